@@ -1,0 +1,51 @@
+#include "app/game_app.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <memory>
+
+#include "app/trace_writer.h"
+#include "platform/runtime/log.h"
+#include "platform/runtime/runtime.h"
+
+namespace app {
+
+namespace {
+
+std::uint64_t ClockSeed() {
+  return static_cast<std::uint64_t>(
+      std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+
+bool FramesLeft(const Options& options, const engine::Runtime& runtime) {
+  return !options.frames || runtime.time().frameCount < *options.frames;
+}
+
+void RunHeadless(const Options& options, engine::Runtime& runtime) {
+  constexpr float kFrame = 1.0f / 60.0f;
+  while (!runtime.quitRequested() && FramesLeft(options, runtime)) runtime.Frame(kFrame);
+}
+
+}  // namespace
+
+int RunGame(const Options& options) {
+  const std::uint64_t seed = options.seed.value_or(ClockSeed());
+  if (!options.seed) engine::log::Info("seed: {} (pass --seed {} to repeat this run)", seed, seed);
+  engine::Runtime runtime(seed);
+
+  TraceWriter trace;
+  if (!options.tracePath.empty()) {
+    if (!trace.Open(options.tracePath)) return 1;
+    runtime.SetTraceSink(&trace);
+  }
+
+  if (options.headless) {
+    RunHeadless(options, runtime);
+    return 0;
+  }
+  engine::log::Error("a window is not available yet; run with --headless");
+  return 1;
+}
+
+}  // namespace app

@@ -1,0 +1,33 @@
+#include "app/options.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+namespace app {
+
+std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
+  CLI::App cli{"Vantrel: swallow the field, build your car, win the race."};
+  cli.set_version_flag("--version", std::string("vantrel ") + VANTREL_VERSION);
+  cli.add_flag("--headless", options.headless,
+               "Run the game with no window and no sound, at a fixed 1/60 s frame, as fast as "
+               "the machine allows");
+  cli.add_option("--frames", options.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
+  cli.add_option("--seed", options.seed,
+                 "Seed of the random generator (default: from the clock, printed on stderr)");
+  cli.add_option("--data-dir", options.dataDir,
+                 "Folder of the save store (default: the user's data folder)");
+  cli.add_option("--trace", options.tracePath, "Write what leaves the game as JSON lines to FILE");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return cli.exit(e);
+  } catch (const CLI::CallForVersion& e) {
+    return cli.exit(e);
+  } catch (const CLI::ParseError& e) {
+    std::fprintf(stderr, "vantrel: %s (see --help)\n", e.what());
+    return 2;
+  }
+  return std::nullopt;
+}
+
+}  // namespace app

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+// What the command line asked for.
+struct Options {
+  bool headless = false;
+  std::optional<std::int64_t> frames;
+  std::optional<std::uint64_t> seed;
+  std::string dataDir;
+  std::string tracePath;
+};
+
+// Parses argv. Returns an exit code when the program should stop at once (--help, --version: 0;
+// a bad option: 2, after a one-line message on stderr).
+std::optional<int> ParseOptions(int argc, char** argv, Options& options);
+
+}  // namespace app

@@ -1,0 +1,160 @@
+#include "platform/runtime/runtime.h"
+
+#include <malloc.h>
+
+#include <algorithm>
+
+#include "platform/runtime/log.h"
+
+namespace engine {
+
+namespace {
+Runtime* g_current = nullptr;
+}
+
+Runtime* Runtime::Current() { return g_current; }
+
+Runtime::Runtime(std::uint64_t seed) : random_(seed), previous_(g_current) {
+  g_current = this;
+  scene_ = std::make_unique<Scene>(*this, "Empty", -1);
+}
+
+Runtime::~Runtime() {
+  pending_.reset();
+  scene_.reset();
+  if (g_current == this) g_current = previous_;
+}
+
+HookId Runtime::AddHook(Stage stage, std::function<void()> hook) {
+  hooks_.push_back({nextHookId_, stage, std::move(hook)});
+  return nextHookId_++;
+}
+
+void Runtime::RemoveHook(HookId id) {
+  for (auto& h : hooks_) {
+    if (h.id == id) h.fn = nullptr;  // removed after the current pass
+  }
+}
+
+void Runtime::RunHooks(Stage stage) {
+  for (std::size_t i = 0; i < hooks_.size(); ++i) {
+    if (hooks_[i].stage != stage || !hooks_[i].fn) continue;
+    auto fn = hooks_[i].fn;  // the hook may add hooks and move the vector
+    fn();
+  }
+  std::erase_if(hooks_, [](const Hook& h) { return !h.fn; });
+}
+
+void Runtime::Frame(float realDeltaSeconds) {
+  realDeltaSeconds = std::max(realDeltaSeconds, 0.0f);
+  inFrame_ = true;
+  ++time_.frameCount;
+  time_.unscaledDeltaTime = realDeltaSeconds;
+  time_.unscaledTime += realDeltaSeconds;
+  const float scaled = std::min(realDeltaSeconds, Time::kMaximumDeltaTime) * time_.timeScale;
+  time_.time += scaled;
+
+  Scene& scene = *scene_;
+  scene.RunStarts();
+  fixedAccumulator_ += scaled;
+  // A small tolerance so that 0.02 + 0.02 + ... in floats still yields the expected steps.
+  while (fixedAccumulator_ + 1e-7 >= Time::kFixedDeltaTime) {
+    fixedAccumulator_ -= Time::kFixedDeltaTime;
+    time_.fixedTime += Time::kFixedDeltaTime;
+    time_.deltaTime = Time::kFixedDeltaTime;
+    time_.inFixedStep = true;
+    scene_->RunFixedUpdate();
+    RunHooks(Stage::FixedStep);
+    time_.inFixedStep = false;
+  }
+  time_.deltaTime = scaled;
+
+  RunHooks(Stage::Input);
+  scene_->RunStarts();
+  scene_->RunUpdate();
+  routines_.ResumeDue(time_);
+  RunHooks(Stage::Tweens);
+  scene_->RunLateUpdate();
+  RunHooks(Stage::Camera);
+  RunHooks(Stage::Render);
+  scene_->FlushDestroyed();
+  AdvanceLoad();
+  RunHooks(Stage::EndOfFrame);
+  inFrame_ = false;
+}
+
+void Runtime::RegisterScene(int buildIndex, std::string name, std::vector<SceneStep> steps) {
+  recipes_[buildIndex] = Recipe{std::move(name), std::move(steps)};
+}
+
+bool Runtime::LoadScene(int buildIndex) {
+  auto it = recipes_.find(buildIndex);
+  if (it == recipes_.end()) {
+    log::Error("no scene with build index {}", buildIndex);
+    return false;
+  }
+  auto scene = std::make_unique<Scene>(*this, it->second.name, buildIndex);
+  scene->BeginBatch();
+  for (auto& step : it->second.steps) step(*scene);
+  if (!inFrame_) {
+    Activate(std::move(scene));
+    return true;
+  }
+  // Inside a frame the running scene must survive until the frame's end.
+  pending_ = std::make_unique<PendingLoad>();
+  pending_->status = std::make_shared<SceneLoad>();
+  pending_->status->buildIndex = buildIndex;
+  pending_->scene = std::move(scene);
+  pending_->nextStep = it->second.steps.size();
+  return true;
+}
+
+std::shared_ptr<SceneLoad> Runtime::LoadSceneAsync(int buildIndex) {
+  auto status = std::make_shared<SceneLoad>();
+  status->buildIndex = buildIndex;
+  auto it = recipes_.find(buildIndex);
+  if (it == recipes_.end()) {
+    log::Error("no scene with build index {}", buildIndex);
+    return status;  // never completes
+  }
+  if (pending_) log::Warning("scene load {} replaces a load in progress", buildIndex);
+  pending_ = std::make_unique<PendingLoad>();
+  pending_->status = status;
+  pending_->scene = std::make_unique<Scene>(*this, it->second.name, buildIndex);
+  pending_->scene->BeginBatch();
+  return status;
+}
+
+void Runtime::AdvanceLoad() {
+  if (!pending_) return;
+  auto& steps = recipes_[pending_->status->buildIndex].steps;
+  if (pending_->nextStep < steps.size()) {
+    steps[pending_->nextStep++](*pending_->scene);
+    // Up to 0.9 while building; the last tenth is the activation.
+    pending_->status->progress = 0.9f * static_cast<float>(pending_->nextStep) /
+                                 static_cast<float>(steps.size());
+    return;
+  }
+  auto load = std::move(pending_);
+  Activate(std::move(load->scene));
+  load->status->progress = 1.0f;
+  load->status->isDone = true;
+  if (load->status->completed) load->status->completed();
+}
+
+void Runtime::Activate(std::unique_ptr<Scene> scene) {
+  scene_.reset();  // the old scene's objects get OnDisable and OnDestroy
+  scene_ = std::move(scene);
+  scene_->EndBatch();
+}
+
+void Runtime::Trace(nlohmann::json event) {
+  if (!trace_) return;
+  nlohmann::json line = {{"frame", time_.frameCount}, {"t", time_.time}};
+  line.update(event);
+  trace_->Write(line);
+}
+
+void Runtime::CollectMemory() { malloc_trim(0); }
+
+}  // namespace engine

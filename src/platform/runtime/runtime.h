@@ -1,0 +1,128 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/runtime/random.h"
+#include "platform/runtime/routine_scheduler.h"
+#include "platform/runtime/scene.h"
+#include "platform/runtime/templates.h"
+#include "platform/runtime/time.h"
+#include "platform/runtime/trace.h"
+
+namespace engine {
+
+// Where an engine module hooks into the frame (see Runtime::Frame for the order).
+enum class Stage { FixedStep, Input, Tweens, Camera, Render, EndOfFrame };
+
+using HookId = std::int64_t;
+// A scene is built in steps; an asynchronous load runs one step per frame.
+using SceneStep = std::function<void(Scene&)>;
+
+// Progress of an asynchronous scene load.
+struct SceneLoad {
+  int buildIndex = -1;
+  float progress = 0.0f;  // 0..1; 1 once the new scene is active
+  bool isDone = false;
+  std::function<void()> completed;  // called once the new scene is active
+};
+
+// The engine: the frame loop and clock, the active scene, scenes by build index, routines,
+// templates, the random generator, the trace and the services game code looks up.
+class Runtime {
+ public:
+  explicit Runtime(std::uint64_t seed = 1);
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // The runtime most recently created and still alive (for engine-wide statics).
+  static Runtime* Current();
+
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  Random& random() { return random_; }
+  RoutineScheduler& routines() { return routines_; }
+  TemplateRegistry& templates() { return templates_; }
+  Scene& scene() { return *scene_; }
+
+  // One frame, in this order: fixed steps (FixedUpdate, then FixedStep hooks) for the scaled time
+  // that has built up → Input hooks → Start → Update → routines → Tweens hooks → LateUpdate →
+  // Camera hooks → Render hooks → end-of-frame destruction → scene loading → EndOfFrame hooks.
+  void Frame(float realDeltaSeconds);
+
+  HookId AddHook(Stage stage, std::function<void()> hook);
+  void RemoveHook(HookId id);
+
+  // Scenes by build index.
+  void RegisterScene(int buildIndex, std::string name, std::vector<SceneStep> steps);
+  bool HasScene(int buildIndex) const { return recipes_.count(buildIndex) > 0; }
+  // Replaces the active scene now.
+  bool LoadScene(int buildIndex);
+  // Builds the scene one step a frame behind the active one, then swaps them at a frame's end.
+  std::shared_ptr<SceneLoad> LoadSceneAsync(int buildIndex);
+
+  // Trace of what leaves the game; frame and game time are added here.
+  void SetTraceSink(TraceSink* sink) { trace_ = sink; }
+  void Trace(nlohmann::json event);
+
+  // Services that game code looks up by type (preference store, SDK, audio...). Not owned.
+  template <class T>
+  void SetService(T* service) {
+    services_[std::type_index(typeid(T))] = service;
+  }
+  template <class T>
+  T* GetService() const {
+    auto it = services_.find(std::type_index(typeid(T)));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+  }
+
+  void Quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+  // Hands unused heap back to the system (between levels).
+  void CollectMemory();
+
+ private:
+  struct Hook {
+    HookId id;
+    Stage stage;
+    std::function<void()> fn;
+  };
+  struct Recipe {
+    std::string name;
+    std::vector<SceneStep> steps;
+  };
+  struct PendingLoad {
+    std::shared_ptr<SceneLoad> status;
+    std::unique_ptr<Scene> scene;
+    std::size_t nextStep = 0;
+  };
+
+  void RunHooks(Stage stage);
+  void AdvanceLoad();
+  void Activate(std::unique_ptr<Scene> scene);
+
+  Time time_;
+  Random random_;
+  RoutineScheduler routines_;
+  TemplateRegistry templates_;
+  std::vector<Hook> hooks_;
+  HookId nextHookId_ = 1;
+  std::unordered_map<int, Recipe> recipes_;
+  std::unique_ptr<PendingLoad> pending_;
+  std::unordered_map<std::type_index, void*> services_;
+  TraceSink* trace_ = nullptr;
+  double fixedAccumulator_ = 0.0;
+  bool quitRequested_ = false;
+  bool inFrame_ = false;
+  Runtime* previous_ = nullptr;
+  std::unique_ptr<Scene> scene_;  // last member: destroyed first, while the rest still exists
+};
+
+}  // namespace engine

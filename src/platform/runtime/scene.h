@@ -1,0 +1,108 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/runtime/game_object.h"
+#include "platform/runtime/handle.h"
+
+namespace engine {
+
+class Runtime;
+
+// One loaded scene: owns its objects, calls their components' lifecycle and destroys what was
+// marked for destruction at the end of the frame.
+class Scene {
+ public:
+  Scene(Runtime& runtime, std::string name, int buildIndex);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  Runtime& runtime() const { return *runtime_; }
+  const std::string& name() const { return name_; }
+  int buildIndex() const { return buildIndex_; }
+
+  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  // Marks the object (with its children) or the component for destruction at the end of the
+  // frame. From then on it gets no Update; OnDisable and OnDestroy run when it goes.
+  void Destroy(GameObject& object);
+  void Destroy(Component& component);
+
+  // Objects and components created between BeginBatch and EndBatch get Awake and OnEnable only
+  // at EndBatch, parent-first, so a template's hierarchy is complete before any of it wakes.
+  void BeginBatch() { ++batchDepth_; }
+  void EndBatch();
+  bool inBatch() const { return batchDepth_ > 0; }
+
+  const std::vector<GameObject*>& roots() const { return roots_; }
+  std::size_t objectCount() const { return objects_.size(); }
+  // The first active object with that name (a path "A/B" searches below A).
+  GameObject* Find(std::string_view nameOrPath) const;
+  GameObject* FindWithTag(std::string_view tag) const;
+  std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+
+  // Frame passes, called by the runtime in its frame order.
+  void RunStarts();
+  void RunFixedUpdate();
+  void RunUpdate();
+  void RunLateUpdate();
+  void FlushDestroyed();
+
+ private:
+  friend class GameObject;
+  friend class Component;
+
+  void Register(Component& component);
+  void Refresh(Component& component);
+  void RefreshTree(GameObject& root);
+  void AddRoot(GameObject& object, int index = -1);
+  void RemoveRoot(GameObject& object);
+  void MarkDestroying(GameObject& object);
+  void DestroyNow(GameObject& object);
+  void RetireComponent(Component& component);
+  template <class Fn>
+  void ForEachLive(Fn&& fn);
+
+  Runtime* runtime_;
+  std::string name_;
+  int buildIndex_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<GameObject*> roots_;
+  std::vector<Component*> components_;  // every component, in the order they were added
+  std::vector<Handle<Component>> startQueue_;
+  std::vector<Handle<GameObject>> batched_;
+  std::vector<Handle<GameObject>> doomedObjects_;
+  std::vector<Handle<Component>> doomedComponents_;
+  int batchDepth_ = 0;
+  bool tearingDown_ = false;
+};
+
+template <class T>
+T* Scene::FindObjectOfType(bool includeInactive) const {
+  for (Component* c : components_) {
+    auto* t = dynamic_cast<T*>(c);
+    if (!t || c->isDestroying()) continue;
+    if (includeInactive || c->isActiveAndEnabled()) return t;
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
+  std::vector<T*> out;
+  for (Component* c : components_) {
+    auto* t = dynamic_cast<T*>(c);
+    if (!t || c->isDestroying()) continue;
+    if (includeInactive || c->isActiveAndEnabled()) out.push_back(t);
+  }
+  return out;
+}
+
+}  // namespace engine
