@@ -10,10 +10,18 @@ Component::~Component() {
   if (gameObject_) runtime().routines().StopAll(this);
 }
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-Scene& Component::scene() const { return gameObject_->scene(); }
-Runtime& Component::runtime() const { return gameObject_->scene().runtime(); }
-const std::string& Component::name() const { return gameObject_->name(); }
+Transform& Component::transform() const {
+  return gameObject_->transform();
+}
+Scene& Component::scene() const {
+  return gameObject_->scene();
+}
+Runtime& Component::runtime() const {
+  return gameObject_->scene().runtime();
+}
+const std::string& Component::name() const {
+  return gameObject_->name();
+}
 
 bool Component::isActiveAndEnabled() const {
   return enabled_ && gameObject_->activeInHierarchy() && !destroying_;
@@ -33,7 +41,11 @@ RoutineId Component::StartRoutine(Routine body) {
   return runtime().routines().Start(this, std::move(body), runtime().time());
 }
 
-void Component::StopRoutine(RoutineId id) { runtime().routines().Stop(id); }
-void Component::StopAllRoutines() { runtime().routines().StopAll(this); }
+void Component::StopRoutine(RoutineId id) {
+  runtime().routines().Stop(id);
+}
+void Component::StopAllRoutines() {
+  runtime().routines().StopAll(this);
+}
 
 }  // namespace engine

@@ -11,7 +11,7 @@ class GameObject;
 class Transform;
 class Scene;
 class Runtime;
-class Collider;   // defined by the physics module
+class Collider;    // defined by the physics module
 struct Collision;  // defined by the physics module
 
 // Base of every behaviour. The scene calls the lifecycle functions in this order:

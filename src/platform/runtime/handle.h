@@ -17,10 +17,7 @@ class Handle {
   Handle(T& target) { Reset(&target); }
 
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Handle(const Handle<U>& other) {
-    Reset(other.Get());
-  }
+  requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other) { Reset(other.Get()); }
 
   void Reset(T* target = nullptr) {
     target_ = target;

@@ -28,10 +28,11 @@ void Write(Level level, std::string_view message) {
     Sink()(level, message);
     return;
   }
-  std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()),
-               message.data());
+  std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
 }
 
-void SetSink(std::function<void(Level, std::string_view)> sink) { Sink() = std::move(sink); }
+void SetSink(std::function<void(Level, std::string_view)> sink) {
+  Sink() = std::move(sink);
+}
 
 }  // namespace engine::log

@@ -86,7 +86,8 @@ inline auto WaitForSecondsRealtime(float seconds) {
 }
 // co_await NextFrame(): resume in the next frame.
 inline auto NextFrame() {
-  return detail::MakeAwaiter([](Routine::promise_type&) -> WaitCondition { return WaitNextFrame{}; });
+  return detail::MakeAwaiter(
+      [](Routine::promise_type&) -> WaitCondition { return WaitNextFrame{}; });
 }
 // co_await WaitUntil(fn): resume in the first frame where fn() is true.
 inline auto WaitUntil(std::function<bool()> done) {

@@ -12,7 +12,9 @@ namespace {
 Runtime* g_current = nullptr;
 }
 
-Runtime* Runtime::Current() { return g_current; }
+Runtime* Runtime::Current() {
+  return g_current;
+}
 
 Runtime::Runtime(std::uint64_t seed) : random_(seed), previous_(g_current) {
   g_current = this;
@@ -131,8 +133,8 @@ void Runtime::AdvanceLoad() {
   if (pending_->nextStep < steps.size()) {
     steps[pending_->nextStep++](*pending_->scene);
     // Up to 0.9 while building; the last tenth is the activation.
-    pending_->status->progress = 0.9f * static_cast<float>(pending_->nextStep) /
-                                 static_cast<float>(steps.size());
+    pending_->status->progress =
+        0.9f * static_cast<float>(pending_->nextStep) / static_cast<float>(steps.size());
     return;
   }
   auto load = std::move(pending_);
@@ -155,6 +157,8 @@ void Runtime::Trace(nlohmann::json event) {
   trace_->Write(line);
 }
 
-void Runtime::CollectMemory() { malloc_trim(0); }
+void Runtime::CollectMemory() {
+  malloc_trim(0);
+}
 
 }  // namespace engine

@@ -35,7 +35,9 @@ void Scene::AddRoot(GameObject& object, int index) {
   }
 }
 
-void Scene::RemoveRoot(GameObject& object) { std::erase(roots_, &object); }
+void Scene::RemoveRoot(GameObject& object) {
+  std::erase(roots_, &object);
+}
 
 void Scene::Register(Component& component) {
   components_.push_back(&component);
@@ -213,8 +215,8 @@ void Scene::RetireComponent(Component& c) {
 void Scene::DestroyNow(GameObject& object) {
   // Callbacks first, parent-first, while the whole subtree still exists.
   std::vector<GameObject*> subtree;
-  object.VisitPreOrder([&](const GameObject& go) { subtree.push_back(const_cast<GameObject*>(&go)); },
-                       true);
+  object.VisitPreOrder(
+      [&](const GameObject& go) { subtree.push_back(const_cast<GameObject*>(&go)); }, true);
   for (GameObject* go : subtree) {
     for (std::size_t i = 0; i < go->components_.size(); ++i) RetireComponent(*go->components_[i]);
   }

@@ -48,7 +48,9 @@ glm::vec3 Transform::QuatToEuler(const glm::quat& qIn) {
           NormalizeDegrees(glm::degrees(z))};
 }
 
-glm::vec3 Transform::localEulerAngles() const { return QuatToEuler(localRotation_); }
+glm::vec3 Transform::localEulerAngles() const {
+  return QuatToEuler(localRotation_);
+}
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
   localPosition_ = p;
@@ -94,7 +96,9 @@ glm::quat Transform::rotation() const {
   return p ? p->rotation() * localRotation_ : localRotation_;
 }
 
-glm::vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
+glm::vec3 Transform::eulerAngles() const {
+  return QuatToEuler(rotation());
+}
 
 glm::vec3 Transform::lossyScale() const {
   const Transform* p = parent();
@@ -111,7 +115,9 @@ void Transform::SetRotation(const glm::quat& q) {
   SetLocalRotation(par ? glm::inverse(par->rotation()) * q : q);
 }
 
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+  SetRotation(EulerToQuat(degrees));
+}
 
 void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
   SetPosition(p);

@@ -1,0 +1,166 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "recorder.h"
+
+using engine::GameObject;
+using engine::Runtime;
+using testing::ElementsAre;
+using testing_runtime::Recorder;
+
+namespace {
+
+class Marker : public engine::Component {};
+
+class SceneQueries : public testing::Test {
+ protected:
+  Runtime runtime;
+  engine::Scene& scene = runtime.scene();
+  GameObject& ui = scene.CreateObject("UI");
+  GameObject& panel = scene.CreateObject("Panel", &ui);
+  GameObject& button = scene.CreateObject("Button", &panel);
+  void SetUp() override {
+    button.SetTag("Magnet");
+    button.AddComponent<Marker>();
+    panel.AddComponent<Marker>();
+  }
+};
+
+TEST_F(SceneQueries, FindByNamePathAndTag) {
+  EXPECT_EQ(scene.Find("Button"), &button);
+  EXPECT_EQ(scene.Find("UI/Panel/Button"), &button);
+  EXPECT_EQ(scene.Find("UI/Nope"), nullptr);
+  EXPECT_EQ(scene.FindWithTag("Magnet"), &button);
+  panel.SetActive(false);
+  EXPECT_EQ(scene.Find("Button"), nullptr);  // inactive objects are not found by name
+  EXPECT_EQ(scene.FindWithTag("Magnet"), nullptr);
+}
+
+TEST_F(SceneQueries, FindComponentsIncludingInactive) {
+  panel.SetActive(false);
+  EXPECT_EQ(ui.GetComponentInChildren<Marker>(), nullptr);
+  EXPECT_EQ(ui.GetComponentInChildren<Marker>(true), panel.GetComponent<Marker>());
+  EXPECT_EQ(ui.GetComponentsInChildren<Marker>(true).size(), 2u);
+  EXPECT_TRUE(scene.FindObjectsOfType<Marker>().empty());
+  EXPECT_EQ(scene.FindObjectsOfType<Marker>(true).size(), 2u);
+  EXPECT_EQ(button.GetComponentInParent<Marker>(), button.GetComponent<Marker>());
+}
+
+TEST(Templates, InstantiateBuildsWholeHierarchyBeforeWaking) {
+  std::vector<std::string> log;
+  Runtime runtime;
+  runtime.templates().Register("Crate", [&](engine::Scene& s) -> GameObject& {
+    GameObject& root = s.CreateObject("Crate");
+    root.AddComponent<Recorder>(log, "root");
+    GameObject& lid = s.CreateObject("Lid", &root);
+    lid.transform().SetLocalPosition({0, 1, 0});
+    lid.AddComponent<Recorder>(log, "lid");
+    EXPECT_TRUE(log.empty());  // nothing wakes while the template is being built
+    return root;
+  });
+  GameObject& parent = runtime.scene().CreateObject("parent");
+  parent.transform().SetPosition({5, 0, 0});
+  GameObject* crate = runtime.templates().Instantiate(runtime.scene(), "Crate", {1, 2, 3},
+                                                      glm::quat(1, 0, 0, 0), &parent);
+  ASSERT_NE(crate, nullptr);
+  EXPECT_EQ(crate->parent(), &parent);
+  EXPECT_NEAR(crate->transform().position().x, 1.0f, 1e-5f);
+  EXPECT_NEAR(crate->GetChild(0)->transform().position().y, 3.0f, 1e-5f);
+  EXPECT_THAT(log, ElementsAre("root.Awake", "root.OnEnable", "lid.Awake", "lid.OnEnable"));
+  EXPECT_EQ(runtime.templates().Instantiate(runtime.scene(), "Missing", nullptr), nullptr);
+}
+
+TEST(SceneLoading, AsyncLoadReportsProgressThenSwapsScenes) {
+  std::vector<std::string> log;
+  Runtime runtime;
+  runtime.RegisterScene(0, "Boot", {[&](engine::Scene& s) {
+                          s.CreateObject("boot").AddComponent<Recorder>(log, "boot");
+                        }});
+  runtime.RegisterScene(
+      1, "Game",
+      {[&](engine::Scene& s) { s.CreateObject("a").AddComponent<Recorder>(log, "a"); },
+       [&](engine::Scene& s) { s.CreateObject("b").AddComponent<Recorder>(log, "b"); }});
+  ASSERT_TRUE(runtime.LoadScene(0));
+  runtime.Frame(0.016f);
+  log.clear();
+  auto load = runtime.LoadSceneAsync(1);
+  std::vector<float> progress;
+  bool completed = false;
+  load->completed = [&] { completed = true; };
+  while (!load->isDone && progress.size() < 10) {
+    runtime.Frame(0.016f);
+    progress.push_back(load->progress);
+  }
+  EXPECT_TRUE(completed);
+  EXPECT_THAT(progress, ElementsAre(0.45f, 0.9f, 1.0f));
+  EXPECT_EQ(runtime.scene().name(), "Game");
+  EXPECT_EQ(runtime.scene().buildIndex(), 1);
+  // The new scene wakes only when it becomes active, after the old one is gone.
+  auto events = testing_runtime::WithoutFrames(log);
+  EXPECT_THAT(events, ElementsAre("boot.OnDisable", "boot.OnDestroy", "a.Awake", "a.OnEnable",
+                                  "b.Awake", "b.OnEnable"));
+}
+
+class LoadsOnUpdate : public engine::Component {
+ public:
+  void Update() override { runtime().LoadScene(1); }
+};
+
+TEST(SceneLoading, LoadFromInsideAFrameWaitsForItsEnd) {
+  Runtime runtime;
+  runtime.RegisterScene(
+      0, "A", {[](engine::Scene& s) { s.CreateObject("loader").AddComponent<LoadsOnUpdate>(); }});
+  runtime.RegisterScene(1, "B", {[](engine::Scene&) {}});
+  runtime.LoadScene(0);
+  runtime.Frame(0.016f);  // must not destroy the scene under the running Update
+  EXPECT_EQ(runtime.scene().name(), "B");
+  EXPECT_FALSE(runtime.LoadScene(7));
+}
+
+TEST(Random, SeededSequencesRepeatAndStayInRange) {
+  engine::Random a(42), b(42), c(43);
+  bool differs = false;
+  for (int i = 0; i < 1000; ++i) {
+    const float fa = a.Range(-2.0f, 3.0f);
+    EXPECT_EQ(fa, b.Range(-2.0f, 3.0f));
+    if (fa != c.Range(-2.0f, 3.0f)) differs = true;
+    EXPECT_GE(fa, -2.0f);
+    EXPECT_LE(fa, 3.0f);
+    const int ia = a.Range(3, 7);
+    EXPECT_EQ(ia, b.Range(3, 7));
+    c.Range(3, 7);
+    EXPECT_GE(ia, 3);
+    EXPECT_LT(ia, 7);
+  }
+  EXPECT_TRUE(differs);
+  EXPECT_EQ(a.Range(5, 5), 5);  // empty range
+  EXPECT_EQ(a.Range(1.5f, 1.5f), 1.5f);
+}
+
+TEST(Random, IntegerRangeCoversEveryValue) {
+  engine::Random r(7);
+  std::vector<int> hits(4, 0);
+  for (int i = 0; i < 4000; ++i) ++hits[static_cast<std::size_t>(r.Range(0, 4))];
+  for (int h : hits) EXPECT_GT(h, 850);
+}
+
+class TraceCollector : public engine::TraceSink {
+ public:
+  std::vector<nlohmann::json> lines;
+  void Write(const nlohmann::json& e) override { lines.push_back(e); }
+};
+
+TEST(Trace, AddsFrameAndGameTime) {
+  Runtime runtime;
+  TraceCollector sink;
+  runtime.SetTraceSink(&sink);
+  runtime.Frame(0.5f);
+  runtime.Trace({{"ev", "sdk"}, {"what", "init"}});
+  ASSERT_EQ(sink.lines.size(), 1u);
+  EXPECT_EQ(sink.lines[0]["frame"], 1);
+  // A long frame counts at most the maximum delta time of game time.
+  EXPECT_NEAR(sink.lines[0]["t"].get<double>(), 1.0 / 3.0, 1e-6);
+  EXPECT_EQ(sink.lines[0]["what"], "init");
+}
+
+}  // namespace
