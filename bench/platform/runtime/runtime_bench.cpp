@@ -1,0 +1,55 @@
+#include <benchmark/benchmark.h>
+
+#include "platform/runtime/runtime.h"
+
+namespace {
+
+class Spinner : public engine::Component {
+ public:
+  void Update() override { transform().SetLocalEulerAngles({0.0f, angle_ += 1.0f, 0.0f}); }
+
+ private:
+  float angle_ = 0.0f;
+};
+
+class Waiter : public engine::Component {
+ public:
+  void Start() override { StartRoutine(Loop()); }
+  engine::Routine Loop() {
+    for (;;) co_await engine::WaitForSeconds(0.05f);
+  }
+};
+
+// One whole frame of the runtime with N objects that each update and run a routine.
+void RuntimeFrame(benchmark::State& state) {
+  engine::Runtime runtime;
+  for (int i = 0; i < state.range(0); ++i) {
+    engine::GameObject& go = runtime.scene().CreateObject("o");
+    go.AddComponent<Spinner>();
+    go.AddComponent<Waiter>();
+  }
+  runtime.Frame(1.0f / 60.0f);
+  for (auto _ : state) runtime.Frame(1.0f / 60.0f);
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(RuntimeFrame)->Arg(100)->Arg(1000);
+
+// Instantiating a small template and destroying it at the frame's end.
+void RuntimeInstantiateDestroy(benchmark::State& state) {
+  engine::Runtime runtime;
+  runtime.templates().Register("Crate", [](engine::Scene& s) -> engine::GameObject& {
+    engine::GameObject& root = s.CreateObject("Crate");
+    root.AddComponent<Spinner>();
+    s.CreateObject("Lid", &root).AddComponent<Spinner>();
+    return root;
+  });
+  for (auto _ : state) {
+    engine::GameObject* crate = runtime.templates().Instantiate(
+        runtime.scene(), "Crate", glm::vec3(1.0f), glm::quat(1, 0, 0, 0));
+    runtime.scene().Destroy(*crate);
+    runtime.scene().FlushDestroyed();
+  }
+}
+BENCHMARK(RuntimeInstantiateDestroy);
+
+}  // namespace
