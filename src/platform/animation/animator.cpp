@@ -91,8 +91,8 @@ const Animator::Value* Animator::Find(std::string_view name, AnimatorParameterTy
   const bool boolLike =
       type == AnimatorParameterType::Bool && it->second.type == AnimatorParameterType::Trigger;
   if (it->second.type != type && !boolLike) {
-    Warn(std::string(use) + ": parameter '" + std::string(name) + "' is a " +
-         TypeName(it->second.type) + ", not a " + TypeName(type));
+    Warn(std::string(use) + ": parameter '" + std::string(name) + "' is of type " +
+         TypeName(it->second.type) + ", not " + TypeName(type));
     return nullptr;
   }
   return &it->second;
@@ -117,7 +117,7 @@ void Animator::SetBool(std::string_view name, bool value) {
     if (v->type == AnimatorParameterType::Bool)
       v->number = value ? 1.0f : 0.0f;
     else
-      Warn("SetBool: parameter '" + std::string(name) + "' is a trigger, not a bool");
+      Warn("SetBool: parameter '" + std::string(name) + "' is of type trigger, not bool");
   }
 }
 

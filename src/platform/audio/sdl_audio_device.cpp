@@ -35,6 +35,8 @@ struct SdlAudioDevice::Converted {
   }
 };
 
+SdlAudioDevice::SdlAudioDevice() = default;
+
 SdlAudioDevice::~SdlAudioDevice() {
   Close();
 }

@@ -14,7 +14,7 @@ namespace engine {
 // Sound through SDL2_mixer: one mixer channel per voice, generators mixed in the post-mix step.
 class SdlAudioDevice : public AudioDevice {
  public:
-  SdlAudioDevice() = default;
+  SdlAudioDevice();
   ~SdlAudioDevice() override;
   SdlAudioDevice(const SdlAudioDevice&) = delete;
   SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
