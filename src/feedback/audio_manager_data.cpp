@@ -1,13 +1,14 @@
 #include "feedback/audio_manager_data.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <utility>
 
 #include "platform/audio/audio_source.h"
 #include "platform/audio/wav_file.h"
 #include "platform/runtime/log.h"
+#include "platform/store/json_reader.h"
 
 namespace VANTREL {
 
@@ -38,42 +39,43 @@ constexpr std::array<CueField, 16> kCueFields{{
     {"_openChest", &AudioManager::_openChest, &AudioManager::_openChestVol},
 }};
 
-// One sound entry {"clip": file, "volume": 0..1}. Reports problems under `field`.
-class EntryReader {
- public:
-  EntryReader(const std::filesystem::path& file) : file_(file) {}
+struct Sound {
+  AudioManager::Clip clip;
+  float volume = 1.0f;
+};
 
+// Reads the entries one by one so that a bad one silences only its own sound.
+class SoundReader {
+ public:
+  explicit SoundReader(const std::filesystem::path& file) : file_(file) {}
   bool ok() const { return ok_; }
 
-  std::pair<AudioManager::Clip, float> Read(const nlohmann::json& entry, const std::string& field) {
-    if (!entry.is_object()) {
-      Fail(field, "missing or not an object");
-      return {nullptr, 1.0f};
-    }
-    AudioManager::Clip clip;
-    auto name = entry.find("clip");
-    if (name == entry.end() || !name->is_string()) {
-      Fail(field + ".clip", "missing or not a string");
-    } else {
-      clip = engine::LoadClip(file_.parent_path() / name->get<std::string>());
-      if (!clip) ok_ = false;  // LoadClip has said why
-    }
-    float volume = 1.0f;
-    auto v = entry.find("volume");
-    if (v == entry.end() || !v->is_number()) {
-      Fail(field + ".volume", "missing or not a number");
-    } else {
-      volume = v->get<float>();
-      if (volume < 0.0f || volume > 1.0f) {
-        Fail(field + ".volume", "must be between 0 and 1");
-        volume = std::clamp(volume, 0.0f, 1.0f);
+  // An entry {"clip": file next to the data file, "volume": 0..1}; field is its path in the file.
+  Sound Read(const engine::JsonReader& parent, const char* field) {
+    Sound sound;
+    try {
+      const engine::JsonReader entry = parent.Object(field);
+      const auto volume = entry.Field("volume");
+      sound.volume = volume.As<float>();
+      if (sound.volume < 0.0f || sound.volume > 1.0f) {
+        Report(volume, "must be between 0 and 1; clamped");
+        sound.volume = std::clamp(sound.volume, 0.0f, 1.0f);
       }
+      sound.clip = engine::LoadClip(file_.parent_path() / entry.Get<std::string>("clip"));
+      if (!sound.clip) ok_ = false;  // LoadClip has said why
+    } catch (const engine::DataError& error) {
+      engine::log::Error("{}; that sound stays silent", error.what());
+      ok_ = false;
     }
-    return {clip, volume};
+    return sound;
   }
 
-  void Fail(const std::string& field, const std::string& what) {
-    engine::log::Error("{}: {}: {}", file_.string(), field, what);
+  void Report(const engine::JsonReader& at, const std::string& what) {
+    try {
+      at.Fail(what);
+    } catch (const engine::DataError& error) {
+      engine::log::Error("{}", error.what());
+    }
     ok_ = false;
   }
 
@@ -85,39 +87,39 @@ class EntryReader {
 }  // namespace
 
 bool LoadAudioManagerData(AudioManager& manager, const std::filesystem::path& file) {
-  EntryReader reader(file);
   std::ifstream in(file);
-  if (!in) {
-    reader.Fail("(file)", "cannot open; every sound stays silent");
+  const nlohmann::json data = in ? nlohmann::json::parse(in, nullptr, false)
+                                 : nlohmann::json(nlohmann::json::value_t::discarded);
+  if (!in || data.is_discarded()) {
+    engine::log::Error("{}: {}; every sound stays silent", file.string(),
+                       in ? "not valid JSON" : "cannot open the file");
     return false;
   }
-  const nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
-  if (data.is_discarded() || !data.is_object()) {
-    reader.Fail("(file)", "not a JSON object; every sound stays silent");
+  SoundReader sounds(file);
+  const engine::JsonReader root(data, file.string());
+  engine::JsonReader cues = root;
+  try {
+    cues = root.Object("cues");
+  } catch (const engine::DataError& error) {
+    engine::log::Error("{}; every cue stays silent", error.what());
     return false;
   }
-  static const nlohmann::json kNone;
-  auto member = [&](const nlohmann::json& obj, const char* key) -> const nlohmann::json& {
-    return obj.is_object() && obj.contains(key) ? obj.at(key) : kNone;
-  };
-
-  const nlohmann::json& cues = member(data, "cues");
-  if (!cues.is_object()) reader.Fail("cues", "missing or not an object");
   for (const CueField& field : kCueFields) {
-    auto [clip, volume] = reader.Read(member(cues, field.name), std::string("cues.") + field.name);
-    manager.*field.clip = clip;
-    manager.*field.volume = volume;
+    Sound sound = sounds.Read(cues, field.name);
+    manager.*field.clip = std::move(sound.clip);
+    manager.*field.volume = sound.volume;
   }
 
-  auto [music, musicVolume] = reader.Read(member(data, "music"), "music");
-  if (auto* source = manager.GetComponent<engine::AudioSource>()) {
-    source->SetClip(music);
-    source->SetVolume(musicVolume);
-    source->SetLoop(true);
-  } else {
-    reader.Fail("music", "the AudioManager's object has no sound source");
+  Sound music = sounds.Read(root, "music");
+  auto* source = manager.GetComponent<engine::AudioSource>();
+  if (!source) {
+    sounds.Report(root, "the AudioManager's object has no sound source for the music");
+    return false;
   }
-  return reader.ok();
+  source->SetClip(std::move(music.clip));
+  source->SetVolume(music.volume);
+  source->SetLoop(true);
+  return sounds.ok();
 }
 
 AudioManager& AddAudioManager(engine::GameObject& object, const std::filesystem::path& file) {

@@ -125,7 +125,7 @@ TEST_F(AudioDataTest, UnreadableDataFileLeavesEverythingSilent) {
   auto& other = world_.runtime.scene().CreateObject("Audio2");
   other.AddComponent<engine::AudioSource>();
   EXPECT_FALSE(VANTREL::LoadAudioManagerData(other.AddComponent<AudioManager>(), path));
-  EXPECT_TRUE(Logged("audio.json", "not a JSON object"));
+  EXPECT_TRUE(Logged("audio.json", "not valid JSON"));
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ class AudioManagerTest : public ::testing::Test {
   // Each cue gets its own clip, named after its field, and its own volume.
   AudioManager& Launch() {
     world_.reset();  // the previous launch ends first
-    world_ = std::make_unique<FeedbackWorld>(store_);
+    world_ = std::make_unique<FeedbackWorld>(save_.Relaunch());
     world_->AddCustomHaptic();
     AudioManager& audio = world_->AddAudioManager();
     float volume = 0.2f;
@@ -70,7 +70,7 @@ class AudioManagerTest : public ::testing::Test {
     return audio;
   }
 
-  engine::PreferenceStore store_;
+  feedback_test::SaveFile save_;
   std::unique_ptr<FeedbackWorld> world_;
 };
 
@@ -110,7 +110,7 @@ TEST_F(AudioManagerTest, CuesLayerInsteadOfCuttingEachOther) {
 }
 
 TEST_F(AudioManagerTest, SoundOffSilencesCuesMusicAndTheirTaps) {
-  store_.SetInt("Sound", 0);
+  save_.store().SetInt("Sound", 0);
   AudioManager& audio = Launch();
   EXPECT_FALSE(audio.isAudioOn);
   audio.SetClip(NamedClip("music"));
@@ -124,7 +124,8 @@ TEST_F(AudioManagerTest, SoundOffSilencesCuesMusicAndTheirTaps) {
 
 TEST_F(AudioManagerTest, SoundSwitchIsReadOnceAtCreation) {
   AudioManager& audio = Launch();
-  store_.SetInt("Sound", 0);  // nothing in the game writes it; a change waits for the next launch
+  save_.store().SetInt("Sound",
+                       0);  // nothing in the game writes it; a change waits for the next launch
   audio.Go();
   EXPECT_EQ(world_->Cues(), std::vector<std::string>{"Go"});
   AudioManager& relaunched = Launch();
@@ -133,12 +134,12 @@ TEST_F(AudioManagerTest, SoundSwitchIsReadOnceAtCreation) {
 }
 
 TEST_F(AudioManagerTest, AnyNonZeroSoundValueIsOn) {
-  store_.SetInt("Sound", 7);
+  save_.store().SetInt("Sound", 7);
   EXPECT_TRUE(Launch().isAudioOn);
 }
 
 TEST_F(AudioManagerTest, SingleSoundsIgnoreTheSwitch) {
-  store_.SetInt("Sound", 0);
+  save_.store().SetInt("Sound", 0);
   AudioManager& audio = Launch();
   audio.PlaySingleSound(NamedClip("a"));
   audio.PlaySingleSound(NamedClip("b"), 0.3f);
@@ -197,7 +198,7 @@ TEST_F(AudioManagerTest, ColliderPlaysFallInAndTapsWhateverEnters) {
 }
 
 TEST_F(AudioManagerTest, ColliderTapDoesNotDependOnTheSoundSwitch) {
-  store_.SetInt("Sound", 0);
+  save_.store().SetInt("Sound", 0);
   Launch();
   auto& hole =
       world_->runtime.scene().CreateObject("HoleTrigger").AddComponent<VANTREL::AudioCollider>();
@@ -207,7 +208,7 @@ TEST_F(AudioManagerTest, ColliderTapDoesNotDependOnTheSoundSwitch) {
 }
 
 TEST_F(AudioManagerTest, HapticsOffKeepsTheSoundButDropsTheTap) {
-  store_.SetInt("Haptic", 0);
+  save_.store().SetInt("Haptic", 0);
   AudioManager& audio = Launch();
   audio.Button();
   EXPECT_EQ(world_->Cues(), std::vector<std::string>{"Button"});

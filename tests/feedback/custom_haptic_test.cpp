@@ -26,7 +26,7 @@ class CustomHapticTest : public ::testing::Test {
  protected:
   CustomHaptic& Launch(bool android) {
     world_.reset();
-    world_ = std::make_unique<FeedbackWorld>(store_, android);
+    world_ = std::make_unique<FeedbackWorld>(save_.Relaunch(), android);
     return world_->AddCustomHaptic();
   }
   void RequestAll(CustomHaptic& haptic) {
@@ -42,15 +42,15 @@ class CustomHapticTest : public ::testing::Test {
     return out;
   }
 
-  engine::PreferenceStore store_;
+  feedback_test::SaveFile save_;
   std::unique_ptr<FeedbackWorld> world_;
 };
 
 TEST_F(CustomHapticTest, FirstLaunchOnAndroidTurnsHapticsOffForGood) {
   CustomHaptic& haptic = Launch(/*android=*/true);
   EXPECT_TRUE(haptic.isAndroidPlayer());
-  EXPECT_EQ(store_.GetInt("FirstTimeHaptic", 0), 1);
-  EXPECT_EQ(store_.GetInt("Haptic", 1), 0);
+  EXPECT_EQ(save_.store().GetInt("FirstTimeHaptic", 0), 1);
+  EXPECT_EQ(save_.store().GetInt("Haptic", 1), 0);
   RequestAll(haptic);
   EXPECT_TRUE(world_->HapticKinds().empty());
   EXPECT_TRUE(world_->rumble.pulses.empty());
@@ -63,17 +63,17 @@ TEST_F(CustomHapticTest, FirstLaunchOnAndroidTurnsHapticsOffForGood) {
 TEST_F(CustomHapticTest, FirstLaunchElsewhereLeavesTheSwitchAbsent) {
   CustomHaptic& haptic = Launch(/*android=*/false);
   EXPECT_FALSE(haptic.isAndroidPlayer());
-  EXPECT_EQ(store_.GetInt("FirstTimeHaptic", 0), 1);
-  EXPECT_FALSE(store_.HasKey("Haptic"));
+  EXPECT_EQ(save_.store().GetInt("FirstTimeHaptic", 0), 1);
+  EXPECT_FALSE(save_.store().HasKey("Haptic"));
   RequestAll(haptic);
   EXPECT_EQ(world_->HapticKinds(), AllKinds());
 }
 
 TEST_F(CustomHapticTest, LaterLaunchKeepsAStoredChoice) {
-  store_.SetInt("FirstTimeHaptic", 1);
-  store_.SetInt("Haptic", 1);
+  save_.store().SetInt("FirstTimeHaptic", 1);
+  save_.store().SetInt("Haptic", 1);
   CustomHaptic& haptic = Launch(/*android=*/true);  // the first-launch step does not run again
-  EXPECT_EQ(store_.GetInt("Haptic", 1), 1);
+  EXPECT_EQ(save_.store().GetInt("Haptic", 1), 1);
   haptic.SuccessButton();
   EXPECT_EQ(world_->HapticKinds(), std::vector<std::string>{"success"});
 }
@@ -92,10 +92,10 @@ TEST_F(CustomHapticTest, EachRequestPassesItsKindToTheGamepad) {
 TEST_F(CustomHapticTest, SwitchIsReadOnEveryRequest) {
   CustomHaptic& haptic = Launch(false);
   haptic.SoftButton();
-  store_.SetInt("Haptic", 0);
+  save_.store().SetInt("Haptic", 0);
   haptic.SoftButton();
   haptic.ContinuousHaptic(1.0f, 1.0f, 2.0f);
-  store_.SetInt("Haptic", 5);
+  save_.store().SetInt("Haptic", 5);
   haptic.WarningButton();
   EXPECT_EQ(world_->HapticKinds(), (std::vector<std::string>{"soft", "warning"}));
 }
@@ -103,7 +103,7 @@ TEST_F(CustomHapticTest, SwitchIsReadOnEveryRequest) {
 TEST_F(CustomHapticTest, UpdateAndStopAreDroppedWhileOff) {
   CustomHaptic& haptic = Launch(false);
   haptic.ContinuousHaptic(1.0f, 0.5f, 5.0f);
-  store_.SetInt("Haptic", 0);
+  save_.store().SetInt("Haptic", 0);
   haptic.UpdateContinuousHaptic(0.2f, 0.2f);
   haptic.StopContinuousHaptic();
   EXPECT_EQ(world_->HapticKinds(), std::vector<std::string>{"continuous"});

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -65,6 +69,38 @@ struct FeedbackWorld {
   engine::Runtime runtime;
   engine::PreferenceStore* prefs;
   engine::Haptics haptics;
+};
+
+// The save file in a folder of its own. Relaunch closes it and opens it again, as the next start
+// of the game would, so what a test reads back really went to disk.
+class SaveFile {
+ public:
+  SaveFile() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "vantrel-feedback-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    dir_ = pattern;
+    Relaunch();
+  }
+  ~SaveFile() {
+    store_.reset();
+    std::error_code error;
+    std::filesystem::remove_all(dir_, error);
+  }
+  SaveFile(const SaveFile&) = delete;
+  SaveFile& operator=(const SaveFile&) = delete;
+
+  engine::PreferenceStore& Relaunch() {
+    store_.reset();
+    store_ = std::make_unique<engine::PreferenceStore>();
+    if (!store_->Open(dir_)) throw std::runtime_error("cannot open the save file");
+    return *store_;
+  }
+  engine::PreferenceStore& store() { return *store_; }
+
+ private:
+  std::filesystem::path dir_;
+  std::unique_ptr<engine::PreferenceStore> store_;
 };
 
 inline engine::ClipRef NamedClip(const std::string& name) {
