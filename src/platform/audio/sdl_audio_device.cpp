@@ -45,7 +45,7 @@ bool SdlAudioDevice::Open(int channels) {
   if (open_) return true;
   if (!OpenMixer()) {
     log::Warning("no sound output ({}); continuing with the silent dummy driver", Mix_GetError());
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     if (!OpenMixer()) {
       log::Error("cannot open any sound output: {}", Mix_GetError());
       return false;
