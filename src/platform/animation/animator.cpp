@@ -9,20 +9,6 @@ namespace engine {
 
 namespace {
 
-const char* TypeName(AnimatorParameterType type) {
-  switch (type) {
-    case AnimatorParameterType::Float:
-      return "float";
-    case AnimatorParameterType::Int:
-      return "int";
-    case AnimatorParameterType::Bool:
-      return "bool";
-    case AnimatorParameterType::Trigger:
-      return "trigger";
-  }
-  return "?";
-}
-
 int StateIndex(const AnimatorLayer& layer, std::string_view name) {
   for (std::size_t i = 0; i < layer.states.size(); ++i) {
     if (layer.states[i].name == name) return static_cast<int>(i);
@@ -41,6 +27,20 @@ int Crossings(float at, float from, float to, float length, bool loop) {
 }
 
 }  // namespace
+
+const char* AnimatorParameterTypeName(AnimatorParameterType type) {
+  switch (type) {
+    case AnimatorParameterType::Float:
+      return "float";
+    case AnimatorParameterType::Int:
+      return "int";
+    case AnimatorParameterType::Bool:
+      return "bool";
+    case AnimatorParameterType::Trigger:
+      return "trigger";
+  }
+  return "?";
+}
 
 Animator::Animator(std::shared_ptr<const AnimatorController> controller)
     : controller_(std::move(controller)) {
@@ -92,7 +92,7 @@ const Animator::Value* Animator::Find(std::string_view name, AnimatorParameterTy
       type == AnimatorParameterType::Bool && it->second.type == AnimatorParameterType::Trigger;
   if (it->second.type != type && !boolLike) {
     Warn(std::string(use) + ": parameter '" + std::string(name) + "' is of type " +
-         TypeName(it->second.type) + ", not " + TypeName(type));
+         AnimatorParameterTypeName(it->second.type) + ", not " + AnimatorParameterTypeName(type));
     return nullptr;
   }
   return &it->second;

@@ -9,6 +9,8 @@ namespace engine {
 // The description of an animation state machine, shared by every Animator that uses it.
 
 enum class AnimatorParameterType { Float, Int, Bool, Trigger };
+// "float", "int", "bool" or "trigger".
+const char* AnimatorParameterTypeName(AnimatorParameterType type);
 
 struct AnimatorParameter {
   std::string name;
