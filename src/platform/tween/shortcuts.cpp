@@ -88,8 +88,8 @@ class RotationTween final : public detail::TweenCore {
 
   float Distance() const override {
     if (mode_ == RotateMode::FastBeyond360) return glm::length(change_);
-    const float w = std::min(1.0f, std::abs(glm::dot(startQ_, endQ_)));
-    return glm::degrees(2.0f * std::acos(w));
+    const glm::quat d = glm::conjugate(startQ_) * endQ_;
+    return glm::degrees(2.0f * std::atan2(glm::length(glm::vec3(d.x, d.y, d.z)), std::abs(d.w)));
   }
 
  private:
