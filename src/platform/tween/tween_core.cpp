@@ -95,7 +95,10 @@ void TweenCore::Kill(bool complete) {
 
 std::string TweenCore::Describe(std::string_view kind) const {
   std::string text(kind);
-  if (!id.empty()) text += " " + id.ToString();
+  if (!id.empty()) {
+    text += ' ';
+    text += id.ToString();
+  }
   return text;
 }
 
