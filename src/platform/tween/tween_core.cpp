@@ -59,6 +59,7 @@ void TweenCore::GoTo(double position, bool toEnd) {
   float t = static_cast<float>(within);
   if (loopType == LoopType::Yoyo && loop % 2 == 1) t = 1.0f - t;
   Render(curve ? curve->Evaluate(t) : Evaluate(ease, t), loop);
+  if (killed_) return;  // a setter or a child's callback may kill it
   if (onUpdate) {
     onUpdate();
     if (killed_) return;

@@ -139,6 +139,21 @@ TEST_F(SequenceTest, KillingTheSequenceStopsItsChildrenAndKillsByIdPassThemBy) {
   EXPECT_FALSE(child.IsActive());
 }
 
+TEST_F(SequenceTest, AChildsCallbackMayKillItsSequence) {
+  Value a, b;
+  int completions = 0;
+  int kills = 0;
+  Sequence seq = tweens.CreateSequence();
+  seq.Append(Linear(a, 1.0f, 0.25f).OnComplete([&] { seq.Kill(); })).Join(Linear(b, 1.0f, 0.25f));
+  seq.OnComplete([&] { ++completions; }).OnKill([&] { ++kills; });
+  Frames(4);
+  EXPECT_FLOAT_EQ(a.value, 1.0f);
+  EXPECT_FLOAT_EQ(b.value, 0.5f);  // b comes after a in the update that ended it all
+  EXPECT_EQ(completions, 0);
+  EXPECT_EQ(kills, 1);
+  EXPECT_FALSE(seq.IsActive());
+}
+
 TEST_F(SequenceTest, CompletingASequenceRunsEverythingLeft) {
   Value v;
   int calls = 0;
