@@ -50,8 +50,9 @@ class SequenceCore : public TweenCore {
 //   auto seq = tweens.CreateSequence();
 //   seq.Append(a).Join(b).AppendInterval(0.5f).AppendCallback([] { ... });
 // Build it in the frame it was created: it starts at its next update, and a started sequence
-// takes nothing more. A nested tween belongs to the sequence (kills by id or target pass it by);
-// it must not be endless or speed-based.
+// takes nothing more. A nested tween belongs to the sequence: it runs on the sequence's clock
+// (its own update mode and pause do not apply), kills by id or target pass it by, and it must not
+// be endless or speed-based.
 class Sequence : public Tween {
  public:
   Sequence() = default;
