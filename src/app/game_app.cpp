@@ -5,7 +5,10 @@
 #include <chrono>
 #include <memory>
 
+#include "app/front_end.h"
 #include "app/trace_writer.h"
+#include "app/window_loop.h"
+#include "platform/render/renderer.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
 
@@ -41,11 +44,14 @@ int RunGame(const Options& options) {
   }
 
   if (options.headless) {
+    // The same services as with a window, drawing nothing, so a bot can play through them.
+    engine::NullRenderer renderer;
+    FrontEnd frontEnd(runtime, renderer, engine::Screen{});
+    if (options.demo) LoadDemoScene(runtime);
     RunHeadless(options, runtime);
     return 0;
   }
-  engine::log::Error("a window is not available yet; run with --headless");
-  return 1;
+  return RunWindowLoop(options, runtime);
 }
 
 }  // namespace app

@@ -11,9 +11,9 @@ namespace engine {
 class Light : public Component {
  public:
   glm::vec3 color{1.0f, 0.97f, 0.92f};
-  float intensity = 0.85f;
-  glm::vec3 skyAmbient{0.62f, 0.66f, 0.75f};
-  glm::vec3 groundAmbient{0.42f, 0.38f, 0.40f};
+  float intensity = 0.72f;
+  glm::vec3 skyAmbient{0.50f, 0.53f, 0.61f};
+  glm::vec3 groundAmbient{0.33f, 0.30f, 0.33f};
   float shadowStrength = 0.55f;  // 0 no shadow, 1 black shadow
   bool shadows = true;
 };
