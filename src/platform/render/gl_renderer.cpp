@@ -8,6 +8,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/gl_program.h"
 #include "platform/render/gl_shaders.h"
+#include "platform/render/leak_check.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
@@ -98,6 +99,7 @@ GlRenderer::~GlRenderer() {
 }
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
+  DriverAllocations driver;
   std::unique_ptr<GlRenderer> r(new GlRenderer());
   State& s = *r->state_;
   using namespace gl_shaders;
@@ -272,6 +274,8 @@ void GlRenderer::State::EnsureTarget(int w, int h) {
 }
 
 void GlRenderer::Render(const Scene& scene, const Screen& screen, const OverlayList& overlay) {
+  // The driver compiles shader variants lazily, at the first draws that need them.
+  DriverAllocations driver;
   State& s = *state_;
   const int w = std::max(screen.width, 1), h = std::max(screen.height, 1);
   s.EnsureTarget(w, h);
