@@ -4,7 +4,8 @@
 
 namespace app {
 
-FrontEnd::FrontEnd(engine::Runtime& runtime, engine::Renderer& renderer, const engine::Screen& screen)
+FrontEnd::FrontEnd(engine::Runtime& runtime, engine::Renderer& renderer,
+                   const engine::Screen& screen)
     : runtime_(&runtime),
       screen_(screen),
       render_(runtime, screen_, renderer),
@@ -15,11 +16,13 @@ FrontEnd::FrontEnd(engine::Runtime& runtime, engine::Renderer& renderer, const e
 }
 
 FrontEnd::~FrontEnd() {
-  if (runtime_->GetService<engine::Screen>() == &screen_) runtime_->SetService<engine::Screen>(nullptr);
+  if (runtime_->GetService<engine::Screen>() == &screen_)
+    runtime_->SetService<engine::Screen>(nullptr);
 }
 
 void LoadDemoScene(engine::Runtime& runtime) {
-  runtime.RegisterScene(kDemoSceneIndex, "Demo", {[](engine::Scene& scene) { VANTREL::BuildDemoScene(scene); }});
+  runtime.RegisterScene(kDemoSceneIndex, "Demo",
+                        {[](engine::Scene& scene) { VANTREL::BuildDemoScene(scene); }});
   runtime.LoadScene(kDemoSceneIndex);
 }
 

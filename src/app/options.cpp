@@ -8,9 +8,10 @@ namespace app {
 std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
   CLI::App cli{"Vantrel: swallow the field, build your car, win the race."};
   cli.set_version_flag("--version", std::string("vantrel ") + VANTREL_VERSION);
-  auto* headless = cli.add_flag("--headless", options.headless,
-               "Run the game with no window and no sound, at a fixed 1/60 s frame, as fast as "
-               "the machine allows");
+  auto* headless =
+      cli.add_flag("--headless", options.headless,
+                   "Run the game with no window and no sound, at a fixed 1/60 s frame, as fast as "
+                   "the machine allows");
   cli.add_option("--frames", options.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
   cli.add_option("--seed", options.seed,
                  "Seed of the random generator (default: from the clock, printed on stderr)");

@@ -54,8 +54,7 @@ int RunWindowLoop(const Options& options, engine::Runtime& runtime) {
   std::string error;
   auto window = engine::GlWindow::Create(settings, error);
   if (!window) {
-    engine::log::Error("{}{}", error,
-                       options.offscreen ? "" : " (try --offscreen or --headless)");
+    engine::log::Error("{}{}", error, options.offscreen ? "" : " (try --offscreen or --headless)");
     return 1;
   }
   auto renderer = engine::GlRenderer::Create(error);
@@ -83,12 +82,21 @@ int RunWindowLoop(const Options& options, engine::Runtime& runtime) {
       if (e.type == SDL_QUIT) closed = true;
       if (e.type == SDL_WINDOWEVENT) {
         switch (e.window.event) {
-          case SDL_WINDOWEVENT_FOCUS_LOST: focused = false; break;
-          case SDL_WINDOWEVENT_FOCUS_GAINED: focused = true; break;
-          case SDL_WINDOWEVENT_MINIMIZED: minimised = true; break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            focused = false;
+            break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focused = true;
+            break;
+          case SDL_WINDOWEVENT_MINIMIZED:
+            minimised = true;
+            break;
           case SDL_WINDOWEVENT_RESTORED:
-          case SDL_WINDOWEVENT_MAXIMIZED: minimised = false; break;
-          default: break;
+          case SDL_WINDOWEVENT_MAXIMIZED:
+            minimised = false;
+            break;
+          default:
+            break;
         }
         continue;
       }
@@ -102,7 +110,8 @@ int RunWindowLoop(const Options& options, engine::Runtime& runtime) {
       continue;
     }
     const Uint64 now = SDL_GetPerformanceCounter();
-    const float dt = options.offscreen ? 1.0f / 60.0f : static_cast<float>((now - last) / frequency);
+    const float dt =
+        options.offscreen ? 1.0f / 60.0f : static_cast<float>((now - last) / frequency);
     last = now;
     frontEnd.screen() = window->QueryScreen();
     runtime.Frame(dt);
@@ -120,7 +129,8 @@ int RunWindowLoop(const Options& options, engine::Runtime& runtime) {
       if (spent + 0.001 < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
     }
   }
-  if (!options.screenshotPath.empty() && !shotTaken) ok = WriteScreenshot(*renderer, options.screenshotPath);
+  if (!options.screenshotPath.empty() && !shotTaken)
+    ok = WriteScreenshot(*renderer, options.screenshotPath);
   return ok ? 0 : 1;
 }
 

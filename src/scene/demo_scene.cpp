@@ -145,8 +145,9 @@ void BuildWorld(engine::Scene& scene, GameObject*& player) {
   sun.transform().SetEulerAngles({52.0f, -35.0f, 0.0f});
   sun.AddComponent<engine::Light>();
 
-  GameObject& ground = Shape(scene, "Ground", engine::PrimitiveType::Plane, {0, 0, 0},
-                             {kFieldHalfWidth / 5.0f, 1.0f, kFieldHalfDepth / 5.0f}, Rgb(150, 208, 170));
+  GameObject& ground =
+      Shape(scene, "Ground", engine::PrimitiveType::Plane, {0, 0, 0},
+            {kFieldHalfWidth / 5.0f, 1.0f, kFieldHalfDepth / 5.0f}, Rgb(150, 208, 170));
   ground.GetComponent<engine::MeshRenderer>()->castShadows = false;
   ground.GetComponent<engine::MeshRenderer>()->sharedMaterial()->rim = 0.0f;
   ground.GetComponent<engine::MeshRenderer>()->sharedMaterial()->glossiness = 0.0f;
@@ -158,7 +159,8 @@ void BuildWorld(engine::Scene& scene, GameObject*& player) {
     GameObject& s = scene.CreateObject("Stripe", &ground);
     s.transform().SetPosition({0.0f, 0.01f, z});
     s.transform().SetLocalScale({1.0f, 1.0f, 2.0f / (kFieldHalfDepth * 2.0f)});
-    auto& r = s.AddComponent<engine::MeshRenderer>(engine::PrimitiveMesh(engine::PrimitiveType::Plane), stripe);
+    auto& r = s.AddComponent<engine::MeshRenderer>(
+        engine::PrimitiveMesh(engine::PrimitiveType::Plane), stripe);
     r.castShadows = false;
   }
   // A darker border strip around the field.
@@ -179,16 +181,52 @@ void BuildWorld(engine::Scene& scene, GameObject*& player) {
     float yaw;
   };
   const Item items[] = {
-      {kDemoMarkerBox, engine::PrimitiveType::Box, {-3.2f, 0.8f, 4.5f}, glm::vec3(1.6f), Rgb(246, 128, 116), 20.0f},
-      {"Sky Sphere", engine::PrimitiveType::Sphere, {3.4f, 0.9f, 3.0f}, glm::vec3(1.8f), Rgb(120, 182, 242), 0.0f},
-      {"Sun Cylinder", engine::PrimitiveType::Cylinder, {0.6f, 0.9f, 8.5f}, {1.4f, 0.9f, 1.4f}, Rgb(255, 206, 102), 0.0f},
-      {"Lilac Capsule", engine::PrimitiveType::Capsule, {-4.5f, 1.0f, 10.5f}, glm::vec3(1.0f), Rgb(190, 160, 240), 0.0f},
-      {"Peach Box", engine::PrimitiveType::Box, {4.6f, 0.6f, 9.0f}, {1.2f, 1.2f, 2.4f}, Rgb(255, 176, 140), -25.0f},
-      {"Mint Sphere", engine::PrimitiveType::Sphere, {-3.4f, 0.55f, -2.5f}, glm::vec3(1.1f), Rgb(150, 226, 200), 0.0f},
-      {"Rose Cylinder", engine::PrimitiveType::Cylinder, {3.3f, 0.5f, -4.0f}, {1.0f, 0.5f, 1.0f}, Rgb(244, 150, 190), 0.0f},
+      {kDemoMarkerBox,
+       engine::PrimitiveType::Box,
+       {-3.2f, 0.8f, 4.5f},
+       glm::vec3(1.6f),
+       Rgb(246, 128, 116),
+       20.0f},
+      {"Sky Sphere",
+       engine::PrimitiveType::Sphere,
+       {3.4f, 0.9f, 3.0f},
+       glm::vec3(1.8f),
+       Rgb(120, 182, 242),
+       0.0f},
+      {"Sun Cylinder",
+       engine::PrimitiveType::Cylinder,
+       {0.6f, 0.9f, 8.5f},
+       {1.4f, 0.9f, 1.4f},
+       Rgb(255, 206, 102),
+       0.0f},
+      {"Lilac Capsule",
+       engine::PrimitiveType::Capsule,
+       {-4.5f, 1.0f, 10.5f},
+       glm::vec3(1.0f),
+       Rgb(190, 160, 240),
+       0.0f},
+      {"Peach Box",
+       engine::PrimitiveType::Box,
+       {4.6f, 0.6f, 9.0f},
+       {1.2f, 1.2f, 2.4f},
+       Rgb(255, 176, 140),
+       -25.0f},
+      {"Mint Sphere",
+       engine::PrimitiveType::Sphere,
+       {-3.4f, 0.55f, -2.5f},
+       glm::vec3(1.1f),
+       Rgb(150, 226, 200),
+       0.0f},
+      {"Rose Cylinder",
+       engine::PrimitiveType::Cylinder,
+       {3.3f, 0.5f, -4.0f},
+       {1.0f, 0.5f, 1.0f},
+       Rgb(244, 150, 190),
+       0.0f},
   };
   for (const Item& item : items) {
-    GameObject& go = Shape(scene, item.name, item.type, item.position, item.scale, item.color, item.yaw);
+    GameObject& go =
+        Shape(scene, item.name, item.type, item.position, item.scale, item.color, item.yaw);
     go.AddComponent<DemoHopper>();
   }
 
@@ -226,14 +264,16 @@ void BuildUi(engine::Scene& scene, engine::ParticleSystem& confetti, GameObject&
   GameObject& root = canvas.gameObject();
 
   // The joystick's touch area: everything below the panel.
-  RectTransform& zone = ui::CreateRect(scene, "Joystick", root,
-                                       {glm::vec2(0.0f), glm::vec2(1.0f, 0.78f), glm::vec2(0.5f),
-                                        glm::vec2(0.0f), glm::vec2(0.0f)});
+  RectTransform& zone = ui::CreateRect(
+      scene, "Joystick", root,
+      {glm::vec2(0.0f), glm::vec2(1.0f, 0.78f), glm::vec2(0.5f), glm::vec2(0.0f), glm::vec2(0.0f)});
   auto& stick = zone.gameObject().AddComponent<OnScreenJoystick>();
-  Image& base = ui::CreateImage(scene, "Background", zone.gameObject(), Place::At(glm::vec2(0.5f), {}, glm::vec2(300.0f)),
+  Image& base = ui::CreateImage(scene, "Background", zone.gameObject(),
+                                Place::At(glm::vec2(0.5f), {}, glm::vec2(300.0f)),
                                 Rgb(255, 255, 255, 0.35f), ImageShape::Circle);
   base.raycastTarget = false;
-  Image& knob = ui::CreateImage(scene, "Handle", base.gameObject(), Place::At(glm::vec2(0.5f), {}, glm::vec2(130.0f)),
+  Image& knob = ui::CreateImage(scene, "Handle", base.gameObject(),
+                                Place::At(glm::vec2(0.5f), {}, glm::vec2(130.0f)),
                                 Rgb(255, 255, 255, 0.9f), ImageShape::Circle);
   knob.raycastTarget = false;
   stick.background = base.rectTransform();
@@ -245,17 +285,21 @@ void BuildUi(engine::Scene& scene, engine::ParticleSystem& confetti, GameObject&
                                  Rgb(255, 255, 255, 0.88f), ImageShape::RoundedRectangle);
   panel.cornerRadius = 44.0f;
   GameObject& p = panel.gameObject();
-  Text& title = ui::CreateText(scene, "Title", p, Place::At({0.0f, 1.0f}, {52.0f, -36.0f}, {640.0f, 84.0f}),
-                               "Vantrel", 72.0f, Rgb(54, 63, 92), TextAnchor::MiddleLeft);
+  Text& title =
+      ui::CreateText(scene, "Title", p, Place::At({0.0f, 1.0f}, {52.0f, -36.0f}, {640.0f, 84.0f}),
+                     "Vantrel", 72.0f, Rgb(54, 63, 92), TextAnchor::MiddleLeft);
   title.fontStyle = FontStyle::Bold;
-  Text& hint = ui::CreateText(scene, "Hint", p, Place::At({0.0f, 1.0f}, {52.0f, -124.0f}, {640.0f, 50.0f}),
-                              "Drag below to roll the ball", 34.0f, Rgb(104, 112, 138), TextAnchor::MiddleLeft);
+  Text& hint = ui::CreateText(
+      scene, "Hint", p, Place::At({0.0f, 1.0f}, {52.0f, -124.0f}, {640.0f, 50.0f}),
+      "Drag below to roll the ball", 34.0f, Rgb(104, 112, 138), TextAnchor::MiddleLeft);
   (void)hint;
-  Text& status = ui::CreateText(scene, "Status", p, Place::At({0.0f, 0.0f}, {52.0f, 92.0f}, {400.0f, 44.0f}),
-                                "Bursts: 0", 30.0f, Rgb(104, 112, 138), TextAnchor::MiddleLeft);
+  Text& status =
+      ui::CreateText(scene, "Status", p, Place::At({0.0f, 0.0f}, {52.0f, 92.0f}, {400.0f, 44.0f}),
+                     "Bursts: 0", 30.0f, Rgb(104, 112, 138), TextAnchor::MiddleLeft);
 
   // The charge bar: a rounded track with a filled bar on top.
-  Image& track = ui::CreateImage(scene, "Charge Track", p, Place::At({0.0f, 0.0f}, {52.0f, 40.0f}, {520.0f, 36.0f}),
+  Image& track = ui::CreateImage(scene, "Charge Track", p,
+                                 Place::At({0.0f, 0.0f}, {52.0f, 40.0f}, {520.0f, 36.0f}),
                                  Rgb(226, 231, 242), ImageShape::RoundedRectangle);
   track.cornerRadius = 18.0f;
   Image& fill = ui::CreateImage(scene, "Charge Fill", track.gameObject(), Place::Fill(),
@@ -271,8 +315,9 @@ void BuildUi(engine::Scene& scene, engine::ParticleSystem& confetti, GameObject&
   button.gameObject().GetComponentInChildren<Text>()->shadow = true;
 
   // A small radial clock beside the title.
-  Image& ringBack = ui::CreateImage(scene, "Clock", p, Place::At({0.0f, 0.0f}, {596.0f, 28.0f}, {60.0f, 60.0f}),
-                                    Rgb(226, 231, 242), ImageShape::Circle);
+  Image& ringBack =
+      ui::CreateImage(scene, "Clock", p, Place::At({0.0f, 0.0f}, {596.0f, 28.0f}, {60.0f, 60.0f}),
+                      Rgb(226, 231, 242), ImageShape::Circle);
   ringBack.raycastTarget = false;
   Image& ring = ui::CreateImage(scene, "Clock Fill", ringBack.gameObject(), Place::Fill(8.0f),
                                 Rgb(128, 186, 255), ImageShape::Circle);
@@ -281,12 +326,14 @@ void BuildUi(engine::Scene& scene, engine::ParticleSystem& confetti, GameObject&
   ring.fillOrigin = 2;
   ring.raycastTarget = false;
 
-  Image& pill = ui::CreateImage(scene, "Keys", root, Place::At({0.5f, 0.0f}, {0.0f, 48.0f}, {960.0f, 76.0f}),
-                                Rgb(54, 63, 92, 0.55f), ImageShape::RoundedRectangle);
+  Image& pill =
+      ui::CreateImage(scene, "Keys", root, Place::At({0.5f, 0.0f}, {0.0f, 48.0f}, {960.0f, 76.0f}),
+                      Rgb(54, 63, 92, 0.55f), ImageShape::RoundedRectangle);
   pill.cornerRadius = 38.0f;
   pill.raycastTarget = false;
   ui::CreateText(scene, "Label", pill.gameObject(), Place::Fill(),
-                 "Arrows, WASD or a gamepad steer too. Tap a shape to hop.", 30.0f, Rgb(255, 255, 255));
+                 "Arrows, WASD or a gamepad steer too. Tap a shape to hop.", 30.0f,
+                 Rgb(255, 255, 255));
 
   auto& controller = p.AddComponent<DemoPanel>();
   controller.charge = &fill;

@@ -9,6 +9,7 @@ namespace engine {
 float DampingFactor(float damping, float dt);
 
 // Moves current towards target with a damping time per axis.
-glm::vec3 Damp(const glm::vec3& current, const glm::vec3& target, const glm::vec3& damping, float dt);
+glm::vec3 Damp(const glm::vec3& current, const glm::vec3& target, const glm::vec3& damping,
+               float dt);
 
 }  // namespace engine

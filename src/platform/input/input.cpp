@@ -65,8 +65,12 @@ void Input::ProcessEvents() {
 void Input::Handle(const InputEvent& e) {
   using Kind = InputEvent::Kind;
   switch (e.kind) {
-    case Kind::PointerDown: Press(e.position, false); break;
-    case Kind::PointerUp: Release(e.position); break;
+    case Kind::PointerDown:
+      Press(e.position, false);
+      break;
+    case Kind::PointerUp:
+      Release(e.position);
+      break;
     case Kind::PointerMove:
       pointerPosition_ = e.position;
       if (ui_) ui_->PointerMove(e.position);
@@ -90,7 +94,9 @@ void Input::Handle(const InputEvent& e) {
       }
       break;
     }
-    case Kind::GamepadStick: stick_ = glm::clamp(e.stick, glm::vec2(-1.0f), glm::vec2(1.0f)); break;
+    case Kind::GamepadStick:
+      stick_ = glm::clamp(e.stick, glm::vec2(-1.0f), glm::vec2(1.0f));
+      break;
     case Kind::GamepadA:
       if (e.pressed) {
         if (keyPresses_++ == 0) Press(pointerPosition_, true);
@@ -137,7 +143,8 @@ void Input::TapScene(const glm::vec2& p) {
   const Camera* camera = Camera::main(scene);
   if (!camera) return;
   const Ray ray = camera->ScreenPointToRay(p, *screen_);
-  GameObject* hit = raycast_ ? raycast_(ray, tapDistance) : RaycastRendererBounds(scene, ray, tapDistance);
+  GameObject* hit =
+      raycast_ ? raycast_(ray, tapDistance) : RaycastRendererBounds(scene, ray, tapDistance);
   if (!hit) return;
   lastTapped_.Reset(hit);
   // A tap handler may destroy or add components: call each live one that was there.

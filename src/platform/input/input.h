@@ -37,7 +37,7 @@ class Input {
   // The primary pointer this frame.
   bool pointerDown() const { return pointerDown_; }  // a press began this frame
   bool pointerHeld() const { return pointerHeld_; }
-  bool pointerUp() const { return pointerUp_; }    // a press ended this frame
+  bool pointerUp() const { return pointerUp_; }  // a press ended this frame
   const glm::vec2& pointerPosition() const { return pointerPosition_; }
   // The UI took the last press.
   bool pressOnUi() const { return pressOnUi_; }

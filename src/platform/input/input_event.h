@@ -12,8 +12,11 @@ enum class Key { Left, Right, Up, Down, Space, Enter, Backspace, Escape };
 // the bottom-left corner.
 struct InputEvent {
   enum class Kind {
-    PointerDown, PointerMove, PointerUp,
-    KeyDown, KeyUp,
+    PointerDown,
+    PointerMove,
+    PointerUp,
+    KeyDown,
+    KeyUp,
     GamepadStick,  // stick: left stick, x right, y up, each in [-1, 1]
     GamepadA,      // pressed: down or up
     Text,          // typed UTF-8 text

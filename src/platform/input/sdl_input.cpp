@@ -17,25 +17,44 @@ glm::vec2 ToPixels(int x, int y, const Screen& screen) {
 
 std::optional<Key> ToKey(SDL_Keycode code) {
   switch (code) {
-    case SDLK_LEFT: case SDLK_a: return Key::Left;
-    case SDLK_RIGHT: case SDLK_d: return Key::Right;
-    case SDLK_UP: case SDLK_w: return Key::Up;
-    case SDLK_DOWN: case SDLK_s: return Key::Down;
-    case SDLK_SPACE: return Key::Space;
-    case SDLK_RETURN: case SDLK_KP_ENTER: return Key::Enter;
-    case SDLK_BACKSPACE: return Key::Backspace;
-    case SDLK_ESCAPE: return Key::Escape;
-    default: return std::nullopt;
+    case SDLK_LEFT:
+    case SDLK_a:
+      return Key::Left;
+    case SDLK_RIGHT:
+    case SDLK_d:
+      return Key::Right;
+    case SDLK_UP:
+    case SDLK_w:
+      return Key::Up;
+    case SDLK_DOWN:
+    case SDLK_s:
+      return Key::Down;
+    case SDLK_SPACE:
+      return Key::Space;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return Key::Enter;
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
+    case SDLK_ESCAPE:
+      return Key::Escape;
+    default:
+      return std::nullopt;
   }
 }
 
 std::optional<Key> PadDirection(Uint8 button) {
   switch (button) {
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::Left;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Key::Right;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::Up;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::Down;
-    default: return std::nullopt;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return Key::Left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return Key::Right;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return Key::Up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return Key::Down;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -88,9 +107,12 @@ bool SdlInput::Handle(const SDL_Event& e, const Screen& screen) {
       input_->Inject(InputEvent::Stick(stick_));
       return true;
     case SDL_CONTROLLERAXISMOTION:
-      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stick_.x = Axis(e.caxis.value);
-      else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) stick_.y = -Axis(e.caxis.value);
-      else return true;
+      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
+        stick_.x = Axis(e.caxis.value);
+      else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+        stick_.y = -Axis(e.caxis.value);
+      else
+        return true;
       input_->Inject(InputEvent::Stick(stick_));
       return true;
     case SDL_CONTROLLERBUTTONDOWN:

@@ -30,7 +30,9 @@ struct Bounds {
   glm::vec3 max() const { return center + extents; }
   glm::vec3 size() const { return extents * 2.0f; }
 
-  void Encapsulate(const glm::vec3& p) { *this = FromMinMax(glm::min(min(), p), glm::max(max(), p)); }
+  void Encapsulate(const glm::vec3& p) {
+    *this = FromMinMax(glm::min(min(), p), glm::max(max(), p));
+  }
   void Encapsulate(const Bounds& b) {
     *this = FromMinMax(glm::min(min(), b.min()), glm::max(max(), b.max()));
   }

@@ -17,7 +17,8 @@ class GlProgram {
   GlProgram& operator=(const GlProgram&) = delete;
 
   // Compiles and links; on failure returns false and sets error to the driver's log.
-  bool Build(const char* name, const char* vertexBody, const char* fragmentBody, std::string& error);
+  bool Build(const char* name, const char* vertexBody, const char* fragmentBody,
+             std::string& error);
   void Use() const { glUseProgram(id_); }
   GLint Location(const char* uniform);
 

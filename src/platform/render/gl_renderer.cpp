@@ -252,7 +252,8 @@ void GlRenderer::State::EnsureTarget(int w, int h) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.resolveColor, 0);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.resolveColor,
+                         0);
   if (samples == 0) {
     glGenRenderbuffers(1, &target.resolveDepth);
     glBindRenderbuffer(GL_RENDERBUFFER, target.resolveDepth);
@@ -266,7 +267,8 @@ void GlRenderer::State::EnsureTarget(int w, int h) {
   glGenRenderbuffers(1, &target.msaaColor);
   glBindRenderbuffer(GL_RENDERBUFFER, target.msaaColor);
   glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.msaaColor);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                            target.msaaColor);
   glGenRenderbuffers(1, &target.msaaDepth);
   glBindRenderbuffer(GL_RENDERBUFFER, target.msaaDepth);
   glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, w, h);
@@ -320,15 +322,20 @@ void GlRenderer::Render(const Scene& scene, const Screen& screen, const OverlayL
       if (!r->castShadows || !r->mesh() || r->mesh()->data().empty()) continue;
       const Bounds b = r->bounds();
       if (glm::distance(b.center, eye) > kShadowReach) continue;
-      if (!any) casters = b; else casters.Encapsulate(b);
+      if (!any)
+        casters = b;
+      else
+        casters.Encapsulate(b);
       any = true;
     }
     if (any) {
       const glm::vec3 dir = glm::normalize(light->transform().forward());
       const float radius = std::max(glm::length(casters.extents), 0.5f) + 0.5f;
       const glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-      const glm::mat4 lightView = glm::lookAtLH(casters.center - dir * radius * 2.0f, casters.center, up);
-      lightViewProjection = glm::orthoLH_NO(-radius, radius, -radius, radius, 0.01f, radius * 4.0f) * lightView;
+      const glm::mat4 lightView =
+          glm::lookAtLH(casters.center - dir * radius * 2.0f, casters.center, up);
+      lightViewProjection =
+          glm::orthoLH_NO(-radius, radius, -radius, radius, 0.01f, radius * 4.0f) * lightView;
       shadows = true;
 
       glBindFramebuffer(GL_FRAMEBUFFER, s.shadowFbo);
@@ -430,9 +437,11 @@ void GlRenderer::Render(const Scene& scene, const Screen& screen, const OverlayL
       if (ps->particleCount() > 0) systems.push_back(ps);
     }
     if (!systems.empty()) {
-      std::sort(systems.begin(), systems.end(), [&](const ParticleSystem* a, const ParticleSystem* b) {
-        return glm::distance(a->transform().position(), eye) > glm::distance(b->transform().position(), eye);
-      });
+      std::sort(systems.begin(), systems.end(),
+                [&](const ParticleSystem* a, const ParticleSystem* b) {
+                  return glm::distance(a->transform().position(), eye) >
+                         glm::distance(b->transform().position(), eye);
+                });
       glDisable(GL_CULL_FACE);
       s.particles.Use();
       glUniformMatrix4fv(s.particles.Location("uViewProjection"), 1, GL_FALSE,

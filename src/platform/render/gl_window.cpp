@@ -9,7 +9,8 @@ namespace engine {
 
 std::unique_ptr<GlWindow> GlWindow::Create(const WindowSettings& settings, std::string& error) {
   DriverAllocations driver;
-  if (settings.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  if (settings.offscreen)
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot start the video system: ") + SDL_GetError();
     return nullptr;

@@ -17,7 +17,7 @@ struct OverlayQuad {
   glm::mat4 transform{1.0f};
   glm::vec4 rect{0.0f, 0.0f, 1.0f, 1.0f};
   glm::vec4 color{1.0f};
-  const Texture* texture = nullptr;     // nullptr: plain colour
+  const Texture* texture = nullptr;      // nullptr: plain colour
   glm::vec4 uv{0.0f, 0.0f, 1.0f, 1.0f};  // u0, v0 (bottom), u1, v1 (top)
   OverlayShape shape = OverlayShape::Rectangle;
   float cornerRadius = 0.0f;  // local units (rounded rectangle)

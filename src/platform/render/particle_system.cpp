@@ -77,7 +77,8 @@ void ParticleSystem::Update() {
 void ParticleSystem::Simulate(float dt) {
   if (dt <= 0.0f) return;
   const glm::vec3 gravity(0.0f, -9.81f * main_.gravityModifier, 0.0f);
-  const glm::vec3 extra = velocityOverLifetime_.enabled ? velocityOverLifetime_.velocity : glm::vec3(0);
+  const glm::vec3 extra =
+      velocityOverLifetime_.enabled ? velocityOverLifetime_.velocity : glm::vec3(0);
   for (auto& p : particles_) {
     p.age += dt;
     p.velocity += gravity * dt;

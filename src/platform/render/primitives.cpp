@@ -18,7 +18,8 @@ std::uint32_t AddVertex(MeshData& m, const glm::vec3& p, const glm::vec3& n, con
 
 // Adds a triangle wound clockwise when seen from the side its vertex normals point to.
 void AddTriangle(MeshData& m, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-  const glm::vec3 face = glm::cross(m.positions[b] - m.positions[a], m.positions[c] - m.positions[a]);
+  const glm::vec3 face =
+      glm::cross(m.positions[b] - m.positions[a], m.positions[c] - m.positions[a]);
   const glm::vec3 normal = m.normals[a] + m.normals[b] + m.normals[c];
   if (glm::dot(face, normal) < 0.0f) std::swap(b, c);
   m.indices.insert(m.indices.end(), {a, b, c});
@@ -168,11 +169,21 @@ std::shared_ptr<Mesh> PrimitiveMesh(PrimitiveType type) {
   auto& slot = cache[static_cast<int>(type)];
   if (slot) return slot;
   switch (type) {
-    case PrimitiveType::Box: slot = Mesh::Create(MakeBox(), "Box"); break;
-    case PrimitiveType::Sphere: slot = Mesh::Create(MakeSphere(), "Sphere"); break;
-    case PrimitiveType::Cylinder: slot = Mesh::Create(MakeCylinder(), "Cylinder"); break;
-    case PrimitiveType::Capsule: slot = Mesh::Create(MakeCapsule(), "Capsule"); break;
-    case PrimitiveType::Plane: slot = Mesh::Create(MakePlane(), "Plane"); break;
+    case PrimitiveType::Box:
+      slot = Mesh::Create(MakeBox(), "Box");
+      break;
+    case PrimitiveType::Sphere:
+      slot = Mesh::Create(MakeSphere(), "Sphere");
+      break;
+    case PrimitiveType::Cylinder:
+      slot = Mesh::Create(MakeCylinder(), "Cylinder");
+      break;
+    case PrimitiveType::Capsule:
+      slot = Mesh::Create(MakeCapsule(), "Capsule");
+      break;
+    case PrimitiveType::Plane:
+      slot = Mesh::Create(MakePlane(), "Plane");
+      break;
   }
   return slot;
 }

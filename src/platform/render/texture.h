@@ -11,7 +11,8 @@ namespace engine {
 // first use (and again after SetBitmap), so making textures never needs a GPU.
 class Texture {
  public:
-  explicit Texture(Bitmap bitmap, bool smooth = true) : bitmap_(std::move(bitmap)), smooth_(smooth) {}
+  explicit Texture(Bitmap bitmap, bool smooth = true)
+      : bitmap_(std::move(bitmap)), smooth_(smooth) {}
 
   const Bitmap& bitmap() const { return bitmap_; }
   int width() const { return bitmap_.width; }

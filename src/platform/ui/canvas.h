@@ -8,7 +8,7 @@
 namespace engine {
 
 enum class CanvasScaleMode {
-  ConstantPixelSize,  // one canvas unit is scaleFactor pixels
+  ConstantPixelSize,    // one canvas unit is scaleFactor pixels
   ScaleWithScreenSize,  // the reference resolution is fitted to the screen
 };
 

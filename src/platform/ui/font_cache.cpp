@@ -69,8 +69,8 @@ Bitmap FontCache::Render(const std::string& text, FontStyle style, int pixelSize
                                 : align == TextAlignX::Center ? TTF_WRAPPED_ALIGN_CENTER
                                                               : TTF_WRAPPED_ALIGN_RIGHT);
   const SDL_Color white{255, 255, 255, 255};
-  SDL_Surface* surface =
-      TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(std::max(wrapWidth, 0)));
+  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
+      font, text.c_str(), white, static_cast<Uint32>(std::max(wrapWidth, 0)));
   if (!surface) return {};
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(surface);

@@ -25,8 +25,8 @@ class FontCache {
   // Renders UTF-8 text (lines split at '\n', and at wrapWidth pixels when it is > 0). outline > 0
   // renders the outline of the glyphs that many pixels wide instead. Empty bitmap on failure
   // (the reason is logged once per font file).
-  Bitmap Render(const std::string& text, FontStyle style, int pixelSize, int outline,
-                int wrapWidth, TextAlignX align);
+  Bitmap Render(const std::string& text, FontStyle style, int pixelSize, int outline, int wrapWidth,
+                TextAlignX align);
 
  private:
   FontCache() = default;

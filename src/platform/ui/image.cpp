@@ -28,7 +28,7 @@ OverlayQuad Image::MakeQuad(const UiPaintContext& ctx) const {
   if (type == ImageType::Filled) {
     q.fill = fillMethod == FillMethod::Horizontal ? OverlayFill::Horizontal
              : fillMethod == FillMethod::Vertical ? OverlayFill::Vertical
-                                                   : OverlayFill::Radial360;
+                                                  : OverlayFill::Radial360;
     q.fillOrigin = fillOrigin;
     q.fillClockwise = fillClockwise;
     q.fillAmount = fillAmount_;

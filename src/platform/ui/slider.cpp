@@ -56,7 +56,10 @@ void Slider::UpdateVisuals() {
   const int axis = vertical ? 1 : 0;
   if (RectTransform* fill = fillRect.Get()) {
     glm::vec2 lo(0.0f), hi(1.0f);
-    if (reversed) lo[axis] = 1.0f - t; else hi[axis] = t;
+    if (reversed)
+      lo[axis] = 1.0f - t;
+    else
+      hi[axis] = t;
     fill->SetAnchors(lo, hi);
   }
   if (RectTransform* handle = handleRect.Get()) {
@@ -77,8 +80,10 @@ void Slider::DragTo(const glm::vec2& pixel) {
   const glm::vec4 r = area->rect();
   const bool vertical =
       direction == SliderDirection::BottomToTop || direction == SliderDirection::TopToBottom;
-  float t = vertical ? (local.y - r.y) / std::max(r.w, 1e-4f) : (local.x - r.x) / std::max(r.z, 1e-4f);
-  if (direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom) t = 1.0f - t;
+  float t =
+      vertical ? (local.y - r.y) / std::max(r.w, 1e-4f) : (local.x - r.x) / std::max(r.z, 1e-4f);
+  if (direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom)
+    t = 1.0f - t;
   SetNormalizedValue(std::clamp(t, 0.0f, 1.0f));
 }
 

@@ -11,22 +11,32 @@ namespace {
 
 TextAlignX AlignX(TextAnchor a) {
   switch (a) {
-    case TextAnchor::UpperLeft: case TextAnchor::MiddleLeft: case TextAnchor::LowerLeft:
+    case TextAnchor::UpperLeft:
+    case TextAnchor::MiddleLeft:
+    case TextAnchor::LowerLeft:
       return TextAlignX::Left;
-    case TextAnchor::UpperRight: case TextAnchor::MiddleRight: case TextAnchor::LowerRight:
+    case TextAnchor::UpperRight:
+    case TextAnchor::MiddleRight:
+    case TextAnchor::LowerRight:
       return TextAlignX::Right;
-    default: return TextAlignX::Center;
+    default:
+      return TextAlignX::Center;
   }
 }
 
 // 0 bottom, 0.5 middle, 1 top.
 float AlignY(TextAnchor a) {
   switch (a) {
-    case TextAnchor::UpperLeft: case TextAnchor::UpperCenter: case TextAnchor::UpperRight:
+    case TextAnchor::UpperLeft:
+    case TextAnchor::UpperCenter:
+    case TextAnchor::UpperRight:
       return 1.0f;
-    case TextAnchor::LowerLeft: case TextAnchor::LowerCenter: case TextAnchor::LowerRight:
+    case TextAnchor::LowerLeft:
+    case TextAnchor::LowerCenter:
+    case TextAnchor::LowerRight:
       return 0.0f;
-    default: return 0.5f;
+    default:
+      return 0.5f;
   }
 }
 
@@ -50,7 +60,8 @@ void Text::Rasterise(int pixelSize, int outlinePx, int wrapWidth, TextAlignX ali
   raster_.wrapWidth = wrapWidth;
   raster_.style = fontStyle;
   raster_.align = align;
-  raster_.fill = std::make_shared<Texture>(fonts.Render(text_, fontStyle, pixelSize, 0, wrapWidth, align));
+  raster_.fill =
+      std::make_shared<Texture>(fonts.Render(text_, fontStyle, pixelSize, 0, wrapWidth, align));
   raster_.edge.reset();
   if (outlinePx > 0) {
     raster_.edge = std::make_shared<Texture>(
@@ -68,7 +79,8 @@ void Text::Paint(UiPaintContext& ctx) {
   if (pixelScale <= 1e-4f) return;
   const int pixelSize = static_cast<int>(std::lround(fontSize_ * pixelScale));
   if (pixelSize <= 0) return;
-  const int outlinePx = outline ? std::max(1, static_cast<int>(std::lround(outlineWidth * pixelScale))) : 0;
+  const int outlinePx =
+      outline ? std::max(1, static_cast<int>(std::lround(outlineWidth * pixelScale))) : 0;
   const int wrapWidth = wrap ? std::max(1, static_cast<int>(r.z * pixelScale)) : 0;
   const TextAlignX ax = AlignX(alignment);
   Rasterise(pixelSize, outlinePx, wrapWidth, ax);

@@ -51,8 +51,8 @@ Text& CreateText(Scene& scene, std::string name, GameObject& parent, const Place
 
 Button& CreateButton(Scene& scene, std::string name, GameObject& parent, const Place& place,
                      std::string label, const glm::vec4& color, const glm::vec4& labelColor) {
-  Image& background = CreateImage(scene, std::move(name), parent, place, color,
-                                  ImageShape::RoundedRectangle);
+  Image& background =
+      CreateImage(scene, std::move(name), parent, place, color, ImageShape::RoundedRectangle);
   background.cornerRadius = std::min(place.size.y * 0.5f, 48.0f);
   GameObject& go = background.gameObject();
   Text& text = CreateText(scene, "Label", go, Place::Fill(8.0f), std::move(label),
@@ -65,8 +65,8 @@ Button& CreateButton(Scene& scene, std::string name, GameObject& parent, const P
 
 Slider& CreateSlider(Scene& scene, std::string name, GameObject& parent, const Place& place,
                      const glm::vec4& background, const glm::vec4& fill) {
-  Image& back = CreateImage(scene, std::move(name), parent, place, background,
-                            ImageShape::RoundedRectangle);
+  Image& back =
+      CreateImage(scene, std::move(name), parent, place, background, ImageShape::RoundedRectangle);
   back.cornerRadius = place.size.y * 0.5f;
   GameObject& go = back.gameObject();
   RectTransform& area = CreateRect(scene, "Fill Area", go, Place::Fill(0.0f));
@@ -74,10 +74,11 @@ Slider& CreateSlider(Scene& scene, std::string name, GameObject& parent, const P
                                  ImageShape::RoundedRectangle);
   fillImage.cornerRadius = place.size.y * 0.5f;
   fillImage.raycastTarget = false;
-  Image& handle = CreateImage(scene, "Handle", area.gameObject(),
-                              {glm::vec2(0.0f), glm::vec2(0.0f, 1.0f), glm::vec2(0.5f), glm::vec2(0.0f),
-                               glm::vec2(place.size.y * 1.3f, place.size.y * 0.3f)},
-                              glm::vec4(1.0f), ImageShape::Circle);
+  Image& handle =
+      CreateImage(scene, "Handle", area.gameObject(),
+                  {glm::vec2(0.0f), glm::vec2(0.0f, 1.0f), glm::vec2(0.5f), glm::vec2(0.0f),
+                   glm::vec2(place.size.y * 1.3f, place.size.y * 0.3f)},
+                  glm::vec4(1.0f), ImageShape::Circle);
   handle.raycastTarget = false;
   Slider& slider = go.AddComponent<Slider>();
   slider.fillRect = fillImage.rectTransform();

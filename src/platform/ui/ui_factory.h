@@ -28,7 +28,8 @@ struct Place {
   }
   // Fills the parent, less a margin on every side.
   static Place Fill(float margin = 0.0f) {
-    return {glm::vec2(0.0f), glm::vec2(1.0f), glm::vec2(0.5f), glm::vec2(0.0f), glm::vec2(-2.0f * margin)};
+    return {glm::vec2(0.0f), glm::vec2(1.0f), glm::vec2(0.5f), glm::vec2(0.0f),
+            glm::vec2(-2.0f * margin)};
   }
 };
 

@@ -103,7 +103,8 @@ bool UiSystem::PointerDown(const glm::vec2& pixel) {
 void UiSystem::PointerMove(const glm::vec2& pixel) {
   Component* over = HandlerFor(Raycast(pixel));
   if (over != hovered_.Get()) {
-    if (PointerHandler* old = AsHandler(hovered_.Get())) old->OnPointerExit({pixel, pressPosition_});
+    if (PointerHandler* old = AsHandler(hovered_.Get()))
+      old->OnPointerExit({pixel, pressPosition_});
     hovered_.Reset(over);
     if (PointerHandler* now = AsHandler(over)) now->OnPointerEnter({pixel, pressPosition_});
   }

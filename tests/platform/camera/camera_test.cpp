@@ -1,3 +1,5 @@
+#include "platform/render/camera.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,7 +7,6 @@
 #include "platform/camera/camera_brain.h"
 #include "platform/camera/damping.h"
 #include "platform/camera/virtual_camera.h"
-#include "platform/render/camera.h"
 #include "platform/runtime/runtime.h"
 
 namespace engine {
@@ -72,7 +73,8 @@ TEST_F(CameraRig, LooksAtItsTargetOrKeepsItsOwnRotation) {
   EXPECT_FLOAT_EQ(camera->fieldOfView, 48.0f);
   rig.SetLookAt(&target->transform());
   Step(0.02f);
-  const glm::vec3 toTarget = glm::normalize(target->transform().position() - camera->transform().position());
+  const glm::vec3 toTarget =
+      glm::normalize(target->transform().position() - camera->transform().position());
   EXPECT_GT(glm::dot(camera->transform().forward(), toTarget), 0.9999f);
 }
 

@@ -1,6 +1,7 @@
+#include "platform/input/input.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/input/input.h"
 #include "platform/input/joystick_model.h"
 #include "platform/input/on_screen_joystick.h"
 #include "platform/render/camera.h"
@@ -79,8 +80,9 @@ class InputLayer : public ::testing::Test {
     camera = &cam.AddComponent<Camera>();
 
     Canvas& canvas = ui::CreateCanvas(scene, "Canvas");
-    button = &ui::CreateButton(scene, "Button", canvas.gameObject(),
-                               ui::Place::At({0.5f, 1.0f}, {0, -100}, {400, 200}), "Ok", glm::vec4(1));
+    button =
+        &ui::CreateButton(scene, "Button", canvas.gameObject(),
+                          ui::Place::At({0.5f, 1.0f}, {0, -100}, {400, 200}), "Ok", glm::vec4(1));
     button->onClick.AddListener([this] { ++clicks; });
     RectTransform& zone = ui::CreateRect(scene, "Stick", canvas.gameObject(),
                                          {{0, 0}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
@@ -91,10 +93,13 @@ class InputLayer : public ::testing::Test {
   TapCounter& Box(const char* name, const glm::vec3& at) {
     GameObject& go = runtime.scene().CreateObject(name);
     go.transform().SetPosition(at);
-    go.AddComponent<MeshRenderer>(PrimitiveMesh(PrimitiveType::Box), Material::Create("m", glm::vec4(1)));
+    go.AddComponent<MeshRenderer>(PrimitiveMesh(PrimitiveType::Box),
+                                  Material::Create("m", glm::vec4(1)));
     return go.AddComponent<TapCounter>();
   }
-  glm::vec2 ScreenOf(const glm::vec3& world) const { return glm::vec2(camera->WorldToScreenPoint(world, screen)); }
+  glm::vec2 ScreenOf(const glm::vec3& world) const {
+    return glm::vec2(camera->WorldToScreenPoint(world, screen));
+  }
   void Frame() { runtime.Frame(1.0f / 60.0f); }
 
   Runtime runtime;
@@ -147,14 +152,16 @@ TEST_F(InputLayer, APluggedRaycastDecidesWhatATapHits) {
   EXPECT_EQ(other.taps, 1);
   EXPECT_EQ(box.taps, 0);
   // The ray starts at the camera and passes through the point under the pointer.
-  const glm::vec3 toBox = glm::normalize(box.transform().position() - camera->transform().position());
+  const glm::vec3 toBox =
+      glm::normalize(box.transform().position() - camera->transform().position());
   EXPECT_GT(glm::dot(seen.direction, toBox), 0.9999f);
 }
 
 TEST_F(InputLayer, TheUiTakesPressesBeforeTheSceneAndTheJoystick) {
   // A box right behind the button on screen.
   const glm::vec2 onButton(540, 1920 - 100);
-  TapCounter& hidden = Box("Hidden", glm::vec3(camera->ScreenPointToRay(onButton, screen).GetPoint(8.0f)));
+  TapCounter& hidden =
+      Box("Hidden", glm::vec3(camera->ScreenPointToRay(onButton, screen).GetPoint(8.0f)));
   input.Inject(InputEvent::PointerDown(onButton));
   Frame();
   EXPECT_TRUE(input.pressOnUi());
@@ -225,8 +232,9 @@ TEST_F(InputLayer, SpaceAndButtonAPressThePointerWhereItIs) {
 
 TEST_F(InputLayer, TypingInAFocusedFieldDoesNotSteerOrTap) {
   Canvas* canvas = runtime.scene().FindObjectOfType<Canvas>();
-  InputField& field = ui::CreateInputField(runtime.scene(), "Name", canvas->gameObject(),
-                                           ui::Place::At({0.5f, 0.75f}, {}, {600, 120}), "Name", 40);
+  InputField& field =
+      ui::CreateInputField(runtime.scene(), "Name", canvas->gameObject(),
+                           ui::Place::At({0.5f, 0.75f}, {}, {600, 120}), "Name", 40);
   input.InjectTap({540, 1440});
   Frame();
   ASSERT_TRUE(field.isFocused());
@@ -238,7 +246,7 @@ TEST_F(InputLayer, TypingInAFocusedFieldDoesNotSteerOrTap) {
   Frame();
   EXPECT_EQ(field.text(), "b");
   EXPECT_FALSE(field.isFocused());
-  EXPECT_FALSE(input.pointerDown());  // enter submitted instead of tapping
+  EXPECT_FALSE(input.pointerDown());                         // enter submitted instead of tapping
   EXPECT_EQ(joystick->direction(), glm::vec2(-1.0f, 0.0f));  // the held key counts once typing ends
 }
 

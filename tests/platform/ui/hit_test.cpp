@@ -11,8 +11,8 @@ const glm::vec2 kCentre{540, 960};
 class HitTest : public UiFixture {
  protected:
   Image& Box(GameObject& parent, const char* name, glm::vec2 position = {}) {
-    return ui::CreateImage(scene(), name, parent, ui::Place::At(glm::vec2(0.5f), position, {200, 200}),
-                           glm::vec4(1.0f));
+    return ui::CreateImage(scene(), name, parent,
+                           ui::Place::At(glm::vec2(0.5f), position, {200, 200}), glm::vec4(1.0f));
   }
 };
 
@@ -94,8 +94,9 @@ TEST_F(HitTest, CanvasGroupsMultiplyAlphaAndAndTheirFlags) {
 class ButtonTest : public UiFixture {
  protected:
   void SetUp() override {
-    button = &ui::CreateButton(scene(), "Button", root(), ui::Place::At(glm::vec2(0.5f), {}, {300, 120}),
-                               "Go", glm::vec4(1.0f));
+    button =
+        &ui::CreateButton(scene(), "Button", root(), ui::Place::At(glm::vec2(0.5f), {}, {300, 120}),
+                          "Go", glm::vec4(1.0f));
     button->onClick.AddListener([this] { ++clicks; });
   }
   Button* button = nullptr;

@@ -31,21 +31,41 @@ INSTANTIATE_TEST_SUITE_P(
     ScreenSizes, CanvasLayout,
     ::testing::Values(
         // Half the reference size: 0.5 pixels per unit.
-        LayoutCase{"CentredBoxOnSmallPortrait", 540, 960, 0.5f,
-                   ui::Place::At(glm::vec2(0.5f), {100, -50}, {200, 100}), {270, 430, 100, 50}},
-        LayoutCase{"StretchedWithMarginOnSmallPortrait", 540, 960, 0.5f, ui::Place::Fill(40.0f),
+        LayoutCase{"CentredBoxOnSmallPortrait",
+                   540,
+                   960,
+                   0.5f,
+                   ui::Place::At(glm::vec2(0.5f), {100, -50}, {200, 100}),
+                   {270, 430, 100, 50}},
+        LayoutCase{"StretchedWithMarginOnSmallPortrait",
+                   540,
+                   960,
+                   0.5f,
+                   ui::Place::Fill(40.0f),
                    {20, 20, 500, 920}},
-        LayoutCase{"TopRightCornerAtReference", 1080, 1920, 0.5f,
-                   ui::Place::At({1, 1}, {-10, -10}, {100, 100}), {970, 1810, 100, 100}},
+        LayoutCase{"TopRightCornerAtReference",
+                   1080,
+                   1920,
+                   0.5f,
+                   ui::Place::At({1, 1}, {-10, -10}, {100, 100}),
+                   {970, 1810, 100, 100}},
         // Landscape: width and height pull equally, so the scale is 1.
-        LayoutCase{"StretchedOnLandscape", 1920, 1080, 0.5f, ui::Place::Fill(0.0f),
-                   {0, 0, 1920, 1080}},
+        LayoutCase{
+            "StretchedOnLandscape", 1920, 1080, 0.5f, ui::Place::Fill(0.0f), {0, 0, 1920, 1080}},
         // Matching the width: 720 / 1080 pixels per unit.
-        LayoutCase{"BottomCentreMatchingWidth", 720, 1600, 0.0f,
-                   ui::Place::At({0.5f, 0.0f}, {0, 150}, {300, 150}), {260, 100, 200, 100}},
+        LayoutCase{"BottomCentreMatchingWidth",
+                   720,
+                   1600,
+                   0.0f,
+                   ui::Place::At({0.5f, 0.0f}, {0, 150}, {300, 150}),
+                   {260, 100, 200, 100}},
         // Matching the height: 2400 / 1920 pixels per unit.
-        LayoutCase{"LeftHalfMatchingHeight", 1080, 2400, 1.0f,
-                   {{0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, {0, 0, 540, 2400}}),
+        LayoutCase{"LeftHalfMatchingHeight",
+                   1080,
+                   2400,
+                   1.0f,
+                   {{0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
+                   {0, 0, 540, 2400}}),
     [](const ::testing::TestParamInfo<LayoutCase>& p) { return std::string(p.param.name); });
 
 TEST_F(RectLayout, ChildrenFollowAParentThatChangesWithTheScreen) {
@@ -59,7 +79,8 @@ TEST_F(RectLayout, ChildrenFollowAParentThatChangesWithTheScreen) {
 }
 
 TEST_F(RectLayout, RotationAndScaleOfTheTransformApplyToTheRectangle) {
-  RectTransform& box = ui::CreateRect(scene(), "Box", root(), ui::Place::At(glm::vec2(0.5f), {}, {400, 100}));
+  RectTransform& box =
+      ui::CreateRect(scene(), "Box", root(), ui::Place::At(glm::vec2(0.5f), {}, {400, 100}));
   box.transform().SetLocalEulerAngles({0, 0, 90});
   box.transform().SetLocalScale(glm::vec3(2.0f));
   ui.Layout();
@@ -71,7 +92,8 @@ TEST_F(RectLayout, RotationAndScaleOfTheTransformApplyToTheRectangle) {
 }
 
 TEST_F(RectLayout, MovingTheTransformMovesTheAnchoredPositionAlong) {
-  RectTransform& box = ui::CreateRect(scene(), "Box", root(), ui::Place::At(glm::vec2(0.5f), {10, 20}, {100, 100}));
+  RectTransform& box =
+      ui::CreateRect(scene(), "Box", root(), ui::Place::At(glm::vec2(0.5f), {10, 20}, {100, 100}));
   ui.Layout();
   box.transform().SetLocalPosition(box.transform().localPosition() + glm::vec3(5, -30, 0));
   ui.Layout();

@@ -49,8 +49,9 @@ TEST(ImageFill, AmountIsClampedAndReachesTheQuad) {
 class SliderTest : public UiFixture {
  protected:
   void SetUp() override {
-    slider = &ui::CreateSlider(scene(), "Slider", root(), ui::Place::At(glm::vec2(0.5f), {}, {1000, 40}),
-                               glm::vec4(0.5f), glm::vec4(1.0f));
+    slider =
+        &ui::CreateSlider(scene(), "Slider", root(), ui::Place::At(glm::vec2(0.5f), {}, {1000, 40}),
+                          glm::vec4(0.5f), glm::vec4(1.0f));
     slider->onValueChanged.AddListener([this](float v) { changes.push_back(v); });
     ui.Layout();
   }
@@ -88,8 +89,9 @@ TEST_F(SliderTest, DraggingSetsTheValueUnlessNotInteractable) {
 class InputFieldTest : public UiFixture {
  protected:
   void SetUp() override {
-    field = &ui::CreateInputField(scene(), "Name", root(), ui::Place::At(glm::vec2(0.5f), {}, {600, 100}),
-                                  "Your name", 40.0f);
+    field =
+        &ui::CreateInputField(scene(), "Name", root(),
+                              ui::Place::At(glm::vec2(0.5f), {}, {600, 100}), "Your name", 40.0f);
     field->onValueChanged.AddListener([this](const std::string& s) { values.push_back(s); });
     field->onEndEdit.AddListener([this](const std::string& s) { ended.push_back(s); });
   }

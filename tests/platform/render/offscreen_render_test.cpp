@@ -1,0 +1,99 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+#include "platform/camera/camera_brain.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/render/gl_renderer.h"
+#include "platform/render/gl_window.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/render_system.h"
+#include "platform/runtime/runtime.h"
+#include "platform/ui/ui_system.h"
+#include "scene/demo_scene.h"
+
+namespace engine {
+namespace {
+
+// Renders the demo scene with a real GL context on SDL's offscreen driver.
+class OffscreenRender : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) GTEST_SKIP() << "SDL cannot start: " << SDL_GetError();
+    WindowSettings settings;
+    settings.offscreen = true;
+    std::string error;
+    window = GlWindow::Create(settings, error);
+    if (!window) GTEST_SKIP() << "no offscreen GL 3.3 core context can be made here: " << error;
+    renderer = GlRenderer::Create(error);
+    ASSERT_TRUE(renderer) << error;
+    screen = window->QueryScreen();
+  }
+  void TearDown() override { SDL_Quit(); }
+
+  // Declared first so the scene goes last, after the GL objects.
+  Runtime runtime;
+  std::unique_ptr<GlWindow> window;
+  std::unique_ptr<GlRenderer> renderer;
+  Screen screen;
+};
+
+TEST_F(OffscreenRender, DemoSceneShowsItsObjectsWhereTheCameraPutsThem) {
+  RenderSystem render(runtime, screen, *renderer);
+  UiSystem ui(runtime, screen, &render);
+  Input input(runtime, screen, &ui);
+  CameraBrain cameras(runtime);
+  runtime.RegisterScene(0, "Demo", {[](Scene& s) { VANTREL::BuildDemoScene(s); }});
+  ASSERT_TRUE(runtime.LoadScene(0));
+  for (int i = 0; i < 10; ++i) runtime.Frame(1.0f / 60.0f);
+
+  Bitmap frame;
+  ASSERT_TRUE(renderer->ReadPixels(frame));
+  ASSERT_EQ(frame.width, screen.width);
+  ASSERT_EQ(frame.height, screen.height);
+
+  // Not blank: plenty of distinct colours.
+  std::set<std::uint32_t> colours;
+  for (int y = 0; y < frame.height; y += 7) {
+    for (int x = 0; x < frame.width; x += 7) {
+      const std::uint8_t* p = frame.pixel(x, y);
+      colours.insert(static_cast<std::uint32_t>(p[0] >> 3) << 10 | (p[1] >> 3) << 5 | (p[2] >> 3));
+    }
+  }
+  EXPECT_GT(colours.size(), 40u);
+
+  // The coral box shows coral at the pixel the camera projects its centre to.
+  GameObject* box = runtime.scene().Find(VANTREL::kDemoMarkerBox);
+  ASSERT_NE(box, nullptr);
+  const Camera* camera = Camera::main(runtime.scene());
+  ASSERT_NE(camera, nullptr);
+  const glm::vec3 at = camera->WorldToScreenPoint(box->transform().position(), screen);
+  ASSERT_GT(at.z, 0.0f);
+  const int px = static_cast<int>(at.x), py = frame.height - 1 - static_cast<int>(at.y);
+  ASSERT_TRUE(px >= 0 && px < frame.width && py >= 0 && py < frame.height);
+  const std::uint8_t* p = frame.pixel(px, py);
+  EXPECT_GT(p[0], p[1] + 40) << "rgb " << int(p[0]) << " " << int(p[1]) << " " << int(p[2]);
+  EXPECT_GT(p[0], p[2] + 40) << "rgb " << int(p[0]) << " " << int(p[1]) << " " << int(p[2]);
+
+  // The white player ball sits where the camera's follow rig puts it.
+  GameObject* ball = runtime.scene().Find(VANTREL::kDemoPlayer);
+  ASSERT_NE(ball, nullptr);
+  const glm::vec3 b = camera->WorldToScreenPoint(ball->transform().position(), screen);
+  const std::uint8_t* q =
+      frame.pixel(static_cast<int>(b.x), frame.height - 1 - static_cast<int>(b.y));
+  EXPECT_GT(std::min({q[0], q[1], q[2]}), 200)
+      << "rgb " << int(q[0]) << " " << int(q[1]) << " " << int(q[2]);
+
+  // Hiding the box brings the ground back at that pixel.
+  box->SetActive(false);
+  runtime.Frame(1.0f / 60.0f);
+  ASSERT_TRUE(renderer->ReadPixels(frame));
+  const std::uint8_t* g = frame.pixel(px, py);
+  EXPECT_GT(g[1], g[0]) << "rgb " << int(g[0]) << " " << int(g[1]) << " " << int(g[2]);
+}
+
+}  // namespace
+}  // namespace engine
