@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <set>
 
@@ -10,8 +11,11 @@
 #include "platform/render/gl_renderer.h"
 #include "platform/render/gl_window.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/render_system.h"
 #include "platform/runtime/runtime.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
 #include "scene/demo_scene.h"
 
@@ -31,6 +35,13 @@ class OffscreenRender : public ::testing::Test {
     renderer = GlRenderer::Create(error);
     ASSERT_TRUE(renderer) << error;
     screen = window->QueryScreen();
+  }
+  // Keeps a frame as a PNG when VANTREL_TEST_SCREENSHOTS names a folder (for looking at it).
+  void Keep(const Bitmap& frame, const char* name) {
+    const char* dir = std::getenv("VANTREL_TEST_SCREENSHOTS");
+    if (!dir) return;
+    std::string error;
+    EXPECT_TRUE(WritePng(std::string(dir) + "/" + name, frame, error)) << error;
   }
   void TearDown() override { SDL_Quit(); }
 
@@ -64,6 +75,7 @@ TEST_F(OffscreenRender, DemoSceneShowsItsObjectsWhereTheCameraPutsThem) {
     }
   }
   EXPECT_GT(colours.size(), 40u);
+  Keep(frame, "demo.png");
 
   // The coral box shows coral at the pixel the camera projects its centre to.
   GameObject* box = runtime.scene().Find(VANTREL::kDemoMarkerBox);
@@ -93,6 +105,47 @@ TEST_F(OffscreenRender, DemoSceneShowsItsObjectsWhereTheCameraPutsThem) {
   ASSERT_TRUE(renderer->ReadPixels(frame));
   const std::uint8_t* g = frame.pixel(px, py);
   EXPECT_GT(g[1], g[0]) << "rgb " << int(g[0]) << " " << int(g[1]) << " " << int(g[2]);
+}
+
+TEST_F(OffscreenRender, DemoIsPlayedThroughTheInputLayer) {
+  RenderSystem render(runtime, screen, *renderer);
+  UiSystem ui(runtime, screen, &render);
+  Input input(runtime, screen, &ui);
+  CameraBrain cameras(runtime);
+  runtime.RegisterScene(0, "Demo", {[](Scene& s) { VANTREL::BuildDemoScene(s); }});
+  ASSERT_TRUE(runtime.LoadScene(0));
+  runtime.Frame(1.0f / 60.0f);
+  GameObject* ball = runtime.scene().Find(VANTREL::kDemoPlayer);
+  ASSERT_NE(ball, nullptr);
+  const glm::vec3 start = ball->transform().position();
+
+  // Drag up and to the right in the lower half of the screen for half a second.
+  const glm::vec2 press(screen.width * 0.5f, screen.height * 0.25f);
+  input.Inject(InputEvent::PointerDown(press));
+  input.Inject(InputEvent::PointerMove(press + glm::vec2(200, 200)));
+  for (int i = 0; i < 30; ++i) runtime.Frame(1.0f / 60.0f);
+  const glm::vec3 moved = ball->transform().position() - start;
+  EXPECT_GT(moved.x, 1.0f);
+  EXPECT_GT(moved.z, 1.0f);
+  EXPECT_NEAR(moved.x, moved.z, 0.05f);  // a diagonal drag rolls diagonally
+
+  // Click the button in the panel: confetti flies.
+  Button* button = runtime.scene().FindObjectOfType<Button>();
+  ASSERT_NE(button, nullptr);
+  const auto corners = button->GetComponent<RectTransform>()->screenCorners();
+  const glm::vec2 centre = (corners[0] + corners[2]) * 0.5f;
+  Bitmap frame;
+  runtime.Frame(1.0f / 60.0f);
+  ASSERT_TRUE(renderer->ReadPixels(frame));
+  Keep(frame, "demo-joystick.png");
+  input.Inject(InputEvent::PointerUp(press + glm::vec2(200, 200)));
+  input.InjectTap(centre);
+  for (int i = 0; i < 12; ++i) runtime.Frame(1.0f / 60.0f);
+  const auto* confetti = runtime.scene().FindObjectOfType<ParticleSystem>();
+  ASSERT_NE(confetti, nullptr);
+  EXPECT_GT(confetti->particleCount(), 0);
+  ASSERT_TRUE(renderer->ReadPixels(frame));
+  Keep(frame, "demo-burst.png");
 }
 
 }  // namespace
