@@ -20,7 +20,7 @@ namespace engine {
 
 namespace {
 
-constexpr int kShadowMapSize = 2048;
+constexpr int kShadowMapSize = 1024;
 constexpr float kShadowReach = 80.0f;  // casters farther than this from the camera cast none
 
 // GPU copies of meshes and textures; they free their GL objects only while the renderer that

@@ -51,12 +51,13 @@ float ShadowAt(vec3 n, vec3 toLight) {
   float slope = clamp(1.0 - dot(n, toLight), 0.0, 1.0);
   p.z -= 0.0015 + 0.004 * slope;
   float lit = 0.0;
-  for (int y = -2; y <= 2; ++y) {
-    for (int x = -2; x <= 2; ++x) {
-      lit += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel * 1.25, p.z));
+  // 3 x 3 taps of the filtered comparison: a soft edge a few texels wide.
+  for (int y = -1; y <= 1; ++y) {
+    for (int x = -1; x <= 1; ++x) {
+      lit += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel * 1.5, p.z));
     }
   }
-  return lit / 25.0;
+  return lit / 9.0;
 }
 
 void main() {

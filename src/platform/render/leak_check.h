@@ -19,7 +19,8 @@ class DriverAllocations {
     __lsan_enable();
   }
 #else
-  DriverAllocations() = default;
+  DriverAllocations() {}
+  ~DriverAllocations() {}
 #endif
   DriverAllocations(const DriverAllocations&) = delete;
   DriverAllocations& operator=(const DriverAllocations&) = delete;
