@@ -5,11 +5,13 @@
 #include <chrono>
 #include <memory>
 
+#include "app/engine_services.h"
+#include "app/front_end.h"
 #include "app/trace_writer.h"
+#include "app/window_loop.h"
+#include "platform/render/renderer.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
-#include "platform/store/preference_store.h"
-#include "platform/store/resource_store.h"
 
 namespace app {
 
@@ -42,32 +44,19 @@ int RunGame(const Options& options) {
     runtime.SetTraceSink(&trace);
   }
 
-  engine::PreferenceStore prefs;
-  const std::filesystem::path dataDir = options.dataDir.empty()
-                                            ? engine::PreferenceStore::DefaultDataDir()
-                                            : std::filesystem::path(options.dataDir);
-  if (dataDir.empty()) {
-    engine::log::Error("no data folder for the save store; progress will NOT be saved");
-  } else {
-    prefs.Open(dataDir);
-  }
-  prefs.AttachRuntime(&runtime);
-  runtime.SetService<engine::PreferenceStore>(&prefs);
-
-  auto assetsRoot = engine::FindAssetsRoot();
-  if (!assetsRoot) {
-    engine::log::Error("{}", assetsRoot.error());
-    return 1;
-  }
-  engine::ResourceStore resources(assetsRoot.value());
-  runtime.SetService<engine::ResourceStore>(&resources);
+  EngineServices services(runtime, options);
+  if (!services.ok()) return 1;
 
   if (options.headless) {
+    // The same services as with a window, drawing nothing, so a bot can play through them.
+    engine::NullRenderer renderer;
+    FrontEnd frontEnd(runtime, renderer, engine::Screen{});
+    if (options.demo) LoadDemoScene(runtime);
     RunHeadless(options, runtime);
+    runtime.UnloadScene();  // before the front end goes
     return 0;
   }
-  engine::log::Error("a window is not available yet; run with --headless");
-  return 1;
+  return RunWindowLoop(options, runtime);
 }
 
 }  // namespace app
