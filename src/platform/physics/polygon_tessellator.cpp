@@ -22,7 +22,14 @@ std::size_t TagIndex(void* tag) {
 struct Collector {
   std::vector<glm::dvec2> vertices;  // input points, then the ones made where paths cross
   std::vector<std::uint32_t> triangles;
+  std::vector<std::uint32_t> remap;
   std::string error;
+
+  void Clear() {
+    vertices.clear();
+    triangles.clear();
+    error.clear();
+  }
 };
 
 void GLAPIENTRY OnBegin(GLenum type, void* data) {
@@ -91,10 +98,12 @@ std::string CheckFinite(const PolygonPaths& paths) {
 }
 
 // Keeps only the vertices the triangles use, in first-use order, laid into the x-z plane.
-MeshData BuildMesh(const Collector& c) {
+MeshData BuildMesh(Collector& c) {
   MeshData mesh;
-  std::vector<std::uint32_t> remap(c.vertices.size(), UINT32_MAX);
+  std::vector<std::uint32_t>& remap = c.remap;
+  remap.assign(c.vertices.size(), UINT32_MAX);
   mesh.indices.reserve(c.triangles.size());
+  mesh.positions.reserve(c.vertices.size());
   for (std::uint32_t index : c.triangles) {
     if (remap[index] == UINT32_MAX) {
       remap[index] = static_cast<std::uint32_t>(mesh.positions.size());
@@ -121,10 +130,13 @@ TessellationResult TessellatePolygon(const PolygonPaths& paths) {
     return result;
   }
 
-  Collector c;
+  // Reused from call to call: the shape is re-cut every physics step.
+  thread_local Collector c;
+  c.Clear();
   std::size_t total = 0;
   for (const auto& path : paths) total += path.size();
   c.vertices.reserve(total + 16);
+  c.triangles.reserve(3 * (total + 2 * paths.size()));
   std::string skipped;
 
   gluTessBeginPolygon(tess, &c);
@@ -147,7 +159,7 @@ TessellationResult TessellatePolygon(const PolygonPaths& paths) {
   gluTessEndPolygon(tess);
 
   if (!c.error.empty()) {
-    result.error = std::move(c.error);
+    result.error = c.error;
     return result;
   }
   if (c.triangles.size() % 3 != 0) {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -33,7 +34,7 @@ Recording Simulate() {
   std::vector<engine::Rigidbody*> bodies;
   engine::Random& random = runtime.random();
   for (int i = 0; i < 24; ++i) {
-    engine::GameObject& go = scene.CreateObject("o" + std::to_string(i));
+    engine::GameObject& go = scene.CreateObject(fmt::format("o{}", i));
     go.transform().SetPosition(
         {random.Range(-2.0f, 2.0f), random.Range(0.3f, 3.0f), random.Range(-2.0f, 2.0f)});
     go.transform().SetEulerAngles({0, random.Range(0.0f, 90.0f), 0});

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -80,7 +81,7 @@ TEST_F(GroundCutTest, SwapsFarAwayLeaveRestingBodiesAlone) {
   Cut({-6, -6});
   std::vector<Rigidbody*> balls;
   for (int i = 0; i < 5; ++i)
-    balls.push_back(&Ball("ball" + std::to_string(i), {2.0f * i, 0.35f, 4}, 0.3f));
+    balls.push_back(&Ball(fmt::format("ball{}", i), {2.0f * i, 0.35f, 4}, 0.3f));
   Steps(200);
   std::vector<glm::vec3> rest;
   for (Rigidbody* b : balls) {
@@ -132,5 +133,52 @@ TEST_F(GroundCutTest, EmptyOrBrokenMeshes) {
   Steps(60);
   EXPECT_NEAR(Height(ball), 0.3f, 0.02f);  // the previous mesh still holds it
 }
+
+// A flat square mesh of cells x cells quads: small ones are searched triangle by triangle,
+// large ones through a tree; both must behave the same.
+engine::MeshData Grid(int cells, float size) {
+  engine::MeshData mesh;
+  const float step = size / static_cast<float>(cells);
+  for (int z = 0; z <= cells; ++z) {
+    for (int x = 0; x <= cells; ++x)
+      mesh.positions.emplace_back(-size / 2 + step * x, 0.0f, -size / 2 + step * z);
+  }
+  for (int z = 0; z < cells; ++z) {
+    for (int x = 0; x < cells; ++x) {
+      const auto i = static_cast<std::uint32_t>(z * (cells + 1) + x);
+      const auto row = static_cast<std::uint32_t>(cells + 1);
+      mesh.indices.insert(mesh.indices.end(), {i, i + row, i + 1, i + 1, i + row, i + row + 1});
+    }
+  }
+  return mesh;
+}
+
+class MeshSizeTest : public PhysicsTest, public testing::WithParamInterface<int> {};
+
+TEST_P(MeshSizeTest, HoldsBodiesAndAnswersQueries) {
+  auto& mesh = Make("mesh", {0, 1, 0}).AddComponent<engine::MeshCollider>();
+  ASSERT_TRUE(mesh.SetMesh(Grid(GetParam(), 20.0f)));
+  Rigidbody& ball = Ball("ball", {1.3f, 2.5f, -2.7f}, 0.3f);
+  Obstacle("box", {-4.1f, 2.0f, 3.3f}, false);
+  Steps(80);
+  EXPECT_NEAR(ball.transform().position().y, 1.3f, 0.02f);
+  EXPECT_NEAR(scene.Find("box")->transform().position().y, 1.2f, 0.02f);
+
+  const auto hit = world.Raycast({6.1f, 5, 2.2f}, {0, -1, 0});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider, &mesh);
+  EXPECT_NEAR(hit->point.y, 1.0f, 1e-4f);
+  EXPECT_NEAR(hit->normal.y, 1.0f, 1e-4f);
+  EXPECT_FALSE(world.Raycast({11, 5, 0}, {0, -1, 0}));  // past the edge
+
+  const auto near = world.OverlapSphere({8, 1.2f, 8}, 0.5f);
+  ASSERT_EQ(near.size(), 1u);
+  EXPECT_EQ(near[0], &mesh);
+}
+
+INSTANTIATE_TEST_SUITE_P(FlatAndTree, MeshSizeTest, testing::Values(2, 20),
+                         [](const testing::TestParamInfo<int>& p) {
+                           return p.param == 2 ? "Flat8Triangles" : "Tree800Triangles";
+                         });
 
 }  // namespace

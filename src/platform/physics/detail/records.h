@@ -4,6 +4,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <array>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
@@ -11,7 +12,9 @@
 
 namespace engine {
 class Collider;
+class GameObject;
 class Rigidbody;
+class Transform;
 }  // namespace engine
 
 namespace engine::physics_detail {
@@ -33,6 +36,7 @@ struct ObjectTag {
 struct ShapeRecord {
   std::vector<btScalar> vertices;  // baked with the collider's scale, x y z per vertex
   std::vector<int> indices;
+  std::vector<std::array<btScalar, 3>> sortedVertices;  // to find what the next mesh changes
   std::unique_ptr<btTriangleIndexVertexArray> meshArray;
   std::unique_ptr<btCollisionShape> shape;  // null: the collider is empty (takes no part)
 };
@@ -40,6 +44,8 @@ struct ShapeRecord {
 struct ColliderRecord {
   WorldImpl* world = nullptr;
   Collider* collider = nullptr;
+  const GameObject* owner = nullptr;     // the collider's object and transform, for the per-step
+  const Transform* transform = nullptr;  // checks
   int instanceId = 0;
   std::uint64_t serial = 0;  // unique per registration
   std::size_t index = 0;     // in WorldImpl::colliders_
@@ -66,6 +72,7 @@ struct ColliderRecord {
 struct BodyRecord {
   WorldImpl* world = nullptr;
   Rigidbody* rigidbody = nullptr;
+  const Transform* transform = nullptr;
   std::uint64_t serial = 0;
   std::size_t index = 0;  // in WorldImpl::bodies_
   bool pending = false;

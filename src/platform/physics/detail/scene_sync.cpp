@@ -15,17 +15,16 @@ void WorldImpl::SyncFromScene() {
   // Transforms count their changes; anything whose count moved on was moved by code.
   for (auto& record : bodies_) {
     BodyRecord& b = *record;
-    if (b.built && b.rigidbody->transform().changeCount() != b.seenChange) PushBodyPose(b);
+    if (b.built && b.transform->changeCount() != b.seenChange) PushBodyPose(b);
   }
   for (auto& record : colliders_) {
     ColliderRecord& c = *record;
     if (!c.built) continue;
-    const GameObject& go = c.collider->gameObject();
-    if (go.layer() != c.layer) {
-      c.layer = go.layer();
+    if (c.owner->layer() != c.layer) {
+      c.layer = c.owner->layer();
       if (btCollisionObject* object = ObjectOf(c)) RefreshPairs(*object);
     }
-    if (go.transform().changeCount() == c.seenChange) continue;
+    if (c.transform->changeCount() == c.seenChange) continue;
     if (c.body) {
       RefreshAttached(*c.body);
     } else {

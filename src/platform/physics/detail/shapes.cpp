@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "platform/physics/detail/bullet_math.h"
 
@@ -12,6 +13,20 @@ namespace {
 
 constexpr float kMinHalfExtent = 0.0005f;
 constexpr btScalar kHullMargin = 0.01f;
+// Meshes up to this size are searched triangle by triangle: for a mesh replaced every step (the
+// cut ground has 36 triangles) building a search tree costs more than it saves.
+constexpr std::size_t kTreeFromTriangles = 64;
+
+// A triangle mesh without a search tree. It must not carry the triangle-mesh type, which Bullet
+// takes for a tree mesh, nor the custom concave type, which Bullet 3 gives to distance fields; a
+// concave type that nothing treats specially sends contacts and rays through processAllTriangles.
+class FlatTriangleMeshShape : public btTriangleMeshShape {
+ public:
+  explicit FlatTriangleMeshShape(btStridingMeshInterface* mesh) : btTriangleMeshShape(mesh) {
+    m_shapeType = FAST_CONCAVE_MESH_PROXYTYPE;
+  }
+  const char* getName() const override { return "FlatTriangleMesh"; }
+};
 
 float MaxOf(const glm::vec3& v) {
   return std::max({v.x, v.y, v.z});
@@ -58,15 +73,28 @@ void Mesh(const ColliderShape& s, const glm::vec3& k, ShapeRecord& out) {
   if (!s.mesh || s.mesh->empty()) return;
   const MeshData& mesh = *s.mesh;
   out.vertices.reserve(mesh.positions.size() * 3);
+  out.sortedVertices.reserve(mesh.positions.size());
+  glm::vec3 lo(std::numeric_limits<float>::max());
+  glm::vec3 hi(std::numeric_limits<float>::lowest());
   for (const glm::vec3& p : mesh.positions) {
     const glm::vec3 v = p * k;
     out.vertices.insert(out.vertices.end(), {v.x, v.y, v.z});
+    out.sortedVertices.push_back({v.x, v.y, v.z});
+    lo = glm::min(lo, v);
+    hi = glm::max(hi, v);
   }
+  std::sort(out.sortedVertices.begin(), out.sortedVertices.end());
   out.indices.assign(mesh.indices.begin(), mesh.indices.end());
   out.meshArray = std::make_unique<btTriangleIndexVertexArray>(
       static_cast<int>(out.indices.size() / 3), out.indices.data(), 3 * sizeof(int),
       static_cast<int>(mesh.positions.size()), out.vertices.data(), 3 * sizeof(btScalar));
-  out.shape = std::make_unique<btBvhTriangleMeshShape>(out.meshArray.get(), true, true);
+  // Known bounds spare Bullet a pass over every triangle for each axis.
+  out.meshArray->setPremadeAabb(ToBt(lo), ToBt(hi));
+  if (out.indices.size() / 3 <= kTreeFromTriangles) {
+    out.shape = std::make_unique<FlatTriangleMeshShape>(out.meshArray.get());
+  } else {
+    out.shape = std::make_unique<btBvhTriangleMeshShape>(out.meshArray.get(), true, true);
+  }
 }
 
 Aabb LocalBox(const btCollisionShape& shape) {
@@ -76,14 +104,6 @@ Aabb LocalBox(const btCollisionShape& shape) {
 }
 
 using Vertex = std::array<btScalar, 3>;
-
-std::vector<Vertex> SortedVertices(const ShapeRecord& s) {
-  std::vector<Vertex> out(s.vertices.size() / 3);
-  for (std::size_t i = 0; i < out.size(); ++i)
-    out[i] = {s.vertices[3 * i], s.vertices[3 * i + 1], s.vertices[3 * i + 2]};
-  std::sort(out.begin(), out.end());
-  return out;
-}
 
 }  // namespace
 
@@ -120,8 +140,8 @@ std::vector<Aabb> ChangedRegions(const ShapeRecord& before, const ShapeRecord& a
     const Aabb b = LocalBox(*after.shape);
     return {Aabb{glm::min(a.min, b.min), glm::max(a.max, b.max)}};
   }
-  const std::vector<Vertex> a = SortedVertices(before);
-  const std::vector<Vertex> b = SortedVertices(after);
+  const std::vector<Vertex>& a = before.sortedVertices;
+  const std::vector<Vertex>& b = after.sortedVertices;
   std::vector<Aabb> regions;
   for (int side = 0; side < 2; ++side) {
     std::vector<Vertex> only;

@@ -8,6 +8,7 @@
 #include "platform/physics/detail/access.h"
 #include "platform/physics/detail/bullet_math.h"
 #include "platform/physics/detail/poses.h"
+#include "platform/runtime/game_object.h"
 #include "platform/runtime/time.h"
 
 namespace engine::physics_detail {
@@ -69,6 +70,8 @@ void WorldImpl::Register(Collider& collider) {
   auto record = std::make_unique<ColliderRecord>();
   record->world = this;
   record->collider = &collider;
+  record->owner = &collider.gameObject();
+  record->transform = &collider.transform();
   record->instanceId = collider.GetInstanceID();
   record->serial = nextSerial_++;
   record->index = colliders_.size();
@@ -91,6 +94,7 @@ void WorldImpl::Register(Rigidbody& rigidbody) {
   auto record = std::make_unique<BodyRecord>();
   record->world = this;
   record->rigidbody = &rigidbody;
+  record->transform = &rigidbody.transform();
   record->serial = nextSerial_++;
   record->index = bodies_.size();
   Access::Record(rigidbody) = record.get();
