@@ -30,7 +30,12 @@ std::string ProblemWith(const MeshData& mesh) {
 }  // namespace
 
 MeshCollider::MeshCollider(std::shared_ptr<const MeshData> mesh) {
-  if (mesh && ProblemWith(*mesh).empty()) mesh_ = std::move(mesh);
+  if (!mesh) return;
+  if (std::string problem = ProblemWith(*mesh); !problem.empty()) {
+    log::Error("new mesh collider: {}; starting without a mesh", problem);
+    return;
+  }
+  mesh_ = std::move(mesh);
 }
 
 bool MeshCollider::SetMesh(std::shared_ptr<const MeshData> mesh) {

@@ -88,9 +88,11 @@ class PhysicsWorld {
   // Dynamic and kinematic bodies currently awake.
   int awakeBodyCount() const;
 
+ private:
+  friend class Collider;
+  friend class Rigidbody;
   physics_detail::WorldImpl& impl() { return *impl_; }
 
- private:
   Runtime* runtime_;
   HookId hook_ = 0;
   std::unique_ptr<physics_detail::WorldImpl> impl_;

@@ -26,7 +26,27 @@ bool CheckVector(const Component& owner, const char* field, const glm::vec3& val
   return false;
 }
 
+// Constructor arguments, checked before the collider has an object to name.
+float SizeOr(const char* what, const char* field, float value, float fallback) {
+  if (std::isfinite(value) && value >= 0.0f) return value;
+  log::Error("new {}: {} {} is not a finite size; using {}", what, field, value, fallback);
+  return fallback;
+}
+
+glm::vec3 VectorOr(const char* what, const char* field, const glm::vec3& value,
+                   const glm::vec3& fallback, bool sizes) {
+  if (Finite(value) && (!sizes || glm::all(glm::greaterThanEqual(value, glm::vec3(0.0f)))))
+    return value;
+  log::Error("new {}: {} ({}, {}, {}) is not usable; using ({}, {}, {})", what, field, value.x,
+             value.y, value.z, fallback.x, fallback.y, fallback.z);
+  return fallback;
+}
+
 }  // namespace
+
+SphereCollider::SphereCollider(float radius, glm::vec3 center)
+    : radius_(SizeOr("sphere collider", "radius", radius, 0.5f)),
+      center_(VectorOr("sphere collider", "center", center, glm::vec3(0.0f), false)) {}
 
 void SphereCollider::SetRadius(float radius) {
   if (radius == radius_ || !CheckSize(*this, "radius", radius)) return;
@@ -47,6 +67,10 @@ ColliderShape SphereCollider::shape() const {
   s.center = center_;
   return s;
 }
+
+BoxCollider::BoxCollider(glm::vec3 size, glm::vec3 center)
+    : size_(VectorOr("box collider", "size", size, glm::vec3(1.0f), true)),
+      center_(VectorOr("box collider", "center", center, glm::vec3(0.0f), false)) {}
 
 void BoxCollider::SetSize(const glm::vec3& size) {
   if (size == size_ || !CheckVector(*this, "size", size)) return;
@@ -69,7 +93,16 @@ ColliderShape BoxCollider::shape() const {
 }
 
 CapsuleCollider::CapsuleCollider(float radius, float height, int direction, glm::vec3 center)
-    : radius_(radius), height_(height), direction_(direction), center_(center) {}
+    : radius_(SizeOr("capsule collider", "radius", radius, 0.5f)),
+      height_(SizeOr("capsule collider", "height", height, 2.0f)),
+      direction_(direction),
+      center_(VectorOr("capsule collider", "center", center, glm::vec3(0.0f), false)) {
+  if (direction < 0 || direction > 2) {
+    log::Error("new capsule collider: direction {} is not 0 (x), 1 (y) or 2 (z); using 1",
+               direction);
+    direction_ = 1;
+  }
+}
 
 void CapsuleCollider::SetRadius(float radius) {
   if (radius == radius_ || !CheckSize(*this, "radius", radius)) return;
@@ -111,8 +144,11 @@ ColliderShape CapsuleCollider::shape() const {
 }
 
 ConvexHullCollider::ConvexHullCollider(std::vector<glm::vec3> points) {
-  for (const glm::vec3& p : points) {
-    if (!Finite(p)) return;  // no name to report yet; SetPoints reports
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (!Finite(points[i])) {
+      log::Error("new convex hull collider: point {} is not finite; starting empty", i);
+      return;
+    }
   }
   points_ = std::move(points);
 }

@@ -8,11 +8,11 @@
 namespace engine {
 
 // A ball. The radius scales with the largest axis of the transform's scale; radius 0 takes no
-// part in contacts (a volume switched off).
+// part in contacts (a volume switched off). Constructors and setters refuse sizes that are
+// negative or not finite with a logged error (a constructor then uses the default).
 class SphereCollider : public Collider {
  public:
-  explicit SphereCollider(float radius = 0.5f, glm::vec3 center = glm::vec3(0.0f))
-      : radius_(radius), center_(center) {}
+  explicit SphereCollider(float radius = 0.5f, glm::vec3 center = glm::vec3(0.0f));
 
   float radius() const { return radius_; }
   void SetRadius(float radius);
@@ -28,8 +28,7 @@ class SphereCollider : public Collider {
 // A box of the given full size.
 class BoxCollider : public Collider {
  public:
-  explicit BoxCollider(glm::vec3 size = glm::vec3(1.0f), glm::vec3 center = glm::vec3(0.0f))
-      : size_(size), center_(center) {}
+  explicit BoxCollider(glm::vec3 size = glm::vec3(1.0f), glm::vec3 center = glm::vec3(0.0f));
 
   const glm::vec3& size() const { return size_; }
   void SetSize(const glm::vec3& size);

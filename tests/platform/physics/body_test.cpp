@@ -122,6 +122,22 @@ TEST_F(BodyTest, ChildCollidersMoveWithTheNearestBody) {
   EXPECT_EQ(shape->transform().position(), at);
 }
 
+TEST_F(BodyTest, ColliderReparentedUnderABodyJoinsIt) {
+  Rigidbody& body = Ball("body", {0, 5, 0});
+  auto& box = Make("box", {3, 5, 0}).AddComponent<engine::BoxCollider>();
+  Steps(1);
+  EXPECT_EQ(box.attachedRigidbody(), nullptr);
+  box.gameObject().SetParent(&body.gameObject());
+  Steps(10);
+  EXPECT_EQ(box.attachedRigidbody(), &body);
+  EXPECT_LT(box.transform().position().y, 5.0f);  // falls with the body now
+  box.gameObject().SetParent(nullptr);
+  const glm::vec3 at = box.transform().position();
+  Steps(10);
+  EXPECT_EQ(box.attachedRigidbody(), nullptr);
+  EXPECT_EQ(box.transform().position(), at);
+}
+
 TEST_F(BodyTest, BadSettingsAreRefusedAndKept) {
   std::vector<std::string> messages;
   engine::log::SetSink([&](engine::log::Level, std::string_view m) { messages.emplace_back(m); });
@@ -135,6 +151,25 @@ TEST_F(BodyTest, BadSettingsAreRefusedAndKept) {
   ASSERT_EQ(messages.size(), 3u);
   EXPECT_NE(messages[0].find("'ball'"), std::string::npos);
   EXPECT_NE(messages[0].find("mass"), std::string::npos);
+}
+
+TEST(ColliderArguments, BadOnesAreReportedAndReplaced) {
+  std::vector<std::string> messages;
+  engine::log::SetSink([&](engine::log::Level, std::string_view m) { messages.emplace_back(m); });
+  engine::SphereCollider sphere(-1.0f);
+  engine::BoxCollider box(glm::vec3(1, std::numeric_limits<float>::quiet_NaN(), 1));
+  engine::CapsuleCollider capsule(0.5f, 2.0f, 7);
+  engine::MeshData bad;
+  bad.positions = {{0, 0, 0}};
+  bad.indices = {0, 0, 1};
+  engine::MeshCollider mesh(std::make_shared<const engine::MeshData>(bad));
+  engine::log::SetSink({});
+  EXPECT_EQ(sphere.radius(), 0.5f);
+  EXPECT_EQ(box.size(), glm::vec3(1.0f));
+  EXPECT_EQ(capsule.direction(), 1);
+  EXPECT_EQ(mesh.mesh(), nullptr);
+  ASSERT_EQ(messages.size(), 4u);
+  EXPECT_NE(messages[3].find("index 2 is 1"), std::string::npos) << messages[3];
 }
 
 TEST_F(BodyTest, ColliderBoundsFollowScaleAndRotation) {
@@ -152,6 +187,32 @@ TEST_F(BodyTest, ColliderBoundsFollowScaleAndRotation) {
   auto& sphere = Make("ball", {0, 0, 0}).AddComponent<engine::SphereCollider>(1.0f);
   sphere.transform().SetLocalScale({1, 3, 2});
   EXPECT_NEAR(sphere.bounds().extents().x, 3.0f, 1e-5f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PhysicsWorldLifetime, JoinsAnExistingSceneAndLeavesItUsable) {
+  engine::Runtime runtime;
+  engine::GameObject& go = runtime.scene().CreateObject("ball");
+  go.transform().SetPosition({0, 5, 0});
+  auto& ball = go.AddComponent<engine::Rigidbody>();
+  go.AddComponent<engine::SphereCollider>(0.5f);
+  {
+    engine::PhysicsWorld world(runtime);
+    runtime.Frame(0.02f);
+    EXPECT_EQ(world.stepCount(), 1);
+    EXPECT_LT(go.transform().position().y, 5.0f);
+  }
+  EXPECT_EQ(engine::PhysicsWorld::Of(runtime), nullptr);
+  const glm::vec3 at = go.transform().position();
+  runtime.Frame(0.02f);  // nothing steps it any more
+  EXPECT_EQ(go.transform().position(), at);
+  ball.SetVelocity({1, 0, 0});
+  EXPECT_EQ(ball.velocity(), glm::vec3(1, 0, 0));
+  runtime.scene().Destroy(go);
+  runtime.Frame(0.02f);
 }
 
 }  // namespace

@@ -25,12 +25,19 @@ void WorldImpl::SyncFromScene() {
       if (btCollisionObject* object = ObjectOf(c)) RefreshPairs(*object);
     }
     if (c.transform->changeCount() == c.seenChange) continue;
+    if (FindBody(*c.collider) != c.body) {
+      // Moved under another body, or out from under its own.
+      Detach(c);
+      Queue(c);
+      continue;
+    }
     if (c.body) {
       RefreshAttached(*c.body);
     } else {
       MoveStatic(c);
     }
   }
+  Flush();
 }
 
 void WorldImpl::PushBodyPose(BodyRecord& b) {
