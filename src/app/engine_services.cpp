@@ -33,6 +33,7 @@ EngineServices::EngineServices(engine::Runtime& runtime, const Options& options)
   runtime.SetService<engine::Haptics>(&*haptics_);
 
   tweens_.emplace(runtime);
+  physics_.emplace(runtime);
 }
 
 EngineServices::~EngineServices() {
