@@ -1,0 +1,49 @@
+#include "collect/level_field.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace {
+
+using ::testing::HasSubstr;
+using Json = nlohmann::json;
+
+VANTREL::LevelField Read(const Json& field) {
+  const Json file = {{"field", field}};
+  return VANTREL::ReadLevelField(engine::JsonReader(file, "Level_3 Variant.json").Object("field"));
+}
+
+TEST(LevelFieldTest, ReadsBordersWithTheDefaultMarginAndGround) {
+  const auto f = Read(Json::parse(R"({"left": -5, "right": 7, "down": -3, "up": 20})"));
+  EXPECT_FLOAT_EQ(f.left, -5.0f);
+  EXPECT_FLOAT_EQ(f.up, 20.0f);
+  EXPECT_EQ(f.groundMin(), glm::vec2(-8.0f, -6.0f));
+  EXPECT_EQ(f.groundMax(), glm::vec2(10.0f, 23.0f));
+}
+
+TEST(LevelFieldTest, BadFieldsNameTheFileAndTheField) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"left": 1, "right": 7, "down": -3, "up": 20})", "field.left"},
+      {R"({"left": -5, "right": 0.5, "down": -3, "up": 20})", "field.right"},
+      {R"({"left": -5, "right": 7, "down": 2, "up": 20})", "field.down"},
+      {R"({"left": -5, "right": 7, "down": -3})", "field.up: missing"},
+      {R"({"left": -5, "right": 7, "down": -3, "up": 20, "margin": 0})", "field.margin"},
+      {R"({"left": -5, "right": 7, "down": -3, "up": 20, "ground_color": [1, 1]})",
+       "field.ground_color"},
+      {R"({"left": -5, "right": 7, "down": -3, "up": 20, "top": 3})", "field.top: unknown"},
+  };
+  for (const auto& [text, expected] : cases) {
+    try {
+      Read(Json::parse(text));
+      ADD_FAILURE() << "no error for " << text;
+    } catch (const engine::DataError& error) {
+      EXPECT_THAT(error.what(), HasSubstr("Level_3 Variant.json")) << text;
+      EXPECT_THAT(error.what(), HasSubstr(expected)) << text;
+    }
+  }
+}
+
+}  // namespace
