@@ -1,10 +1,9 @@
 #include "tools/level_gen/content_reader.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 
+#include "collect/obstacle_catalog.h"
 #include "meta/upgrade_data_files.h"
 
 namespace level_gen {
@@ -13,37 +12,11 @@ namespace {
 
 using engine::JsonReader;
 
-struct KindShape {
-  std::string name;
-  float value;
-  float minExtent;  // smaller horizontal extent of the collider
-  float halfReach;  // distance from the centre to the farthest footprint corner
-};
-
-KindShape ReadKind(const JsonReader& entry) {
-  KindShape kind;
-  kind.name = entry.Get<std::string>("name");
-  kind.value = entry.Get<float>("Value");
-  const JsonReader collider = entry.Object("collider");
-  const std::string shape = collider.Get<std::string>("shape");
-  const std::vector<float> size = collider.GetArray<float>("size");
-  if (size.size() != 3) collider.Field("size").Fail("expected [x, y, z]");
-  if (shape == "box") {
-    kind.minExtent = std::min(size[0], size[2]);
-    kind.halfReach = 0.5f * std::hypot(size[0], size[2]);
-  } else {
-    // Spheres, cylinders and capsules stand on a round footprint.
-    kind.minExtent = std::max(size[0], size[2]);
-    kind.halfReach = 0.5f * kind.minExtent;
-  }
-  if (!(kind.minExtent > 0.0f)) collider.Field("size").Fail("needs a positive width");
-  return kind;
-}
-
-std::vector<KindShape> ReadKinds(const JsonReader& file) {
-  std::vector<KindShape> kinds;
-  for (const JsonReader& entry : file.Array("Obstacle_SO")) kinds.push_back(ReadKind(entry));
-  return kinds;
+// How far the kind's footprint reaches from its centre, whatever way it is turned.
+float HalfReach(const VANTREL::ObstacleKind& kind) {
+  const glm::vec3 size = kind.collider.size;
+  if (kind.collider.shape == VANTREL::ObstacleShape::Box) return 0.5f * std::hypot(size.x, size.z);
+  return 0.5f * std::max(size.x, size.z);
 }
 
 struct Sequence {
@@ -55,13 +28,13 @@ Sequence ReadSequence(const JsonReader& file) {
   return {file.Get<int>("_totalLevels"), file.GetArray<int>("_bonusLvlCounts")};
 }
 
-Variant MakeVariant(const KindShape& kind, float scale) {
+Variant MakeVariant(const VANTREL::ObstacleKind& kind, float scale) {
   Variant v;
   v.kind = kind.name;
   v.scale = scale;
-  v.value = kind.value;
-  v.footprint = kind.halfReach * scale;
-  v.minHoleSize = kind.minExtent * scale * kFitMargin / kOpeningPerHoleScale;
+  v.value = kind.Value;
+  v.footprint = HalfReach(kind) * scale;
+  v.minHoleSize = kind.footprint() * scale * kFitMargin / kOpeningPerHoleScale;
   return v;
 }
 
@@ -71,10 +44,9 @@ engine::Result<ContentModel> ReadContentModel(const engine::ResourceStore& resou
   using Out = engine::Result<ContentModel>;
   ContentModel model;
 
-  auto kinds =
-      engine::ReadDocument<std::vector<KindShape>>(resources.LoadData("obstacles"), ReadKinds);
-  if (!kinds) return Out::Fail(kinds.error());
-  for (const KindShape& kind : kinds.value()) {
+  auto catalog = VANTREL::LoadObstacleCatalog(resources);
+  if (!catalog) return Out::Fail(catalog.error());
+  for (const VANTREL::ObstacleKind& kind : catalog.value().kinds) {
     const Variant base = MakeVariant(kind, 1.0f);
     model.variants.push_back(base);
     if (base.minHoleSize < kScaledFrom) continue;
