@@ -60,8 +60,9 @@ std::vector<Spot> Row(int count, float spacing) {
 
 std::vector<Spot> Ring(int count, float spacing) {
   std::vector<Spot> spots;
+  // Neighbours one spacing apart along the chord.
   const float radius =
-      std::max(spacing, spacing * static_cast<float>(count) / glm::two_pi<float>());
+      count < 2 ? 0.0f : std::max(spacing, 0.5f * spacing / std::sin(glm::pi<float>() / count));
   for (int i = 0; i < count; ++i) {
     const float a = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(count);
     const glm::vec2 p{radius * std::cos(a), radius * std::sin(a)};
@@ -124,16 +125,20 @@ std::vector<Spot> Arc(int count, float spacing) {
 }
 
 std::vector<Spot> Spiral(int count, float spacing) {
-  // Archimedean arm r = k * angle, with turns 1.5 spacings apart and spots one spacing apart
-  // along the arm.
+  // Archimedean arm r = k * angle with turns 1.5 spacings apart; each spot is the first point
+  // along the arm one spacing (straight line) from the one before.
   const float k = 1.5f * spacing / glm::two_pi<float>();
+  auto at = [k](float angle) {
+    return glm::vec2(k * angle * std::cos(angle), k * angle * std::sin(angle));
+  };
   std::vector<Spot> spots;
-  float angle = glm::two_pi<float>() * 0.5f;  // start half a turn out: the centre stays open
+  float angle = glm::pi<float>();  // start half a turn out: the centre stays open
   for (int i = 0; i < count; ++i) {
-    const float r = k * angle;
-    const glm::vec2 p{r * std::cos(angle), r * std::sin(angle)};
-    spots.push_back({p, -angle * kDegrees});
-    angle += spacing / std::max(r, spacing);
+    if (i > 0) {
+      const glm::vec2 last = spots.back().offset;
+      while (glm::distance(at(angle), last) < spacing) angle += 0.01f;
+    }
+    spots.push_back({at(angle), -angle * kDegrees});
   }
   return spots;
 }
@@ -167,19 +172,19 @@ std::vector<Spot> LayOut(Shape shape, int count, float spacing, float rotationDe
       spots = Spiral(count, spacing);
       break;
   }
+  for (Spot& s : spots) {
+    // Turning the offsets counter-clockwise in the field turns each object's yaw the other way
+    // (yaw is about world up, right-handed).
+    s.offset = Rotate(s.offset, rotationDegrees);
+    s.yawDegrees -= rotationDegrees;
+  }
   // Centred on the middle of their bounding box, so the group's reach is as small as it can be.
   glm::vec2 low = spots.front().offset, high = low;
   for (const Spot& s : spots) {
     low = glm::min(low, s.offset);
     high = glm::max(high, s.offset);
   }
-  for (Spot& s : spots) {
-    s.offset -= 0.5f * (low + high);
-    // Turning the offsets counter-clockwise in the field turns each object's yaw the other way
-    // (yaw is about world up, right-handed).
-    s.offset = Rotate(s.offset, rotationDegrees);
-    s.yawDegrees -= rotationDegrees;
-  }
+  for (Spot& s : spots) s.offset -= 0.5f * (low + high);
   return spots;
 }
 
