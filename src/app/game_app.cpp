@@ -8,6 +8,7 @@
 #include "app/engine_services.h"
 #include "app/front_end.h"
 #include "app/trace_writer.h"
+#include "app/validate.h"
 #include "app/window_loop.h"
 #include "platform/render/renderer.h"
 #include "platform/runtime/log.h"
@@ -34,6 +35,7 @@ void RunHeadless(const Options& options, engine::Runtime& runtime) {
 }  // namespace
 
 int RunGame(const Options& options) {
+  if (options.validate) return RunValidate();
   const std::uint64_t seed = options.seed.value_or(ClockSeed());
   if (!options.seed) engine::log::Info("seed: {} (pass --seed {} to repeat this run)", seed, seed);
   engine::Runtime runtime(seed);

@@ -25,6 +25,13 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
                  "Write a PNG of the last frame to FILE (after frame N with --frames N)")
       ->excludes(headless);
   cli.add_flag("--demo", options.demo, "Start in the demo scene");
+  cli.add_option("--autoplay", options.autoplay,
+                 "A bot plays N levels through the player's input and prints one JSON line per "
+                 "level on stdout")
+      ->check(CLI::PositiveNumber);
+  cli.add_flag("--validate", options.validate,
+               "Check every data file and level template under assets/, print each problem, and "
+               "exit (0: all good, 1: problems)");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {

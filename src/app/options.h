@@ -16,6 +16,11 @@ struct Options {
   bool offscreen = false;      // a real GL context with no display
   std::string screenshotPath;  // PNG of the last frame (after --frames N when given)
   bool demo = false;           // start in the renderer/UI/input demo scene
+
+  // A bot plays this many levels, one report line each on stdout.
+  std::optional<int> autoplay;
+  // Check every asset file, report the problems and exit.
+  bool validate = false;
 };
 
 // Parses argv. Returns an exit code when the program should stop at once (--help, --version: 0;

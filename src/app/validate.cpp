@@ -1,0 +1,36 @@
+#include "app/validate.h"
+
+#include <cstdio>
+
+#include "app/validate_checks.h"
+#include "platform/store/resource_store.h"
+
+namespace app {
+
+std::vector<std::string> ValidateAssets(const std::filesystem::path& assetsRoot) {
+  const engine::ResourceStore resources(assetsRoot);
+  ContentUnderTest content(resources);
+  std::vector<std::string> problems;
+  for (const ContentCheck& check : ContentChecks()) check.run(content, problems);
+  return problems;
+}
+
+int RunValidate() {
+  auto root = engine::FindAssetsRoot();
+  if (!root) {
+    std::fprintf(stderr, "vantrel: %s\n", root.error().c_str());
+    return 1;
+  }
+  const std::vector<std::string> problems = ValidateAssets(root.value());
+  for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
+  if (problems.empty()) {
+    std::fprintf(stderr, "vantrel: %s: every data file and level template is good\n",
+                 root.value().string().c_str());
+    return 0;
+  }
+  std::fprintf(stderr, "vantrel: %zu problem%s in %s\n", problems.size(),
+               problems.size() == 1 ? "" : "s", root.value().string().c_str());
+  return 1;
+}
+
+}  // namespace app

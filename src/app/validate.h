@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// Checks the game's content under an assets folder, as the game will use it: every data file
+// and every level template loads, and the rules between them hold (see validate_checks.h).
+// Each problem is one line naming the file and the field: "<file>: <field>: <what>". Every
+// check runs, so one bad file does not hide the next one. Empty when all is well.
+std::vector<std::string> ValidateAssets(const std::filesystem::path& assetsRoot);
+
+// The --validate mode: checks the assets folder the game would use, prints each problem and a
+// summary on stderr, and returns the exit code (0 all well, 1 problems or no assets folder).
+int RunValidate();
+
+}  // namespace app

@@ -1,0 +1,143 @@
+// The content validator: the shipped assets pass, and each kind of bad file is reported with its
+// file and field while the other checks still run.
+
+#include "app/validate.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path SourceAssets() {
+  const char* env = std::getenv("VANTREL_ASSETS");
+  return env ? fs::path(env) : fs::path();
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string all;
+  for (const std::string& line : lines) all += line + "\n";
+  return all;
+}
+
+// A copy of the shipped data and level templates that a test may break.
+class AssetsCopy {
+ public:
+  AssetsCopy() {
+    // One folder per test and process: ctest runs the cases in parallel.
+    root_ = fs::temp_directory_path() /
+            ("vantrel_validate_" + std::to_string(::getpid()) + "_" + std::to_string(++count_));
+    fs::remove_all(root_);
+    fs::create_directories(root_);
+    for (const char* folder : {"data", "levels", "audio"}) {
+      if (fs::exists(SourceAssets() / folder)) {
+        fs::copy(SourceAssets() / folder, root_ / folder, fs::copy_options::recursive);
+      }
+    }
+  }
+  ~AssetsCopy() { fs::remove_all(root_); }
+
+  const fs::path& root() const { return root_; }
+
+  void Edit(const std::string& file, const std::function<void(nlohmann::json&)>& change) const {
+    nlohmann::json value;
+    std::ifstream(root_ / file) >> value;
+    change(value);
+    std::ofstream(root_ / file) << value.dump(2);
+  }
+  void Write(const std::string& file, const std::string& text) const {
+    fs::create_directories((root_ / file).parent_path());
+    std::ofstream(root_ / file) << text;
+  }
+
+ private:
+  static inline int count_ = 0;
+  fs::path root_;
+};
+
+TEST(Validate, TheShippedAssetsAreGood) {
+  ASSERT_FALSE(SourceAssets().empty()) << "VANTREL_ASSETS is not set";
+  const std::vector<std::string> problems = ValidateAssets(SourceAssets());
+  EXPECT_TRUE(problems.empty()) << Joined(problems);
+}
+
+TEST(Validate, EachBadFileIsNamedWithItsField) {
+  struct Case {
+    const char* name;
+    std::function<void(const AssetsCopy&)> breakIt;
+    std::vector<std::string> expected;  // all of these appear in one problem line
+  };
+  const std::vector<Case> cases = {
+      {"negative price",
+       [](const AssetsCopy& a) {
+         a.Edit("data/TimeData_SO.json",
+                [](nlohmann::json& j) { j["_incrementData"][2]["PriceToUpgrade"] = -5; });
+       },
+       {"TimeData_SO.json", "_incrementData[2].PriceToUpgrade"}},
+      {"negative growth threshold",
+       [](const AssetsCopy& a) {
+         a.Edit("data/SizeData_SO.json",
+                [](nlohmann::json& j) { j["_runtimeSizeData"][1]["ReqValForUpgrade"] = -1; });
+       },
+       {"SizeData_SO.json", "_runtimeSizeData[1].ReqValForUpgrade"}},
+      {"growth steps that shrink",
+       [](const AssetsCopy& a) {
+         a.Edit("data/SizeData_SO.json",
+                [](nlohmann::json& j) { j["_runtimeSizeData"][3]["HoleSize"] = 0.5; });
+       },
+       {"SizeData_SO.json", "_runtimeSizeData[3].HoleSize"}},
+      {"negative power price",
+       [](const AssetsCopy& a) {
+         a.Edit("data/PowerData_SO.json",
+                [](nlohmann::json& j) { j["_incrementData"][0]["PriceToUpgrade"] = -1; });
+       },
+       {"PowerData_SO.json", "_incrementData[0].PriceToUpgrade"}},
+      {"two kinds on one tally entry",
+       [](const AssetsCopy& a) {
+         a.Edit("data/obstacles.json", [](nlohmann::json& j) { j["Obstacle_SO"][1]["Index"] = 0; });
+       },
+       {"obstacles.json", "Obstacle_SO[1].Index"}},
+      {"broken JSON",
+       [](const AssetsCopy& a) { a.Write("data/obstacles.json", "{ \"Obst"); },
+       {"obstacles.json", "invalid JSON"}},
+      {"a stray template file",
+       [](const AssetsCopy& a) { a.Write("levels/Levels/Level 3.json", "{}"); },
+       {"Level 3.json", "file name"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AssetsCopy assets;
+    c.breakIt(assets);
+    const std::vector<std::string> problems = ValidateAssets(assets.root());
+    ASSERT_FALSE(problems.empty());
+    const bool named = std::any_of(problems.begin(), problems.end(), [&](const std::string& p) {
+      return std::all_of(c.expected.begin(), c.expected.end(),
+                         [&](const std::string& e) { return p.find(e) != std::string::npos; });
+    });
+    EXPECT_TRUE(named) << Joined(problems);
+  }
+}
+
+TEST(Validate, OneBadFileDoesNotHideTheNext) {
+  AssetsCopy assets;
+  assets.Edit("data/TimeData_SO.json",
+              [](nlohmann::json& j) { j["_incrementData"][0]["PriceToUpgrade"] = -1; });
+  assets.Edit("data/PowerData_SO.json",
+              [](nlohmann::json& j) { j["_incrementData"][0]["PriceToUpgrade"] = -1; });
+  const std::string all = Joined(ValidateAssets(assets.root()));
+  EXPECT_NE(all.find("TimeData_SO.json"), std::string::npos) << all;
+  EXPECT_NE(all.find("PowerData_SO.json"), std::string::npos) << all;
+}
+
+}  // namespace
+}  // namespace app
