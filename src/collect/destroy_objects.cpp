@@ -1,0 +1,15 @@
+#include "collect/destroy_objects.h"
+
+#include "collect/obstacle.h"
+#include "platform/physics/collision.h"
+
+namespace VANTREL {
+
+void DestroyObjects::OnCollisionEnter(const engine::Collision& collision) {
+  if (!collision.collider) return;
+  if (Obstacle* obstacle = ObstacleOfCollider(*collision.collider)) {
+    obstacle->OnTriggerDestructiveSurface();
+  }
+}
+
+}  // namespace VANTREL

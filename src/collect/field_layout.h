@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+
+#include "collect/level_field.h"
+#include "platform/physics/polygon_collider_2d.h"
+#include "platform/physics/primitive_colliders.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/handle.h"
+
+namespace engine {
+class Material;
+}
+
+namespace VANTREL {
+
+// Carries a level template's field on the level's root, for the field layout to read.
+class LevelFieldData : public engine::Component {
+ public:
+  explicit LevelFieldData(LevelField levelField) : field(levelField) {}
+  LevelField field;
+};
+
+// The game scene's collect field: the four border markers, the flat ground, the ground's 2D
+// outline (path 0 of the cut), the score trigger and the destructive surface below it. Each
+// level lays them out from its own field.
+class FieldLayout : public engine::Component {
+ public:
+  struct Parts {
+    engine::Transform* leftBorder = nullptr;
+    engine::Transform* rightBorder = nullptr;
+    engine::Transform* upBorder = nullptr;
+    engine::Transform* downBorder = nullptr;
+    engine::BoxCollider* flatGround = nullptr;
+    engine::PolygonCollider2D* ground2DCollider = nullptr;
+    engine::BoxCollider* scoreTrigger = nullptr;
+    engine::BoxCollider* destructiveSurface = nullptr;
+    std::shared_ptr<engine::Material> groundMaterial;  // optional: takes the field's colour
+  };
+
+  // Heights of the pieces below the ground (world y of their top faces).
+  static constexpr float kScoreTriggerTop = -2.2f;
+  static constexpr float kDestructiveSurfaceTop = -4.5f;
+
+  explicit FieldLayout(Parts parts);
+
+  void Apply(const LevelField& field);
+  const LevelField& field() const { return field_; }
+
+ private:
+  engine::Handle<engine::Transform> left_, right_, up_, down_;
+  engine::Handle<engine::BoxCollider> flatGround_;
+  engine::Handle<engine::PolygonCollider2D> ground2D_;
+  engine::Handle<engine::BoxCollider> scoreTrigger_;
+  engine::Handle<engine::BoxCollider> destructiveSurface_;
+  std::shared_ptr<engine::Material> groundMaterial_;
+  LevelField field_;
+};
+
+}  // namespace VANTREL

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/channels/event_channel.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/mesh_collider.h"
+#include "platform/physics/polygon_collider_2d.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/handle.h"
+#include "platform/runtime/mesh_data.h"
+
+namespace engine {
+class Mesh;
+class OnScreenJoystick;
+}  // namespace engine
+
+namespace VANTREL {
+
+class SizeData_SO;
+
+// Moves the hole across the field by the on-screen joystick at a tweened speed, keeping its rim
+// inside four border markers; cuts the hole into the ground after each move; and hands objects
+// that touch the hole's trigger volume over from the flat ground to the cut one.
+class HoleController : public engine::Component {
+ public:
+  // The editor-set fields.
+  struct Setup {
+    ColliderEventChannel_SO* ignoreColl = nullptr;
+    engine::Transform* leftBorder = nullptr;
+    engine::Transform* rightBorder = nullptr;
+    engine::Transform* upBorder = nullptr;
+    engine::Transform* downBorder = nullptr;
+    engine::PolygonCollider2D* hole2DCollider = nullptr;    // path 0: the rim, in its own space
+    engine::PolygonCollider2D* ground2DCollider = nullptr;  // path 0: the ground's outline
+    engine::MeshCollider* generatedMeshCollider = nullptr;  // the cut ground
+    engine::Collider* groundCollider = nullptr;             // the flat ground
+    engine::OnScreenJoystick* onScreenJoystick = nullptr;
+    SizeData_SO* sizeData = nullptr;
+    float speedMultiplier = 1.5f;         // the speed booster's factor
+    float timerForIncreasedSpeed = 8.0f;  // the speed booster's seconds
+    // Drawn with the cut ground's mesh so the opening shows (optional).
+    std::shared_ptr<engine::Mesh> groundMesh;
+  };
+
+  explicit HoleController(Setup setup);
+
+  // At every level set-up: every obstacle ignores the cut ground; speed to run-time (at once).
+  void OnInit();
+  void StartInput();
+  void StopInput();
+  void SetSpeedBeforePlay(float time);
+  void SetRunTimeSpeed(float time);
+  // Tweens the speed to newSpeed (times the booster's factor while it runs) over 2 x time.
+  void SetSpeed(float newSpeed, float time);
+  // The speed booster: faster for timerForIncreasedSpeed seconds of real time.
+  void MultiplySpeed();
+  void ResetSpeed();
+  // The hole's outline follows the hole's scale: 0.575 of it.
+  void OnUpgradeSize();
+  // One movement step (each frame while steering).
+  void Move();
+  // The two halves of the cut.
+  void MakeHole2D();
+  void Make3DMeshCollider();
+
+  float currentSpeed() const { return _currentSpeed; }
+  bool isSteering() const { return movement != nullptr; }
+  bool isSpeedBoosterOn() const { return _isSpeedBoosterOn; }
+  engine::MeshCollider* generatedMeshCollider() const { return _generatedMeshCollider.Get(); }
+  engine::Collider* groundCollider() const { return _groundCollider.Get(); }
+  int cutCount() const { return cutCount_; }
+
+  // The hole's outline scale for a hole scale s: (s + 0.15 s) x 0.5.
+  static float OutlineScale(float holeScale) { return (holeScale + 0.15f * holeScale) * 0.5f; }
+
+ protected:
+  void Update() override;
+  void FixedUpdate() override;
+  void OnDestroy() override;
+
+ public:
+  void OnTriggerEnter(engine::Collider& other) override;
+  void OnTriggerExit(engine::Collider& other) override;
+
+ private:
+  std::string TweenId(const char* suffix) const;
+  void IgnoreFlatGround(engine::Collider& other, bool ignore);
+
+  void (HoleController::*movement)() = nullptr;
+  ColliderEventChannel_SO* _ignoreColl_SO;
+  engine::Handle<engine::Transform> LeftBorder, RightBorder, UpBorder, DownBorder;
+
+ public:
+  engine::Handle<engine::PolygonCollider2D> hole2DCollider;
+  engine::Handle<engine::PolygonCollider2D> ground2DCollider;
+
+ private:
+  engine::Handle<engine::MeshCollider> _generatedMeshCollider;
+  engine::Handle<engine::Collider> _groundCollider;
+  engine::Handle<engine::OnScreenJoystick> onScreenJoystick;
+  std::shared_ptr<const engine::MeshData> generatedMesh;
+  std::shared_ptr<engine::Mesh> groundMesh_;
+  float _speedMultiplier;
+  float _timerForIncreasedSpeed;
+  float _currentSpeed = 0.0f;
+  bool _isSpeedBoosterOn = false;
+  SizeData_SO* _sizeData_SO;
+  int cutCount_ = 0;
+};
+
+}  // namespace VANTREL

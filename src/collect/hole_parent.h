@@ -1,0 +1,103 @@
+#pragma once
+
+#include <string>
+
+#include "core/channels/event_channel.h"
+#include "platform/physics/primitive_colliders.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/handle.h"
+#include "platform/runtime/routine.h"
+
+namespace engine {
+class Image;
+class ParticleSystem;
+}  // namespace engine
+
+namespace VANTREL {
+
+class CameraDirector;
+class FieldLayout;
+class HoleController;
+class MyTimer;
+class SizeData_SO;
+
+// The player's hole. During the collect phase it adds up the value of every swallowed object,
+// shows the progress towards the next growth step and grows the hole step by step; it sets the
+// hole up for each level, starts steering and the timer, and ends the collect phase once.
+class HoleParent : public engine::Component {
+ public:
+  static constexpr const char* s_fillImgTweenId = "FillImgTween";
+  static constexpr const char* s_scaleTweenId = "ScaleTween";
+
+  // The editor-set fields of the collect phase.
+  struct Setup {
+    FloatEventChannel_SO* setTotalScore = nullptr;
+    VoidEventChannel_SO* onCompleteTimeOrConsumedAll = nullptr;
+    SizeData_SO* sizeData = nullptr;
+    engine::GameObject* controlTutorial = nullptr;
+    engine::ParticleSystem* effectParticle = nullptr;
+    engine::ParticleSystem* upgradeParticles = nullptr;
+    HoleController* holeController = nullptr;
+    CameraDirector* vC = nullptr;
+    MyTimer* myTimer = nullptr;
+    engine::Image* fillImg = nullptr;
+    engine::SphereCollider* holeColl = nullptr;
+    engine::Transform* notificationsParent = nullptr;
+    std::string sizeUpNotice;  // template of the size-up notice
+    // Lays each level's field out (ground, borders, score trigger) before the hole is placed.
+    FieldLayout* fieldLayout = nullptr;
+    // Without the race, a normal level is won when at least this share of its value was
+    // collected.
+    float shareToWinWithoutRace = 0.5f;
+  };
+
+  explicit HoleParent(Setup setup);
+
+  // Response to the game-init channel, once per level.
+  void Init();
+  // Response to the game-start channel.
+  void OnGameStart();
+  // Response to the score channel: a swallowed object's calculated value.
+  void IncreaseScore(float additionatScore);
+  // Response to the size kind's upgrade channel (a size level bought before play).
+  void OnUpgradeSizeByButton();
+  // The end of the collect phase (time up or everything swallowed); runs once per level.
+  void OnCompleteTime();
+
+  float tempScore() const { return _tempScore; }
+  float totalScore() const { return _totalScore; }
+  bool isTimeComplete() const { return _isTimeComplete; }
+  HoleController* holeController() const { return _holeController.Get(); }
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  engine::Routine GrowAfterBarFills();
+  void IncSize(float time);
+  void SetScale(float scale);
+  void EndLevelWithoutRace();
+  void TraceCollectEnd();
+
+  float _tempScore = 0.0f;
+  float _totalScore = 0.0f;
+  bool _isTimeComplete = false;
+  float _totalValueOfFired = 0.0f;
+  FloatEventChannel_SO* _setTotalScore_float;
+  VoidEventChannel_SO* _OnCompleteTimeOrConsumedAll;
+  SizeData_SO* _sizeData_SO;
+  engine::Handle<engine::GameObject> _controlTutorial;
+  engine::Handle<engine::ParticleSystem> _effectParticle;
+  engine::Handle<engine::ParticleSystem> _upgradeParticles;
+  engine::Handle<HoleController> _holeController;
+  engine::Handle<CameraDirector> _vC;
+  engine::Handle<MyTimer> _myTimer;
+  engine::Handle<engine::Image> _fillImg;
+  engine::Handle<engine::SphereCollider> _holeColl;
+  engine::Handle<engine::Transform> _notificationsParent;
+  std::string sizeUpNotice_;
+  engine::Handle<FieldLayout> fieldLayout_;
+  float shareToWinWithoutRace_;
+};
+
+}  // namespace VANTREL

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "core/channels/event_channel.h"
+#include "platform/physics/primitive_colliders.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/handle.h"
+
+namespace engine {
+class ParticleSystem;
+}
+
+namespace VANTREL {
+
+// The magnet booster, on a child of the hole: while it is on, its trigger volume (tagged
+// "Magnet") covers the objects around the hole, which then move towards it. Every frame it
+// broadcasts its position; each object decides from the volumes it is in whether to follow.
+class Magnet : public engine::Component {
+ public:
+  Magnet(engine::ParticleSystem* attractParticle, engine::SphereCollider* coll,
+         Vector3EventChannel_SO* attractObstacles, float radiusMultiplier, float secForMagnet);
+
+  // At every level set-up, with the radius of the hole's collider: off at once.
+  void SetRadius(float holeCollRadius);
+  // On for secForMagnet seconds of real time; an earlier switch-off timer keeps running.
+  void StartAttrating();
+  // Off: every switch-off timer goes, the volume closes in 0.01 s.
+  void StopMagnet();
+
+  bool isOn() const;
+  std::string MagnetTweenId() const;
+
+ protected:
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  engine::Handle<engine::ParticleSystem> _attractParticle;
+  engine::Handle<engine::SphereCollider> _coll;
+  Vector3EventChannel_SO* _AttractObstacles;
+  float _radius = 0.0f;
+  float _radiusMultiplier;
+  float _secForMagnet;
+};
+
+}  // namespace VANTREL

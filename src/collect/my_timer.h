@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+
+#include "platform/runtime/component.h"
+#include "platform/runtime/handle.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace VANTREL {
+
+class HoleParent;
+class TimeData_SO;
+
+// The collect phase's countdown: the time left as "{0:00}:{1:00}" and as a draining fill. Its
+// length comes from the time upgrade; the time booster lengthens it; at zero it ends the
+// collect phase. The countdown is linear: one displayed second per second of game time.
+class MyTimer : public engine::Component {
+ public:
+  MyTimer(engine::Text* timerTxt, engine::Image* fillImg, TimeData_SO* timeData,
+          int additionalTime);
+
+  // Set where the scene is built (the hole and the timer refer to each other).
+  void SetHoleParent(HoleParent* holeParent) { _holeParent.Reset(holeParent); }
+
+  // Shown and full, not running (every level but the first).
+  void SetTimerOnInitialize();
+  // Counts down from the time left.
+  void StartTimer();
+  // Stops without completing and hides.
+  void StopTimerAndHide();
+  // A time level was bought: its length replaces the current one.
+  void OnUpgradeTimer();
+  // The time booster: more seconds, and a running countdown restarts from the new time left.
+  void IncTimerRunTime();
+
+  float seconds() const { return _seconds; }
+  float remainingSec() const { return _remainingSec; }
+  bool isTimerStarted() const { return _isTimerStarted; }
+  // The countdown tween's id: the transform's instance id followed by "Timer".
+  std::string TimerTweenId() const;
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void SetVisuals();
+
+  float _seconds = 0.0f;
+  float _remainingSec = 0.0f;
+  engine::Handle<engine::Text> _timerTxt;
+  engine::Handle<engine::Image> _fillImg;
+  engine::Handle<HoleParent> _holeParent;
+  int _additionalTime;
+  bool _isTimerStarted = false;
+  TimeData_SO* _timeData_SO;
+};
+
+}  // namespace VANTREL

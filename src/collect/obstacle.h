@@ -1,0 +1,75 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "platform/physics/collider.h"
+#include "platform/physics/constant_force.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/handle.h"
+
+namespace VANTREL {
+
+class Obstacle_SO;
+
+// The body of one obstacle: it rests (kinematic) until it enters the hole's fall zone, then
+// physics drops it through the opening, pushed down by its constant force while inside the
+// zone and pulled towards the hole while it is inside the hole's pull volume or the magnet's.
+class Obstacle : public engine::Component {
+ public:
+  explicit Obstacle(VANTREL::Obstacle_SO* kind = nullptr, engine::Rigidbody* rb = nullptr,
+                    engine::ConstantForce* constForce = nullptr);
+
+  VANTREL::Obstacle_SO* Obstacle_SO;  // the obstacle's kind
+
+  // Response to the ignore-collision channel: the body's first collider ignores coll.
+  void IgnoreColl(engine::Collider* coll);
+  // Response to the attraction channel, each frame: the pull towards holePose, if any.
+  void OnAttractToHole(glm::vec3 holePose);
+  // Landed on the destructive surface: the whole obstacle goes.
+  void OnTriggerDestructiveSurface();
+
+  bool isAttracting() const { return _isAttracting; }
+  bool isInHole() const { return _isInHole; }
+
+  // The horizontal speeds of the pull: inside the magnet's volume, and only inside the hole's.
+  static constexpr float kMagnetPullSpeed = 0.85f;
+  static constexpr float kHolePullSpeed = 0.2f;
+
+ protected:
+  void Awake() override;
+
+ public:
+  void OnTriggerEnter(engine::Collider& other) override;
+  void OnTriggerExit(engine::Collider& other) override;
+
+ private:
+  engine::Handle<engine::Rigidbody> _rb;
+  engine::Handle<engine::ConstantForce> _constForce;
+  bool _isAttracting = false;
+  bool _isInHole = false;
+};
+
+// The obstacle a collider belongs to: the Obstacle on the collider's parent object, if any (the
+// score trigger and the destructive surface find obstacles this way).
+Obstacle* ObstacleOfCollider(const engine::Collider& collider);
+
+// The root of one obstacle. At the end of the collect phase it shrinks the obstacle away.
+class ObstacleParent : public engine::Component {
+ public:
+  explicit ObstacleParent(Obstacle* obstacle = nullptr) : _obstacle(obstacle) {}
+
+  // Response to the end-of-collection channel: the body stops reacting, the root shrinks to
+  // nothing in 0.1 s and is hidden.
+  void OnCompleteTime();
+  // The same shape as Obstacle::IgnoreColl; the body does the work.
+  void IgnoreColl(engine::Collider* coll);
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  engine::Handle<Obstacle> _obstacle;
+};
+
+}  // namespace VANTREL

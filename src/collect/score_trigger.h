@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/channels/event_channel.h"
+#include "platform/runtime/component.h"
+
+namespace VANTREL {
+
+// The trigger volume below the hole's opening: every obstacle that falls into it is counted by
+// kind and its value goes to the hole. The obstacle keeps falling.
+class ScoreTrigger : public engine::Component {
+ public:
+  explicit ScoreTrigger(FloatEventChannel_SO* onIncHoleScale)
+      : _OnIncHoleScale_Float(onIncHoleScale) {}
+
+  void OnTriggerEnter(engine::Collider& other) override;
+
+ private:
+  FloatEventChannel_SO* _OnIncHoleScale_Float;
+};
+
+}  // namespace VANTREL
