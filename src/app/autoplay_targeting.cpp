@@ -1,0 +1,84 @@
+#include "app/autoplay_targeting.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+namespace app {
+
+namespace {
+
+// The opening is 1.15 x the hole's scale across.
+constexpr float kOpeningPerScale = 1.15f;
+// Of two equally valuable groups, one this much further away is worth half as much.
+constexpr float kDistanceHalving = 4.0f;
+// The previous target stays while it is worth at least this share of the best.
+constexpr float kKeepShare = 0.7f;
+
+float GroupRadius(const SeenHole& hole) {
+  return std::max(1.5f, 1.2f * hole.scale);
+}
+
+}  // namespace
+
+float SeenHole::OpeningDiameter() const {
+  return kOpeningPerScale * scale;
+}
+
+bool Fits(const SeenHole& hole, const SeenObstacle& obstacle) {
+  return obstacle.width < kFitShare * hole.OpeningDiameter();
+}
+
+std::optional<SteerTarget> ChooseTarget(const SeenHole& hole,
+                                        const std::vector<SeenObstacle>& obstacles,
+                                        const std::optional<SteerTarget>& previous) {
+  std::vector<const SeenObstacle*> fitting;
+  for (const SeenObstacle& o : obstacles) {
+    if (Fits(hole, o)) fitting.push_back(&o);
+  }
+  if (fitting.empty()) return std::nullopt;
+
+  const float radius = GroupRadius(hole);
+  auto groupAround = [&](const SeenObstacle& seed) {
+    SteerTarget t;
+    t.seedId = seed.id;
+    float value = 0.0f;
+    glm::vec2 weighted{0.0f};
+    for (const SeenObstacle* o : fitting) {
+      if (glm::distance(o->position, seed.position) > radius) continue;
+      value += o->value;
+      weighted += o->value * o->position;
+    }
+    // Aim at the group's centre of value, where the hole's centre can reach.
+    t.point = glm::clamp(weighted / value, hole.reachMin, hole.reachMax);
+    const float distance = glm::distance(hole.position, t.point);
+    t.score = value / (1.0f + distance / kDistanceHalving);
+    return t;
+  };
+
+  std::optional<SteerTarget> best;
+  std::optional<SteerTarget> kept;
+  for (const SeenObstacle* seed : fitting) {
+    const SteerTarget t = groupAround(*seed);
+    // Ties go to the lower id, so the choice never depends on the order objects were found in.
+    if (!best || t.score > best->score || (t.score == best->score && t.seedId < best->seedId)) {
+      best = t;
+    }
+    if (previous && seed->id == previous->seedId) kept = t;
+  }
+  if (kept && kept->score >= kKeepShare * best->score) return kept;
+  return best;
+}
+
+glm::vec2 StickToward(const SeenHole& hole, glm::vec2 point) {
+  const glm::vec2 to = point - hole.position;
+  const float distance = glm::length(to);
+  if (distance < 1e-4f) return glm::vec2(0.0f);
+  // Full deflection until half a hole away, then in proportion (but enough to stay out of the
+  // stick's dead zone).
+  const float strength = std::clamp(distance / (0.5f * hole.scale), 0.35f, 1.0f);
+  return to / distance * strength;
+}
+
+}  // namespace app
