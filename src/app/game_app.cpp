@@ -8,6 +8,8 @@
 #include "app/trace_writer.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
+#include "platform/store/preference_store.h"
+#include "platform/store/resource_store.h"
 
 namespace app {
 
@@ -39,6 +41,26 @@ int RunGame(const Options& options) {
     if (!trace.Open(options.tracePath)) return 1;
     runtime.SetTraceSink(&trace);
   }
+
+  engine::PreferenceStore prefs;
+  const std::filesystem::path dataDir = options.dataDir.empty()
+                                            ? engine::PreferenceStore::DefaultDataDir()
+                                            : std::filesystem::path(options.dataDir);
+  if (dataDir.empty()) {
+    engine::log::Error("no data folder for the save store; progress will NOT be saved");
+  } else {
+    prefs.Open(dataDir);
+  }
+  prefs.AttachRuntime(&runtime);
+  runtime.SetService<engine::PreferenceStore>(&prefs);
+
+  auto assetsRoot = engine::FindAssetsRoot();
+  if (!assetsRoot) {
+    engine::log::Error("{}", assetsRoot.error());
+    return 1;
+  }
+  engine::ResourceStore resources(assetsRoot.value());
+  runtime.SetService<engine::ResourceStore>(&resources);
 
   if (options.headless) {
     RunHeadless(options, runtime);

@@ -22,7 +22,9 @@ TraceWriter::~TraceWriter() {
 
 void TraceWriter::Write(const nlohmann::json& event) {
   if (!file_) return;
-  const std::string line = event.dump() + "\n";
+  // Replace invalid UTF-8 (a hand-edited save value, say) rather than lose the line.
+  const std::string line =
+      event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
   std::fwrite(line.data(), 1, line.size(), file_);
   std::fflush(file_);
 }

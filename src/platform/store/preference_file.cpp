@@ -1,0 +1,246 @@
+#include "platform/store/preference_file.h"
+
+#include <fmt/format.h>
+
+#include <ctime>
+#include <fstream>
+#include <optional>
+#include <string_view>
+#include <system_error>
+
+#include "platform/runtime/log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Marks a file as ours in the SQLite header ("VTLP"), with the layout version beside it.
+constexpr int kApplicationId = 0x56544C50;
+constexpr int kSchemaVersion = 1;
+// How long a write waits for another process holding the lock (a second copy of the game)
+// before it fails; short, because a write happens inside a frame.
+constexpr int kBusyTimeoutMs = 250;
+
+// The type tag is stored beside each value so that a value of the wrong type is detected on
+// read rather than silently converted.
+constexpr const char* kCreateTable = R"sql(
+CREATE TABLE prefs (
+  key TEXT PRIMARY KEY NOT NULL,
+  kind TEXT NOT NULL CHECK (kind IN ('int', 'string')),
+  value NOT NULL CHECK ((kind = 'int' AND typeof(value) = 'integer') OR
+                        (kind = 'string' AND typeof(value) = 'text'))
+) WITHOUT ROWID;
+)sql";
+
+bool IsDamage(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+OpenedDatabase Failure(sqlite3* db, int code, std::string_view doing) {
+  return {nullptr, IsDamage(code),
+          fmt::format("{}: {}", doing, db ? sqlite3_errmsg(db) : sqlite3_errstr(code))};
+}
+
+OpenedDatabase Damaged(std::string reason) {
+  return {nullptr, true, std::move(reason)};
+}
+
+// Runs one statement and keeps the first column of its first row (empty when no row).
+int QueryText(sqlite3* db, const char* sql, std::string& text) {
+  sqlite3_stmt* raw = nullptr;
+  int code = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+  const SqliteStatement statement(raw);
+  if (code != SQLITE_OK) return code;
+  code = sqlite3_step(raw);
+  text.clear();
+  if (code == SQLITE_ROW) {
+    if (const unsigned char* value = sqlite3_column_text(raw, 0)) {
+      text.assign(reinterpret_cast<const char*>(value));
+    }
+    return SQLITE_OK;
+  }
+  return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+int Prepare(sqlite3* db, const char* sql, SqliteStatement& statement) {
+  sqlite3_stmt* raw = nullptr;
+  const int code = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+  statement.reset(raw);
+  return code;
+}
+
+// A file that is neither empty nor starts with SQLite's magic is not handed to SQLite at all,
+// so nothing touches it (or a -wal beside it) before it is moved aside.
+std::optional<OpenedDatabase> CheckHeader(const fs::path& file) {
+  static constexpr std::string_view kMagic{"SQLite format 3\0", 16};
+  std::error_code error;
+  if (!fs::exists(file, error) || fs::file_size(file, error) == 0 || error) return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
+  if (!in.is_open()) return OpenedDatabase{nullptr, false, "cannot read the file"};
+  char header[16] = {};
+  in.read(header, sizeof header);
+  if (std::string_view(header, static_cast<std::size_t>(in.gcount())) != kMagic) {
+    return Damaged("not a database (no SQLite header)");
+  }
+  return std::nullopt;
+}
+
+// Read-only checks of an existing file: nothing is written until the file is known to be ours.
+std::optional<OpenedDatabase> CheckIntegrity(sqlite3* db) {
+  if (sqlite3_db_readonly(db, "main") == 1) {
+    return OpenedDatabase{nullptr, false, "the file is read-only"};
+  }
+  std::string text;
+  if (const int code = QueryText(db, "PRAGMA integrity_check", text); code != SQLITE_OK) {
+    return Failure(db, code, "integrity check");
+  }
+  if (text != "ok") return Damaged("integrity check: " + text);
+  return std::nullopt;
+}
+
+// Checks that an existing database is ours, or creates the table in a new one.
+std::optional<OpenedDatabase> CheckSchema(sqlite3* db) {
+  std::string application, version, objects;
+  for (auto [sql, text] : {std::pair{"PRAGMA application_id", &application},
+                           std::pair{"PRAGMA user_version", &version},
+                           std::pair{"SELECT count(*) FROM sqlite_master", &objects}}) {
+    if (const int code = QueryText(db, sql, *text); code != SQLITE_OK) {
+      return Failure(db, code, "cannot read the layout");
+    }
+  }
+  if (application == "0" && version == "0" && objects == "0") {
+    // Only constants go into this text.
+    const std::string create = fmt::format(
+        "BEGIN IMMEDIATE; {} PRAGMA application_id = {}; PRAGMA user_version = {}; COMMIT;",
+        kCreateTable, kApplicationId, kSchemaVersion);
+    if (const int code = sqlite3_exec(db, create.c_str(), nullptr, nullptr, nullptr);
+        code != SQLITE_OK) {
+      OpenedDatabase failure = Failure(db, code, "cannot create the table");
+      sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+      return failure;
+    }
+    return std::nullopt;
+  }
+  if (application != std::to_string(kApplicationId)) {
+    return Damaged("not a preference file of this game");
+  }
+  if (version != std::to_string(kSchemaVersion)) {
+    return Damaged(
+        fmt::format("unknown layout version {} (this game uses {})", version, kSchemaVersion));
+  }
+  return std::nullopt;
+}
+
+std::optional<OpenedDatabase> PrepareStatements(PreferenceDatabase& database) {
+  sqlite3* db = database.db.get();
+  const std::pair<const char*, SqliteStatement*> statements[] = {
+      {"SELECT kind, value FROM prefs WHERE key = ?1", &database.select},
+      {"INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
+       "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+       &database.upsert},
+      {"DELETE FROM prefs WHERE key = ?1", &database.erase},
+  };
+  for (const auto& [sql, statement] : statements) {
+    if (const int code = Prepare(db, sql, *statement); code != SQLITE_OK) {
+      // Our id over a table we cannot use: a foreign or hand-edited layout.
+      if ((code & 0xff) == SQLITE_ERROR) {
+        return Damaged(fmt::format("unexpected table layout: {}", sqlite3_errmsg(db)));
+      }
+      return Failure(db, code, "cannot prepare");
+    }
+  }
+  return std::nullopt;
+}
+
+// Durability: WAL with synchronous=FULL makes every commit wait until the log is fsynced. A
+// killed process alone would lose nothing even with NORMAL (the log already sits in the OS),
+// but a phone also loses power, and then only a synced log keeps what we reported as saved.
+// The cost is one fsync per write, and the game writes a few keys per level.
+std::optional<OpenedDatabase> MakeDurable(sqlite3* db) {
+  std::string mode;
+  if (const int code = QueryText(db, "PRAGMA journal_mode = WAL", mode); code != SQLITE_OK) {
+    return Failure(db, code, "cannot switch to write-ahead logging");
+  }
+  if (mode != "wal") log::Warning("preference file: journal mode is {}, not wal", mode);
+  std::string ignored;
+  if (const int code = QueryText(db, "PRAGMA synchronous = FULL", ignored); code != SQLITE_OK) {
+    return Failure(db, code, "cannot set durable writes");
+  }
+  return std::nullopt;
+}
+
+OpenedDatabase Connect(const std::string& target, int extraFlags, bool isFile) {
+  auto database = std::make_unique<PreferenceDatabase>();
+  sqlite3* db = nullptr;
+  const int code = sqlite3_open_v2(
+      target.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | extraFlags, nullptr);
+  database->db.reset(db);
+  if (code != SQLITE_OK) return Failure(db, code, "cannot open");
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  // Closing must not checkpoint a file that turns out to be damaged: its log stays as it was.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+
+  if (isFile) {
+    if (auto failure = CheckIntegrity(db)) return std::move(*failure);
+  }
+  if (auto failure = CheckSchema(db)) return std::move(*failure);
+  if (auto failure = PrepareStatements(*database)) return std::move(*failure);
+  if (isFile) {
+    if (auto failure = MakeDurable(db)) return std::move(*failure);
+  }
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  return {std::move(database), false, {}};
+}
+
+std::string UtcStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+  return text;
+}
+
+}  // namespace
+
+OpenedDatabase OpenPreferenceFile(const fs::path& file) {
+  if (auto failure = CheckHeader(file)) return std::move(*failure);
+  return Connect(file.string(), 0, true);
+}
+
+OpenedDatabase OpenPreferenceMemory() {
+  return Connect(":memory:", SQLITE_OPEN_MEMORY, false);
+}
+
+Result<fs::path> MoveDamagedFileAside(const fs::path& file) {
+  static constexpr const char* kCompanions[] = {"-wal", "-shm", ""};
+  const std::string base = file.string() + ".corrupt-" + UtcStamp();
+  std::string aside = base;
+  for (int n = 2;; ++n) {
+    bool taken = false;
+    for (const char* suffix : kCompanions) {
+      std::error_code error;
+      taken = taken || fs::exists(aside + suffix, error) || error;
+    }
+    if (!taken) break;
+    aside = fmt::format("{}-{}", base, n);
+  }
+  // The log files go first: a stale -wal left beside a new database would be replayed into it.
+  for (const char* suffix : kCompanions) {
+    const fs::path from = file.string() + suffix;
+    std::error_code error;
+    if (!fs::exists(from, error)) continue;
+    fs::rename(from, aside + suffix, error);
+    if (error) {
+      return Result<fs::path>::Fail(fmt::format("cannot rename {} to {}: {}", from.string(),
+                                                aside + suffix, error.message()));
+    }
+  }
+  return Result<fs::path>::Ok(aside);
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/store/result.h"
+
+// The SQLite side of the preference store: opening and checking the file, the schema, and
+// moving a damaged file aside. Only preference_store.cpp uses it.
+namespace engine {
+
+struct SqliteCloser {
+  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using SqliteStatement = std::unique_ptr<sqlite3_stmt, SqliteCloser>;
+
+// An open, checked preference database with its prepared statements.
+struct PreferenceDatabase {
+  std::unique_ptr<sqlite3, SqliteCloser> db;  // first member: closed after the statements
+  SqliteStatement select;                     // ?1 key -> kind, value
+  SqliteStatement upsert;                     // ?1 key, ?2 kind ('int' | 'string'), ?3 value
+  SqliteStatement erase;                      // ?1 key
+};
+
+struct OpenedDatabase {
+  std::unique_ptr<PreferenceDatabase> database;  // null when opening failed
+  bool damaged = false;  // the file's content is bad (move it aside), not just unusable here
+  std::string reason;    // why opening failed
+};
+
+OpenedDatabase OpenPreferenceFile(const std::filesystem::path& file);
+OpenedDatabase OpenPreferenceMemory();
+
+// Renames file and its -wal and -shm to <file>.corrupt-<UTC time>[-n]...; returns the new name
+// of the main file. Nothing is ever deleted.
+Result<std::filesystem::path> MoveDamagedFileAside(const std::filesystem::path& file);
+
+}  // namespace engine

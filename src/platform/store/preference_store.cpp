@@ -1,0 +1,224 @@
+#include "platform/store/preference_store.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <limits>
+#include <system_error>
+
+#include "platform/runtime/log.h"
+#include "platform/runtime/runtime.h"
+#include "platform/store/preference_file.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Binds text by pointer and length (keys and values may hold any bytes). An empty view may
+// have a null data pointer, which SQLite would store as NULL, so it gets "" instead.
+void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+  sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC,
+                      SQLITE_UTF8);
+}
+
+// Leaves a statement ready for its next use and releases its read snapshot.
+struct ResetOnExit {
+  sqlite3_stmt* statement;
+  ~ResetOnExit() {
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+  }
+};
+
+}  // namespace
+
+PreferenceStore::PreferenceStore() : database_(OpenPreferenceMemory().database) {
+  if (!database_) log::Error("cannot start the in-memory preference store");
+}
+
+PreferenceStore::~PreferenceStore() = default;
+
+fs::path PreferenceStore::DefaultDataDir() {
+  char* path = SDL_GetPrefPath("Vantrel", "vantrel");
+  if (!path) {
+    log::Warning("no user data folder on this system: {}", SDL_GetError());
+    return {};
+  }
+  fs::path dir(path);
+  SDL_free(path);
+  return dir;
+}
+
+bool PreferenceStore::Open(const fs::path& dir) {
+  const fs::path file = dir / kFileName;
+  std::error_code error;
+  fs::create_directories(dir, error);
+  if (error) {
+    return FallBackToMemory(
+        file, fmt::format("cannot create the folder {}: {}", dir.string(), error.message()));
+  }
+
+  database_.reset();  // nothing of an earlier file stays open while this one is checked
+  OpenedDatabase opened = OpenPreferenceFile(file);
+  if (opened.damaged) {
+    const std::string damage = opened.reason;
+    opened = {};  // closed before it is renamed
+    const Result<fs::path> aside = MoveDamagedFileAside(file);
+    if (!aside) return FallBackToMemory(file, damage + "; " + aside.error());
+    log::Error("the preference file {} is damaged ({}); kept it as {} and started a new one",
+               file.string(), damage, aside.value().string());
+    opened = OpenPreferenceFile(file);
+  }
+  if (!opened.database) return FallBackToMemory(file, opened.reason);
+
+  database_ = std::move(opened.database);
+  filePath_ = file;
+  reportedKeys_.clear();
+  return true;
+}
+
+bool PreferenceStore::FallBackToMemory(const fs::path& file, const std::string& reason) {
+  log::Error("cannot use the preference file {}: {}. Progress will NOT be saved in this session.",
+             file.string(), reason);
+  database_ = OpenPreferenceMemory().database;
+  filePath_.clear();
+  reportedKeys_.clear();
+  return false;
+}
+
+std::string PreferenceStore::Where() const {
+  return IsPersistent() ? filePath_.string() : std::string("the in-memory preference store");
+}
+
+std::optional<PreferenceStore::Stored> PreferenceStore::Lookup(std::string_view key) const {
+  if (!database_) return std::nullopt;
+  sqlite3_stmt* select = database_->select.get();
+  const ResetOnExit reset{select};
+  BindText(select, 1, key);
+  const int code = sqlite3_step(select);
+  if (code == SQLITE_DONE) return std::nullopt;
+  if (code != SQLITE_ROW) {
+    if (reportedKeys_.insert(std::string(key)).second) {
+      log::Error("cannot read preference '{}' from {}: {}", key, Where(),
+                 sqlite3_errmsg(database_->db.get()));
+    }
+    return std::nullopt;
+  }
+
+  const auto* tag = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+  const std::string_view kind = tag ? tag : "";
+  const int type = sqlite3_column_type(select, 1);
+  Stored stored{Stored::Kind::Unreadable, 0, {}};
+  if (kind == "int" && type == SQLITE_INTEGER) {
+    stored.kind = Stored::Kind::Int;
+    stored.number = sqlite3_column_int64(select, 1);
+  } else if (kind == "string" && type == SQLITE_TEXT) {
+    stored.kind = Stored::Kind::String;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
+    stored.text.assign(text, static_cast<std::size_t>(sqlite3_column_bytes(select, 1)));
+  }
+  return stored;
+}
+
+void PreferenceStore::ReportBadRead(std::string_view key, const Stored& stored,
+                                    std::string_view wanted) const {
+  if (!reportedKeys_.insert(std::string(key)).second) return;
+  const char* held = stored.kind == Stored::Kind::Int      ? "an int"
+                     : stored.kind == Stored::Kind::String ? "a string"
+                                                           : "an unreadable value";
+  log::Error("preference '{}' in {} holds {}, read as {}; using the default", key, Where(), held,
+             wanted);
+}
+
+std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
+  const std::optional<Stored> stored = Lookup(key);
+  if (!stored) return defaultValue;
+  // Only a hand-edited file can hold an int beyond 32 bits; it is as unreadable as a string.
+  if (stored->kind != Stored::Kind::Int ||
+      stored->number < std::numeric_limits<std::int32_t>::min() ||
+      stored->number > std::numeric_limits<std::int32_t>::max()) {
+    ReportBadRead(key, *stored, "a 32-bit int");
+    return defaultValue;
+  }
+  return static_cast<std::int32_t>(stored->number);
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+  std::optional<Stored> stored = Lookup(key);
+  if (!stored) return std::string(defaultValue);
+  if (stored->kind != Stored::Kind::String) {
+    ReportBadRead(key, *stored, "a string");
+    return std::string(defaultValue);
+  }
+  return std::move(stored->text);
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const {
+  return Lookup(key).has_value();
+}
+
+bool PreferenceStore::SetInt(std::string_view key, std::int32_t value) {
+  return Write(key, value);
+}
+
+bool PreferenceStore::SetString(std::string_view key, std::string_view value) {
+  return Write(key, value);
+}
+
+// Each statement runs outside any explicit transaction, so each is committed (and, in WAL
+// with synchronous=FULL, fsynced) before sqlite3_step returns.
+bool PreferenceStore::Write(std::string_view key,
+                            std::variant<std::int32_t, std::string_view> value) {
+  if (!database_) {
+    log::Error("cannot save preference '{}': no preference store", key);
+    return false;
+  }
+  sqlite3_stmt* upsert = database_->upsert.get();
+  nlohmann::json traced;
+  {
+    const ResetOnExit reset{upsert};
+    BindText(upsert, 1, key);
+    if (const auto* number = std::get_if<std::int32_t>(&value)) {
+      BindText(upsert, 2, "int");
+      sqlite3_bind_int(upsert, 3, *number);
+      traced = *number;
+    } else {
+      const std::string_view text = std::get<std::string_view>(value);
+      BindText(upsert, 2, "string");
+      BindText(upsert, 3, text);
+      traced = std::string(text);
+    }
+    if (sqlite3_step(upsert) != SQLITE_DONE) {
+      log::Error("could not save preference '{}' to {}: {}", key, Where(),
+                 sqlite3_errmsg(database_->db.get()));
+      return false;
+    }
+  }
+  reportedKeys_.erase(std::string(key));
+  if (runtime_) {
+    runtime_->Trace({{"ev", "pref"}, {"key", std::string(key)}, {"value", std::move(traced)}});
+  }
+  return true;
+}
+
+bool PreferenceStore::DeleteKey(std::string_view key) {
+  if (!database_) return false;
+  sqlite3_stmt* erase = database_->erase.get();
+  {
+    const ResetOnExit reset{erase};
+    BindText(erase, 1, key);
+    if (sqlite3_step(erase) != SQLITE_DONE) {
+      log::Error("could not delete preference '{}' from {}: {}", key, Where(),
+                 sqlite3_errmsg(database_->db.get()));
+      return false;
+    }
+  }
+  if (sqlite3_changes(database_->db.get()) == 0) return true;
+  reportedKeys_.erase(std::string(key));
+  if (runtime_) runtime_->Trace({{"ev", "pref"}, {"key", std::string(key)}, {"value", nullptr}});
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <variant>
+
+namespace engine {
+
+class Runtime;
+struct PreferenceDatabase;
+
+// The player's saved progress: 32-bit integers and strings by key, kept in one SQLite file
+// (prefs.sqlite3) in the data folder. Every write is its own durable transaction: once a Set
+// returns true the value survives the process being killed or the power failing.
+//
+// Nothing here throws or crashes on bad storage. A damaged file is kept aside under a new name
+// and reported; a folder that cannot be used leaves the store in memory, with an error saying
+// that progress will not be saved; a failed write is reported and returns false.
+class PreferenceStore {
+ public:
+  static constexpr const char* kFileName = "prefs.sqlite3";
+
+  // Starts in memory; Open moves the store onto a file.
+  PreferenceStore();
+  ~PreferenceStore();
+  PreferenceStore(const PreferenceStore&) = delete;
+  PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+  // The user's data folder for the game (SDL's preference path, created if missing), or an
+  // empty path, with a warning, when the platform has none. Needs no SDL_Init.
+  static std::filesystem::path DefaultDataDir();
+
+  // Opens <dir>/prefs.sqlite3, creating the folder and the file when missing. A file that is
+  // not a database, fails its integrity check or has a foreign layout is renamed to
+  // prefs.sqlite3.corrupt-<UTC time> (with its -wal and -shm) and a new one is started.
+  // Returns false when no file could be used; the store then runs in memory.
+  bool Open(const std::filesystem::path& dir);
+  bool IsPersistent() const { return !filePath_.empty(); }
+  // The file in use; empty while in memory.
+  const std::filesystem::path& filePath() const { return filePath_; }
+
+  // When set, every successful write is traced as {"ev":"pref","key":...,"value":...} with the
+  // value as stored (a number or a string; null for a deleted key). Not owned.
+  void AttachRuntime(Runtime* runtime) { runtime_ = runtime; }
+
+  // A key that is absent reads as the default. A key holding the other type also reads as the
+  // default, and is reported once.
+  std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
+  std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+  bool HasKey(std::string_view key) const;
+
+  // Each returns true once the change is on disk (or in memory, when not persistent).
+  bool SetInt(std::string_view key, std::int32_t value);
+  bool SetString(std::string_view key, std::string_view value);
+  bool DeleteKey(std::string_view key);
+
+ private:
+  // A stored row; Unreadable when its type tag does not match its value.
+  struct Stored {
+    enum class Kind { Int, String, Unreadable } kind;
+    std::int64_t number = 0;
+    std::string text;
+  };
+
+  std::optional<Stored> Lookup(std::string_view key) const;
+  bool Write(std::string_view key, std::variant<std::int32_t, std::string_view> value);
+  bool FallBackToMemory(const std::filesystem::path& file, const std::string& reason);
+  void ReportBadRead(std::string_view key, const Stored& stored, std::string_view wanted) const;
+  std::string Where() const;
+
+  std::unique_ptr<PreferenceDatabase> database_;
+  std::filesystem::path filePath_;
+  Runtime* runtime_ = nullptr;
+  mutable std::unordered_set<std::string> reportedKeys_;  // bad reads already reported
+};
+
+}  // namespace engine

@@ -1,0 +1,154 @@
+#include "platform/store/resource_store.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Why a relative asset name is unsafe, or empty when it is fine. Checked on the text itself so
+// that nothing odd ever reaches the file system.
+std::string ProblemWithName(std::string_view name) {
+  if (name.empty()) return "the name is empty";
+  if (name.find('\0') != std::string_view::npos) return "the name contains a NUL character";
+  if (name.find('\\') != std::string_view::npos) return "use '/' to separate folders, not '\\'";
+  if (name.front() == '/') return "the name must be relative to the assets folder";
+  std::size_t start = 0;
+  while (start <= name.size()) {
+    const std::size_t end = std::min(name.find('/', start), name.size());
+    const std::string_view part = name.substr(start, end - start);
+    if (part.empty()) return "the name has an empty folder component";
+    if (part == "." || part == "..") return fmt::format("'{}' is not allowed in a name", part);
+    start = end + 1;
+  }
+  return {};
+}
+
+// The name as a JSON string, so that control characters and bad UTF-8 print safely.
+std::string Quoted(std::string_view name) {
+  return nlohmann::json(std::string(name))
+      .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// Removes a trailing separator so that component-wise comparison works.
+fs::path Normalized(const fs::path& path) {
+  fs::path normal = path.lexically_normal();
+  if (!normal.has_filename() && normal.has_parent_path() && normal != normal.root_path()) {
+    normal = normal.parent_path();
+  }
+  return normal;
+}
+
+bool IsInside(const fs::path& path, const fs::path& root) {
+  const auto [rootEnd, pathEnd] = std::mismatch(root.begin(), root.end(), path.begin(), path.end());
+  return rootEnd == root.end();
+}
+
+// nlohmann's messages start with "[json.exception.parse_error.101] "; the rest names the line
+// and column.
+std::string ParseErrorText(const nlohmann::json::parse_error& error) {
+  std::string text = error.what();
+  const std::size_t tag = text.find("] ");
+  return tag == std::string::npos ? text : text.substr(tag + 2);
+}
+
+}  // namespace
+
+ResourceStore::ResourceStore(fs::path root) : root_(std::move(root)) {}
+
+Result<JsonDocument> ResourceStore::LoadLevel(std::string_view name) const {
+  return Load("levels", name);
+}
+
+Result<JsonDocument> ResourceStore::LoadData(std::string_view name) const {
+  return Load("data", name);
+}
+
+Result<fs::path> ResourceStore::Resolve(std::string_view folder, std::string_view name) const {
+  if (const std::string problem = ProblemWithName(name); !problem.empty()) {
+    return Result<fs::path>::Fail(
+        fmt::format("asset {} in {}: {}", Quoted(name), (root_ / folder).string(), problem));
+  }
+  const fs::path file = Normalized(root_ / folder / (std::string(name) + ".json"));
+  // Symbolic links inside the assets folder must not lead out of it either.
+  std::error_code error;
+  const fs::path realRoot = Normalized(fs::weakly_canonical(root_, error));
+  const fs::path realFile = error ? fs::path() : Normalized(fs::weakly_canonical(file, error));
+  if (error) {
+    return Result<fs::path>::Fail(fmt::format("{}: {}", file.string(), error.message()));
+  }
+  if (!IsInside(realFile, realRoot)) {
+    return Result<fs::path>::Fail(fmt::format("{}: leads outside the assets folder {} (to {})",
+                                              file.string(), realRoot.string(), realFile.string()));
+  }
+  return Result<fs::path>::Ok(file);
+}
+
+Result<JsonDocument> ResourceStore::Load(std::string_view folder, std::string_view name) const {
+  const Result<fs::path> resolved = Resolve(folder, name);
+  if (!resolved) return Result<JsonDocument>::Fail(resolved.error());
+  const std::string file = resolved.value().string();
+
+  std::error_code error;
+  const fs::file_status status = fs::status(resolved.value(), error);
+  if (!fs::exists(status)) return Result<JsonDocument>::Fail(file + ": file not found");
+  if (!fs::is_regular_file(status)) return Result<JsonDocument>::Fail(file + ": not a file");
+
+  std::ifstream in(resolved.value(), std::ios::binary);
+  if (!in.is_open()) {
+    return Result<JsonDocument>::Fail(
+        fmt::format("{}: cannot open: {}", file, std::strerror(errno)));
+  }
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+
+  try {
+    return Result<JsonDocument>::Ok(JsonDocument{file, nlohmann::json::parse(text)});
+  } catch (const nlohmann::json::parse_error& parseError) {
+    return Result<JsonDocument>::Fail(
+        fmt::format("{}: invalid JSON: {}", file, ParseErrorText(parseError)));
+  }
+}
+
+Result<fs::path> FindAssetsRoot() {
+  std::vector<fs::path> candidates;
+  if (const char* env = std::getenv("VANTREL_ASSETS"); env && *env) {
+    candidates.emplace_back(env);
+    std::error_code error;
+    if (!fs::is_directory(candidates.back(), error)) {
+      log::Warning("VANTREL_ASSETS={} is not a folder; looking elsewhere", env);
+    }
+  }
+  // SDL_GetBasePath needs no SDL_Init.
+  if (char* base = SDL_GetBasePath()) {
+    candidates.push_back(fs::path(base) / "assets");
+    SDL_free(base);
+  }
+#ifdef VANTREL_SOURCE_ASSETS
+  candidates.emplace_back(VANTREL_SOURCE_ASSETS);
+#endif
+
+  std::string tried;
+  for (const fs::path& candidate : candidates) {
+    std::error_code error;
+    if (fs::is_directory(candidate, error)) return Result<fs::path>::Ok(Normalized(candidate));
+    tried += fmt::format("{}{}", tried.empty() ? "" : ", ", candidate.string());
+  }
+  return Result<fs::path>::Fail(
+      fmt::format("no assets folder found (looked for {})", tried.empty() ? "nothing" : tried));
+}
+
+}  // namespace engine

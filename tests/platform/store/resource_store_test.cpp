@@ -1,0 +1,177 @@
+#include "platform/store/resource_store.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "store_test_util.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::ResourceStore;
+using store_test::TempDir;
+using store_test::WriteBytes;
+using ::testing::HasSubstr;
+
+class ResourceStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteBytes(root / "levels/Levels/Level_3 Variant.json", R"({"objects": 40})");
+    WriteBytes(root / "levels/Bonus/Level_1 Variant.json", R"({"bonus": true})");
+    WriteBytes(root / "data/upgrades.json", R"({"SizeData_SO": {"levels": []}})");
+    WriteBytes(root / "data/cars/colors.json", R"(["red", "blue"])");
+    WriteBytes(dir.path() / "secret.json", R"({"outside": true})");
+  }
+
+  TempDir dir;
+  fs::path root = dir.path() / "assets";
+  ResourceStore store{root};
+};
+
+TEST_F(ResourceStoreTest, LoadsLevelTemplatesAndDataAssetsFromTheirFolders) {
+  const auto level = store.LoadLevel("Levels/Level_3 Variant");
+  ASSERT_TRUE(level) << level.error();
+  EXPECT_EQ(level.value().value["objects"], 40);
+  EXPECT_EQ(level.value().file, (root / "levels/Levels/Level_3 Variant.json").string());
+
+  const auto bonus = store.LoadLevel("Bonus/Level_1 Variant");
+  ASSERT_TRUE(bonus) << bonus.error();
+  EXPECT_EQ(bonus.value().value["bonus"], true);
+
+  const auto upgrades = store.LoadData("upgrades");
+  ASSERT_TRUE(upgrades) << upgrades.error();
+  EXPECT_TRUE(upgrades.value().value.contains("SizeData_SO"));
+
+  const auto colors = store.LoadData("cars/colors");
+  ASSERT_TRUE(colors) << colors.error();
+  EXPECT_EQ(colors.value().value[1], "blue");
+
+  EXPECT_FALSE(store.LoadData("Levels/Level_3 Variant")) << "data and levels are separate folders";
+}
+
+struct BadName {
+  std::string name;
+  const char* problem;
+};
+
+void PrintTo(const BadName& c, std::ostream* out) {
+  *out << nlohmann::json(c.name).dump();
+}
+
+class ResourceStoreBadNameTest : public ResourceStoreTest,
+                                 public ::testing::WithParamInterface<BadName> {};
+
+TEST_P(ResourceStoreBadNameTest, IsRefusedWithTheReason) {
+  for (const bool level : {false, true}) {
+    const auto result = level ? store.LoadLevel(GetParam().name) : store.LoadData(GetParam().name);
+    ASSERT_FALSE(result);
+    EXPECT_THAT(result.error(), HasSubstr(GetParam().problem));
+    EXPECT_THAT(result.error(), HasSubstr(root.string())) << "names where it looked";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ResourceStoreBadNameTest,
+                         ::testing::Values(BadName{"../x", "'..' is not allowed"},
+                                           BadName{"../../secret", "'..' is not allowed"},
+                                           BadName{"/etc/passwd", "must be relative"},
+                                           BadName{"a/../../b", "'..' is not allowed"},
+                                           BadName{"./upgrades", "'.' is not allowed"},
+                                           BadName{"a\\b", "not '\\'"}, BadName{"", "empty"},
+                                           BadName{std::string("upgrades\0.txt", 13), "NUL"},
+                                           BadName{"cars//colors", "empty folder component"},
+                                           BadName{"upgrades/", "empty folder component"}));
+
+TEST_F(ResourceStoreTest, ASymbolicLinkLeadingOutOfTheAssetsIsRefused) {
+  fs::create_symlink(dir.path() / "secret.json", root / "data/escape.json");
+  fs::create_directory_symlink(dir.path(), root / "data/up");
+
+  for (const char* name : {"escape", "up/secret"}) {
+    const auto result = store.LoadData(name);
+    ASSERT_FALSE(result) << name;
+    EXPECT_THAT(result.error(), HasSubstr("leads outside the assets folder")) << name;
+  }
+}
+
+TEST_F(ResourceStoreTest, AMissingFileIsNamed) {
+  const auto result = store.LoadLevel("Levels/Level_99 Variant");
+  ASSERT_FALSE(result);
+  EXPECT_EQ(result.error(),
+            (root / "levels/Levels/Level_99 Variant.json").string() + ": file not found");
+}
+
+TEST_F(ResourceStoreTest, BadJsonNamesTheFileLineAndColumn) {
+  const fs::path file = root / "data/broken.json";
+  WriteBytes(file, "{\n  \"price\": 10,\n  \"levels\": ]\n}\n");
+  const auto result = store.LoadData("broken");
+  ASSERT_FALSE(result);
+  EXPECT_THAT(result.error(), HasSubstr(file.string() + ": invalid JSON"));
+  EXPECT_THAT(result.error(), HasSubstr("line 3, column 13"));
+
+  WriteBytes(file, "");
+  EXPECT_THAT(store.LoadData("broken").error(), HasSubstr("line 1, column 1"));
+}
+
+TEST_F(ResourceStoreTest, ReadDocumentTurnsEveryFailureIntoTheResultsError) {
+  const auto readCount = [](const engine::JsonReader& reader) {
+    return reader.Object("SizeData_SO").Array("levels").size();
+  };
+  const auto good = engine::ReadDocument<std::size_t>(store.LoadData("upgrades"), readCount);
+  ASSERT_TRUE(good) << good.error();
+  EXPECT_EQ(good.value(), 0u);
+
+  const auto missing = engine::ReadDocument<std::size_t>(store.LoadData("nothing"), readCount);
+  EXPECT_THAT(missing.error(), HasSubstr("nothing.json: file not found"));
+
+  const auto wrongShape =
+      engine::ReadDocument<std::size_t>(store.LoadData("cars/colors"), readCount);
+  EXPECT_EQ(wrongShape.error(), (root / "data/cars/colors.json").string() +
+                                    ": (top level): expected an object, got an array");
+}
+
+class FindAssetsRootTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* previous = std::getenv("VANTREL_ASSETS");
+    had_ = previous != nullptr;
+    if (had_) saved_ = previous;
+  }
+  void TearDown() override {
+    if (had_) {
+      setenv("VANTREL_ASSETS", saved_.c_str(), 1);
+    } else {
+      unsetenv("VANTREL_ASSETS");
+    }
+  }
+
+ private:
+  bool had_ = false;
+  std::string saved_;
+};
+
+TEST_F(FindAssetsRootTest, TheEnvironmentVariableComesFirst) {
+  TempDir assets;
+  setenv("VANTREL_ASSETS", assets.path().c_str(), 1);
+  const auto root = engine::FindAssetsRoot();
+  ASSERT_TRUE(root) << root.error();
+  EXPECT_EQ(root.value(), assets.path());
+}
+
+TEST_F(FindAssetsRootTest, AVariableNamingNoFolderIsReportedAndPassedOver) {
+  TempDir dir;
+  const fs::path missing = dir.path() / "no-such-assets";
+  setenv("VANTREL_ASSETS", missing.c_str(), 1);
+  store_test::LogCapture log;
+  const auto root = engine::FindAssetsRoot();
+  if (root) {
+    EXPECT_NE(root.value(), missing);
+  } else {
+    EXPECT_THAT(root.error(), HasSubstr(missing.string()));
+  }
+  EXPECT_THAT(log.Text(), HasSubstr(missing.string()));
+}
+
+}  // namespace
