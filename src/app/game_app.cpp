@@ -8,8 +8,12 @@
 #include "app/trace_writer.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
+#include "platform/services/analytics.h"
+#include "platform/services/sdk.h"
 #include "platform/store/preference_store.h"
 #include "platform/store/resource_store.h"
+#include "scene/game_content.h"
+#include "scene/game_scenes.h"
 
 namespace app {
 
@@ -34,6 +38,8 @@ void RunHeadless(const Options& options, engine::Runtime& runtime) {
 int RunGame(const Options& options) {
   const std::uint64_t seed = options.seed.value_or(ClockSeed());
   if (!options.seed) engine::log::Info("seed: {} (pass --seed {} to repeat this run)", seed, seed);
+  // The game's data outlives the runtime: its scenes listen to the channel assets to the end.
+  std::unique_ptr<scene::GameContent> content;
   engine::Runtime runtime(seed);
 
   TraceWriter trace;
@@ -61,6 +67,20 @@ int RunGame(const Options& options) {
   }
   engine::ResourceStore resources(assetsRoot.value());
   runtime.SetService<engine::ResourceStore>(&resources);
+
+  engine::PublisherSdk sdk(runtime);
+  runtime.SetService<engine::PublisherSdk>(&sdk);
+  engine::Analytics analytics(runtime);
+  runtime.SetService<engine::Analytics>(&analytics);
+
+  auto loaded = scene::LoadGameContent(resources);
+  if (!loaded) {
+    engine::log::Error("{}", loaded.error());
+    return 1;
+  }
+  content = std::move(loaded.value());
+  scene::RegisterGameScenes(runtime, *content);
+  runtime.LoadScene(scene::kBootSceneIndex);
 
   if (options.headless) {
     RunHeadless(options, runtime);

@@ -13,6 +13,7 @@ namespace VANTREL {
 template <class ChannelT>
 class EventListener : public engine::Component {
  public:
+  using ChannelType = ChannelT;
   using EventType = typename ChannelT::EventType;
 
   explicit EventListener(ChannelT* channel = nullptr) : _channel(channel) {}
