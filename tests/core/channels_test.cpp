@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../platform/store/store_test_util.h"
 #include "core/channels/channel_assets.h"
 #include "core/channels/event_listener.h"
 #include "platform/runtime/runtime.h"
@@ -155,18 +156,16 @@ TEST(ChannelPayloadTest, PayloadsArePassedThroughInOrder) {
 TEST(ChannelAssetTest, ChannelWithoutEventIgnoresRaiseAndListenerReportsOnce) {
   VoidEventChannel_SO bare("bare");  // constructed, not loaded: no event
   engine::Runtime runtime;
-  std::vector<std::string> errors;
-  engine::log::SetSink([&](engine::log::Level, std::string_view m) { errors.emplace_back(m); });
+  store_test::LogCapture log;
   auto& listener = runtime.scene().CreateObject("l").AddComponent<VoidEventListner>(&bare);
   bare.Raise();
   listener.SetEnabled(false);
   listener.SetEnabled(true);
   auto& orphan = runtime.scene().CreateObject("orphan").AddComponent<VoidEventListner>();
   (void)orphan;
-  engine::log::SetSink({});
-  ASSERT_EQ(errors.size(), 2u);
-  EXPECT_THAT(errors[0], testing::HasSubstr("'bare' has no event"));
-  EXPECT_THAT(errors[1], testing::HasSubstr("'orphan' has no channel"));
+  ASSERT_EQ(log.lines().size(), 2u);
+  EXPECT_THAT(log.lines()[0], testing::HasSubstr("'bare' has no event"));
+  EXPECT_THAT(log.lines()[1], testing::HasSubstr("'orphan' has no channel"));
 }
 
 TEST(ChannelAssetTest, CreateRefusesUnknownClassesAndTakenNames) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../platform/store/store_test_util.h"
 #include "core/extentions.h"
 #include "core/helper.h"
 #include "platform/navigation/nav_mesh.h"
@@ -14,15 +15,6 @@ using testing::ElementsAre;
 
 namespace VANTREL {
 namespace {
-
-// Captures the log while alive.
-struct LogCapture {
-  std::vector<std::string> lines;
-  LogCapture() {
-    engine::log::SetSink([this](engine::log::Level, std::string_view m) { lines.emplace_back(m); });
-  }
-  ~LogCapture() { engine::log::SetSink({}); }
-};
 
 TEST(HelperRangeTest, RangesKeepTheirEnds) {
   engine::Runtime runtime(7);
@@ -106,13 +98,13 @@ TEST(ExtentionsListTest, ShuffleOfOneDrawsNothingAndLongerListsKeepTheirElements
 }
 
 TEST(ExtentionsListTest, EmptyListsReportAndReturnTheDefault) {
-  LogCapture capture;
+  store_test::LogCapture capture;
   const std::vector<std::string> empty;
   EXPECT_EQ(Extentions::RandomEle(empty), "");
   EXPECT_EQ(Extentions::GetLastElement(std::vector<int>{}), 0);
-  ASSERT_EQ(capture.lines.size(), 2u);
-  EXPECT_EQ(capture.lines[0], "Original is Empty!");
-  EXPECT_THAT(capture.lines[1], testing::HasSubstr("empty list"));
+  ASSERT_EQ(capture.lines().size(), 2u);
+  EXPECT_EQ(capture.lines()[0], "Original is Empty!");
+  EXPECT_THAT(capture.lines()[1], testing::HasSubstr("empty list"));
   EXPECT_EQ(Extentions::GetLastElement(std::vector<int>{4, 5, 6}), 6);
 }
 

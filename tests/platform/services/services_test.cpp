@@ -3,20 +3,16 @@
 
 #include <vector>
 
+#include "../store/store_test_util.h"
 #include "platform/services/analytics.h"
 #include "platform/services/sdk.h"
 
 namespace engine {
 namespace {
 
-struct RecordingTrace : TraceSink {
-  std::vector<nlohmann::json> events;
-  void Write(const nlohmann::json& event) override { events.push_back(event); }
-};
-
 class SdkTest : public testing::Test {
  protected:
-  RecordingTrace trace;
+  store_test::CapturedTrace trace;
   Runtime runtime;
   SdkTest() { runtime.SetTraceSink(&trace); }
 };
