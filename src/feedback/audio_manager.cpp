@@ -1,0 +1,116 @@
+#include "feedback/audio_manager.h"
+
+#include "feedback/custom_haptic.h"
+#include "platform/audio/audio_source.h"
+#include "platform/runtime/runtime.h"
+#include "platform/store/preference_store.h"
+
+namespace VANTREL {
+
+engine::Handle<AudioManager> AudioManager::_instance;
+
+AudioManager* AudioManager::instance() {
+  if (AudioManager* cached = _instance.Get()) return cached;
+  engine::Runtime* runtime = engine::Runtime::Current();
+  if (!runtime) return nullptr;
+  _instance.Reset(runtime->scene().FindObjectOfType<AudioManager>());
+  return _instance.Get();
+}
+
+void AudioManager::Awake() {
+  audioSource_.Reset(GetComponent<engine::AudioSource>());
+  const auto* prefs = runtime().GetService<engine::PreferenceStore>();
+  isAudioOn = !prefs || prefs->GetInt("Sound", 1) != 0;
+}
+
+void AudioManager::Start() {
+  PlayMusic();
+}
+
+void AudioManager::Cue(std::string_view name, const Clip& clip, float volume, bool softHaptic) {
+  if (!isAudioOn) return;
+  runtime().Trace({{"ev", "sound"}, {"cue", name}});
+  if (engine::AudioSource* source = audioSource_.Get()) source->PlayOneShot(clip, volume);
+  if (!softHaptic) return;
+  if (CustomHaptic* haptic = CustomHaptic::instance()) haptic->SoftButton();
+}
+
+void AudioManager::FallInHole() {
+  Cue("FallInHole", _fallInHole, _fallInHoleVol, false);
+}
+void AudioManager::OutFromHole() {
+  Cue("OutFromHole", _outFromHole, _outFromHoleVol, false);
+}
+void AudioManager::Button() {
+  Cue("Button", _button, _buttonVol, true);
+}
+void AudioManager::Count3() {
+  Cue("Count3", _count3, _count3Vol, true);
+}
+void AudioManager::Count2() {
+  Cue("Count2", _count2, _count2Vol, true);
+}
+void AudioManager::Count1() {
+  Cue("Count1", _count1, _count1Vol, true);
+}
+void AudioManager::Go() {
+  Cue("Go", _go, _goVol, true);
+}
+void AudioManager::CarAssemmble() {
+  Cue("CarAssemmble", _carAssemmble, _carAssemmbleVol, true);
+}
+void AudioManager::UpgradePower() {
+  Cue("UpgradePower", _powerUpgrade, _powerUpgradeVol, true);
+}
+void AudioManager::UpgradeTime() {
+  Cue("UpgradeTime", _timeUpgrade, _timeUpgradeVol, true);
+}
+void AudioManager::UpgradeSize() {
+  Cue("UpgradeSize", _sizeUpgrade, _sizeUpgradeVol, true);
+}
+void AudioManager::CoinReach() {
+  Cue("CoinReach", _coinReach, _coinReachVol, true);
+}
+void AudioManager::GameWin() {
+  Cue("GameWin", _win, _winVol, false);
+}
+void AudioManager::GameLose() {
+  Cue("GameLose", _lose, _loseVol, false);
+}
+void AudioManager::GearShift() {
+  Cue("GearShift", _gearShift, _gearShiftVol, false);
+}
+void AudioManager::OpenChest() {
+  Cue("OpenChest", _openChest, _openChestVol, false);
+}
+
+void AudioManager::PlayMusic() {
+  if (!isAudioOn) return;
+  if (engine::AudioSource* source = audioSource_.Get()) source->Play();
+}
+
+void AudioManager::PauseMusic() {
+  if (engine::AudioSource* source = audioSource_.Get()) source->Pause();
+}
+
+void AudioManager::StopMusic() {
+  if (engine::AudioSource* source = audioSource_.Get()) source->Stop();
+}
+
+void AudioManager::SetClip(Clip clip) {
+  if (engine::AudioSource* source = audioSource_.Get()) source->SetClip(std::move(clip));
+}
+
+void AudioManager::SetVolume(float volume) {
+  if (engine::AudioSource* source = audioSource_.Get()) source->SetVolume(volume);
+}
+
+void AudioManager::PlaySingleSound(const Clip& sound) {
+  PlaySingleSound(sound, 1.0f);
+}
+
+void AudioManager::PlaySingleSound(const Clip& sound, float _volume) {
+  if (engine::AudioSource* source = audioSource_.Get()) source->PlayOneShot(sound, _volume);
+}
+
+}  // namespace VANTREL

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/audio/audio_clip.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/handle.h"
+
+namespace engine {
+class AudioSource;
+}
+
+namespace VANTREL {
+
+// Plays every sound of the game through the sound source on its object: a fixed set of named cues,
+// each a one-shot of its own clip at its own volume, and the music the source holds. The persisted
+// "Sound" switch, read once at creation, silences the cues and the music start. Most cues also
+// give a soft haptic tap. One per scene. Every cue that plays writes {"ev":"sound","cue":NAME}.
+class AudioManager : public engine::Component {
+ public:
+  using Clip = engine::ClipRef;
+
+  // The cached instance; searches the loaded scene when the cache is empty or was destroyed.
+  static AudioManager* instance();
+
+  // Clips and one-shot volumes (0..1), editor-set.
+  Clip _fallInHole, _outFromHole, _button, _count3, _count2, _count1, _go, _carAssemmble,
+      _powerUpgrade, _timeUpgrade, _sizeUpgrade, _coinReach, _win, _lose, _gearShift, _openChest;
+  float _fallInHoleVol = 1.0f, _outFromHoleVol = 1.0f, _buttonVol = 1.0f, _count3Vol = 1.0f,
+        _count2Vol = 1.0f, _count1Vol = 1.0f, _goVol = 1.0f, _carAssemmbleVol = 1.0f,
+        _powerUpgradeVol = 1.0f, _timeUpgradeVol = 1.0f, _sizeUpgradeVol = 1.0f,
+        _coinReachVol = 1.0f, _winVol = 1.0f, _loseVol = 1.0f, _gearShiftVol = 1.0f,
+        _openChestVol = 1.0f;
+  bool isAudioOn = true;
+
+  // Cues, each only while isAudioOn.
+  void FallInHole();
+  void OutFromHole();
+  void Button();        // soft haptic
+  void Count3();        // soft haptic
+  void Count2();        // soft haptic
+  void Count1();        // soft haptic
+  void Go();            // soft haptic
+  void CarAssemmble();  // soft haptic
+  void UpgradePower();  // soft haptic
+  void UpgradeTime();   // soft haptic
+  void UpgradeSize();   // soft haptic
+  void CoinReach();     // soft haptic
+  void GameWin();
+  void GameLose();
+  void GearShift();
+  void OpenChest();
+
+  // Music and the source itself. Only PlayMusic follows the switch.
+  void PlayMusic();
+  void PauseMusic();
+  void StopMusic();
+  void SetClip(Clip clip);
+  void SetVolume(float volume);
+  void PlaySingleSound(const Clip& sound);
+  void PlaySingleSound(const Clip& sound, float _volume);
+
+  engine::AudioSource* audioSource() const { return audioSource_.Get(); }
+
+ protected:
+  void Awake() override;
+  // The music starts with the level scene, when sound is on.
+  void Start() override;
+
+ private:
+  void Cue(std::string_view name, const Clip& clip, float volume, bool softHaptic);
+
+  engine::Handle<engine::AudioSource> audioSource_;
+  static engine::Handle<AudioManager> _instance;
+};
+
+}  // namespace VANTREL

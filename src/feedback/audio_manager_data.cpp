@@ -1,0 +1,132 @@
+#include "feedback/audio_manager_data.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/audio/audio_source.h"
+#include "platform/audio/wav_file.h"
+#include "platform/runtime/log.h"
+#include "platform/store/json_reader.h"
+
+namespace VANTREL {
+
+namespace {
+
+struct CueField {
+  const char* name;
+  AudioManager::Clip AudioManager::*clip;
+  float AudioManager::*volume;
+};
+
+constexpr std::array<CueField, 16> kCueFields{{
+    {"_fallInHole", &AudioManager::_fallInHole, &AudioManager::_fallInHoleVol},
+    {"_outFromHole", &AudioManager::_outFromHole, &AudioManager::_outFromHoleVol},
+    {"_button", &AudioManager::_button, &AudioManager::_buttonVol},
+    {"_count3", &AudioManager::_count3, &AudioManager::_count3Vol},
+    {"_count2", &AudioManager::_count2, &AudioManager::_count2Vol},
+    {"_count1", &AudioManager::_count1, &AudioManager::_count1Vol},
+    {"_go", &AudioManager::_go, &AudioManager::_goVol},
+    {"_carAssemmble", &AudioManager::_carAssemmble, &AudioManager::_carAssemmbleVol},
+    {"_powerUpgrade", &AudioManager::_powerUpgrade, &AudioManager::_powerUpgradeVol},
+    {"_timeUpgrade", &AudioManager::_timeUpgrade, &AudioManager::_timeUpgradeVol},
+    {"_sizeUpgrade", &AudioManager::_sizeUpgrade, &AudioManager::_sizeUpgradeVol},
+    {"_coinReach", &AudioManager::_coinReach, &AudioManager::_coinReachVol},
+    {"_win", &AudioManager::_win, &AudioManager::_winVol},
+    {"_lose", &AudioManager::_lose, &AudioManager::_loseVol},
+    {"_gearShift", &AudioManager::_gearShift, &AudioManager::_gearShiftVol},
+    {"_openChest", &AudioManager::_openChest, &AudioManager::_openChestVol},
+}};
+
+struct Sound {
+  AudioManager::Clip clip;
+  float volume = 1.0f;
+};
+
+// Reads the entries one by one so that a bad one silences only its own sound.
+class SoundReader {
+ public:
+  explicit SoundReader(const std::filesystem::path& file) : file_(file) {}
+  bool ok() const { return ok_; }
+
+  // An entry {"clip": file next to the data file, "volume": 0..1}; field is its path in the file.
+  Sound Read(const engine::JsonReader& parent, const char* field) {
+    Sound sound;
+    try {
+      const engine::JsonReader entry = parent.Object(field);
+      const auto volume = entry.Field("volume");
+      sound.volume = volume.As<float>();
+      if (sound.volume < 0.0f || sound.volume > 1.0f) {
+        Report(volume, "must be between 0 and 1; clamped");
+        sound.volume = std::clamp(sound.volume, 0.0f, 1.0f);
+      }
+      sound.clip = engine::LoadClip(file_.parent_path() / entry.Get<std::string>("clip"));
+      if (!sound.clip) ok_ = false;  // LoadClip has said why
+    } catch (const engine::DataError& error) {
+      engine::log::Error("{}; that sound stays silent", error.what());
+      ok_ = false;
+    }
+    return sound;
+  }
+
+  void Report(const engine::JsonReader& at, const std::string& what) {
+    try {
+      at.Fail(what);
+    } catch (const engine::DataError& error) {
+      engine::log::Error("{}", error.what());
+    }
+    ok_ = false;
+  }
+
+ private:
+  std::filesystem::path file_;
+  bool ok_ = true;
+};
+
+}  // namespace
+
+bool LoadAudioManagerData(AudioManager& manager, const std::filesystem::path& file) {
+  std::ifstream in(file);
+  const nlohmann::json data = in ? nlohmann::json::parse(in, nullptr, false)
+                                 : nlohmann::json(nlohmann::json::value_t::discarded);
+  if (!in || data.is_discarded()) {
+    engine::log::Error("{}: {}; every sound stays silent", file.string(),
+                       in ? "not valid JSON" : "cannot open the file");
+    return false;
+  }
+  SoundReader sounds(file);
+  const engine::JsonReader root(data, file.string());
+  engine::JsonReader cues = root;
+  try {
+    cues = root.Object("cues");
+  } catch (const engine::DataError& error) {
+    engine::log::Error("{}; every cue stays silent", error.what());
+    return false;
+  }
+  for (const CueField& field : kCueFields) {
+    Sound sound = sounds.Read(cues, field.name);
+    manager.*field.clip = std::move(sound.clip);
+    manager.*field.volume = sound.volume;
+  }
+
+  Sound music = sounds.Read(root, "music");
+  auto* source = manager.GetComponent<engine::AudioSource>();
+  if (!source) {
+    sounds.Report(root, "the AudioManager's object has no sound source for the music");
+    return false;
+  }
+  source->SetClip(std::move(music.clip));
+  source->SetVolume(music.volume);
+  source->SetLoop(true);
+  return sounds.ok();
+}
+
+AudioManager& AddAudioManager(engine::GameObject& object, const std::filesystem::path& file) {
+  if (!object.GetComponent<engine::AudioSource>()) object.AddComponent<engine::AudioSource>();
+  auto& manager = object.AddComponent<AudioManager>();
+  LoadAudioManagerData(manager, file);
+  return manager;
+}
+
+}  // namespace VANTREL

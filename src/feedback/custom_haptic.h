@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/runtime/component.h"
+#include "platform/runtime/handle.h"
+#include "platform/services/haptics.h"
+
+namespace VANTREL {
+
+// The game's one door to the haptic motor: nine one-shot kinds and a continuous haptic, all
+// behind the persisted "Haptic" switch, which is read again on every request. One per scene.
+class CustomHaptic : public engine::Component {
+ public:
+  // The cached instance; searches the loaded scene when the cache is empty or was destroyed.
+  static CustomHaptic* instance();
+
+  bool isAndroidPlayer() const;
+
+  virtual void SelectionButton();
+  virtual void SuccessButton();
+  virtual void WarningButton();
+  virtual void FailureButton();
+  virtual void RigidButton();
+  virtual void SoftButton();
+  virtual void LightButton();
+  virtual void MediumButton();
+  virtual void HeavyButton();
+  virtual void ContinuousHaptic(float _intensity, float _sharpness, float _time);
+  virtual void UpdateContinuousHaptic(float _intensity, float _sharpness);
+  virtual void StopContinuousHaptic();
+
+ protected:
+  // The first launch sets "FirstTimeHaptic"; on Android it also turns haptics off.
+  void Awake() override;
+
+ private:
+  // The haptics service when the switch is on, else nullptr.
+  engine::Haptics* Enabled() const;
+  void OneShot(engine::HapticKind kind) const;
+
+  static engine::Handle<CustomHaptic> _instance;
+};
+
+}  // namespace VANTREL

@@ -1,0 +1,143 @@
+#include "platform/audio/wav_file.h"
+
+#include <fmt/format.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <set>
+
+#include "platform/runtime/log.h"
+
+namespace engine {
+
+namespace {
+
+std::uint32_t ReadU32(const unsigned char* p) {
+  return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+         static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+std::uint16_t ReadU16(const unsigned char* p) {
+  return static_cast<std::uint16_t>(p[0] | p[1] << 8);
+}
+void PutU32(std::string& out, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+}
+void PutU16(std::string& out, std::uint16_t v) {
+  out.push_back(static_cast<char>(v & 0xff));
+  out.push_back(static_cast<char>(v >> 8));
+}
+
+struct Format {
+  std::uint16_t tag = 0;
+  std::uint16_t channels = 0;
+  std::uint32_t rate = 0;
+  std::uint16_t bits = 0;
+};
+
+}  // namespace
+
+std::optional<AudioClip> ReadWav(const std::filesystem::path& path, std::string& error) {
+  const std::string file = path.string();
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = fmt::format("{}: cannot open the file", file);
+    return std::nullopt;
+  }
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  if (bytes.size() < 12 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4)) {
+    error = fmt::format("{}: RIFF header: not a WAVE file", file);
+    return std::nullopt;
+  }
+  std::optional<Format> format;
+  std::size_t pos = 12;
+  while (pos + 8 <= bytes.size()) {
+    const std::uint32_t size = ReadU32(data + pos + 4);
+    const unsigned char* body = data + pos + 8;
+    const std::size_t available = bytes.size() - pos - 8;
+    if (std::memcmp(data + pos, "fmt ", 4) == 0) {
+      if (size < 16 || available < 16) {
+        error = fmt::format("{}: fmt chunk: too short ({} bytes)", file, size);
+        return std::nullopt;
+      }
+      format = Format{ReadU16(body), ReadU16(body + 2), ReadU32(body + 4), ReadU16(body + 14)};
+      if (format->tag != 1 || format->bits != 16) {
+        error = fmt::format("{}: fmt chunk: only 16-bit PCM is read (format {}, {} bits)", file,
+                            format->tag, format->bits);
+        return std::nullopt;
+      }
+      if (format->channels < 1 || format->channels > 2 || format->rate < 1000 ||
+          format->rate > 192000) {
+        error = fmt::format("{}: fmt chunk: unsupported layout ({} channels at {} Hz)", file,
+                            format->channels, format->rate);
+        return std::nullopt;
+      }
+    } else if (std::memcmp(data + pos, "data", 4) == 0) {
+      if (!format) {
+        error = fmt::format("{}: data chunk: comes before the fmt chunk", file);
+        return std::nullopt;
+      }
+      if (size > available) {
+        error =
+            fmt::format("{}: data chunk: {} bytes announced, {} present", file, size, available);
+        return std::nullopt;
+      }
+      AudioClip clip;
+      clip.name = path.filename().string();
+      clip.sampleRate = static_cast<int>(format->rate);
+      const std::size_t frames = size / (2u * format->channels);
+      clip.samples.resize(frames);
+      for (std::size_t i = 0; i < frames; ++i) {
+        const unsigned char* frame = body + i * 2u * format->channels;
+        int sum = 0;
+        for (int c = 0; c < format->channels; ++c) {
+          sum += static_cast<std::int16_t>(ReadU16(frame + 2 * c));
+        }
+        clip.samples[i] = static_cast<std::int16_t>(sum / format->channels);
+      }
+      return clip;
+    }
+    pos += 8 + size + (size & 1u);  // chunks are padded to an even size
+  }
+  error = fmt::format("{}: {} chunk: missing", file, format ? "data" : "fmt");
+  return std::nullopt;
+}
+
+bool WriteWav(const std::filesystem::path& path, const AudioClip& clip, std::string& error) {
+  const auto dataBytes = static_cast<std::uint32_t>(clip.samples.size() * 2);
+  std::string out;
+  out.reserve(44 + dataBytes);
+  out += "RIFF";
+  PutU32(out, 36 + dataBytes);
+  out += "WAVEfmt ";
+  PutU32(out, 16);
+  PutU16(out, 1);  // PCM
+  PutU16(out, 1);  // mono
+  PutU32(out, static_cast<std::uint32_t>(clip.sampleRate));
+  PutU32(out, static_cast<std::uint32_t>(clip.sampleRate) * 2);
+  PutU16(out, 2);
+  PutU16(out, 16);
+  out += "data";
+  PutU32(out, dataBytes);
+  for (std::int16_t s : clip.samples) PutU16(out, static_cast<std::uint16_t>(s));
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  if (!file.write(out.data(), static_cast<std::streamsize>(out.size()))) {
+    error = fmt::format("{}: cannot write the file", path.string());
+    return false;
+  }
+  return true;
+}
+
+ClipRef LoadClip(const std::filesystem::path& path) {
+  std::string error;
+  if (auto clip = ReadWav(path, error)) return std::make_shared<const AudioClip>(std::move(*clip));
+  static std::mutex mutex;
+  static std::set<std::string> reported;
+  std::lock_guard lock(mutex);
+  if (reported.insert(path.string()).second) log::Error("sound clip {} (it stays silent)", error);
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/audio/audio_clip.h"
+
+namespace engine {
+
+// Reads a RIFF/WAVE file of 16-bit PCM (mono, or stereo mixed down to mono). On failure returns
+// nothing and sets error to a message that names the file and the part that is wrong.
+std::optional<AudioClip> ReadWav(const std::filesystem::path& path, std::string& error);
+
+// Writes a clip as a mono 16-bit PCM WAVE file.
+bool WriteWav(const std::filesystem::path& path, const AudioClip& clip, std::string& error);
+
+// The clip at path, or nullptr after one error line per path: a missing or broken clip plays as
+// silence and never stops the game.
+ClipRef LoadClip(const std::filesystem::path& path);
+
+}  // namespace engine

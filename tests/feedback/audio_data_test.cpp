@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "feedback/audio_manager_data.h"
+#include "feedback_world.h"
+#include "platform/runtime/log.h"
+
+namespace {
+
+using feedback_test::FeedbackWorld;
+using VANTREL::AudioManager;
+
+std::filesystem::path Assets() {
+  const char* dir = std::getenv("VANTREL_ASSETS");
+  return dir ? dir : "assets";
+}
+
+std::vector<AudioManager::Clip> AllClips(const AudioManager& m) {
+  return {m._fallInHole,   m._outFromHole, m._button,      m._count3,
+          m._count2,       m._count1,      m._go,          m._carAssemmble,
+          m._powerUpgrade, m._timeUpgrade, m._sizeUpgrade, m._coinReach,
+          m._win,          m._lose,        m._gearShift,   m._openChest};
+}
+
+class AudioDataTest : public ::testing::Test {
+ protected:
+  AudioDataTest() : world_(store_) {
+    engine::log::SetSink([this](engine::log::Level, std::string_view m) { logs_.emplace_back(m); });
+    dir_ = std::filesystem::temp_directory_path() /
+           ("audio_data_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::create_directories(dir_);
+  }
+  ~AudioDataTest() override {
+    engine::log::SetSink({});
+    std::filesystem::remove_all(dir_);
+  }
+  std::filesystem::path WriteData(const std::string& json) {
+    std::filesystem::copy_file(Assets() / "audio" / "win.wav", dir_ / "win.wav",
+                               std::filesystem::copy_options::overwrite_existing);
+    auto path = dir_ / "audio.json";
+    std::ofstream(path) << json;
+    return path;
+  }
+  bool Logged(const std::string& a, const std::string& b) const {
+    for (const auto& l : logs_) {
+      if (l.find(a) != std::string::npos && l.find(b) != std::string::npos) return true;
+    }
+    return false;
+  }
+
+  engine::PreferenceStore store_;
+  FeedbackWorld world_;
+  std::vector<std::string> logs_;
+  std::filesystem::path dir_;
+};
+
+TEST_F(AudioDataTest, ShippedDataGivesEveryCueAndTheMusicARealClip) {
+  auto& go = world_.runtime.scene().CreateObject("Audio");
+  AudioManager& audio = VANTREL::AddAudioManager(go, Assets() / "audio" / "audio.json");
+  EXPECT_TRUE(logs_.empty()) << logs_.front();
+  std::set<const engine::AudioClip*> distinct;
+  for (const auto& clip : AllClips(audio)) {
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->sampleRate, 22050) << clip->name;
+    EXPECT_GT(clip->length(), 0.04f) << clip->name;
+    EXPECT_LT(clip->length(), 2.0f) << clip->name;
+    int peak = 0;
+    for (auto s : clip->samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+    EXPECT_GT(peak, 8000) << clip->name << " is nearly silent";
+    distinct.insert(clip.get());
+  }
+  EXPECT_EQ(distinct.size(), 16u);
+  const engine::AudioSource* source = audio.audioSource();
+  ASSERT_NE(source->clip(), nullptr);
+  EXPECT_TRUE(source->loop());
+  EXPECT_GT(source->clip()->length(), 4.0f);
+
+  world_.runtime.Frame(1.0f / 60);  // the music starts with the scene
+  ASSERT_FALSE(world_.audio.plays().empty());
+  EXPECT_EQ(world_.audio.plays()[0].clip, "music_loop.wav");
+}
+
+TEST_F(AudioDataTest, EachProblemNamesFileAndFieldAndOnlyThatSoundIsSilent) {
+  const auto path = WriteData(R"({
+    "music": {"clip": "nowhere.wav", "volume": 0.5},
+    "cues": {
+      "_win": {"clip": "win.wav", "volume": 0.9},
+      "_lose": {"clip": "win.wav", "volume": 4},
+      "_go": {"volume": 0.5},
+      "_button": "click.wav"
+    }
+  })");
+  auto& go = world_.runtime.scene().CreateObject("Audio");
+  go.AddComponent<engine::AudioSource>();
+  AudioManager& audio = go.AddComponent<AudioManager>();
+  EXPECT_FALSE(VANTREL::LoadAudioManagerData(audio, path));
+  ASSERT_NE(audio._win, nullptr);
+  EXPECT_FLOAT_EQ(audio._winVol, 0.9f);
+  EXPECT_NE(audio._lose, nullptr);
+  EXPECT_FLOAT_EQ(audio._loseVol, 1.0f);
+  EXPECT_EQ(audio._go, nullptr);
+  EXPECT_EQ(audio._button, nullptr);
+  EXPECT_EQ(audio.audioSource()->clip(), nullptr);
+  EXPECT_TRUE(Logged("audio.json", "cues._lose.volume"));
+  EXPECT_TRUE(Logged("audio.json", "cues._go.clip"));
+  EXPECT_TRUE(Logged("audio.json", "cues._button"));
+  EXPECT_TRUE(Logged("audio.json", "cues._coinReach"));
+  EXPECT_TRUE(Logged("nowhere.wav", "silent"));
+
+  audio.GameWin();
+  audio.Go();  // no clip: silent, but the game carries on
+  EXPECT_EQ(world_.Cues(), (std::vector<std::string>{"GameWin", "Go"}));
+}
+
+TEST_F(AudioDataTest, UnreadableDataFileLeavesEverythingSilent) {
+  auto& go = world_.runtime.scene().CreateObject("Audio");
+  AudioManager& missing = VANTREL::AddAudioManager(go, dir_ / "absent.json");
+  EXPECT_EQ(missing._win, nullptr);
+  EXPECT_TRUE(Logged("absent.json", "cannot open"));
+
+  const auto path = WriteData("{ not json");
+  auto& other = world_.runtime.scene().CreateObject("Audio2");
+  other.AddComponent<engine::AudioSource>();
+  EXPECT_FALSE(VANTREL::LoadAudioManagerData(other.AddComponent<AudioManager>(), path));
+  EXPECT_TRUE(Logged("audio.json", "not valid JSON"));
+}
+
+}  // namespace
