@@ -6,6 +6,8 @@
 #include "core/level_manager.h"
 #include "core/managers.h"
 #include "core/skipped_step.h"
+#include "feedback/audio_manager.h"
+#include "feedback/custom_haptic.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/sdk.h"
 
@@ -18,6 +20,21 @@ engine::PublisherSdk* Sdk(engine::Runtime& runtime) {
   if (!sdk)
     ReportSkippedOnce("GameManager.sdk", "no publisher SDK: level notifications are not sent");
   return sdk;
+}
+
+// The sound and haptic of a settled level; a scene without them skips the cue, once reported.
+AudioManager* Audio() {
+  AudioManager* audio = AudioManager::instance();
+  if (!audio)
+    ReportSkippedOnce("GameManager.Result: sound", "no AudioManager in the scene; no result sound");
+  return audio;
+}
+CustomHaptic* Haptic() {
+  CustomHaptic* haptic = CustomHaptic::instance();
+  if (!haptic)
+    ReportSkippedOnce("GameManager.Result: haptic",
+                      "no CustomHaptic in the scene; no result haptic");
+  return haptic;
 }
 
 std::string LevelDetail(int level) {
@@ -74,13 +91,13 @@ engine::Routine GameManager::ResultRoutine(bool won, float wait) {
   if (won) {
     if (sdk) sdk->LevelCompleted(level);
     if (levels) levels->IncrementLevelCount();
-    ReportSkippedOnce("GameManager.Result: win cue",
-                      "AudioManager and CustomHaptic are not in this build; no win cue");
+    if (AudioManager* audio = Audio()) audio->GameWin();
+    if (CustomHaptic* haptic = Haptic()) haptic->SuccessButton();
   } else {
     if (sdk) sdk->LevelFailed(level);
     if (levels) levels->IncAttemptCounts();
-    ReportSkippedOnce("GameManager.Result: lose cue",
-                      "AudioManager and CustomHaptic are not in this build; no lose cue");
+    if (CustomHaptic* haptic = Haptic()) haptic->FailureButton();
+    if (AudioManager* audio = Audio()) audio->GameLose();
   }
   co_await engine::WaitForSeconds(wait);
   const char* kind = LevelManager::s_IsBonusLvl ? "bonus" : won ? "victory" : "lose";

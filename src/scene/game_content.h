@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@ struct GameContent {
   VANTREL::LevelSequence levelSequence;                 // data/level_manager.json
   std::map<std::string, VANTREL::Level_SO> levelInfos;  // data/level_info.json
   std::vector<LevelTemplate> levelTemplates;            // levels/<Levels|Bonus>/...
+  std::filesystem::path audioData;  // audio/audio.json, read (and reported on) by the sound manager
 };
 
 // Loads and checks every file; the error names the file and the field.

@@ -10,6 +10,8 @@
 #include "core/spawned_objects_parent.h"
 #include "core/start_button.h"
 #include "core/too_difficult_panel.h"
+#include "feedback/audio_manager_data.h"
+#include "feedback/custom_haptic.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
 #include "scene/game_content.h"
@@ -57,6 +59,11 @@ void BuildScreen(engine::Scene& scene, const ChannelWiring& wiring, GameScenePar
                                                   "TooDifficultPanel", "_ClaimSpeedBoosterEvent")});
 }
 
+void BuildFeedback(engine::Scene& scene, const GameContent& content) {
+  AddAudioManager(scene.CreateObject("AudioManager"), content.audioData);
+  scene.CreateObject("CustomHaptic").AddComponent<CustomHaptic>();
+}
+
 void BuildManagers(engine::Scene& scene, GameContent& content, const GameSceneParts& parts) {
   const ChannelWiring& wiring = content.wiring;
   // The scene wakes as a whole once built, so the managers are all there when the registry
@@ -99,7 +106,7 @@ void RegisterGameScenes(engine::Runtime& runtime, GameContent& content) {
   auto parts = std::make_shared<GameSceneParts>();
   runtime.RegisterScene(
       kGameSceneIndex, "Game",
-      {BuildListenerHost,
+      {BuildListenerHost, [&content](engine::Scene& scene) { BuildFeedback(scene, content); },
        [&content, parts](engine::Scene& scene) { BuildScreen(scene, content.wiring, *parts); },
        [&content, parts](engine::Scene& scene) { BuildManagers(scene, content, *parts); },
        [&content](engine::Scene& scene) { BindListeners(scene, content.wiring); }});

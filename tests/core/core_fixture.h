@@ -13,7 +13,10 @@
 #include "core/level_manager.h"
 #include "core/managers.h"
 #include "core/spawned_objects_parent.h"
+#include "feedback/audio_manager.h"
+#include "feedback/custom_haptic.h"
 #include "platform/runtime/runtime.h"
+#include "platform/services/haptics.h"
 #include "platform/services/sdk.h"
 #include "platform/store/preference_store.h"
 
@@ -45,12 +48,14 @@ class CoreFixture : public testing::Test {
   engine::PreferenceStore prefs;
   engine::Runtime runtime{1};
   engine::PublisherSdk sdk{runtime};
+  engine::Haptics haptics{runtime, nullptr, false};
 
   CoreFixture() {
     prefs.Open(dir.path());
     prefs.AttachRuntime(&runtime);
     runtime.SetService<engine::PreferenceStore>(&prefs);
     runtime.SetService<engine::PublisherSdk>(&sdk);
+    runtime.SetService<engine::Haptics>(&haptics);
     runtime.SetTraceSink(&trace);
     LevelManager::s_lvlCount = 0;
     LevelManager::s_LvlIndex = 1;

@@ -32,6 +32,8 @@ class GameFlowTest : public CoreFixture {
     finishListener.responses().AddPersistentListener(
         [this](bool won) { log.push_back(won ? "finish won" : "finish lost"); });
 
+    scene.CreateObject("AudioManager").AddComponent<AudioManager>();
+    scene.CreateObject("CustomHaptic").AddComponent<CustomHaptic>();
     startObject = &scene.CreateObject("StartButton");
     startObject->AddComponent<StartButton>(&gameStart);
     auto& panelRoot = scene.CreateObject("Panels");
@@ -52,6 +54,20 @@ class GameFlowTest : public CoreFixture {
     auto& startListener = scene.CreateObject("start").AddComponent<VoidEventListner>(&gameStart);
     startListener.responses().AddPersistentListener(
         [] { Managers::GameManager->OnGameStartPlaying(); });
+  }
+
+  // What left the game after the start: SDK calls, saves, sounds and haptics, in order.
+  std::vector<std::string> Outputs() const {
+    std::vector<std::string> out;
+    for (const auto& e : trace.events) {
+      if (e["ev"] == "sdk" && e["what"] != "level_started")
+        out.push_back(e["what"].get<std::string>());
+      if (e["ev"] == "pref" && e["key"] != "FirstTimeHaptic")
+        out.push_back(e["key"].get<std::string>());
+      if (e["ev"] == "sound") out.push_back(e["cue"].get<std::string>());
+      if (e["ev"] == "haptic") out.push_back("haptic " + e["kind"].get<std::string>());
+    }
+    return out;
   }
 
   std::vector<std::string> Sdk() const {
@@ -110,7 +126,9 @@ TEST_F(GameFlowTest, ResultTwiceKeepsTheFirstAndOpensOnePanelASecondLater) {
                                "victory " + std::to_string(frame + 60)));
   ASSERT_EQ(Events("result").size(), 1u);
   EXPECT_EQ(Events("result")[0]["won"], true);
-  EXPECT_THAT(PrefWrites(), ElementsAre("LevelCount=1", "TempLvl=2", "AttemptCount=1"));
+  EXPECT_THAT(PrefWrites(), testing::IsSupersetOf({"LevelCount=1", "TempLvl=2", "AttemptCount=1"}));
+  EXPECT_THAT(Outputs(), ElementsAre("level_completed", "LevelCount", "TempLvl", "AttemptCount",
+                                     "GameWin", "haptic success"));
 }
 
 TEST_F(GameFlowTest, LossCountsTheAttemptAndTheRetryStartsReadyAgain) {
@@ -121,7 +139,7 @@ TEST_F(GameFlowTest, LossCountsTheAttemptAndTheRetryStartsReadyAgain) {
   Managers::GameManager->Result(false);
   Frames(61);
   EXPECT_THAT(Sdk(), ElementsAre("level_started 1", "level_failed 1"));
-  EXPECT_THAT(PrefWrites(), ElementsAre("AttemptCount=2"));
+  EXPECT_THAT(Outputs(), ElementsAre("level_failed", "AttemptCount", "haptic failure", "GameLose"));
   EXPECT_EQ(log.back().rfind("lose ", 0), 0u);
   log.clear();
   runtime.scene().FindObjectOfType<Managers>()->Initialize();  // the retry button
@@ -150,7 +168,9 @@ TEST_P(BonusResultTest, BonusLevelOpensTheBonusPanelWhateverTheResult) {
   Frames(61);
   EXPECT_EQ(log.back().rfind("bonus ", 0), 0u);
   std::string writes;
-  for (const auto& w : PrefWrites()) writes += w + " ";
+  for (const auto& w : PrefWrites()) {
+    if (w.rfind("FirstTimeHaptic", 0) != 0) writes += w + " ";
+  }
   EXPECT_EQ(writes, GetParam().writes);
 }
 
