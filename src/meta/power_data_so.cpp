@@ -1,0 +1,24 @@
+#include "meta/power_data_so.h"
+
+#include <utility>
+
+#include "meta/upgrade_prefs_keys.h"
+
+namespace VANTREL {
+
+PowerData_SO::PowerData_SO(UpgradeTable<PowerData> table, engine::PreferenceStore& prefs)
+    : UpgradeData_SO(std::move(table), prefs) {}
+
+void PowerData_SO::Init() {
+  SetCurrentLvl(ReadSavedLevel(upgrade_prefs_keys::kPowerUpgrade));
+}
+
+void PowerData_SO::SavePrefrence() {
+  WriteSavedLevel(upgrade_prefs_keys::kPowerUpgrade);
+}
+
+float PowerData_SO::GetPowerMultiplier() const {
+  return Current().PowerMultiplier;
+}
+
+}  // namespace VANTREL

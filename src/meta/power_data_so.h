@@ -1,0 +1,21 @@
+#pragma once
+
+#include "meta/upgrade_data_so.h"
+
+namespace VANTREL {
+
+// Car-power upgrade: the factor on every swallowed object's value per level, saved under
+// "PowerUpgrade".
+class PowerData_SO : public UpgradeData_SO<PowerData> {
+ public:
+  PowerData_SO(UpgradeTable<PowerData> table, engine::PreferenceStore& prefs);
+
+  void Init() override;
+  // The value factor at the current level.
+  float GetPowerMultiplier() const;
+
+ protected:
+  void SavePrefrence() override;
+};
+
+}  // namespace VANTREL

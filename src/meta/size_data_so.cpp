@@ -1,0 +1,103 @@
+#include "meta/size_data_so.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "meta/upgrade_prefs_keys.h"
+
+namespace VANTREL {
+
+SizeData_SO::SizeData_SO(SizeDataTables tables, engine::PreferenceStore& prefs)
+    : UpgradeData_SO(std::move(tables.levels), prefs),
+      _runtimeSizeData(std::move(tables.runtimeSizeData)),
+      _initialOffset(tables.initialOffset),
+      _finalOffset(tables.initialOffset),
+      _speedMultiplier(tables.speedMultiplier),
+      _speedAdditionalFactor(tables.speedAdditionalFactor) {
+  if (_runtimeSizeData.size() < 3) throw std::invalid_argument("the hole needs three growth steps");
+}
+
+void SizeData_SO::Init() {
+  _runtimeSizeUpgradeLvl = 0;
+  SetCurrentLvl(ReadSavedLevel(upgrade_prefs_keys::kSizeUpgrade));
+}
+
+void SizeData_SO::SavePrefrence() {
+  WriteSavedLevel(upgrade_prefs_keys::kSizeUpgrade);
+  // A bought size may already be past the first growth steps: growth goes on from the highest
+  // step that is not larger than it. The step never moves down.
+  const float bought = GetSizeBeforePlay();
+  while (_runtimeSizeUpgradeLvl < StepCount() - 1 &&
+         Step(_runtimeSizeUpgradeLvl + 1).HoleSize <= bought) {
+    _runtimeSizeUpgradeLvl += 1;
+  }
+}
+
+float SizeData_SO::GetSizeBeforePlay() const {
+  return Current().HoleSize;
+}
+
+float SizeData_SO::GetSpeedBeforePlay() const {
+  return SpeedForSize(GetSizeBeforePlay());
+}
+
+float SizeData_SO::GetInitialSize() const {
+  return _incrementData.front().HoleSize;
+}
+
+float SizeData_SO::GetSizeWhileRunTime() const {
+  return Step(_runtimeSizeUpgradeLvl).HoleSize;
+}
+
+float SizeData_SO::GetRunTimeSpeed() const {
+  return SpeedForSize(GetSizeWhileRunTime());
+}
+
+int SizeData_SO::GetNextLvlValue() const {
+  return Step(_runtimeSizeUpgradeLvl).ReqValForUpgrade;
+}
+
+bool SizeData_SO::CanUpgrade(float tempScore) const {
+  return IsRunTimeUpgradeAvailable() && tempScore >= static_cast<float>(GetNextLvlValue());
+}
+
+void SizeData_SO::UpgradeOnRunTime() {
+  if (IsRunTimeUpgradeAvailable()) _runtimeSizeUpgradeLvl += 1;
+}
+
+bool SizeData_SO::IsRunTimeUpgradeAvailable() const {
+  return _runtimeSizeUpgradeLvl < StepCount() - 1;
+}
+
+void SizeData_SO::SetOffsetEndValue() {
+  // The ratio is taken at the third step from the end, so the camera pulls back a little less
+  // than the hole grows over the last steps.
+  _finalOffset = _initialOffset * (Step(StepCount() - 3).HoleSize / Step(0).HoleSize);
+}
+
+glm::vec3 SizeData_SO::GetInitialOffset() const {
+  return _initialOffset;
+}
+
+glm::vec3 SizeData_SO::GetOffsetOfButton() const {
+  return OffsetForSize(GetSizeBeforePlay());
+}
+
+glm::vec3 SizeData_SO::GetRunTimeOffset() const {
+  return OffsetForSize(GetSizeWhileRunTime());
+}
+
+float SizeData_SO::SpeedForSize(float holeSize) const {
+  return holeSize * _speedMultiplier + _speedAdditionalFactor;
+}
+
+glm::vec3 SizeData_SO::OffsetForSize(float holeSize) const {
+  const float first = Step(0).HoleSize;
+  const float last = Step(StepCount() - 1).HoleSize;
+  const float t =
+      first == last ? 0.0f : std::clamp((holeSize - first) / (last - first), 0.0f, 1.0f);
+  return _initialOffset + (_finalOffset - _initialOffset) * t;
+}
+
+}  // namespace VANTREL

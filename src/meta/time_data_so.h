@@ -1,0 +1,20 @@
+#pragma once
+
+#include "meta/upgrade_data_so.h"
+
+namespace VANTREL {
+
+// Level-time upgrade: the length of the level timer per level, saved under "TimeUpgrade".
+class TimeData_SO : public UpgradeData_SO<TimeData> {
+ public:
+  TimeData_SO(UpgradeTable<TimeData> table, engine::PreferenceStore& prefs);
+
+  void Init() override;
+  // Seconds of the level timer at the current level.
+  int GetTime() const;
+
+ protected:
+  void SavePrefrence() override;
+};
+
+}  // namespace VANTREL

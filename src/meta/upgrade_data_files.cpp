@@ -1,0 +1,140 @@
+#include "meta/upgrade_data_files.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace VANTREL {
+
+namespace {
+
+using engine::JsonReader;
+
+int ReadNonNegativeInt(const JsonReader& record, std::string_view field) {
+  const JsonReader value = record.Field(field);
+  const int v = value.As<int>();
+  if (v < 0) value.Fail(fmt::format("must be 0 or more, got {}", v));
+  return v;
+}
+
+int ReadPositiveInt(const JsonReader& record, std::string_view field) {
+  const JsonReader value = record.Field(field);
+  const int v = value.As<int>();
+  if (v <= 0) value.Fail(fmt::format("must be more than 0, got {}", v));
+  return v;
+}
+
+float ReadPositiveFloat(const JsonReader& record, std::string_view field) {
+  const JsonReader value = record.Field(field);
+  const float v = value.As<float>();
+  if (!(v > 0.0f)) value.Fail(fmt::format("must be more than 0, got {}", v));
+  return v;
+}
+
+// The "_incrementData" table: one record per level, each with its price and the fields that
+// readOwnFields adds.
+template <class T, class ReadOwnFields>
+UpgradeTable<T> ReadLevels(const JsonReader& file, ReadOwnFields readOwnFields) {
+  UpgradeTable<T> table;
+  table.source = file.file();
+  const std::vector<JsonReader> records = file.Array("_incrementData");
+  if (records.empty()) file.Field("_incrementData").Fail("needs at least one level, got none");
+  for (const JsonReader& record : records) {
+    T level;
+    level.PriceToUpgrade = ReadNonNegativeInt(record, "PriceToUpgrade");
+    readOwnFields(record, level);
+    table.incrementData.push_back(level);
+  }
+  return table;
+}
+
+std::vector<SizeUpgradeOnRunTime> ReadGrowthSteps(const JsonReader& file) {
+  const std::vector<JsonReader> records = file.Array("_runtimeSizeData");
+  if (records.size() < 3) {
+    file.Field("_runtimeSizeData")
+        .Fail(fmt::format("needs at least three growth steps, got {}", records.size()));
+  }
+  std::vector<SizeUpgradeOnRunTime> steps;
+  for (const JsonReader& record : records) {
+    SizeUpgradeOnRunTime step;
+    step.HoleSize = ReadPositiveFloat(record, "HoleSize");
+    if (!steps.empty() && !(step.HoleSize > steps.back().HoleSize)) {
+      record.Field("HoleSize")
+          .Fail(
+              fmt::format("growth sizes must increase: {} is not larger than the step before ({})",
+                          step.HoleSize, steps.back().HoleSize));
+    }
+    step.ReqValForUpgrade = ReadNonNegativeInt(record, "ReqValForUpgrade");
+    steps.push_back(step);
+  }
+  return steps;
+}
+
+glm::vec3 ReadVector3(const JsonReader& file, std::string_view field) {
+  const std::vector<float> v = file.GetArray<float>(field);
+  if (v.size() != 3) {
+    file.Field(field).Fail(fmt::format("expected 3 numbers (x, y, z), got {}", v.size()));
+  }
+  return {v[0], v[1], v[2]};
+}
+
+}  // namespace
+
+UpgradeTable<TimeData> ReadTimeData(const JsonReader& file) {
+  return ReadLevels<TimeData>(file, [](const JsonReader& record, TimeData& level) {
+    level.TimeInSec = ReadPositiveInt(record, "TimeInSec");
+  });
+}
+
+UpgradeTable<PowerData> ReadPowerData(const JsonReader& file) {
+  return ReadLevels<PowerData>(file, [](const JsonReader& record, PowerData& level) {
+    level.PowerMultiplier = ReadPositiveFloat(record, "PowerMultiplier");
+  });
+}
+
+SizeDataTables ReadSizeData(const JsonReader& file) {
+  SizeDataTables tables;
+  tables.levels = ReadLevels<SizeDataForUpgradeButton>(
+      file, [](const JsonReader& record, SizeDataForUpgradeButton& level) {
+        level.HoleSize = ReadPositiveFloat(record, "HoleSize");
+      });
+  tables.runtimeSizeData = ReadGrowthSteps(file);
+  tables.initialOffset = ReadVector3(file, "_initialOffset");
+
+  const JsonReader multiplier = file.Field("_speedMultiplier");
+  tables.speedMultiplier = multiplier.As<float>();
+  if (tables.speedMultiplier < 0.0f) {
+    multiplier.Fail(fmt::format("must be 0 or more, got {}", tables.speedMultiplier));
+  }
+  // With a multiplier of 0 or more the speed grows with the size, so the smallest size any
+  // table holds decides whether the hole can always move.
+  tables.speedAdditionalFactor = file.Get<float>("_speedAdditionalFactor");
+  float smallest = tables.runtimeSizeData.front().HoleSize;
+  for (const SizeDataForUpgradeButton& level : tables.levels.incrementData) {
+    smallest = std::min(smallest, level.HoleSize);
+  }
+  const float slowest = smallest * tables.speedMultiplier + tables.speedAdditionalFactor;
+  if (!(slowest > 0.0f)) {
+    file.Field("_speedAdditionalFactor")
+        .Fail(fmt::format("the hole must move at every size, but at size {} its speed "
+                          "({} x _speedMultiplier + _speedAdditionalFactor) is {}",
+                          smallest, smallest, slowest));
+  }
+  return tables;
+}
+
+engine::Result<UpgradeTable<TimeData>> LoadTimeData(const engine::ResourceStore& store) {
+  return engine::ReadDocument<UpgradeTable<TimeData>>(store.LoadData(kTimeDataFile), ReadTimeData);
+}
+
+engine::Result<UpgradeTable<PowerData>> LoadPowerData(const engine::ResourceStore& store) {
+  return engine::ReadDocument<UpgradeTable<PowerData>>(store.LoadData(kPowerDataFile),
+                                                       ReadPowerData);
+}
+
+engine::Result<SizeDataTables> LoadSizeData(const engine::ResourceStore& store) {
+  return engine::ReadDocument<SizeDataTables>(store.LoadData(kSizeDataFile), ReadSizeData);
+}
+
+}  // namespace VANTREL

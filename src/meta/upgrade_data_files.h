@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string_view>
+
+#include "meta/upgrade_records.h"
+#include "platform/store/json_reader.h"
+#include "platform/store/resource_store.h"
+
+namespace VANTREL {
+
+// The upgrade kinds' tuned data, one file each under assets/data/, in the asset's own field
+// names:
+//   TimeData_SO.json   {"_incrementData": [{"PriceToUpgrade": 30, "TimeInSec": 45}, ...]}
+//   PowerData_SO.json  {"_incrementData": [{"PriceToUpgrade": 50, "PowerMultiplier": 1.0}, ...]}
+//   SizeData_SO.json   {"_incrementData": [{"PriceToUpgrade": 40, "HoleSize": 1.0}, ...],
+//                       "_runtimeSizeData": [{"HoleSize": 1.0, "ReqValForUpgrade": 6}, ...],
+//                       "_initialOffset": [x, y, z],
+//                       "_speedMultiplier": 1.5, "_speedAdditionalFactor": 4.5}
+// Every field is required and checked: at least one level, prices and thresholds 0 or more,
+// sizes, seconds and multipliers above 0, at least three growth steps with increasing sizes,
+// and a hole speed above 0 at every size. A problem is reported as "<file>: <field>: <what>".
+inline constexpr std::string_view kTimeDataFile = "TimeData_SO";
+inline constexpr std::string_view kPowerDataFile = "PowerData_SO";
+inline constexpr std::string_view kSizeDataFile = "SizeData_SO";
+
+engine::Result<UpgradeTable<TimeData>> LoadTimeData(const engine::ResourceStore& store);
+engine::Result<UpgradeTable<PowerData>> LoadPowerData(const engine::ResourceStore& store);
+engine::Result<SizeDataTables> LoadSizeData(const engine::ResourceStore& store);
+
+// The readers behind the loaders; they throw engine::DataError.
+UpgradeTable<TimeData> ReadTimeData(const engine::JsonReader& file);
+UpgradeTable<PowerData> ReadPowerData(const engine::JsonReader& file);
+SizeDataTables ReadSizeData(const engine::JsonReader& file);
+
+}  // namespace VANTREL

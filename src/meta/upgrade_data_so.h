@@ -1,0 +1,85 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "meta/coin_manager.h"
+#include "meta/upgrade_records.h"
+#include "platform/store/preference_store.h"
+
+namespace VANTREL {
+
+// Clamps a saved upgrade level into 0..count-1 and reports, naming the key and the table's file,
+// when it had to (a saved level the table does not have, e.g. after the table got shorter).
+int NearestUpgradeLevel(int stored, int count, std::string_view key, std::string_view source);
+
+// One upgrade kind: its per-level table and the current level, which is saved in the preference
+// store. The assets are shared: every holder sees a level change at once. T is UpgradeData or a
+// record derived from it.
+template <class T>
+class UpgradeData_SO {
+ public:
+  virtual ~UpgradeData_SO() = default;
+  UpgradeData_SO(const UpgradeData_SO&) = delete;
+  UpgradeData_SO& operator=(const UpgradeData_SO&) = delete;
+
+  // Loads the level from the preference store and writes it back.
+  virtual void Init() = 0;
+
+  void ResetData() { SetCurrentLvl(0); }
+
+  // One level up, saved, unless this is the last level. Paying is the caller's job.
+  void UpgradeByButton() {
+    if (!IsUpgradesAvailable()) return;
+    currentlvl += 1;
+    SavePrefrence();
+  }
+
+  // Equality is enough.
+  bool HasEnoughMoney() const { return CoinManager::s_coin >= GetPrice(); }
+  bool IsUpgradesAvailable() const { return currentlvl < LevelCount() - 1; }
+  // The price of the next level; at the last level, that record's price all the same.
+  int GetPrice() const { return Current().PriceToUpgrade; }
+  int GetCurrentLvl() const { return currentlvl; }
+
+ protected:
+  // The data loaders never give an empty table; an empty one here is a bug in the caller. The
+  // store must outlive the asset.
+  UpgradeData_SO(UpgradeTable<T> table, engine::PreferenceStore& prefs)
+      : _incrementData(std::move(table.incrementData)),
+        _source(std::move(table.source)),
+        _prefs(&prefs) {
+    if (_incrementData.empty())
+      throw std::invalid_argument(_source + ": an upgrade table needs a level");
+  }
+
+  virtual void SavePrefrence() = 0;
+
+  // Not clamped: every caller passes a level of the table.
+  void SetCurrentLvl(int v) {
+    currentlvl = v;
+    SavePrefrence();
+  }
+
+  // The level saved under key, or 0 when none is; a level the table does not have reads as the
+  // nearest one it has.
+  int ReadSavedLevel(std::string_view key) const {
+    return NearestUpgradeLevel(_prefs->GetInt(key, 0), LevelCount(), key, _source);
+  }
+  void WriteSavedLevel(std::string_view key) { _prefs->SetInt(key, currentlvl); }
+
+  int LevelCount() const { return static_cast<int>(_incrementData.size()); }
+  const T& Current() const { return _incrementData[static_cast<std::size_t>(currentlvl)]; }
+
+  int currentlvl = 0;
+  std::vector<T> _incrementData;
+
+ private:
+  std::string _source;
+  engine::PreferenceStore* _prefs;
+};
+
+}  // namespace VANTREL

@@ -1,0 +1,140 @@
+#include "platform/tween/tween_manager.h"
+
+#include <algorithm>
+
+namespace engine::tween {
+
+// Marks a stretch in which tween code runs; when the outermost one ends the lists are tidied.
+class TweenManager::BusyScope {
+ public:
+  explicit BusyScope(TweenManager& manager) : manager_(manager) { ++manager_.busy_; }
+  ~BusyScope() {
+    if (--manager_.busy_ == 0) manager_.Settle();
+  }
+  BusyScope(const BusyScope&) = delete;
+  BusyScope& operator=(const BusyScope&) = delete;
+
+ private:
+  TweenManager& manager_;
+};
+
+TweenManager::TweenManager(Runtime& runtime) : runtime_(&runtime) {
+  runtime.SetService<TweenManager>(this);
+  hook_ = runtime.AddHook(Stage::Tweens, [this] {
+    const Time& time = runtime_->time();
+    Update(time.deltaTime, time.unscaledDeltaTime);
+  });
+}
+
+TweenManager::~TweenManager() {
+  runtime_->RemoveHook(hook_);
+  if (runtime_->GetService<TweenManager>() == this) runtime_->SetService<TweenManager>(nullptr);
+}
+
+Tween TweenManager::DelayedCall(float delay, std::function<void()> callback) {
+  auto core = std::make_shared<detail::TweenCore>();
+  core->duration = delay;
+  core->ease = Ease::Linear;
+  core->onComplete = std::move(callback);
+  return Add(std::move(core));
+}
+
+Sequence TweenManager::CreateSequence() {
+  auto core = std::make_shared<detail::SequenceCore>();
+  Sequence handle(core);
+  Add(std::move(core));
+  return handle;
+}
+
+Tween TweenManager::Add(std::shared_ptr<detail::TweenCore> core) {
+  Tween handle{std::weak_ptr<detail::TweenCore>(core)};
+  if (busy_ > 0) {
+    pending_.push_back(std::move(core));
+  } else {
+    // Kills between frames leave ended tweens behind; drop them before they pile up.
+    if (endedSinceCompaction_ > 64 && endedSinceCompaction_ * 2 > active_.size()) Settle();
+    active_.push_back(std::move(core));
+  }
+  return handle;
+}
+
+template <class Match>
+int TweenManager::KillWhere(Match match, bool complete) {
+  BusyScope busy(*this);
+  int count = 0;
+  // Only the tweens that exist now: a completion that starts a replacement keeps it.
+  const std::size_t sizes[] = {active_.size(), pending_.size()};
+  for (int l = 0; l < 2; ++l) {
+    auto& list = l == 0 ? active_ : pending_;
+    for (std::size_t i = 0; i < sizes[l]; ++i) {
+      detail::TweenCore* core = list[i].get();
+      if (core->finished() || core->nested() || !match(*core)) continue;
+      core->Kill(complete);
+      ++count;
+    }
+  }
+  endedSinceCompaction_ += count;
+  return count;
+}
+
+int TweenManager::Kill(const TweenId& id, bool complete) {
+  if (id.empty()) return 0;
+  return KillWhere([&](const detail::TweenCore& c) { return c.id == id; }, complete);
+}
+
+int TweenManager::KillTarget(const Object& target, bool complete) {
+  return KillWhere(
+      [&](const detail::TweenCore& c) { return c.hasTarget && c.target.Get() == &target; },
+      complete);
+}
+
+int TweenManager::KillAll(bool complete) {
+  return KillWhere([](const detail::TweenCore&) { return true; }, complete);
+}
+
+bool TweenManager::IsTweening(const TweenId& id) const {
+  if (id.empty()) return false;
+  for (const auto* list : {&active_, &pending_}) {
+    for (const auto& core : *list) {
+      if (!core->finished() && !core->nested() && core->id == id) return true;
+    }
+  }
+  return false;
+}
+
+int TweenManager::ActiveCount() const {
+  int count = 0;
+  for (const auto* list : {&active_, &pending_}) {
+    for (const auto& core : *list) count += !core->finished() && !core->nested();
+  }
+  return count;
+}
+
+void TweenManager::Update(float scaledDeltaTime, float unscaledDeltaTime) {
+  BusyScope busy(*this);
+  const std::size_t n = active_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    detail::TweenCore* core = active_[i].get();
+    if (core->finished() || core->nested() || core->paused) continue;
+    const float dt = core->realTime ? unscaledDeltaTime : scaledDeltaTime;
+    if (dt > 0.0f) core->Advance(dt);
+  }
+}
+
+void TweenManager::Settle() {
+  // Dropping ended tweens destroys their callbacks, whose captures may in turn add or kill
+  // tweens: count as busy so that nothing re-enters, and join what was added until now.
+  ++busy_;
+  {
+    std::erase_if(active_, [](const auto& core) { return core->finished() || core->nested(); });
+    endedSinceCompaction_ = 0;
+    auto joining = std::move(pending_);
+    pending_.clear();
+    for (auto& core : joining) {
+      if (!core->finished() && !core->nested()) active_.push_back(std::move(core));
+    }
+  }
+  --busy_;
+}
+
+}  // namespace engine::tween

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "../platform/store/store_test_util.h"
+#include "meta/coin_manager.h"
+#include "meta/upgrade_records.h"
+#include "platform/store/preference_store.h"
+
+namespace meta_test {
+
+// Small hand-made tables: three time levels, three power levels, and a size kind whose growth
+// steps are 1.0, 1.3, 1.6 and 2.0.
+inline VANTREL::UpgradeTable<VANTREL::TimeData> TimeTable() {
+  return {"time.json", {{{10}, 45}, {{20}, 60}, {{30}, 75}}};
+}
+
+inline VANTREL::UpgradeTable<VANTREL::PowerData> PowerTable() {
+  return {"power.json", {{{5}, 1.0f}, {{15}, 1.5f}, {{25}, 2.0f}}};
+}
+
+inline VANTREL::SizeDataTables SizeTables() {
+  VANTREL::SizeDataTables tables;
+  tables.levels = {"size.json", {{{40}, 1.0f}, {{60}, 1.3f}, {{80}, 1.5f}, {{100}, 2.5f}}};
+  tables.runtimeSizeData = {{1.0f, 5}, {1.3f, 8}, {1.6f, 12}, {2.0f, 20}};
+  tables.initialOffset = {0.0f, 10.0f, -5.0f};
+  tables.speedMultiplier = 2.0f;
+  tables.speedAdditionalFactor = 3.0f;
+  return tables;
+}
+
+// A preference store on a fresh temp folder that can be reopened as the next run would, with
+// the log captured and the coin balance restored afterwards.
+class UpgradeTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Reopen(); }
+  void TearDown() override { VANTREL::CoinManager::s_coin = savedCoins_; }
+
+  void Reopen() {
+    prefs_.reset();
+    prefs_ = std::make_unique<engine::PreferenceStore>();
+    ASSERT_TRUE(prefs_->Open(dir_.path()));
+  }
+  engine::PreferenceStore& prefs() { return *prefs_; }
+
+  store_test::TempDir dir_;
+  store_test::LogCapture log_;
+
+ private:
+  std::unique_ptr<engine::PreferenceStore> prefs_;
+  int savedCoins_ = VANTREL::CoinManager::s_coin;
+};
+
+}  // namespace meta_test

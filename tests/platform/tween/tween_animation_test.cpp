@@ -1,0 +1,147 @@
+#include "platform/tween/tween_animation.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/runtime/runtime.h"
+#include "tween_fixture.h"
+
+using engine::tween::Ease;
+using engine::tween::LoopType;
+using engine::tween::RotateMode;
+using engine::tween::TweenAnimation;
+using engine::tween::TweenAnimationSettings;
+using nlohmann::json;
+using tween_testing::TweenTest;
+
+namespace {
+
+TweenAnimationSettings Parse(const char* text) {
+  std::string error;
+  auto settings = TweenAnimationSettings::FromJson(json::parse(text), error, "car.json");
+  EXPECT_TRUE(settings) << error;
+  return settings.value_or(TweenAnimationSettings{});
+}
+
+TEST(TweenAnimationSettings, ReadsEveryField) {
+  const TweenAnimationSettings s = Parse(R"({
+      "property": "LocalRotate", "end": [360, 0, 0], "duration": 0.5, "delay": 0.25,
+      "ease": "Linear", "loops": -1, "loopType": "Incremental", "rotateMode": "FastBeyond360",
+      "relative": true, "ignoreTimeScale": true, "autoPlay": false, "id": 12})");
+  EXPECT_EQ(s.property, TweenAnimationSettings::Property::LocalRotate);
+  EXPECT_EQ(s.end, glm::vec3(360, 0, 0));
+  EXPECT_FLOAT_EQ(s.duration, 0.5f);
+  EXPECT_FLOAT_EQ(s.delay, 0.25f);
+  EXPECT_EQ(s.ease, Ease::Linear);
+  EXPECT_EQ(s.loops, -1);
+  EXPECT_EQ(s.loopType, LoopType::Incremental);
+  EXPECT_EQ(s.rotateMode, RotateMode::FastBeyond360);
+  EXPECT_TRUE(s.relative);
+  EXPECT_TRUE(s.ignoreTimeScale);
+  EXPECT_FALSE(s.autoPlay);
+  EXPECT_EQ(s.id, engine::tween::TweenId(12));
+
+  const TweenAnimationSettings curved = Parse(
+      R"({"property": "Scale", "end": [1.2, 1.2, 1.2], "duration": 1,
+          "ease": {"keys": [{"time": 0, "value": 0}, {"time": 1, "value": 1}]}})");
+  ASSERT_TRUE(curved.curve);
+  EXPECT_EQ(curved.curve->keys().size(), 2u);
+  EXPECT_TRUE(curved.autoPlay);
+}
+
+struct BadSettings {
+  const char* name;
+  const char* json;
+  const char* message;
+};
+
+class TweenAnimationSettingsErrors : public testing::TestWithParam<BadSettings> {};
+
+TEST_P(TweenAnimationSettingsErrors, NameTheFileAndTheField) {
+  std::string error;
+  EXPECT_FALSE(TweenAnimationSettings::FromJson(json::parse(GetParam().json), error, "car.json"));
+  EXPECT_EQ(error, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TweenAnimationSettingsErrors,
+    testing::Values(
+        BadSettings{"NoProperty", R"({"end": [0, 0, 0], "duration": 1})",
+                    "car.json: property: missing"},
+        BadSettings{"UnknownProperty", R"({"property": "Colour", "end": [0, 0, 0], "duration": 1})",
+                    "car.json: property: expected one of LocalMove, LocalRotate, Scale"},
+        BadSettings{"ShortEnd", R"({"property": "Scale", "end": [1, 1], "duration": 1})",
+                    "car.json: end: expected three numbers"},
+        BadSettings{"NegativeDuration",
+                    R"({"property": "Scale", "end": [1, 1, 1], "duration": -1})",
+                    "car.json: duration: must not be negative"},
+        BadSettings{"UnknownEase",
+                    R"({"property": "Scale", "end": [1, 1, 1], "duration": 1, "ease": "Wobbly"})",
+                    "car.json: ease: unknown ease \"Wobbly\""},
+        BadSettings{
+            "BadCurve",
+            R"({"property": "Scale", "end": [1, 1, 1], "duration": 1, "ease": {"keys": []}})",
+            "car.json: ease: keys: needs at least one keyframe"},
+        BadSettings{"FractionalLoops",
+                    R"({"property": "Scale", "end": [1, 1, 1], "duration": 1, "loops": 1.5})",
+                    "car.json: loops: expected an integer"},
+        BadSettings{
+            "BadLoopType",
+            R"({"property": "Scale", "end": [1, 1, 1], "duration": 1, "loopType": "PingPong"})",
+            "car.json: loopType: expected one of Restart, Yoyo, Incremental"},
+        BadSettings{"BadId", R"({"property": "Scale", "end": [1, 1, 1], "duration": 1, "id": [1]})",
+                    "car.json: id: expected a string or an integer"}),
+    [](const testing::TestParamInfo<BadSettings>& param) { return param.param.name; });
+
+TEST_F(TweenTest, ATyreSpinPlaysByItselfAndCanBeRecreated) {
+  engine::GameObject& tyre = runtime.scene().CreateObject("tyre");
+  auto& spin = tyre.AddComponent<TweenAnimation>(Parse(R"({
+      "property": "LocalRotate", "end": [360, 0, 0], "duration": 1, "ease": "Linear",
+      "loops": -1, "rotateMode": "FastBeyond360", "relative": true})"));
+  Frames(1);  // starts with the component and turns in the same frame
+  EXPECT_NEAR(tyre.transform().localEulerAngles().x, 45.0f, 1e-2f);
+  Frames(1);
+  EXPECT_NEAR(tyre.transform().localEulerAngles().x, 90.0f, 1e-2f);
+
+  spin.Kill();
+  tyre.transform().SetLocalEulerAngles({0, 0, 0});
+  Frames(2);
+  EXPECT_FLOAT_EQ(tyre.transform().localEulerAngles().x, 0.0f);
+  spin.RecreateAndPlay();
+  Frames(1);
+  EXPECT_NEAR(tyre.transform().localEulerAngles().x, 45.0f, 1e-2f);
+}
+
+TEST_F(TweenTest, AHintAnimationWaitsToBePlayedAndRunsInRealTime) {
+  engine::GameObject& hand = runtime.scene().CreateObject("hand");
+  auto& pulse = hand.AddComponent<TweenAnimation>(Parse(R"({
+      "property": "Scale", "end": [2, 2, 2], "duration": 0.25, "ease": "Linear",
+      "loops": -1, "loopType": "Yoyo", "ignoreTimeScale": true, "autoPlay": false})"));
+  runtime.time().timeScale = 0.0f;
+  Frames(2);
+  EXPECT_EQ(hand.transform().localScale(), glm::vec3(1.0f));
+  pulse.RecreateAndPlay();
+  Frames(1);
+  EXPECT_FLOAT_EQ(hand.transform().localScale().x, 1.5f);
+  pulse.Pause();
+  Frames(3);
+  EXPECT_FLOAT_EQ(hand.transform().localScale().x, 1.5f);
+  pulse.Play();
+  Frames(1);
+  EXPECT_FLOAT_EQ(hand.transform().localScale().x, 2.0f);
+}
+
+TEST_F(TweenTest, DestroyingTheObjectEndsItsAnimation) {
+  engine::GameObject& tyre = runtime.scene().CreateObject("tyre");
+  auto& spin = tyre.AddComponent<TweenAnimation>(
+      Parse(R"({"property": "LocalMove", "end": [0, 1, 0], "duration": 1, "loops": -1})"));
+  Frames(1);
+  EXPECT_TRUE(spin.tween().IsActive());
+  runtime.scene().Destroy(tyre);
+  Frames(1);
+  EXPECT_EQ(tweens.ActiveCount(), 0);
+}
+
+}  // namespace
