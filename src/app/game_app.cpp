@@ -5,12 +5,13 @@
 #include <chrono>
 #include <memory>
 
+#include "app/engine_services.h"
+#include "app/front_end.h"
 #include "app/trace_writer.h"
+#include "app/window_loop.h"
+#include "platform/render/renderer.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
-#include "platform/services/analytics.h"
-#include "platform/services/sdk.h"
-#include "platform/store/preference_store.h"
 #include "platform/store/resource_store.h"
 #include "scene/game_content.h"
 #include "scene/game_scenes.h"
@@ -48,46 +49,32 @@ int RunGame(const Options& options) {
     runtime.SetTraceSink(&trace);
   }
 
-  engine::PreferenceStore prefs;
-  const std::filesystem::path dataDir = options.dataDir.empty()
-                                            ? engine::PreferenceStore::DefaultDataDir()
-                                            : std::filesystem::path(options.dataDir);
-  if (dataDir.empty()) {
-    engine::log::Error("no data folder for the save store; progress will NOT be saved");
-  } else {
-    prefs.Open(dataDir);
-  }
-  prefs.AttachRuntime(&runtime);
-  runtime.SetService<engine::PreferenceStore>(&prefs);
+  EngineServices services(runtime, options);
+  if (!services.ok()) return 1;
 
-  auto assetsRoot = engine::FindAssetsRoot();
-  if (!assetsRoot) {
-    engine::log::Error("{}", assetsRoot.error());
-    return 1;
-  }
-  engine::ResourceStore resources(assetsRoot.value());
-  runtime.SetService<engine::ResourceStore>(&resources);
-
-  engine::PublisherSdk sdk(runtime);
-  runtime.SetService<engine::PublisherSdk>(&sdk);
-  engine::Analytics analytics(runtime);
-  runtime.SetService<engine::Analytics>(&analytics);
-
-  auto loaded = scene::LoadGameContent(resources);
+  // The game's data, checked as a whole before anything starts: a bad file stops the game.
+  auto loaded = scene::LoadGameContent(*runtime.GetService<engine::ResourceStore>());
   if (!loaded) {
     engine::log::Error("{}", loaded.error());
     return 1;
   }
   content = std::move(loaded.value());
   scene::RegisterGameScenes(runtime, *content);
-  runtime.LoadScene(scene::kBootSceneIndex);
 
   if (options.headless) {
+    // The same services as with a window, drawing nothing, so a bot can play through them.
+    engine::NullRenderer renderer;
+    FrontEnd frontEnd(runtime, renderer, engine::Screen{});
+    if (options.demo) {
+      LoadDemoScene(runtime);
+    } else {
+      runtime.LoadScene(scene::kBootSceneIndex);
+    }
     RunHeadless(options, runtime);
+    runtime.UnloadScene();  // before the front end goes
     return 0;
   }
-  engine::log::Error("a window is not available yet; run with --headless");
-  return 1;
+  return RunWindowLoop(options, runtime);
 }
 
 }  // namespace app

@@ -8,15 +8,23 @@ namespace app {
 std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
   CLI::App cli{"Vantrel: swallow the field, build your car, win the race."};
   cli.set_version_flag("--version", std::string("vantrel ") + VANTREL_VERSION);
-  cli.add_flag("--headless", options.headless,
-               "Run the game with no window and no sound, at a fixed 1/60 s frame, as fast as "
-               "the machine allows");
+  auto* headless =
+      cli.add_flag("--headless", options.headless,
+                   "Run the game with no window and no sound, at a fixed 1/60 s frame, as fast as "
+                   "the machine allows");
   cli.add_option("--frames", options.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
   cli.add_option("--seed", options.seed,
                  "Seed of the random generator (default: from the clock, printed on stderr)");
   cli.add_option("--data-dir", options.dataDir,
                  "Folder of the save store (default: the user's data folder)");
   cli.add_option("--trace", options.tracePath, "Write what leaves the game as JSON lines to FILE");
+  auto* offscreen = cli.add_flag("--offscreen", options.offscreen,
+                                 "Render with a real GL context but no display (no window)");
+  offscreen->excludes(headless);
+  cli.add_option("--screenshot", options.screenshotPath,
+                 "Write a PNG of the last frame to FILE (after frame N with --frames N)")
+      ->excludes(headless);
+  cli.add_flag("--demo", options.demo, "Start in the demo scene");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {

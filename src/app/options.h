@@ -13,6 +13,9 @@ struct Options {
   std::optional<std::uint64_t> seed;
   std::string dataDir;
   std::string tracePath;
+  bool offscreen = false;      // a real GL context with no display
+  std::string screenshotPath;  // PNG of the last frame (after --frames N when given)
+  bool demo = false;           // start in the renderer/UI/input demo scene
 };
 
 // Parses argv. Returns an exit code when the program should stop at once (--help, --version: 0;

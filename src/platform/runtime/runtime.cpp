@@ -150,6 +150,12 @@ void Runtime::Activate(std::unique_ptr<Scene> scene) {
   scene_->EndBatch();
 }
 
+void Runtime::UnloadScene() {
+  pending_.reset();
+  scene_.reset();
+  scene_ = std::make_unique<Scene>(*this, "Empty", -1);
+}
+
 void Runtime::Trace(nlohmann::json event) {
   if (!trace_) return;
   nlohmann::json line = {{"frame", time_.frameCount}, {"t", time_.time}};

@@ -83,6 +83,10 @@ class Runtime {
     return it == services_.end() ? nullptr : static_cast<T*>(it->second);
   }
 
+  // Tears the active scene down now (OnDisable, OnDestroy) and leaves an empty one. Call it
+  // before the services that scene components use go away.
+  void UnloadScene();
+
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
   // Hands unused heap back to the system (between levels).

@@ -1,0 +1,138 @@
+#include "app/window_loop.h"
+
+#include <SDL.h>
+
+#include <string>
+
+#include "app/front_end.h"
+#include "platform/input/sdl_input.h"
+#include "platform/render/gl_renderer.h"
+#include "platform/render/gl_window.h"
+#include "platform/runtime/log.h"
+
+namespace app {
+
+namespace {
+
+// Owns SDL's event and game controller subsystems for the run.
+struct SdlSession {
+  bool ok = false;
+  SdlSession() {
+    ok = SDL_Init(SDL_INIT_EVENTS) == 0;
+    if (ok && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+      engine::log::Warning("no gamepad support: {}", SDL_GetError());
+    }
+  }
+  ~SdlSession() { SDL_Quit(); }
+};
+
+bool WriteScreenshot(engine::Renderer& renderer, const std::string& path) {
+  engine::Bitmap frame;
+  if (!renderer.ReadPixels(frame)) {
+    engine::log::Error("cannot write the screenshot '{}': no frame was drawn", path);
+    return false;
+  }
+  std::string error;
+  if (!engine::WritePng(path, frame, error)) {
+    engine::log::Error("{}", error);
+    return false;
+  }
+  engine::log::Info("screenshot {}x{} written to {}", frame.width, frame.height, path);
+  return true;
+}
+
+}  // namespace
+
+int RunWindowLoop(const Options& options, engine::Runtime& runtime) {
+  SdlSession sdl;
+  if (!sdl.ok) {
+    engine::log::Error("cannot start SDL: {}", SDL_GetError());
+    return 1;
+  }
+  engine::WindowSettings settings;
+  settings.offscreen = options.offscreen;
+  std::string error;
+  auto window = engine::GlWindow::Create(settings, error);
+  if (!window) {
+    engine::log::Error("{}{}", error, options.offscreen ? "" : " (try --offscreen or --headless)");
+    return 1;
+  }
+  auto renderer = engine::GlRenderer::Create(error);
+  if (!renderer) {
+    engine::log::Error("cannot start the renderer: {}", error);
+    return 1;
+  }
+  FrontEnd frontEnd(runtime, *renderer, window->QueryScreen());
+  engine::SdlInput sdlInput(frontEnd.input());
+  // Until the game has scenes of its own, the demo is the start scene.
+  if (options.demo || !runtime.HasScene(0)) {
+    LoadDemoScene(runtime);
+  } else {
+    runtime.LoadScene(0);
+  }
+
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  bool focused = true, minimised = false, closed = false, shotTaken = false;
+  bool ok = true;
+  while (!closed && !runtime.quitRequested() &&
+         (!options.frames || runtime.time().frameCount < *options.frames)) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_QUIT) closed = true;
+      if (e.type == SDL_WINDOWEVENT) {
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            focused = false;
+            break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focused = true;
+            break;
+          case SDL_WINDOWEVENT_MINIMIZED:
+            minimised = true;
+            break;
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+            minimised = false;
+            break;
+          default:
+            break;
+        }
+        continue;
+      }
+      sdlInput.Handle(e, frontEnd.screen());
+    }
+    // Game time stands still while the player is away: no frames run at all, so the game's own
+    // time scale is never touched; the clock restarts on return.
+    if (!options.offscreen && (!focused || minimised)) {
+      SDL_WaitEventTimeout(nullptr, 100);
+      last = SDL_GetPerformanceCounter();
+      continue;
+    }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const float dt =
+        options.offscreen ? 1.0f / 60.0f : static_cast<float>((now - last) / frequency);
+    last = now;
+    frontEnd.screen() = window->QueryScreen();
+    runtime.Frame(dt);
+    if (!options.screenshotPath.empty() && options.frames &&
+        runtime.time().frameCount == *options.frames) {
+      ok = WriteScreenshot(*renderer, options.screenshotPath);
+      shotTaken = true;
+    }
+    window->Swap();
+    // Keep to the target rate where vsync does not (no vsync, or a faster display).
+    const int target = runtime.time().targetFrameRate;
+    if (!options.offscreen && target > 0) {
+      const double spent = (SDL_GetPerformanceCounter() - now) / frequency;
+      const double budget = 1.0 / target;
+      if (spent + 0.001 < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+    }
+  }
+  if (!options.screenshotPath.empty() && !shotTaken)
+    ok = WriteScreenshot(*renderer, options.screenshotPath);
+  runtime.UnloadScene();  // while the front end and the GL context still exist
+  return ok ? 0 : 1;
+}
+
+}  // namespace app

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/render/renderer.h"
+
+namespace engine {
+
+// Draws with OpenGL 3.3 core into a multisampled frame, then shows it in the current window's
+// framebuffer: a gradient background, lit meshes with a soft shadow from the directional light,
+// fog, transparent meshes and particles back to front, then the overlay. Needs a current context.
+class GlRenderer : public Renderer {
+ public:
+  // Returns nullptr and sets error when the shaders or buffers cannot be made.
+  static std::unique_ptr<GlRenderer> Create(std::string& error);
+  ~GlRenderer() override;
+
+  bool drawsPixels() const override { return true; }
+  void Render(const Scene& scene, const Screen& screen, const OverlayList& overlay) override;
+  bool ReadPixels(Bitmap& out) override;
+  int multisamples() const;
+
+ private:
+  struct State;
+  GlRenderer();
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/render/screen.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+struct WindowSettings {
+  std::string title = "Vantrel";
+  int width = 540;  // window points
+  int height = 960;
+  bool offscreen = false;  // SDL's offscreen driver: a real GL context and no display
+  bool vsync = true;
+  bool resizable = true;
+};
+
+// An SDL window with an OpenGL 3.3 core context (high-DPI aware). Owns SDL's video subsystem
+// while alive.
+class GlWindow {
+ public:
+  // Returns nullptr and sets error when no window or no core context can be made.
+  static std::unique_ptr<GlWindow> Create(const WindowSettings& settings, std::string& error);
+  ~GlWindow();
+  GlWindow(const GlWindow&) = delete;
+  GlWindow& operator=(const GlWindow&) = delete;
+
+  SDL_Window* sdlWindow() const { return window_; }
+  // The drawable size in pixels and the pixels per window point.
+  Screen QueryScreen() const;
+  void Swap();
+
+ private:
+  GlWindow() = default;
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace engine {
+
+// Keeps the leak checker away from what the GL driver allocates while a context and its shaders
+// are made: the driver keeps it for the whole process and frees it as it unloads, where the
+// checker no longer sees it.
+class DriverAllocations {
+ public:
+#if defined(__SANITIZE_ADDRESS__)
+  DriverAllocations() {
+    __lsan_disable();
+  }
+  ~DriverAllocations() {
+    __lsan_enable();
+  }
+#else
+  DriverAllocations() {}
+  ~DriverAllocations() {}
+#endif
+  DriverAllocations(const DriverAllocations&) = delete;
+  DriverAllocations& operator=(const DriverAllocations&) = delete;
+};
+
+}  // namespace engine

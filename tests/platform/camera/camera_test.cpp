@@ -1,0 +1,123 @@
+#include "platform/render/camera.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/camera/camera_brain.h"
+#include "platform/camera/damping.h"
+#include "platform/camera/virtual_camera.h"
+#include "platform/runtime/runtime.h"
+
+namespace engine {
+namespace {
+
+TEST(Damping, ClosesNinetyNinePercentOfAGapInTheDampingTimeAtAnyFrameRate) {
+  for (float damping : {0.25f, 1.0f, 5.0f}) {
+    for (int steps : {1, 7, 60, 240}) {
+      float position = 0.0f;
+      const float dt = damping / static_cast<float>(steps);
+      for (int i = 0; i < steps; ++i) position += (10.0f - position) * DampingFactor(damping, dt);
+      EXPECT_NEAR(position, 9.9f, 1e-3f) << "damping " << damping << ", " << steps << " steps";
+    }
+  }
+}
+
+TEST(Damping, ZeroFollowsAtOnceAndAStillFrameMovesNothing) {
+  EXPECT_FLOAT_EQ(DampingFactor(0.0f, 1.0f / 60.0f), 1.0f);
+  EXPECT_FLOAT_EQ(DampingFactor(1.0f, 0.0f), 0.0f);
+  const glm::vec3 out = Damp({0, 0, 0}, {4, 4, 4}, {0.0f, 1.0f, 2.0f}, 1.0f);
+  EXPECT_FLOAT_EQ(out.x, 4.0f);
+  EXPECT_NEAR(out.y, 4.0f * 0.99f, 1e-4f);
+  EXPECT_NEAR(out.z, 4.0f * 0.9f, 1e-4f);  // one second of a two-second damping: 1 - 0.01^0.5
+}
+
+class CameraRig : public ::testing::Test {
+ protected:
+  VirtualCamera& Rig(const char* name, int priority, const glm::vec3& offset) {
+    GameObject& go = runtime.scene().CreateObject(name);
+    auto& v = go.AddComponent<VirtualCamera>();
+    v.SetFollow(&target->transform());
+    v.SetFollowOffset(offset);
+    v.SetDamping(glm::vec3(0.0f));
+    v.SetPriority(priority);
+    return v;
+  }
+  void Step(float dt) { brain.Update(dt); }
+
+  Runtime runtime;
+  CameraBrain brain{runtime};
+  GameObject* target = &runtime.scene().CreateObject("Target");
+  Camera* camera = &runtime.scene().CreateObject("Camera").AddComponent<Camera>();
+};
+
+TEST_F(CameraRig, FollowsWithPerAxisDamping) {
+  VirtualCamera& rig = Rig("Rig", 10, {0, 5, -5});
+  rig.SetDamping({0.0f, 1.0f, 1.0f});
+  Step(0.016f);  // the first update jumps into place
+  EXPECT_EQ(camera->transform().position(), glm::vec3(0, 5, -5));
+  target->transform().SetPosition({10, 10, 10});
+  for (int i = 0; i < 60; ++i) Step(1.0f / 60.0f);
+  const glm::vec3 p = camera->transform().position();
+  EXPECT_FLOAT_EQ(p.x, 10.0f);  // no damping on x
+  EXPECT_NEAR(p.y, 5.0f + 10.0f * 0.99f, 1e-3f);
+  EXPECT_NEAR(p.z, -5.0f + 10.0f * 0.99f, 1e-3f);
+}
+
+TEST_F(CameraRig, LooksAtItsTargetOrKeepsItsOwnRotation) {
+  VirtualCamera& rig = Rig("Rig", 10, {0, 10, -10});
+  rig.transform().SetEulerAngles({30, 0, 0});
+  rig.SetFieldOfView(48.0f);
+  Step(0.02f);
+  EXPECT_NEAR(camera->transform().eulerAngles().x, 30.0f, 1e-3f);
+  EXPECT_FLOAT_EQ(camera->fieldOfView, 48.0f);
+  rig.SetLookAt(&target->transform());
+  Step(0.02f);
+  const glm::vec3 toTarget =
+      glm::normalize(target->transform().position() - camera->transform().position());
+  EXPECT_GT(glm::dot(camera->transform().forward(), toTarget), 0.9999f);
+}
+
+TEST_F(CameraRig, HighestPriorityEnabledRigDrivesAndSwitchesBlend) {
+  brain.blendTime = 1.0f;
+  VirtualCamera& low = Rig("Low", 5, {0, 0, -10});
+  VirtualCamera& high = Rig("High", 20, {0, 10, 0});
+  Step(0.1f);
+  EXPECT_EQ(brain.liveCamera(), &high);
+  EXPECT_EQ(camera->transform().position(), glm::vec3(0, 10, 0));  // the first live rig cuts in
+
+  high.SetEnabled(false);
+  Step(0.5f);
+  EXPECT_EQ(brain.liveCamera(), &low);
+  EXPECT_TRUE(brain.isBlending());
+  const glm::vec3 mid = camera->transform().position();
+  EXPECT_NEAR(mid.y, 5.0f, 1e-3f);  // halfway in time is halfway with an ease in and out
+  EXPECT_NEAR(mid.z, -5.0f, 1e-3f);
+  Step(0.6f);
+  EXPECT_FALSE(brain.isBlending());
+  EXPECT_EQ(camera->transform().position(), glm::vec3(0, 0, -10));
+
+  // No enabled rig: the camera keeps its last pose.
+  low.SetEnabled(false);
+  target->transform().SetPosition({50, 0, 0});
+  Step(0.1f);
+  EXPECT_EQ(brain.liveCamera(), nullptr);
+  EXPECT_EQ(camera->transform().position(), glm::vec3(0, 0, -10));
+}
+
+TEST_F(CameraRig, RunsInTheFrameWithGameTime) {
+  VirtualCamera& rig = Rig("Rig", 10, {0, 2, 0});
+  rig.SetDamping(glm::vec3(1.0f));
+  runtime.Frame(0.016f);
+  target->transform().SetPosition({0, 0, 8});
+  runtime.time().timeScale = 0.0f;  // paused game: the camera holds
+  runtime.Frame(0.5f);
+  EXPECT_EQ(camera->transform().position(), glm::vec3(0, 2, 0));
+  runtime.time().timeScale = 1.0f;
+  runtime.Frame(0.25f);
+  EXPECT_GT(camera->transform().position().z, 0.0f);
+  EXPECT_LT(camera->transform().position().z, 8.0f);
+}
+
+}  // namespace
+}  // namespace engine

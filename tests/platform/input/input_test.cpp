@@ -1,0 +1,254 @@
+#include "platform/input/input.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/input/joystick_model.h"
+#include "platform/input/on_screen_joystick.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/primitives.h"
+#include "platform/ui/ui_factory.h"
+#include "platform/ui/ui_system.h"
+
+namespace engine {
+namespace {
+
+TEST(JoystickMaths, DeadZoneScalesAndClamps) {
+  struct Case {
+    glm::vec2 raw;
+    float deadZone;
+    glm::vec2 expected;
+  };
+  const Case cases[] = {
+      {{0.05f, 0.0f}, 0.1f, {0.0f, 0.0f}},  // inside the dead zone
+      {{0.1f, 0.0f}, 0.1f, {0.0f, 0.0f}},   // on its edge
+      {{0.55f, 0.0f}, 0.1f, {0.5f, 0.0f}},  // halfway between edge and rim
+      {{0.0f, -1.0f}, 0.1f, {0.0f, -1.0f}},
+      {{3.0f, 4.0f}, 0.2f, {0.6f, 0.8f}},  // beyond the rim: length 1, same direction
+      {{0.3f, 0.4f}, 0.0f, {0.3f, 0.4f}},
+  };
+  for (const Case& c : cases) {
+    const glm::vec2 out = ApplyDeadZone(c.raw, c.deadZone);
+    EXPECT_NEAR(out.x, c.expected.x, 1e-5f) << c.raw.x << "," << c.raw.y;
+    EXPECT_NEAR(out.y, c.expected.y, 1e-5f) << c.raw.x << "," << c.raw.y;
+    EXPECT_LE(glm::length(out), 1.0f + 1e-6f);
+  }
+}
+
+TEST(JoystickMaths, HandleIsClampedToTheRadiusAroundWhereThePressBegan) {
+  JoystickModel stick;
+  stick.radius = 100.0f;
+  stick.deadZone = 0.1f;
+  EXPECT_EQ(stick.output(), glm::vec2(0.0f));
+  stick.Begin({300, 400});
+  stick.Drag({305, 400});  // 5 px: dead zone
+  EXPECT_EQ(stick.output(), glm::vec2(0.0f));
+  stick.Drag({300, 700});  // far above: clamped
+  EXPECT_EQ(stick.handleOffset(), glm::vec2(0.0f, 100.0f));
+  EXPECT_NEAR(stick.output().y, 1.0f, 1e-6f);
+  stick.Drag({300 - 30, 400 - 40});
+  EXPECT_NEAR(glm::length(stick.output()), (0.5f - 0.1f) / 0.9f, 1e-5f);
+  stick.End();
+  EXPECT_EQ(stick.output(), glm::vec2(0.0f));
+  EXPECT_EQ(stick.handleOffset(), glm::vec2(0.0f));
+}
+
+TEST(JoystickMaths, KeyDirectionsAreUnitLength) {
+  EXPECT_EQ(KeyDirection(true, false, false, false), glm::vec2(-1, 0));
+  EXPECT_EQ(KeyDirection(true, true, false, false), glm::vec2(0, 0));
+  const glm::vec2 d = KeyDirection(false, true, true, false);
+  EXPECT_NEAR(d.x, 0.70710678f, 1e-6f);
+  EXPECT_NEAR(d.y, 0.70710678f, 1e-6f);
+}
+
+// Records taps on its object.
+class TapCounter : public Component {
+ public:
+  int taps = 0;
+  void OnTap() override { ++taps; }
+};
+
+// A 1080 x 1920 screen with a camera looking down at the origin, a UI with a button at the top
+// and a joystick over the lower half.
+class InputLayer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Scene& scene = runtime.scene();
+    GameObject& cam = scene.CreateObject("Camera");
+    cam.transform().SetPosition({0, 10, -10});
+    cam.transform().LookAt({0, 0, 0});
+    camera = &cam.AddComponent<Camera>();
+
+    Canvas& canvas = ui::CreateCanvas(scene, "Canvas");
+    button =
+        &ui::CreateButton(scene, "Button", canvas.gameObject(),
+                          ui::Place::At({0.5f, 1.0f}, {0, -100}, {400, 200}), "Ok", glm::vec4(1));
+    button->onClick.AddListener([this] { ++clicks; });
+    RectTransform& zone = ui::CreateRect(scene, "Stick", canvas.gameObject(),
+                                         {{0, 0}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    joystick = &zone.gameObject().AddComponent<OnScreenJoystick>();
+    joystick->radius = 100.0f;
+  }
+
+  TapCounter& Box(const char* name, const glm::vec3& at) {
+    GameObject& go = runtime.scene().CreateObject(name);
+    go.transform().SetPosition(at);
+    go.AddComponent<MeshRenderer>(PrimitiveMesh(PrimitiveType::Box),
+                                  Material::Create("m", glm::vec4(1)));
+    return go.AddComponent<TapCounter>();
+  }
+  glm::vec2 ScreenOf(const glm::vec3& world) const {
+    return glm::vec2(camera->WorldToScreenPoint(world, screen));
+  }
+  void Frame() { runtime.Frame(1.0f / 60.0f); }
+
+  Runtime runtime;
+  Screen screen{1080, 1920, 1.0f};
+  UiSystem ui{runtime, screen};
+  Input input{runtime, screen, &ui};
+  Camera* camera = nullptr;
+  Button* button = nullptr;
+  OnScreenJoystick* joystick = nullptr;
+  int clicks = 0;
+};
+
+TEST_F(InputLayer, TapRayHitsTheNearestObjectUnderThePointer) {
+  TapCounter& far = Box("Far", {0, 0.5f, 6});
+  // Three quarters of the way from the camera to the far box, right in front of it.
+  TapCounter& near = Box("Near", {0, 2.875f, 2});
+  TapCounter& side = Box("Side", {4, 0.5f, 0});
+  const glm::vec2 atFar = ScreenOf(far.transform().position());
+  input.InjectTap(atFar);
+  Frame();
+  EXPECT_EQ(near.taps, 1);
+  EXPECT_EQ(far.taps, 0);
+  near.gameObject().SetActive(false);
+  input.InjectTap(atFar);
+  Frame();
+  EXPECT_EQ(far.taps, 1);
+  EXPECT_EQ(input.lastTapped(), &far.gameObject());
+  input.InjectTap(ScreenOf(side.transform().position()));
+  input.InjectTap(ScreenOf({-6, 0, 0}));  // empty ground
+  Frame();
+  EXPECT_EQ(side.taps, 1);
+  EXPECT_EQ(input.lastTapped(), nullptr);
+  EXPECT_TRUE(input.pointerDown());
+  EXPECT_TRUE(input.pointerUp());
+  Frame();
+  EXPECT_FALSE(input.pointerDown());
+}
+
+TEST_F(InputLayer, APluggedRaycastDecidesWhatATapHits) {
+  TapCounter& box = Box("Box", {0, 0.5f, 0});
+  TapCounter& other = Box("Other", {3, 0.5f, 3});
+  Ray seen;
+  input.SetRaycast([&](const Ray& ray, float) {
+    seen = ray;
+    return &other.gameObject();
+  });
+  const glm::vec2 p = ScreenOf(box.transform().position());
+  input.InjectTap(p);
+  Frame();
+  EXPECT_EQ(other.taps, 1);
+  EXPECT_EQ(box.taps, 0);
+  // The ray starts at the camera and passes through the point under the pointer.
+  const glm::vec3 toBox =
+      glm::normalize(box.transform().position() - camera->transform().position());
+  EXPECT_GT(glm::dot(seen.direction, toBox), 0.9999f);
+}
+
+TEST_F(InputLayer, TheUiTakesPressesBeforeTheSceneAndTheJoystick) {
+  // A box right behind the button on screen.
+  const glm::vec2 onButton(540, 1920 - 100);
+  TapCounter& hidden =
+      Box("Hidden", glm::vec3(camera->ScreenPointToRay(onButton, screen).GetPoint(8.0f)));
+  input.Inject(InputEvent::PointerDown(onButton));
+  Frame();
+  EXPECT_TRUE(input.pressOnUi());
+  EXPECT_TRUE(input.pointerDown());  // the raw pointer still reports the press
+  EXPECT_EQ(hidden.taps, 0);
+  input.Inject(InputEvent::PointerUp(onButton));
+  Frame();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(joystick->isDragging());
+}
+
+TEST_F(InputLayer, JoystickFollowsTheFingerWhereItWentDown) {
+  input.Inject(InputEvent::PointerDown({300, 400}));
+  input.Inject(InputEvent::PointerMove({300 + 200, 400}));  // twice the 100 px radius
+  Frame();
+  EXPECT_TRUE(joystick->isDragging());
+  EXPECT_NEAR(joystick->direction().x, 1.0f, 1e-5f);
+  EXPECT_NEAR(joystick->direction().y, 0.0f, 1e-5f);
+  input.Inject(InputEvent::PointerMove({300, 400 - 55}));
+  Frame();
+  EXPECT_NEAR(joystick->direction().y, -0.5f, 1e-5f);
+  input.Inject(InputEvent::PointerUp({300, 345}));
+  Frame();
+  EXPECT_EQ(joystick->direction(), glm::vec2(0.0f));
+  // A press in the upper half is outside the stick's area.
+  input.Inject(InputEvent::PointerDown({300, 1400}));
+  Frame();
+  EXPECT_FALSE(joystick->isDragging());
+}
+
+TEST_F(InputLayer, KeysAndGamepadDriveTheSameOutput) {
+  input.Inject(InputEvent::KeyDown(Key::Up));
+  input.Inject(InputEvent::KeyDown(Key::Right));
+  Frame();
+  EXPECT_NEAR(glm::length(joystick->direction()), 1.0f, 1e-5f);
+  EXPECT_GT(joystick->direction().x, 0.0f);
+  input.Inject(InputEvent::Stick({-0.1f, 0.05f}));  // within the pad's dead zone: keys still rule
+  Frame();
+  EXPECT_GT(joystick->direction().x, 0.0f);
+  input.Inject(InputEvent::Stick({-1.0f, 0.0f}));
+  Frame();
+  EXPECT_NEAR(joystick->direction().x, -1.0f, 1e-5f);
+  // A touch wins over both.
+  input.Inject(InputEvent::PointerDown({300, 400}));
+  input.Inject(InputEvent::PointerMove({300, 300}));
+  Frame();
+  EXPECT_NEAR(joystick->direction().y, -1.0f, 1e-5f);
+  // A hidden joystick gives nothing.
+  joystick->gameObject().SetActive(false);
+  EXPECT_EQ(joystick->direction(), glm::vec2(0.0f));
+}
+
+TEST_F(InputLayer, SpaceAndButtonAPressThePointerWhereItIs) {
+  TapCounter& box = Box("Box", {0, 0.5f, 0});
+  input.Inject(InputEvent::PointerMove(ScreenOf(box.transform().position())));
+  input.Inject(InputEvent::KeyDown(Key::Space));
+  Frame();
+  EXPECT_TRUE(input.pointerDown());
+  EXPECT_EQ(box.taps, 1);
+  EXPECT_FALSE(joystick->isDragging());  // keys never grab the stick
+  input.Inject(InputEvent::KeyUp(Key::Space));
+  input.Inject(InputEvent::ButtonA(true));
+  Frame();
+  EXPECT_TRUE(input.pointerUp());
+  EXPECT_TRUE(input.pointerDown());
+  EXPECT_EQ(box.taps, 2);
+}
+
+TEST_F(InputLayer, TypingInAFocusedFieldDoesNotSteerOrTap) {
+  Canvas* canvas = runtime.scene().FindObjectOfType<Canvas>();
+  InputField& field =
+      ui::CreateInputField(runtime.scene(), "Name", canvas->gameObject(),
+                           ui::Place::At({0.5f, 0.75f}, {}, {600, 120}), "Name", 40);
+  input.InjectTap({540, 1440});
+  Frame();
+  ASSERT_TRUE(field.isFocused());
+  input.Inject(InputEvent::KeyDown(Key::Left));
+  input.Inject(InputEvent::Typed("a"));
+  input.Inject(InputEvent::KeyDown(Key::Backspace));
+  input.Inject(InputEvent::Typed("b"));
+  input.Inject(InputEvent::KeyDown(Key::Enter));
+  Frame();
+  EXPECT_EQ(field.text(), "b");
+  EXPECT_FALSE(field.isFocused());
+  EXPECT_FALSE(input.pointerDown());                         // enter submitted instead of tapping
+  EXPECT_EQ(joystick->direction(), glm::vec2(-1.0f, 0.0f));  // the held key counts once typing ends
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "ui_fixture.h"
+
+namespace engine::testing {
+namespace {
+
+TEST(ImageFill, AmountIsClampedAndReachesTheQuad) {
+  Runtime runtime;
+  GameObject& go = runtime.scene().CreateObject("Fill");
+  go.AddComponent<RectTransform>();
+  Image& image = go.AddComponent<Image>();
+  image.type = ImageType::Filled;
+  struct Case {
+    float set, expected;
+  };
+  for (const Case c : {Case{0.3f, 0.3f}, Case{-1.0f, 0.0f}, Case{1.5f, 1.0f}, Case{1.0f, 1.0f}}) {
+    image.SetFillAmount(c.set);
+    EXPECT_FLOAT_EQ(image.fillAmount(), c.expected);
+  }
+  struct MethodCase {
+    FillMethod method;
+    int origin;
+    OverlayFill expected;
+  };
+  for (const MethodCase m : {MethodCase{FillMethod::Horizontal, 1, OverlayFill::Horizontal},
+                             MethodCase{FillMethod::Vertical, 0, OverlayFill::Vertical},
+                             MethodCase{FillMethod::Radial360, 2, OverlayFill::Radial360}}) {
+    image.fillMethod = m.method;
+    image.fillOrigin = m.origin;
+    image.SetFillAmount(0.25f);
+    const OverlayQuad q = image.MakeQuad(UiPaintContext{});
+    EXPECT_EQ(q.fill, m.expected);
+    EXPECT_EQ(q.fillOrigin, m.origin);
+    EXPECT_FLOAT_EQ(q.fillAmount, 0.25f);
+  }
+  // An empty fill draws nothing; a simple image ignores the amount.
+  OverlayList out;
+  UiPaintContext ctx{&out, 1.0f};
+  image.SetFillAmount(0.0f);
+  image.Paint(ctx);
+  EXPECT_TRUE(out.empty());
+  image.type = ImageType::Simple;
+  image.Paint(ctx);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].fill, OverlayFill::None);
+}
+
+class SliderTest : public UiFixture {
+ protected:
+  void SetUp() override {
+    slider =
+        &ui::CreateSlider(scene(), "Slider", root(), ui::Place::At(glm::vec2(0.5f), {}, {1000, 40}),
+                          glm::vec4(0.5f), glm::vec4(1.0f));
+    slider->onValueChanged.AddListener([this](float v) { changes.push_back(v); });
+    ui.Layout();
+  }
+  Slider* slider = nullptr;
+  std::vector<float> changes;
+};
+
+TEST_F(SliderTest, ValueIsClampedAndStretchesTheFill) {
+  slider->SetMinValue(10.0f);
+  slider->SetMaxValue(20.0f);
+  changes.clear();
+  slider->SetValue(12.5f);
+  EXPECT_FLOAT_EQ(slider->normalizedValue(), 0.25f);
+  EXPECT_FLOAT_EQ(slider->fillRect->anchorMax().x, 0.25f);
+  slider->SetValue(99.0f);
+  EXPECT_FLOAT_EQ(slider->value(), 20.0f);
+  slider->SetValue(20.0f);  // unchanged: no event
+  slider->SetValueWithoutNotify(15.0f);
+  EXPECT_EQ(changes, (std::vector<float>{12.5f, 20.0f}));
+  EXPECT_FLOAT_EQ(slider->handleRect->anchorMin().x, 0.5f);
+}
+
+TEST_F(SliderTest, DraggingSetsTheValueUnlessNotInteractable) {
+  ui.PointerDown({540 + 250, 960});  // three quarters along
+  EXPECT_NEAR(slider->value(), 0.75f, 1e-3f);
+  ui.PointerMove({0, 960});  // dragged past the left end
+  ui.PointerUp({0, 960});
+  EXPECT_FLOAT_EQ(slider->value(), 0.0f);
+  slider->interactable = false;
+  ui.PointerDown({540, 960});
+  ui.PointerUp({540, 960});
+  EXPECT_FLOAT_EQ(slider->value(), 0.0f);
+}
+
+class InputFieldTest : public UiFixture {
+ protected:
+  void SetUp() override {
+    field =
+        &ui::CreateInputField(scene(), "Name", root(),
+                              ui::Place::At(glm::vec2(0.5f), {}, {600, 100}), "Your name", 40.0f);
+    field->onValueChanged.AddListener([this](const std::string& s) { values.push_back(s); });
+    field->onEndEdit.AddListener([this](const std::string& s) { ended.push_back(s); });
+  }
+  void Click(glm::vec2 p) {
+    ui.PointerDown(p);
+    ui.PointerUp(p);
+  }
+  InputField* field = nullptr;
+  std::vector<std::string> values, ended;
+};
+
+TEST_F(InputFieldTest, TypingGoesToTheFocusedFieldOnly) {
+  ui.TextInput("x");  // not focused yet
+  EXPECT_TRUE(values.empty());
+  Click({540, 960});
+  EXPECT_TRUE(field->isFocused());
+  ui.TextInput("Zo");
+  ui.TextInput("\xC3\xA9");  // é
+  ui.Backspace();            // removes the whole two-byte character
+  EXPECT_EQ(values, (std::vector<std::string>{"Zo", "Zo\xC3\xA9", "Zo"}));
+  Click({10, 10});  // elsewhere ends the edit
+  EXPECT_FALSE(field->isFocused());
+  EXPECT_EQ(ended, (std::vector<std::string>{"Zo"}));
+  ui.TextInput("!");
+  EXPECT_EQ(field->text(), "Zo");
+}
+
+TEST_F(InputFieldTest, LimitAndSubmit) {
+  field->characterLimit = 3;
+  Click({540, 960});
+  ui.TextInput("ab\ncd");  // control characters are dropped, then the limit applies
+  EXPECT_EQ(field->text(), "abc");
+  ui.Submit();
+  EXPECT_FALSE(field->isFocused());
+  EXPECT_EQ(ended, (std::vector<std::string>{"abc"}));
+  field->SetText("abc");  // the same text raises nothing
+  EXPECT_EQ(values.size(), 1u);
+}
+
+}  // namespace
+}  // namespace engine::testing
