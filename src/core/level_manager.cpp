@@ -12,6 +12,7 @@
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
 #include "platform/store/preference_store.h"
+#include "platform/ui/text.h"
 
 namespace VANTREL {
 
@@ -21,6 +22,10 @@ std::string LevelManager::TemplatePath(int index, bool bonus) {
 
 LevelManager::LevelManager(LevelSequence sequence, VoidEventChannel_SO* onReachLastBullet)
     : sequence_(std::move(sequence)), _OnReahLastBullet(onReachLastBullet) {}
+
+void LevelManager::SetLevelLabel(engine::Text* label) {
+  _lvlCountTxt.Reset(label);
+}
 
 engine::PreferenceStore* LevelManager::Prefs() {
   auto* prefs = runtime().GetService<engine::PreferenceStore>();
@@ -92,7 +97,8 @@ void LevelManager::Init() {
   // 2-5. Counters and the level label.
   s_lvlCount = ReadAtLeast(PlayerPrefsKeys::LevelCount, 0, 0);
   s_LvlIndex = ReadTemplateIndex();
-  lvlCountText_ = "Level " + std::to_string(s_lvlCount + 1);
+  if (engine::Text* label = _lvlCountTxt.Get())
+    label->SetText("Level " + std::to_string(s_lvlCount + 1));
   s_attemptCount = ReadAtLeast(PlayerPrefsKeys::AttemptCount, 1, 1);
   // 6. The too-difficult offer after three failed attempts.
   if (TooDifficultPanel* panel = _tooDiffPanel.Get()) {

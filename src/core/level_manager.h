@@ -11,7 +11,8 @@
 
 namespace engine {
 class PreferenceStore;
-}
+class Text;
+}  // namespace engine
 
 namespace VANTREL {
 
@@ -46,6 +47,7 @@ class LevelManager : public engine::Component {
   // Set where the scene is built.
   void SetGrabbedItems(std::vector<GrabbedItem> entries) { _grabbedItem = std::move(entries); }
   void SetTooDifficultPanel(TooDifficultPanel* panel) { _tooDiffPanel.Reset(panel); }
+  void SetLevelLabel(engine::Text* label);
 
   // Reads the counters, opens or closes the too-difficult panel, resets the tally, replaces the
   // level instance with the current template's. A missing template is reported and the nearest
@@ -72,8 +74,6 @@ class LevelManager : public engine::Component {
   const LevelSequence& sequence() const { return sequence_; }
   // The template path of the current level; empty when none could be started.
   const std::string& currentTemplatePath() const { return currentPath_; }
-  // The level label's text, "Level N".
-  const std::string& levelLabelText() const { return lvlCountText_; }
 
  private:
   engine::PreferenceStore* Prefs();
@@ -88,7 +88,7 @@ class LevelManager : public engine::Component {
   VoidEventChannel_SO* _OnReahLastBullet;  // held, never raised
   std::vector<GrabbedItem> _grabbedItem;
   engine::Handle<TooDifficultPanel> _tooDiffPanel;
-  std::string lvlCountText_;
+  engine::Handle<engine::Text> _lvlCountTxt;
   std::string currentPath_;
 };
 

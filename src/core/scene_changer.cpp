@@ -3,8 +3,11 @@
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/sdk.h"
+#include "platform/ui/slider.h"
 
 namespace VANTREL {
+
+SceneChanger::SceneChanger(engine::Slider* slider) : loadingSlider(slider) {}
 
 SceneChanger* SceneChanger::instance() {
   if (!_instance) {
@@ -45,6 +48,7 @@ engine::Routine SceneChanger::LoadYourAsyncScene() {
   co_await engine::WaitForSeconds(0.1f);
   const auto load = runtime().LoadSceneAsync(kGameSceneIndex);
   while (!load->isDone) {
+    if (engine::Slider* slider = loadingSlider.Get()) slider->SetValue(load->progress);
     co_await engine::NextFrame();
   }
 }

@@ -5,6 +5,10 @@
 #include "platform/runtime/handle.h"
 #include "platform/runtime/routine.h"
 
+namespace engine {
+class Slider;
+}
+
 namespace VANTREL {
 
 // The boot scene's one component: asks for 60 fps, starts the publisher SDK, and once the SDK is
@@ -17,6 +21,8 @@ class SceneChanger : public engine::Component {
   // The boot component, found in the loaded scene once and cached.
   static SceneChanger* instance();
   static void SetInstance(SceneChanger* value) { _instance.Reset(value); }
+
+  explicit SceneChanger(engine::Slider* loadingSlider = nullptr);
 
   // Registers the ready callback, then initialises the SDK, in that order.
   void CallPublisherSdkInitialization();
@@ -32,6 +38,8 @@ class SceneChanger : public engine::Component {
 
  private:
   engine::Routine LoadYourAsyncScene();
+
+  engine::Handle<engine::Slider> loadingSlider;
 };
 
 }  // namespace VANTREL

@@ -5,6 +5,7 @@
 #include "core/channels/event_listener.h"
 #include "core/game_manager.h"
 #include "core/level.h"
+#include "core/progress_controller.h"
 #include "platform/runtime/scene.h"
 
 namespace scene {
@@ -74,9 +75,15 @@ const std::vector<ResponseKind>& Responses() {
        BindCall<VoidEventListner, GameManager, &GameManager::OnGameStartPlaying>,
        FindInScene<GameManager>},
       {"Level.SetUp", kVoid, "Level", BindCall<VoidEventListner, Level, &Level::SetUp>},
-      {"ProgressController.Init", kVoid, ""},
-      {"ProgressController.SetProgress", kFloat, ""},
-      {"ProgressController.OnTimeComplete", kVoid, ""},
+      {"ProgressController.Init", kVoid, "",
+       BindCall<VoidEventListner, ProgressController, &ProgressController::Init>,
+       FindInScene<ProgressController>},
+      {"ProgressController.SetProgress", kFloat, "",
+       BindCall<FloatEventListner, ProgressController, &ProgressController::SetProgress>,
+       FindInScene<ProgressController>},
+      {"ProgressController.OnTimeComplete", kVoid, "",
+       BindCall<VoidEventListner, ProgressController, &ProgressController::OnTimeComplete>,
+       FindInScene<ProgressController>},
       // Collect phase.
       {"HoleParent.Init", kVoid, ""},
       {"HoleParent.OnGameStart", kVoid, ""},

@@ -4,6 +4,7 @@
 #include "core/too_difficult_panel.h"
 #include "core_fixture.h"
 #include "data/obstacle_so.h"
+#include "platform/ui/text.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -20,6 +21,8 @@ class LevelManagerTest : public CoreFixture {
     offer = &runtime.scene().CreateObject("Panel", &holder);
     panel = &holder.AddComponent<TooDifficultPanel>(*offer, TooDifficultPanel::ClaimChannels{});
     manager.SetTooDifficultPanel(panel);
+    label = &runtime.scene().CreateObject("Level Label").AddComponent<engine::Text>();
+    manager.SetLevelLabel(label);
     return manager;
   }
   static LevelSequence Sequence(int total, int repeat, std::vector<int> bonus = {}) {
@@ -32,13 +35,14 @@ class LevelManagerTest : public CoreFixture {
 
   engine::GameObject* offer = nullptr;
   TooDifficultPanel* panel = nullptr;
+  engine::Text* label = nullptr;
 };
 
 TEST_F(LevelManagerTest, FirstRunIsLevelOneAttemptOneWithThePanelClosed) {
   RegisterLevels(1, 3);
   LevelManager& levels = Make(Sequence(3, 1));
   levels.Init();
-  EXPECT_EQ(levels.levelLabelText(), "Level 1");
+  EXPECT_EQ(label->text(), "Level 1");
   EXPECT_EQ(levels.currentTemplatePath(), "Levels/Level_1 Variant");
   ASSERT_TRUE(levels._currentLvl);
   EXPECT_EQ(&levels._currentLvl->gameObject().parent()->transform(), &levels.transform());
@@ -68,7 +72,7 @@ TEST_P(LevelSequenceTest, TemplateIndexRepeatsAfterTheLastWhileTheLabelCountsOn)
     levels.Init();
   }
   EXPECT_EQ(LevelManager::s_LvlIndex, GetParam().index);
-  EXPECT_EQ(levels.levelLabelText(), GetParam().label);
+  EXPECT_EQ(label->text(), GetParam().label);
   EXPECT_EQ(levels.currentTemplatePath(), LevelManager::TemplatePath(GetParam().index, false));
 }
 

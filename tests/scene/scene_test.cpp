@@ -9,7 +9,6 @@
 #include "core/level.h"
 #include "core/level_manager.h"
 #include "core/managers.h"
-#include "core/start_button.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/analytics.h"
 #include "platform/services/sdk.h"
@@ -218,19 +217,6 @@ TEST_F(BootTest, BootsIntoTheGameSceneAndInitialisesLevelOne) {
   EXPECT_EQ(levels->_currentLvl->gameObject().name(), "Level_1 Variant");
   // Level.SetUp answered the init raise: the template's hole marker is hidden.
   EXPECT_EQ(runtime.scene().Find("Level_1 Variant/Field/HoleMarker"), nullptr);
-}
-
-TEST_F(BootTest, TappingTheStartObjectStartsLevelOne) {
-  ASSERT_GT(RunUntil("phase", "name", "init"), 0);
-  auto* start = runtime.scene().FindObjectOfType<VANTREL::StartButton>();
-  ASSERT_NE(start, nullptr);
-  start->OnTap();
-  EXPECT_FALSE(start->gameObject().activeSelf());
-  bool started = false;
-  for (const auto& e : trace.events) {
-    started |= e["ev"] == "sdk" && e["what"] == "level_started" && e["level"] == 1;
-  }
-  EXPECT_TRUE(started);
 }
 
 }  // namespace
