@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
@@ -10,8 +11,14 @@
 #include "platform/runtime/log.h"
 
 namespace engine {
+class Component;
 class GameObject;
-}
+class Material;
+class MeshRenderer;
+class ParticleSystem;
+struct Bounds;
+struct ParticleMain;
+}  // namespace engine
 
 namespace VANTREL {
 
@@ -30,6 +37,18 @@ class Extentions {
                         std::optional<float> z = std::nullopt);
   static glm::vec2 With(const glm::vec2& v, std::optional<float> x = std::nullopt,
                         std::optional<float> y = std::nullopt);
+
+  // Stores material at index in the same array and returns that array.
+  static std::vector<std::shared_ptr<engine::Material>>& With(
+      std::vector<std::shared_ptr<engine::Material>>& materials, int index,
+      std::shared_ptr<engine::Material> material);
+  // Replaces entry matIndex of a copy of the renderer's shared materials and assigns it back.
+  static void ChangeMat(engine::MeshRenderer& renderer, int matIndex,
+                        std::shared_ptr<engine::Material> material);
+  // Sets the constant start colour of each system's main settings, in order.
+  static void ChangeParticlesStartColor(std::span<engine::ParticleSystem* const> systems,
+                                        const glm::vec4& color);
+  static void ChangeParticleStartColor(engine::ParticleMain& main, const glm::vec4& color);
 
   static glm::vec3 AddAndReturn(const glm::vec3& v, const glm::vec3& aditional) {
     return v + aditional;
@@ -80,3 +99,17 @@ class Extentions {
 };
 
 }  // namespace VANTREL
+
+namespace Utils {
+
+class Extentions {
+ public:
+  // A box around the visible and solid parts of the component's hierarchy: it starts as a point
+  // at the average position of the object and its active descendants and grows by each one's
+  // mesh renderer (or, without one, its collider); the size then grows by expand on every axis.
+  static engine::Bounds GetBounds(const engine::Component& component, float expand = 0.0f);
+  // The same for an object (a transform is not a component in this engine).
+  static engine::Bounds GetBounds(const engine::GameObject& object, float expand = 0.0f);
+};
+
+}  // namespace Utils

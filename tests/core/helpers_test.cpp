@@ -9,6 +9,9 @@
 #include "core/extentions.h"
 #include "core/helper.h"
 #include "platform/navigation/nav_mesh.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/primitives.h"
 #include "platform/runtime/runtime.h"
 
 using testing::ElementsAre;
@@ -178,6 +181,60 @@ TEST(NavMeshTest, RefusesBadPolygonsAndHonoursTheAreaMask) {
   ASSERT_TRUE(mesh.AddPolygon({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}}, 2));
   EXPECT_FALSE(mesh.SamplePosition({0.2f, 0, 0.2f}, 1.0f, 1u << 1).has_value());
   EXPECT_TRUE(mesh.SamplePosition({0.2f, 0, 0.2f}, 1.0f, 1u << 2).has_value());
+}
+
+TEST(GetBoundsTest, LoneObjectIsAPointAtItsPositionGrownByExpand) {
+  engine::Runtime runtime;
+  engine::GameObject& go = runtime.scene().CreateObject("lone");
+  go.transform().SetPosition({1, 2, 3});
+  const engine::Bounds box = Utils::Extentions::GetBounds(go, 0.5f);
+  EXPECT_EQ(box.center, glm::vec3(1, 2, 3));
+  EXPECT_EQ(box.size(), glm::vec3(0.5f));
+}
+
+TEST(GetBoundsTest, GrowsByActiveRenderersAndKeepsTheAveragePosition) {
+  engine::Runtime runtime;
+  engine::GameObject& root = runtime.scene().CreateObject("root");
+  root.transform().SetPosition({-10, 0, 0});
+  engine::GameObject& cube = runtime.scene().CreateObject("cube", &root);
+  cube.transform().SetPosition({10, 0, 0});
+  cube.AddComponent<engine::MeshRenderer>(engine::PrimitiveMesh(engine::PrimitiveType::Box),
+                                          nullptr);
+  engine::GameObject& hidden = runtime.scene().CreateObject("hidden", &root);
+  hidden.transform().SetPosition({0, 50, 0});
+  hidden.AddComponent<engine::MeshRenderer>(engine::PrimitiveMesh(engine::PrimitiveType::Box),
+                                            nullptr);
+  hidden.SetActive(false);
+  const engine::Bounds box = Utils::Extentions::GetBounds(root);
+  // Average of the root and the cube is the origin; the cube spans 9.5..10.5 in x.
+  EXPECT_NEAR(box.min().x, 0.0f, 1e-5f);
+  EXPECT_NEAR(box.max().x, 10.5f, 1e-5f);
+  EXPECT_NEAR(box.max().y, 0.5f, 1e-5f);  // the inactive child does not count
+}
+
+TEST(MaterialHelpersTest, ChangeMatReplacesOneEntryAndBadIndicesChangeNothing) {
+  engine::Runtime runtime;
+  auto red = engine::Material::Create("red", {1, 0, 0, 1});
+  auto blue = engine::Material::Create("blue", {0, 0, 1, 1});
+  auto& renderer = runtime.scene().CreateObject("r").AddComponent<engine::MeshRenderer>();
+  renderer.SetSharedMaterials({red, red});
+  Extentions::ChangeMat(renderer, 1, blue);
+  EXPECT_EQ(renderer.sharedMaterials()[0], red);
+  EXPECT_EQ(renderer.sharedMaterials()[1], blue);
+  store_test::LogCapture log;
+  Extentions::ChangeMat(renderer, 2, blue);
+  EXPECT_EQ(renderer.sharedMaterials().size(), 2u);
+  EXPECT_THAT(log.Text(), testing::HasSubstr("material index 2 is outside the 2 materials"));
+}
+
+TEST(ParticleHelpersTest, StartColourOfEverySystem) {
+  engine::Runtime runtime;
+  auto& a = runtime.scene().CreateObject("a").AddComponent<engine::ParticleSystem>();
+  auto& b = runtime.scene().CreateObject("b").AddComponent<engine::ParticleSystem>();
+  const std::array<engine::ParticleSystem*, 2> both = {&a, &b};
+  Extentions::ChangeParticlesStartColor(both, {0.2f, 0.4f, 0.6f, 1.0f});
+  EXPECT_EQ(a.main().startColor, glm::vec4(0.2f, 0.4f, 0.6f, 1.0f));
+  EXPECT_EQ(b.main().startColor, glm::vec4(0.2f, 0.4f, 0.6f, 1.0f));
 }
 
 }  // namespace
