@@ -33,6 +33,7 @@ EngineServices::EngineServices(engine::Runtime& runtime, const Options& options)
   runtime.SetService<engine::Haptics>(&*haptics_);
 
   tweens_.emplace(runtime);
+  physics_.emplace(runtime);
 
   sdk_.emplace(runtime);
   runtime.SetService<engine::PublisherSdk>(&*sdk_);

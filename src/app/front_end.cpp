@@ -1,5 +1,8 @@
 #include "app/front_end.h"
 
+#include "platform/input/tap_raycast.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_world.h"
 #include "scene/demo_scene.h"
 
 namespace app {
@@ -13,6 +16,15 @@ FrontEnd::FrontEnd(engine::Runtime& runtime, engine::Renderer& renderer,
       input_(runtime, screen_, &ui_),
       cameras_(runtime) {
   runtime.SetService<engine::Screen>(&screen_);
+  // Taps hit colliders first; objects with no collider are found by their drawn bounds.
+  input_.SetRaycast([&runtime](const engine::Ray& ray, float maxDistance) -> engine::GameObject* {
+    if (auto* physics = runtime.GetService<engine::PhysicsWorld>()) {
+      if (auto hit = physics->Raycast(ray.origin, ray.direction, maxDistance)) {
+        return &hit->collider->gameObject();
+      }
+    }
+    return engine::RaycastRendererBounds(runtime.scene(), ray, maxDistance);
+  });
 }
 
 FrontEnd::~FrontEnd() {

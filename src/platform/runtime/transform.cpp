@@ -138,6 +138,7 @@ void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
 
 void Transform::MarkChanged() {
   hasChanged_ = true;
+  ++changeCount_;
   for (GameObject* child : owner_->children()) child->transform().MarkChanged();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -55,6 +56,9 @@ class Transform : public Object {
   // Set whenever this transform or an ancestor changes; the reader clears it.
   bool hasChanged() const { return hasChanged_; }
   void SetHasChanged(bool changed) { hasChanged_ = changed; }
+  // Counts the same changes but is never reset, so an engine module can notice moves without
+  // taking the flag away from game code.
+  std::uint64_t changeCount() const { return changeCount_; }
 
   static glm::quat EulerToQuat(const glm::vec3& degrees);
   static glm::vec3 QuatToEuler(const glm::quat& q);
@@ -67,6 +71,7 @@ class Transform : public Object {
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
   bool hasChanged_ = true;
+  std::uint64_t changeCount_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,166 @@
+#include "platform/physics/detail/shapes.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "platform/physics/detail/bullet_math.h"
+
+namespace engine::physics_detail {
+
+namespace {
+
+constexpr float kMinHalfExtent = 0.0005f;
+constexpr btScalar kHullMargin = 0.01f;
+// Meshes up to this size are searched triangle by triangle: for a mesh replaced every step (the
+// cut ground has 36 triangles) building a search tree costs more than it saves.
+constexpr std::size_t kTreeFromTriangles = 64;
+
+// A triangle mesh without a search tree. It must not carry the triangle-mesh type, which Bullet
+// takes for a tree mesh, nor the custom concave type, which Bullet 3 gives to distance fields; a
+// concave type that nothing treats specially sends contacts and rays through processAllTriangles.
+class FlatTriangleMeshShape : public btTriangleMeshShape {
+ public:
+  explicit FlatTriangleMeshShape(btStridingMeshInterface* mesh) : btTriangleMeshShape(mesh) {
+    m_shapeType = FAST_CONCAVE_MESH_PROXYTYPE;
+  }
+  const char* getName() const override { return "FlatTriangleMesh"; }
+};
+
+float MaxOf(const glm::vec3& v) {
+  return std::max({v.x, v.y, v.z});
+}
+
+std::unique_ptr<btCollisionShape> Capsule(const ColliderShape& s, const glm::vec3& k) {
+  const int axis = std::clamp(s.direction, 0, 2);
+  float across = 0.0f;
+  for (int i = 0; i < 3; ++i) {
+    if (i != axis) across = std::max(across, k[i]);
+  }
+  const float radius = s.radius * across;
+  if (!(radius > 0.0f)) return nullptr;
+  const float cylinder = std::max(s.height * k[axis] - 2.0f * radius, 0.0f);
+  switch (axis) {
+    case 0:
+      return std::make_unique<btCapsuleShapeX>(radius, cylinder);
+    case 2:
+      return std::make_unique<btCapsuleShapeZ>(radius, cylinder);
+    default:
+      return std::make_unique<btCapsuleShape>(radius, cylinder);
+  }
+}
+
+std::unique_ptr<btCollisionShape> Box(const ColliderShape& s, const glm::vec3& k) {
+  glm::vec3 half = glm::abs(s.size) * 0.5f * k;
+  half = glm::max(half, glm::vec3(kMinHalfExtent));
+  auto box = std::make_unique<btBoxShape>(ToBt(half));
+  // The margin lies inside a box; keep it well inside small ones.
+  box->setMargin(std::min(btScalar(0.04), btScalar(0.2f * std::min({half.x, half.y, half.z}))));
+  return box;
+}
+
+std::unique_ptr<btCollisionShape> Hull(const ColliderShape& s, const glm::vec3& k) {
+  if (!s.points || s.points->empty()) return nullptr;
+  auto hull = std::make_unique<btConvexHullShape>();
+  for (const glm::vec3& p : *s.points) hull->addPoint(ToBt(p * k), false);
+  hull->recalcLocalAabb();
+  hull->setMargin(kHullMargin);
+  return hull;
+}
+
+void Mesh(const ColliderShape& s, const glm::vec3& k, ShapeRecord& out) {
+  if (!s.mesh || s.mesh->empty()) return;
+  const MeshData& mesh = *s.mesh;
+  out.vertices.reserve(mesh.positions.size() * 3);
+  out.sortedVertices.reserve(mesh.positions.size());
+  glm::vec3 lo(std::numeric_limits<float>::max());
+  glm::vec3 hi(std::numeric_limits<float>::lowest());
+  for (const glm::vec3& p : mesh.positions) {
+    const glm::vec3 v = p * k;
+    out.vertices.insert(out.vertices.end(), {v.x, v.y, v.z});
+    out.sortedVertices.push_back({v.x, v.y, v.z});
+    lo = glm::min(lo, v);
+    hi = glm::max(hi, v);
+  }
+  std::sort(out.sortedVertices.begin(), out.sortedVertices.end());
+  out.indices.assign(mesh.indices.begin(), mesh.indices.end());
+  out.meshArray = std::make_unique<btTriangleIndexVertexArray>(
+      static_cast<int>(out.indices.size() / 3), out.indices.data(), 3 * sizeof(int),
+      static_cast<int>(mesh.positions.size()), out.vertices.data(), 3 * sizeof(btScalar));
+  // Known bounds spare Bullet a pass over every triangle for each axis.
+  out.meshArray->setPremadeAabb(ToBt(lo), ToBt(hi));
+  if (out.indices.size() / 3 <= kTreeFromTriangles) {
+    out.shape = std::make_unique<FlatTriangleMeshShape>(out.meshArray.get());
+  } else {
+    out.shape = std::make_unique<btBvhTriangleMeshShape>(out.meshArray.get(), true, true);
+  }
+}
+
+Aabb LocalBox(const btCollisionShape& shape) {
+  btVector3 lo, hi;
+  shape.getAabb(btTransform::getIdentity(), lo, hi);
+  return ToAabb(lo, hi);
+}
+
+using Vertex = std::array<btScalar, 3>;
+
+}  // namespace
+
+ShapeRecord BuildShape(const ColliderShape& s, const glm::vec3& scale) {
+  ShapeRecord out;
+  const glm::vec3 k = glm::abs(scale);
+  switch (s.kind) {
+    case ColliderShape::Kind::Sphere:
+      if (const float r = s.radius * MaxOf(k); r > 0.0f)
+        out.shape = std::make_unique<btSphereShape>(r);
+      break;
+    case ColliderShape::Kind::Box:
+      out.shape = Box(s, k);
+      break;
+    case ColliderShape::Kind::Capsule:
+      out.shape = Capsule(s, k);
+      break;
+    case ColliderShape::Kind::ConvexHull:
+      out.shape = Hull(s, k);
+      break;
+    case ColliderShape::Kind::Mesh:
+      Mesh(s, k, out);
+      break;
+  }
+  return out;
+}
+
+std::vector<Aabb> ChangedRegions(const ShapeRecord& before, const ShapeRecord& after) {
+  if (!before.shape && !after.shape) return {};
+  if (!before.shape) return {LocalBox(*after.shape)};
+  if (!after.shape) return {LocalBox(*before.shape)};
+  if (!before.meshArray || !after.meshArray) {
+    const Aabb a = LocalBox(*before.shape);
+    const Aabb b = LocalBox(*after.shape);
+    return {Aabb{glm::min(a.min, b.min), glm::max(a.max, b.max)}};
+  }
+  const std::vector<Vertex>& a = before.sortedVertices;
+  const std::vector<Vertex>& b = after.sortedVertices;
+  std::vector<Aabb> regions;
+  for (int side = 0; side < 2; ++side) {
+    std::vector<Vertex> only;
+    if (side == 0) {
+      std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(only));
+    } else {
+      std::set_difference(b.begin(), b.end(), a.begin(), a.end(), std::back_inserter(only));
+    }
+    if (only.empty()) continue;
+    Aabb box{glm::vec3(only[0][0], only[0][1], only[0][2]),
+             glm::vec3(only[0][0], only[0][1], only[0][2])};
+    for (const Vertex& v : only) {
+      const glm::vec3 p(v[0], v[1], v[2]);
+      box.min = glm::min(box.min, p);
+      box.max = glm::max(box.max, p);
+    }
+    regions.push_back(box);
+  }
+  return regions;
+}
+
+}  // namespace engine::physics_detail

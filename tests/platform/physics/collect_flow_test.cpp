@@ -1,0 +1,154 @@
+// The collect phase end to end, with stand-ins for the game's components: a hole that moves
+// each frame and re-cuts the ground each physics step when its transform changed, hands touching
+// colliders from the flat ground over to the cut one, and turns obstacles in its fall zone
+// dynamic; a score trigger below counts what falls through.
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+
+#include "physics_fixture.h"
+#include "platform/physics/polygon_collider_2d.h"
+#include "platform/runtime/game_object.h"
+
+using engine::Collider;
+using engine::GameObject;
+using engine::Rigidbody;
+
+namespace {
+
+constexpr int kFallZoneLayer = 9;
+
+class StandInObstacle : public engine::Component {
+ public:
+  void OnTriggerEnter(Collider& other) override {
+    if (other.gameObject().layer() == kFallZoneLayer)
+      GetComponent<Rigidbody>()->SetKinematic(false);
+  }
+};
+
+class StandInHole : public engine::Component {
+ public:
+  Collider* flatGround = nullptr;
+  engine::MeshCollider* cutGround = nullptr;
+  engine::PolygonCollider2D* groundOutline = nullptr;
+  glm::vec3 velocity{0.0f};
+  int cuts = 0;
+
+  void Update() override {
+    if (velocity != glm::vec3(0.0f)) transform().Translate(velocity * runtime().time().deltaTime);
+  }
+
+  void FixedUpdate() override {
+    if (!transform().hasChanged()) return;
+    transform().SetHasChanged(false);
+    const glm::vec3 at = transform().position();
+    std::vector<glm::vec2> rim;
+    for (int i = 0; i < 32; ++i) {
+      const float a = glm::two_pi<float>() * static_cast<float>(i) / 32.0f;
+      rim.emplace_back(at.x + 1.5f * std::cos(a), at.z + 1.5f * std::sin(a));
+    }
+    groundOutline->SetPathCount(2);
+    groundOutline->SetPath(1, std::move(rim));
+    cutGround->SetMesh(groundOutline->MakeMesh());
+    ++cuts;
+  }
+
+  void OnTriggerEnter(Collider& other) override {
+    PhysicsOf().IgnoreCollision(other, *flatGround, true);
+    PhysicsOf().IgnoreCollision(other, *cutGround, false);
+  }
+  void OnTriggerExit(Collider& other) override {
+    PhysicsOf().IgnoreCollision(other, *flatGround, false);
+    PhysicsOf().IgnoreCollision(other, *cutGround, true);
+  }
+
+ private:
+  engine::PhysicsWorld& PhysicsOf() { return *engine::PhysicsWorld::Of(runtime()); }
+};
+
+class StandInScore : public engine::Component {
+ public:
+  std::vector<std::string> counted;
+  void OnTriggerEnter(Collider& other) override {
+    GameObject* parent = other.gameObject().parent();
+    if (parent && parent->GetComponent<StandInObstacle>()) counted.push_back(parent->name());
+  }
+};
+
+class CollectFlowTest : public testing_physics::PhysicsTest {
+ protected:
+  void SetUp() override {
+    flat = &Floor("flat ground", 0);
+    GameObject& ground = Make("cut ground", {0, 0, 0});
+    auto& outline = ground.AddComponent<engine::PolygonCollider2D>();
+    outline.SetPathCount(1);
+    outline.SetPath(0, {{-10, -10}, {10, -10}, {10, 10}, {-10, 10}});
+    cut = &ground.AddComponent<engine::MeshCollider>();
+    cut->SetMesh(outline.MakeMesh());
+
+    GameObject& holeObject = Make("hole", {-6, 0, -6});
+    hole = &holeObject.AddComponent<StandInHole>();
+    hole->flatGround = flat;
+    hole->cutGround = cut;
+    hole->groundOutline = &outline;
+    holeObject.AddComponent<engine::SphereCollider>(1.5f).SetTrigger(true);
+    GameObject& fallZone = Make("fall zone", {-6, 0, -6}, &holeObject);
+    fallZone.SetLayer(kFallZoneLayer);
+    fallZone.AddComponent<engine::SphereCollider>(1.2f).SetTrigger(true);
+
+    GameObject& scoreObject = Make("score", {0, -3, 0});
+    scoreObject.AddComponent<engine::BoxCollider>(glm::vec3(20, 1, 20)).SetTrigger(true);
+    score = &scoreObject.AddComponent<StandInScore>();
+
+    for (int i = 0; i < 5; ++i) {
+      // Three on the hole's way, two off it.
+      const glm::vec3 at = i < 3 ? glm::vec3(-3.0f + 3.0f * i, 0.2f, -3.0f + 3.0f * i)
+                                 : glm::vec3(6.0f, 0.2f, -6.0f + 3.0f * i);
+      Rigidbody& rb = Obstacle(fmt::format("obstacle{}", i), at);
+      rb.gameObject().AddComponent<StandInObstacle>();
+      rb.gameObject().AddComponent<engine::ConstantForce>(glm::vec3(0, -5, 0));
+      obstacles.push_back(&rb);
+      // At level set-up every obstacle ignores the cut ground.
+      world.IgnoreCollision(
+          *scene.Find(fmt::format("obstacle{}-shape", i))->GetComponent<Collider>(), *cut);
+    }
+  }
+
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) runtime.Frame(0.02f);
+  }
+
+  Collider* flat = nullptr;
+  engine::MeshCollider* cut = nullptr;
+  StandInHole* hole = nullptr;
+  StandInScore* score = nullptr;
+  std::vector<Rigidbody*> obstacles;
+};
+
+TEST_F(CollectFlowTest, ObstaclesOnTheHolesWayFallThroughAndAreCountedOnce) {
+  Frames(20);
+  EXPECT_EQ(hole->cuts, 1);  // a resting hole costs nothing
+  for (Rigidbody* rb : obstacles) EXPECT_TRUE(rb->isKinematic());
+
+  // Diagonally across the field at 3 m/s, then stop.
+  hole->velocity = glm::normalize(glm::vec3(1, 0, 1)) * 3.0f;
+  Frames(200);
+  hole->velocity = glm::vec3(0.0f);
+  Frames(100);
+
+  EXPECT_EQ(score->counted, (std::vector<std::string>{"obstacle0", "obstacle1", "obstacle2"}));
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FALSE(obstacles[i]->isKinematic());
+    EXPECT_LT(obstacles[i]->transform().position().y, -3.0f);
+  }
+  for (int i = 3; i < 5; ++i) {
+    EXPECT_TRUE(obstacles[i]->isKinematic());
+    EXPECT_EQ(obstacles[i]->transform().position().y, 0.2f);
+  }
+  EXPECT_GT(hole->cuts, 150);
+}
+
+}  // namespace
