@@ -1,6 +1,7 @@
 #include "core/extentions.h"
 
 #include "platform/navigation/nav_mesh.h"
+#include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/runtime/game_object.h"
@@ -113,6 +114,9 @@ engine::Bounds Extentions::GetBounds(const engine::GameObject& root, float expan
   for (const engine::GameObject* go : ordered) {
     if (const auto* renderer = go->GetComponent<engine::MeshRenderer>()) {
       box.Encapsulate(renderer->bounds());
+    } else if (const auto* collider = go->GetComponent<engine::Collider>()) {
+      const engine::Aabb solid = collider->bounds();
+      box.Encapsulate(engine::Bounds::FromMinMax(solid.min, solid.max));
     }
   }
   box.Expand(expand);

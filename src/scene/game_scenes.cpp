@@ -13,6 +13,7 @@
 #include "core/too_difficult_panel.h"
 #include "feedback/audio_manager_data.h"
 #include "feedback/custom_haptic.h"
+#include "platform/physics/primitive_colliders.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
@@ -132,6 +133,7 @@ void BuildWorld(engine::Scene& scene, const ChannelWiring& wiring, GameScenePart
   start.transform().SetLocalScale({3.2f, 0.15f, 3.2f});
   start.AddComponent<engine::MeshRenderer>(engine::PrimitiveMesh(engine::PrimitiveType::Cylinder),
                                            engine::Material::Create("Start Pad", kAccent));
+  start.AddComponent<engine::BoxCollider>(glm::vec3(1.0f, 2.0f, 1.0f));  // taps hit colliders
   start.AddComponent<StartButton>(
       wiring.HolderChannel<VoidEventChannel_SO>("StartButton", "_OnGameStartEvent"));
   parts.startButton = &start;

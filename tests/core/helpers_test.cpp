@@ -9,6 +9,7 @@
 #include "core/extentions.h"
 #include "core/helper.h"
 #include "platform/navigation/nav_mesh.h"
+#include "platform/physics/primitive_colliders.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/primitives.h"
@@ -210,6 +211,19 @@ TEST(GetBoundsTest, GrowsByActiveRenderersAndKeepsTheAveragePosition) {
   EXPECT_NEAR(box.min().x, 0.0f, 1e-5f);
   EXPECT_NEAR(box.max().x, 10.5f, 1e-5f);
   EXPECT_NEAR(box.max().y, 0.5f, 1e-5f);  // the inactive child does not count
+}
+
+TEST(GetBoundsTest, ColliderCountsWhereThereIsNoRenderer) {
+  engine::Runtime runtime;
+  engine::GameObject& root = runtime.scene().CreateObject("root");
+  engine::GameObject& solid = runtime.scene().CreateObject("solid", &root);
+  solid.transform().SetPosition({0, 0, 4});
+  solid.AddComponent<engine::BoxCollider>(glm::vec3(2.0f));
+  const engine::Bounds box = Utils::Extentions::GetBounds(root, 1.0f);
+  // From the average (0, 0, 2) to the far side of the box (z 3..5), then 0.5 more each side.
+  EXPECT_NEAR(box.min().z, 1.5f, 1e-5f);
+  EXPECT_NEAR(box.max().z, 5.5f, 1e-5f);
+  EXPECT_NEAR(box.max().x, 1.5f, 1e-5f);
 }
 
 TEST(MaterialHelpersTest, ChangeMatReplacesOneEntryAndBadIndicesChangeNothing) {
