@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/black_screen_canvas.h"
 #include "core/game_manager.h"
 #include "core/level_manager.h"
 #include "core/managers.h"
@@ -196,6 +197,17 @@ ResultPanel& BuildResultPanel(engine::Scene& scene, GameObject& canvas, const st
   return card.parent()->AddComponent<PlainResultPanel>(next);
 }
 
+// The overlay that darkens the screen behind a highlighted object; closed until the scene's hints
+// open it.
+void BuildBlackScreen(engine::Scene& scene) {
+  engine::Canvas& canvas = engine::ui::CreateCanvas(scene, "BlackScreenCanvas", 5);
+  GameObject& root = canvas.gameObject();
+  engine::ui::CreateImage(scene, "Black", root, Place::Fill(), Rgb(0, 0, 0, 0.6f));
+  engine::RectTransform& container =
+      engine::ui::CreateRect(scene, "Highlighted", root, Place::Fill());
+  root.AddComponent<BlackScreenCanvas>(container.transform()).Close();
+}
+
 void BuildScreen(engine::Scene& scene, const ChannelWiring& wiring, GameSceneParts& parts) {
   BuildWorld(scene, wiring, parts);
   engine::Canvas& canvas = engine::ui::CreateCanvas(scene, "Game Canvas");
@@ -206,6 +218,7 @@ void BuildScreen(engine::Scene& scene, const ChannelWiring& wiring, GameScenePar
       &BuildResultPanel(scene, root, "Victory Panel", "Level complete!", "NEXT"),
       &BuildResultPanel(scene, root, "Lose Panel", "Level failed", "RETRY"),
       &BuildResultPanel(scene, root, "Bonus Panel", "Bonus level done!", "NEXT")};
+  BuildBlackScreen(scene);
 }
 
 void BuildManagers(engine::Scene& scene, GameContent& content, const GameSceneParts& parts) {

@@ -4,11 +4,14 @@
 #include <cstdlib>
 
 #include "../platform/store/store_test_util.h"
+#include "app/front_end.h"
 #include "core/game_manager.h"
 #include "core/level_manager.h"
 #include "core/managers.h"
 #include "platform/input/input.h"
+#include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
+#include "platform/render/renderer.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/analytics.h"
 #include "platform/services/sdk.h"
@@ -26,7 +29,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The game with its UI and input, no window: taps go through the same input layer as a player's.
+// The game with the headless app's front end and a physics world: taps go through the same input
+// layer and tap raycast as a player's.
 class PlayTest : public testing::Test {
  protected:
   std::unique_ptr<GameContent> content;
@@ -34,10 +38,13 @@ class PlayTest : public testing::Test {
   store_test::CapturedTrace trace;
   engine::PreferenceStore prefs;
   engine::Runtime runtime{1};
-  engine::Screen screen;
-  engine::UiSystem ui{runtime, screen};
-  engine::Input input{runtime, screen, &ui};
   engine::tween::TweenManager tweens{runtime};
+  engine::PhysicsWorld physics{runtime};
+  engine::NullRenderer renderer;
+  app::FrontEnd frontEnd{runtime, renderer, engine::Screen{}};
+  engine::Screen& screen = frontEnd.screen();
+  engine::UiSystem& ui = frontEnd.ui();
+  engine::Input& input = frontEnd.input();
   engine::PublisherSdk sdk{runtime};
   engine::Analytics analytics{runtime};
   engine::ResourceStore resources{
