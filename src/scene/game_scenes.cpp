@@ -23,6 +23,7 @@
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
 #include "platform/ui/ui_factory.h"
+#include "scene/colour.h"
 #include "scene/game_content.h"
 
 namespace scene {
@@ -32,10 +33,6 @@ namespace {
 using namespace VANTREL;
 using engine::GameObject;
 using engine::ui::Place;
-
-glm::vec4 Rgb(int r, int g, int b, float a = 1.0f) {
-  return {r / 255.0f, g / 255.0f, b / 255.0f, a};
-}
 
 const glm::vec4 kInk = Rgb(54, 63, 92);
 const glm::vec4 kSoftInk = Rgb(104, 112, 138);
