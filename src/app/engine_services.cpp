@@ -34,11 +34,18 @@ EngineServices::EngineServices(engine::Runtime& runtime, const Options& options)
 
   tweens_.emplace(runtime);
   physics_.emplace(runtime);
+
+  sdk_.emplace(runtime);
+  runtime.SetService<engine::PublisherSdk>(&*sdk_);
+  analytics_.emplace(runtime);
+  runtime.SetService<engine::Analytics>(&*analytics_);
 }
 
 EngineServices::~EngineServices() {
   // Scene components talk to these services as they go, so the scene goes first.
   runtime_->UnloadScene();
+  runtime_->SetService<engine::Analytics>(nullptr);
+  runtime_->SetService<engine::PublisherSdk>(nullptr);
   runtime_->SetService<engine::Haptics>(nullptr);
   runtime_->SetService<engine::AudioDevice>(nullptr);
   runtime_->SetService<engine::ResourceStore>(nullptr);

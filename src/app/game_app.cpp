@@ -13,6 +13,9 @@
 #include "platform/render/renderer.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
+#include "platform/store/resource_store.h"
+#include "scene/game_content.h"
+#include "scene/game_scenes.h"
 
 namespace app {
 
@@ -38,6 +41,8 @@ int RunGame(const Options& options) {
   if (options.validate) return RunValidate();
   const std::uint64_t seed = options.seed.value_or(ClockSeed());
   if (!options.seed) engine::log::Info("seed: {} (pass --seed {} to repeat this run)", seed, seed);
+  // The game's data outlives the runtime: its scenes listen to the channel assets to the end.
+  std::unique_ptr<scene::GameContent> content;
   engine::Runtime runtime(seed);
 
   TraceWriter trace;
@@ -49,11 +54,24 @@ int RunGame(const Options& options) {
   EngineServices services(runtime, options);
   if (!services.ok()) return 1;
 
+  // The game's data, checked as a whole before anything starts: a bad file stops the game.
+  auto loaded = scene::LoadGameContent(*runtime.GetService<engine::ResourceStore>());
+  if (!loaded) {
+    engine::log::Error("{}", loaded.error());
+    return 1;
+  }
+  content = std::move(loaded.value());
+  scene::RegisterGameScenes(runtime, *content);
+
   if (options.headless) {
     // The same services as with a window, drawing nothing, so a bot can play through them.
     engine::NullRenderer renderer;
     FrontEnd frontEnd(runtime, renderer, engine::Screen{});
-    if (options.demo) LoadDemoScene(runtime);
+    if (options.demo) {
+      LoadDemoScene(runtime);
+    } else {
+      runtime.LoadScene(scene::kBootSceneIndex);
+    }
     RunHeadless(options, runtime);
     runtime.UnloadScene();  // before the front end goes
     return 0;

@@ -17,6 +17,7 @@
 #include "core/skipped_step.h"
 #include "feedback/audio_manager.h"
 #include "meta/size_data_so.h"
+#include "meta/upgrade_assets.h"
 #include "platform/render/particle_system.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
@@ -45,7 +46,8 @@ HoleParent::HoleParent(Setup setup)
       _notificationsParent(setup.notificationsParent),
       sizeUpNotice_(std::move(setup.sizeUpNotice)),
       fieldLayout_(setup.fieldLayout),
-      shareToWinWithoutRace_(setup.shareToWinWithoutRace) {}
+      shareToWinWithoutRace_(setup.shareToWinWithoutRace),
+      upgradesWithoutManager_(setup.upgradesWithoutManager) {}
 
 namespace {
 
@@ -57,6 +59,19 @@ Level* CurrentLevel() {
 }  // namespace
 
 void HoleParent::Init() {
+  // The upgrade manager initialises the upgrade data one frame earlier; without it, do it here
+  // so the growth restarts at every level.
+  if (!Managers::UpgradeManager && upgradesWithoutManager_) {
+    ReportSkippedOnce("HoleParent.Init: upgrade data",
+                      "no UpgradeManager in this build; the hole initialises the upgrade data");
+    UpgradeAssets& upgrades = *upgradesWithoutManager_;
+    if (upgrades.time) upgrades.time->Init();
+    if (upgrades.size) {
+      upgrades.size->Init();
+      upgrades.size->SetOffsetEndValue();
+    }
+    if (upgrades.power) upgrades.power->Init();
+  }
   // The field differs from level to level; lay it out before the hole is placed on it.
   if (Level* level = CurrentLevel()) {
     auto* data = level->GetComponent<LevelFieldData>();

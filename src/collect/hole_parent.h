@@ -20,6 +20,7 @@ class FieldLayout;
 class HoleController;
 class MyTimer;
 class SizeData_SO;
+struct UpgradeAssets;
 
 // The player's hole. During the collect phase it adds up the value of every swallowed object,
 // shows the progress towards the next growth step and grows the hole step by step; it sets the
@@ -49,6 +50,8 @@ class HoleParent : public engine::Component {
     // Without the race, a normal level is won when at least this share of its value was
     // collected.
     float shareToWinWithoutRace = 0.5f;
+    // The upgrade data to initialise at each level set-up while no upgrade manager does it.
+    UpgradeAssets* upgradesWithoutManager = nullptr;
   };
 
   explicit HoleParent(Setup setup);
@@ -98,6 +101,7 @@ class HoleParent : public engine::Component {
   std::string sizeUpNotice_;
   engine::Handle<FieldLayout> fieldLayout_;
   float shareToWinWithoutRace_;
+  UpgradeAssets* upgradesWithoutManager_;
 };
 
 }  // namespace VANTREL

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "meta/upgrade_prefs_keys.h"
+#include "core/player_prefs_keys.h"
 
 namespace VANTREL {
 
@@ -10,11 +10,11 @@ PowerData_SO::PowerData_SO(UpgradeTable<PowerData> table, engine::PreferenceStor
     : UpgradeData_SO(std::move(table), prefs) {}
 
 void PowerData_SO::Init() {
-  SetCurrentLvl(ReadSavedLevel(upgrade_prefs_keys::kPowerUpgrade));
+  SetCurrentLvl(ReadSavedLevel(PlayerPrefsKeys::PowerUpgrade));
 }
 
 void PowerData_SO::SavePrefrence() {
-  WriteSavedLevel(upgrade_prefs_keys::kPowerUpgrade);
+  WriteSavedLevel(PlayerPrefsKeys::PowerUpgrade);
 }
 
 float PowerData_SO::GetPowerMultiplier() const {

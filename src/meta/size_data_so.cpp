@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "meta/upgrade_prefs_keys.h"
+#include "core/player_prefs_keys.h"
 
 namespace VANTREL {
 
@@ -20,11 +20,11 @@ SizeData_SO::SizeData_SO(SizeDataTables tables, engine::PreferenceStore& prefs)
 
 void SizeData_SO::Init() {
   _runtimeSizeUpgradeLvl = 0;
-  SetCurrentLvl(ReadSavedLevel(upgrade_prefs_keys::kSizeUpgrade));
+  SetCurrentLvl(ReadSavedLevel(PlayerPrefsKeys::SizeUpgrade));
 }
 
 void SizeData_SO::SavePrefrence() {
-  WriteSavedLevel(upgrade_prefs_keys::kSizeUpgrade);
+  WriteSavedLevel(PlayerPrefsKeys::SizeUpgrade);
   // A bought size may already be past the first growth steps: growth goes on from the highest
   // step that is not larger than it. The step never moves down.
   const float bought = GetSizeBeforePlay();

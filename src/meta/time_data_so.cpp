@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "meta/upgrade_prefs_keys.h"
+#include "core/player_prefs_keys.h"
 
 namespace VANTREL {
 
@@ -10,11 +10,11 @@ TimeData_SO::TimeData_SO(UpgradeTable<TimeData> table, engine::PreferenceStore& 
     : UpgradeData_SO(std::move(table), prefs) {}
 
 void TimeData_SO::Init() {
-  SetCurrentLvl(ReadSavedLevel(upgrade_prefs_keys::kTimeUpgrade));
+  SetCurrentLvl(ReadSavedLevel(PlayerPrefsKeys::TimeUpgrade));
 }
 
 void TimeData_SO::SavePrefrence() {
-  WriteSavedLevel(upgrade_prefs_keys::kTimeUpgrade);
+  WriteSavedLevel(PlayerPrefsKeys::TimeUpgrade);
 }
 
 int TimeData_SO::GetTime() const {

@@ -13,6 +13,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scene.h"
 #include "platform/ui/ui_factory.h"
+#include "scene/colour.h"
 
 namespace VANTREL {
 
@@ -24,9 +25,7 @@ using engine::ui::Place;
 constexpr float kFieldHalfWidth = 11.0f;
 constexpr float kFieldHalfDepth = 17.0f;
 
-glm::vec4 Rgb(int r, int g, int b, float a = 1.0f) {
-  return {r / 255.0f, g / 255.0f, b / 255.0f, a};
-}
+using scene::Rgb;
 
 // Rolls its object over the field by the joystick's direction.
 class DemoRoller : public engine::Component {

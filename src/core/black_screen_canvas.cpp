@@ -1,0 +1,20 @@
+#include "core/black_screen_canvas.h"
+
+#include "core/extentions.h"
+#include "platform/runtime/game_object.h"
+
+namespace VANTREL {
+
+void BlackScreenCanvas::SetBlackImgAsParentOf(engine::Transform& obj) {
+  if (engine::Transform* parent = _parent.Get()) obj.gameObject().SetParent(&parent->gameObject());
+}
+
+void BlackScreenCanvas::Open() {
+  Extentions::Show(gameObject());
+}
+
+void BlackScreenCanvas::Close() {
+  Extentions::Hide(gameObject());
+}
+
+}  // namespace VANTREL

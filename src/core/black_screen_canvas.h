@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/runtime/component.h"
+#include "platform/runtime/handle.h"
+#include "platform/runtime/transform.h"
+
+namespace VANTREL {
+
+// An overlay that darkens the screen behind a highlighted object.
+class BlackScreenCanvas : public engine::Component {
+ public:
+  explicit BlackScreenCanvas(engine::Transform& parent) : _parent(parent) {}
+
+  // Puts obj under the overlay's container, keeping its world pose.
+  void SetBlackImgAsParentOf(engine::Transform& obj);
+  void Open();
+  void Close();
+
+ private:
+  engine::Handle<engine::Transform> _parent;
+};
+
+}  // namespace VANTREL

@@ -1,0 +1,64 @@
+#include "core/channels/channel_assets.h"
+
+#include <functional>
+
+namespace VANTREL {
+
+namespace {
+
+template <class T>
+std::unique_ptr<ChannelAsset> MakeLoaded(const std::string& name) {
+  auto channel = std::make_unique<T>(name);
+  channel->OnEventRaise.emplace();
+  return channel;
+}
+
+struct Maker {
+  std::string className;
+  std::function<std::unique_ptr<ChannelAsset>(const std::string&)> make;
+};
+
+const std::vector<Maker>& Makers() {
+  static const std::vector<Maker> makers = {
+      {"VoidEventChannel_SO", MakeLoaded<VoidEventChannel_SO>},
+      {"BoolEventChannel_SO", MakeLoaded<BoolEventChannel_SO>},
+      {"IntEventChannel_SO", MakeLoaded<IntEventChannel_SO>},
+      {"FloatEventChannel_SO", MakeLoaded<FloatEventChannel_SO>},
+      {"DoubleEventChannel_SO", MakeLoaded<DoubleEventChannel_SO>},
+      {"Vector3EventChannel_SO", MakeLoaded<Vector3EventChannel_SO>},
+      {"ColliderEventChannel_SO", MakeLoaded<ColliderEventChannel_SO>},
+      {"ProjectileEventChannel_SO", MakeLoaded<ProjectileEventChannel_SO>},
+      {"Obstacle_SOChannel_SO", MakeLoaded<Obstacle_SOChannel_SO>},
+      {"Obstacle_SOandIntChannel_SO", MakeLoaded<Obstacle_SOandIntChannel_SO>},
+  };
+  return makers;
+}
+
+}  // namespace
+
+const std::vector<std::string>& ChannelAssets::ClassNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> out;
+    for (const Maker& m : Makers()) out.push_back(m.className);
+    return out;
+  }();
+  return names;
+}
+
+ChannelAsset* ChannelAssets::Create(std::string_view className, const std::string& name) {
+  if (assets_.count(name) > 0) return nullptr;
+  for (const Maker& m : Makers()) {
+    if (m.className != className) continue;
+    auto& slot = assets_[name];
+    slot = m.make(name);
+    return slot.get();
+  }
+  return nullptr;
+}
+
+ChannelAsset* ChannelAssets::Find(const std::string& name) const {
+  auto it = assets_.find(name);
+  return it == assets_.end() ? nullptr : it->second.get();
+}
+
+}  // namespace VANTREL

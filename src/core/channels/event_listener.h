@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/channels/event_channel.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/handle.h"
+#include "platform/runtime/log.h"
+
+namespace VANTREL {
+
+// Forwards every raise of its channel to its own response list while it is enabled. Enabling
+// subscribes at the end of the channel's list, so listeners of one channel are reached in the
+// order they were enabled; disabling removes exactly the callback that enabling added.
+template <class ChannelT>
+class EventListener : public engine::Component {
+ public:
+  using ChannelType = ChannelT;
+  using EventType = typename ChannelT::EventType;
+
+  explicit EventListener(ChannelT* channel = nullptr) : _channel(channel) {}
+
+  // Set where the scene is built, before the listener is enabled.
+  void SetChannel(ChannelT* channel) { _channel = channel; }
+  ChannelT* channel() const { return _channel; }
+  // The listener's response list; responses are bound where the scene is built.
+  EventType& responses() { return OnEventRaise; }
+
+ protected:
+  void OnEnable() override {
+    if (!Usable()) return;
+    _channel->OnEventRaise->AddListener(
+        &OnEventRaise,
+        [self = engine::Handle<engine::Component>(this), event = &OnEventRaise](auto... args) {
+          if (self) event->Invoke(args...);
+        });
+  }
+
+  void OnDisable() override {
+    if (_channel && _channel->OnEventRaise) _channel->OnEventRaise->RemoveListener(&OnEventRaise);
+  }
+
+ private:
+  // A listener without a channel, or on a channel whose event is missing, is a scene error:
+  // it says so once and listens to nothing.
+  bool Usable() {
+    if (_channel && _channel->OnEventRaise) return true;
+    if (!reported_) {
+      reported_ = true;
+      if (!_channel) {
+        engine::log::Error("event listener on '{}' has no channel; it receives nothing", name());
+      } else {
+        engine::log::Error("event listener on '{}': channel '{}' has no event; it receives nothing",
+                           name(), _channel->name());
+      }
+    }
+    return false;
+  }
+
+  ChannelT* _channel;
+  EventType OnEventRaise;
+  bool reported_ = false;
+};
+
+#define VANTREL_LISTENER(Name, ChannelT)              \
+  class Name final : public EventListener<ChannelT> { \
+   public:                                            \
+    using EventListener::EventListener;               \
+  }
+
+VANTREL_LISTENER(VoidEventListner, VoidEventChannel_SO);
+VANTREL_LISTENER(BoolEventListner, BoolEventChannel_SO);
+VANTREL_LISTENER(IntEventListner, IntEventChannel_SO);
+VANTREL_LISTENER(FloatEventListner, FloatEventChannel_SO);
+VANTREL_LISTENER(DoubliEventListner, DoubleEventChannel_SO);
+VANTREL_LISTENER(Vector3EventListner, Vector3EventChannel_SO);
+VANTREL_LISTENER(ColliderEventListner, ColliderEventChannel_SO);
+VANTREL_LISTENER(ProjectileEventListner, ProjectileEventChannel_SO);
+VANTREL_LISTENER(Obstacle_SOEventListner, Obstacle_SOChannel_SO);
+VANTREL_LISTENER(Obstacle_SOandIntEventListner, Obstacle_SOandIntChannel_SO);
+
+#undef VANTREL_LISTENER
+
+}  // namespace VANTREL

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/channels/event_channel.h"
+#include "core/result_panel.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/handle.h"
+#include "platform/runtime/routine.h"
+
+namespace VANTREL {
+
+class HoleParent;
+
+// The frame of one level: prepares the screen, tells the publisher SDK when play starts, and
+// settles the level exactly once (announce, count, feedback, and the result panel 1 s later).
+class GameManager : public engine::Component {
+ public:
+  static inline bool s_isGameOver = false;  // from the first Result of a level to the next Init
+
+  struct Panels {
+    ResultPanel* _victoryPanel = nullptr;
+    ResultPanel* _losePanel = nullptr;
+    ResultPanel* _bonusPanel = nullptr;
+  };
+
+  GameManager(BoolEventChannel_SO* onGameFinish, Panels panels, engine::GameObject* startButton);
+
+  // Fourth step of Managers.Initialize: game not over, 60 fps, panels closed, start object shown.
+  void Init();
+  // Response to the game-start channel.
+  void OnGameStartPlaying();
+  // Settles the level; every call after the first in a level is ignored.
+  void Result(bool state);
+
+  engine::Handle<HoleParent> _holeParent;  // the player's hole, reached by other parts
+
+ private:
+  engine::Routine ResultRoutine(bool won, float wait);
+  void TracePhase(const char* name, const std::string& detail);
+
+  BoolEventChannel_SO* _OnGameFinish_SO_Bool;
+  engine::Handle<ResultPanel> _victoryPanel;
+  engine::Handle<ResultPanel> _losePanel;
+  engine::Handle<ResultPanel> _bonusPanel;
+  engine::Handle<engine::GameObject> _startButton;
+};
+
+}  // namespace VANTREL

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/runtime/component.h"
+#include "platform/runtime/handle.h"
+
+namespace VANTREL {
+
+struct Level_SO;
+
+// The root of every level template: the level's money settings, and the totals its obstacles
+// add up to, computed when the game is initialised.
+class Level : public engine::Component {
+ public:
+  Level(const Level_SO* lvlInfo, engine::GameObject* holeGameObj)
+      : _lvlInfo(lvlInfo), _holeGameObj(holeGameObj) {}
+
+  float TotalBaseScoreInLvl = 0.0f;
+  int TotalObstacles = 0;
+  const Level_SO* _lvlInfo;
+
+  // Response to the game-init channel: hides the template's hole marker and sums the base value
+  // of every obstacle on an active object of the level.
+  void SetUp();
+
+ private:
+  engine::Handle<engine::GameObject> _holeGameObj;
+};
+
+// A level that ends after its collect phase; it adds nothing to Level.
+class BonusLvl final : public Level {
+ public:
+  using Level::Level;
+};
+
+}  // namespace VANTREL

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/runtime/component.h"
+#include "platform/runtime/handle.h"
+
+namespace engine {
+class Slider;
+class Text;
+}  // namespace engine
+
+namespace VANTREL {
+
+// The level's progress bar and the attempt label.
+class ProgressController : public engine::Component {
+ public:
+  ProgressController(engine::Slider& lvlProgressSlider, engine::Text& attemptTxt);
+
+  // Response to the game-init channel: the bar is hidden in a bonus level and shown otherwise;
+  // the label reads "ATTEMPT: N".
+  void Init();
+  // Response to the total-score channel: eases the bar to the collected share of the level's
+  // base value in 0.1 s.
+  void SetProgress(float totalScore);
+  // Response to the end of the collect phase: hides the bar.
+  void OnTimeComplete();
+
+ private:
+  engine::Handle<engine::Slider> _lvlProgressSlider;
+  engine::Handle<engine::Text> _attemptTxt;
+};
+
+}  // namespace VANTREL

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/channels/event.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/handle.h"
+#include "platform/runtime/routine.h"
+
+namespace engine {
+class Slider;
+}
+
+namespace VANTREL {
+
+// The boot scene's one component: asks for 60 fps, starts the publisher SDK, and once the SDK is
+// ready loads the game scene (build index 1) asynchronously behind the loading bar.
+class SceneChanger : public engine::Component {
+ public:
+  static constexpr int kGameSceneIndex = 1;
+  static inline engine::Handle<SceneChanger> _instance;
+
+  // The boot component, found in the loaded scene once and cached.
+  static SceneChanger* instance();
+  static void SetInstance(SceneChanger* value) { _instance.Reset(value); }
+
+  explicit SceneChanger(engine::Slider* loadingSlider = nullptr);
+
+  // Registers the ready callback, then initialises the SDK, in that order.
+  void CallPublisherSdkInitialization();
+  void OnPublisherSdkReady();
+  // Starts the same load; for a button.
+  void ChangeScene();
+
+  // Declared for code that wants to hear of it; nothing raises it.
+  Event<> sentTrackingAuthorizationRequest;
+
+ protected:
+  void Awake() override;
+
+ private:
+  engine::Routine LoadYourAsyncScene();
+
+  engine::Handle<engine::Slider> loadingSlider;
+};
+
+}  // namespace VANTREL

@@ -1,0 +1,14 @@
+#include "core/spawned_objects_parent.h"
+
+#include "platform/runtime/game_object.h"
+#include "platform/runtime/scene.h"
+
+namespace VANTREL {
+
+void SpawnedObjectsParent::Init() {
+  // Copied: the children stay listed until the frame ends, but keep the walk independent.
+  const std::vector<engine::GameObject*> children = gameObject().children();
+  for (engine::GameObject* child : children) scene().Destroy(*child);
+}
+
+}  // namespace VANTREL

@@ -1,0 +1,36 @@
+#include "core/too_difficult_panel.h"
+
+#include "core/extentions.h"
+#include "platform/runtime/runtime.h"
+#include "platform/services/analytics.h"
+
+namespace VANTREL {
+
+void TooDifficultPanel::OpenPanel() {
+  if (engine::GameObject* panel = _panel.Get()) Extentions::Show(*panel);
+}
+
+void TooDifficultPanel::ClosePanel() {
+  if (engine::GameObject* panel = _panel.Get()) Extentions::Hide(*panel);
+}
+
+bool TooDifficultPanel::isOpen() const {
+  const engine::GameObject* panel = _panel.Get();
+  return panel && panel->activeSelf();
+}
+
+void TooDifficultPanel::OnClickClaimButton() {
+  ClosePanel();
+  for (VoidEventChannel_SO* claim :
+       {channels_._ClaimTimerBoosterEvent, channels_._ClaimMagnetBoosterEvent,
+        channels_._ClaimSpeedBoosterEvent}) {
+    if (claim) claim->Raise();
+  }
+  if (auto* analytics = runtime().GetService<engine::Analytics>()) {
+    analytics->DesignEvent("Claim All Boosters");
+  } else {
+    engine::log::Error("no analytics service: \"Claim All Boosters\" is not sent");
+  }
+}
+
+}  // namespace VANTREL

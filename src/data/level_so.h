@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace VANTREL {
+
+// The money settings of a level; levels may share one.
+struct Level_SO {
+  std::string name;
+  int _baseMoneyOnGameCompletion = 0;        // fixed coins for finishing the level
+  float _baseMoneymultiplicationFactor = 0;  // factor on the value-based money and rank rewards
+};
+
+}  // namespace VANTREL

@@ -1,0 +1,11 @@
+#include "platform/services/analytics.h"
+
+#include <string>
+
+namespace engine {
+
+void Analytics::DesignEvent(std::string_view name) {
+  runtime_->Trace({{"ev", "analytics"}, {"name", std::string(name)}});
+}
+
+}  // namespace engine

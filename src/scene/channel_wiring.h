@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/channels/channel_assets.h"
+#include "platform/store/json_reader.h"
+
+namespace engine {
+class GameObject;
+class Component;
+class Scene;
+}  // namespace engine
+
+namespace scene {
+
+// One channel asset a field holds (one per kind for per-kind holders) and the responses bound to
+// it, in order.
+struct WiringBinding {
+  std::string instance;
+  std::string channel;
+  std::vector<std::string> responses;
+};
+
+// One row of the wiring table.
+struct WiringRow {
+  std::string field;
+  std::string channelClass;
+  std::string holder;
+  std::vector<WiringBinding> bindings;
+};
+
+// The game's channel assets and the wiring table, read from assets/data/channels.json: which
+// channel asset each holder's field raises, and which responses listen to it, in table order.
+class ChannelWiring {
+ public:
+  // Reads and checks the file: every channel of a known class and unique name, every field of
+  // the game exactly once with its class, every binding on an existing channel of that class,
+  // every response known and taking that payload. Throws engine::DataError naming the field.
+  static void Read(const engine::JsonReader& file, ChannelWiring& into);
+
+  VANTREL::ChannelAssets& assets() { return assets_; }
+  const std::vector<WiringRow>& rows() const { return rows_; }
+
+  // The channel asset held by holder's field (and kind, for per-kind holders); nullptr, with
+  // an error, when the table has none.
+  template <class T>
+  T* HolderChannel(std::string_view holder, std::string_view field,
+                   std::string_view instance = {}) const {
+    return dynamic_cast<T*>(FindHolderChannel(holder, field, instance));
+  }
+
+  // Adds to host, in table order, a listener for every scene response whose component is in
+  // this build, each calling the responder found in the scene. Returns the responses that wait
+  // for components this build does not have yet ("Class.Operation").
+  std::vector<std::string> BindSceneResponses(engine::GameObject& host,
+                                              const engine::Scene& scene) const;
+  // Adds to a template's root, in table order, a listener for every response of templateClass,
+  // calling target.
+  void BindTemplateResponses(std::string_view templateClass, engine::GameObject& root,
+                             engine::Component& target) const;
+
+ private:
+  VANTREL::ChannelAsset* FindHolderChannel(std::string_view holder, std::string_view field,
+                                           std::string_view instance) const;
+
+  VANTREL::ChannelAssets assets_;
+  std::vector<WiringRow> rows_;
+};
+
+}  // namespace scene

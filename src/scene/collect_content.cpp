@@ -1,0 +1,43 @@
+#include "scene/collect_content.h"
+
+namespace scene {
+
+std::vector<VANTREL::GrabbedItem> CollectContent::TallyEntries() const {
+  std::vector<VANTREL::GrabbedItem> entries;
+  for (const auto& kind : kinds) entries.push_back({kind.get(), 0});
+  return entries;
+}
+
+std::set<std::string> CollectContent::TemplateNames() const {
+  std::set<std::string> names;
+  for (const VANTREL::ObstacleKind& kind : catalog.kinds) names.insert(kind.templateName());
+  return names;
+}
+
+std::unique_ptr<CollectContent> MakeCollectContent(VANTREL::ObstacleCatalog catalog) {
+  auto content = std::make_unique<CollectContent>();
+  content->catalog = std::move(catalog);
+  for (const VANTREL::ObstacleKind& kind : content->catalog.kinds) {
+    auto asset = std::make_unique<VANTREL::Obstacle_SO>();
+    asset->name = kind.name;
+    asset->Sprite = kind.Sprite;
+    asset->Index = kind.Index;
+    asset->ProjectilePrefab = kind.ProjectilePrefab;
+    asset->Value = kind.Value;
+    content->kinds.push_back(std::move(asset));
+  }
+  return content;
+}
+
+engine::Result<std::unique_ptr<CollectContent>> LoadCollectContent(
+    const engine::ResourceStore& resources) {
+  using Out = engine::Result<std::unique_ptr<CollectContent>>;
+  auto catalog = VANTREL::LoadObstacleCatalog(resources);
+  if (!catalog) return Out::Fail(catalog.error());
+  engine::PreferenceStore checkOnly;  // in memory: the real assets use the game's store
+  auto upgrades = VANTREL::LoadUpgradeAssets(resources, checkOnly);
+  if (!upgrades) return Out::Fail(upgrades.error());
+  return Out::Ok(MakeCollectContent(std::move(catalog.value())));
+}
+
+}  // namespace scene

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "collect/obstacle_catalog.h"
+#include "data/grabbed_item.h"
+#include "data/obstacle_so.h"
+#include "meta/upgrade_assets.h"
+#include "platform/store/resource_store.h"
+
+namespace scene {
+
+// What the collect phase is built from: the obstacle kinds of data/obstacles.json and one
+// Obstacle_SO per kind, shared for the whole run.
+struct CollectContent {
+  VANTREL::ObstacleCatalog catalog;
+  std::vector<std::unique_ptr<VANTREL::Obstacle_SO>> kinds;  // kinds[i] has Index i
+  // The size, time and power data, made on the game's preference store when the game scene is
+  // built (their files are checked when the content loads).
+  VANTREL::UpgradeAssets upgrades;
+
+  // The level tally's entries: one per kind, in Index order.
+  std::vector<VANTREL::GrabbedItem> TallyEntries() const;
+  // The template names a level may place ("Obstacle/<Kind>").
+  std::set<std::string> TemplateNames() const;
+};
+
+// Loads and checks data/obstacles.json and the three upgrade data files; the error names the
+// file and the field.
+engine::Result<std::unique_ptr<CollectContent>> LoadCollectContent(
+    const engine::ResourceStore& resources);
+std::unique_ptr<CollectContent> MakeCollectContent(VANTREL::ObstacleCatalog catalog);
+
+}  // namespace scene

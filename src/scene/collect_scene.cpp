@@ -1,0 +1,435 @@
+#include "scene/collect_scene.h"
+
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+
+#include "collect/camera_director.h"
+#include "collect/collect_names.h"
+#include "collect/destroy_objects.h"
+#include "collect/field_layout.h"
+#include "collect/floating_notice.h"
+#include "collect/hole_controller.h"
+#include "collect/hole_look.h"
+#include "collect/hole_parent.h"
+#include "collect/magnet.h"
+#include "collect/magnet_look.h"
+#include "collect/my_timer.h"
+#include "collect/score_trigger.h"
+#include "core/game_manager.h"
+#include "core/level_manager.h"
+#include "core/managers.h"
+#include "platform/camera/virtual_camera.h"
+#include "platform/input/on_screen_joystick.h"
+#include "platform/physics/mesh_collider.h"
+#include "platform/physics/polygon_collider_2d.h"
+#include "platform/physics/primitive_colliders.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/primitives.h"
+#include "platform/runtime/log.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/templates.h"
+#include "platform/tween/tween_manager.h"
+#include "platform/tween/ui_shortcuts.h"
+#include "platform/ui/ui_factory.h"
+#include "scene/collect_content.h"
+#include "scene/game_content.h"
+#include "scene/hole_meshes.h"
+#include "scene/obstacle_templates.h"
+
+namespace scene {
+
+namespace {
+
+using namespace VANTREL;
+using engine::GameObject;
+using engine::ui::Place;
+
+constexpr const char* kSizeUpNotice = "Notice/SizeUp";
+
+// The collect phase's editor-set values.
+struct Tuning {
+  // Trigger volumes of the hole, in its local units (they grow with it). The opening's radius
+  // is 0.575: the hand-over volume reaches past it, the fall zone just past it.
+  float holeCollRadius = 0.75f;
+  float fallZoneRadius = 0.62f;
+  float pullZoneRadius = 1.2f;
+  float magnetRadiusMultiplier = 3.2f;
+  float secForMagnet = 6.0f;
+  float speedMultiplier = 1.6f;
+  float timerForIncreasedSpeed = 8.0f;
+  int additionalTime = 15;
+  float wellDepth = 2.2f;  // down to the score trigger
+  // Until the race exists: the share of a level's value that wins it.
+  float shareToWinWithoutRace = 0.5f;
+  CameraDirector::Views views;
+  glm::vec3 cameraDamping{0.12f, 0.12f, 0.12f};
+};
+
+glm::vec4 Rgb(int r, int g, int b, float a = 1.0f) {
+  return {r / 255.0f, g / 255.0f, b / 255.0f, a};
+}
+
+std::vector<glm::vec2> UnitCircle(int points) {
+  std::vector<glm::vec2> circle;
+  for (int i = 0; i < points; ++i) {
+    const float a = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(points);
+    circle.emplace_back(std::cos(a), std::sin(a));
+  }
+  return circle;
+}
+
+std::shared_ptr<engine::Material> Flat(const char* name, const glm::vec4& color,
+                                       engine::Shading shading = engine::Shading::Lit) {
+  auto material = engine::Material::Create(name, color, shading);
+  material->rim = 0.0f;
+  material->glossiness = 0.0f;
+  if (color.a < 1.0f) material->blend = engine::BlendMode::Transparent;
+  return material;
+}
+
+engine::MeshRenderer& Draw(GameObject& go, std::shared_ptr<engine::Mesh> mesh,
+                           std::shared_ptr<engine::Material> material, bool shadows) {
+  auto& renderer = go.AddComponent<engine::MeshRenderer>(std::move(mesh), std::move(material));
+  renderer.castShadows = shadows;
+  return renderer;
+}
+
+GameObject& Child(engine::Scene& scene, const char* name, GameObject& parent,
+                  const glm::vec3& local = glm::vec3(0.0f)) {
+  GameObject& go = scene.CreateObject(name, &parent);
+  go.transform().SetLocalPosition(local);
+  return go;
+}
+
+engine::SphereCollider& Volume(GameObject& go, float radius) {
+  auto& volume = go.AddComponent<engine::SphereCollider>(radius);
+  volume.SetTrigger(true);
+  return volume;
+}
+
+// --- The field ---------------------------------------------------------------------------------
+
+struct Field {
+  FieldLayout* layout = nullptr;
+  engine::PolygonCollider2D* ground2D = nullptr;
+  engine::PolygonCollider2D* hole2D = nullptr;
+  engine::MeshCollider* cutGround = nullptr;
+  engine::BoxCollider* flatGround = nullptr;
+  std::shared_ptr<engine::Mesh> groundMesh;
+  engine::Transform* borders[4] = {};  // left, right, up, down
+};
+
+Field BuildField(engine::Scene& scene, const ChannelWiring& wiring) {
+  Field f;
+  // The 2D plane of the cut: its objects stay unrotated and unscaled at the origin, so plane
+  // points serve as their local points.
+  GameObject& plane = scene.CreateObject("Plane2D");
+  f.ground2D = &Child(scene, "Ground2D", plane).AddComponent<engine::PolygonCollider2D>();
+  f.ground2D->SetPathCount(1);
+  GameObject& hole2D = Child(scene, "Hole2D", plane);
+  f.hole2D = &hole2D.AddComponent<engine::PolygonCollider2D>();
+  f.hole2D->SetPathCount(1);
+  f.hole2D->SetPath(0, UnitCircle(40));
+
+  GameObject& root = scene.CreateObject("Field");
+  f.flatGround = &Child(scene, "FlatGround", root).AddComponent<engine::BoxCollider>();
+  GameObject& cut = Child(scene, "CutGround", root);
+  f.cutGround = &cut.AddComponent<engine::MeshCollider>();
+  f.groundMesh = engine::Mesh::Create(engine::MeshData{}, "Cut ground");
+  auto groundMaterial = Flat("Ground", Rgb(150, 208, 158));
+  Draw(cut, f.groundMesh, groundMaterial, false);
+
+  const char* borderNames[4] = {"LeftBorder", "RightBorder", "UpBorder", "DownBorder"};
+  for (int i = 0; i < 4; ++i) f.borders[i] = &Child(scene, borderNames[i], root).transform();
+
+  GameObject& score = Child(scene, "ScoreTrigger", root);
+  auto& scoreVolume = score.AddComponent<engine::BoxCollider>();
+  scoreVolume.SetTrigger(true);
+  score.AddComponent<ScoreTrigger>(
+      wiring.HolderChannel<FloatEventChannel_SO>("ScoreTrigger", "_OnIncHoleScale_Float"));
+  GameObject& floor = Child(scene, "DestructiveSurface", root);
+  auto& floorBox = floor.AddComponent<engine::BoxCollider>();
+  floor.AddComponent<DestroyObjects>();
+
+  f.layout = &root.AddComponent<FieldLayout>(FieldLayout::Parts{
+      f.borders[0], f.borders[1], f.borders[2], f.borders[3], f.flatGround, f.ground2D,
+      &scoreVolume, &floorBox, groundMaterial});
+  f.layout->Apply(LevelField{});
+  return f;
+}
+
+// --- The hole ----------------------------------------------------------------------------------
+
+engine::ParticleSystem& Particles(GameObject& go, const glm::vec4& color) {
+  auto& particles = go.AddComponent<engine::ParticleSystem>();
+  particles.main().startColor = color;
+  particles.main().playOnAwake = false;
+  return particles;
+}
+
+// The HUD pieces the hole refers to.
+struct HudParts {
+  engine::OnScreenJoystick* joystick = nullptr;
+  MyTimer* timer = nullptr;
+  engine::Image* growthFill = nullptr;
+  GameObject* controlTutorial = nullptr;
+  engine::Transform* notifications = nullptr;
+};
+
+HoleParent& BuildHole(engine::Scene& scene, const ChannelWiring& wiring, const Field& field,
+                      CollectContent& collect, CameraDirector* camera, const Tuning& tuning,
+                      const HudParts& hud) {
+  // The dark well and the rim stay on the opening (HoleLook).
+  GameObject& well = scene.CreateObject("HoleWell");
+  Draw(well, engine::Mesh::Create(MakeHoleWell(tuning.wellDepth), "Hole well"),
+       Flat("Hole inside", Rgb(38, 30, 58)), false)
+      .receiveShadows = false;
+  GameObject& rim = scene.CreateObject("HoleRim");
+  auto rimMaterial = Flat("Hole rim", Rgb(92, 78, 128));
+  Draw(rim, engine::Mesh::Create(MakeHoleRim(1.09f), "Hole rim"), rimMaterial, false);
+
+  GameObject& go = scene.CreateObject("Hole");
+  engine::SphereCollider& holeColl = Volume(go, tuning.holeCollRadius);
+  go.AddComponent<HoleLook>(&well.transform(), &rim.transform());
+
+  GameObject& fallZone = Child(scene, "FallZone", go);
+  fallZone.SetLayer(kFallZoneLayer);
+  Volume(fallZone, tuning.fallZoneRadius);
+  GameObject& pull = Child(scene, "PullZone", go);
+  pull.SetTag(kInvisibleMagnetTag);
+  Volume(pull, tuning.pullZoneRadius);
+
+  // The magnet: off (radius 0) until its booster starts it.
+  GameObject& magnetObject = Child(scene, "Magnet", go);
+  magnetObject.SetTag(kMagnetTag);
+  engine::SphereCollider& magnetVolume = Volume(magnetObject, 0.0f);
+  GameObject& reach = Child(scene, "Reach", magnetObject, {0.0f, 0.02f, 0.0f});
+  auto reachFill = Flat("Magnet reach", Rgb(120, 190, 255, 0.22f), engine::Shading::Unlit);
+  auto reachEdge = Flat("Magnet edge", Rgb(150, 215, 255, 0.85f), engine::Shading::Unlit);
+  Draw(Child(scene, "Disc", reach), engine::Mesh::Create(MakeDisc(48), "Magnet disc"), reachFill,
+       false);
+  Draw(Child(scene, "Edge", reach, {0.0f, 0.005f, 0.0f}),
+       engine::Mesh::Create(MakeHoleRim(1.04f, 64), "Magnet edge"), reachEdge, false);
+  GameObject& pullEffect = Child(scene, "MagnetParticles", magnetObject, {0.0f, 0.1f, 0.0f});
+  engine::ParticleSystem& magnetParticles = Particles(pullEffect, Rgb(140, 205, 255));
+  magnetParticles.shape().angle = 85.0f;
+  magnetParticles.main().startSpeed = -2.2f;
+  magnetParticles.main().startLifetime = 0.8f;
+  magnetParticles.main().startSize = 0.14f;
+  magnetParticles.emission().rateOverTime = 70.0f;
+  magnetParticles.velocityOverLifetime().enabled = true;
+  magnetParticles.velocityOverLifetime().velocity = {0.0f, 0.6f, 0.0f};
+  magnetObject.AddComponent<Magnet>(
+      &magnetParticles, &magnetVolume,
+      wiring.HolderChannel<Vector3EventChannel_SO>("Magnet", "_AttractObstacles"),
+      tuning.magnetRadiusMultiplier, tuning.secForMagnet);
+  magnetObject.AddComponent<MagnetLook>(&magnetVolume, &reach.transform(), reachFill, reachEdge,
+                                        &magnetParticles);
+
+  // The hole's own effect while collecting, and the burst when it grows.
+  GameObject& effectObject = Child(scene, "Effect", go, {0.0f, -0.3f, 0.0f});
+  engine::ParticleSystem& effect = Particles(effectObject, Rgb(178, 150, 255, 0.8f));
+  effect.shape().angle = 12.0f;
+  effect.shape().radius = 0.35f;
+  effect.main().startSpeed = 0.9f;
+  effect.main().startLifetime = 0.9f;
+  effect.main().startSize = 0.1f;
+  effect.emission().rateOverTime = 14.0f;
+  GameObject& burstObject = Child(scene, "UpgradeBurst", go, {0.0f, 0.05f, 0.0f});
+  engine::ParticleSystem& burst = Particles(burstObject, Rgb(255, 226, 120));
+  burst.main().loop = false;
+  burst.main().duration = 0.4f;
+  burst.main().startSpeed = 4.0f;
+  burst.main().startLifetime = 0.6f;
+  burst.main().startSize = 0.2f;
+  burst.main().gravityModifier = 0.6f;
+  burst.shape().angle = 70.0f;
+  burst.shape().radius = 0.6f;
+  burst.emission().rateOverTime = 0.0f;
+  burst.emission().bursts = {{0.0f, 36}};
+
+  auto& controller = go.AddComponent<HoleController>(HoleController::Setup{
+      wiring.HolderChannel<ColliderEventChannel_SO>("HoleController", "_ignoreColl_SO"),
+      field.borders[0], field.borders[1], field.borders[2], field.borders[3], field.hole2D,
+      field.ground2D, field.cutGround, field.flatGround, hud.joystick, collect.upgrades.size.get(),
+      tuning.speedMultiplier, tuning.timerForIncreasedSpeed, field.groundMesh});
+  auto& parent = go.AddComponent<HoleParent>(HoleParent::Setup{
+      wiring.HolderChannel<FloatEventChannel_SO>("HoleParent", "_setTotalScore_float"),
+      wiring.HolderChannel<VoidEventChannel_SO>("HoleParent", "_OnCompleteTimeOrConsumedAll"),
+      collect.upgrades.size.get(), hud.controlTutorial, &effect, &burst, &controller, camera,
+      hud.timer, hud.growthFill, &holeColl, hud.notifications, kSizeUpNotice, field.layout,
+      tuning.shareToWinWithoutRace, &collect.upgrades});
+  if (hud.timer) hud.timer->SetHoleParent(&parent);
+  return parent;
+}
+
+CameraDirector* BuildCameraRig(engine::Scene& scene, CollectContent& collect,
+                               const Tuning& tuning) {
+  GameObject& rig = scene.CreateObject("CameraRig");
+  auto& camera = rig.AddComponent<engine::VirtualCamera>();
+  camera.SetDamping(tuning.cameraDamping);
+  camera.SetFieldOfView(CameraDirector::kRestingFieldOfView);
+  rig.transform().SetEulerAngles(tuning.views.initialRotations);
+  return &rig.AddComponent<CameraDirector>(&camera, collect.upgrades.size.get(), tuning.views);
+}
+
+// --- The HUD -----------------------------------------------------------------------------------
+
+const glm::vec4 kInk = Rgb(54, 63, 92);
+const glm::vec4 kHoleInk = Rgb(60, 46, 92);
+const glm::vec4 kGrow = Rgb(160, 120, 255);
+
+HudParts BuildHud(engine::Scene& scene, GameObject& canvas, CollectContent& collect,
+                  const Tuning& tuning) {
+  using engine::Image;
+  using engine::ImageShape;
+  HudParts hud;
+
+  // The joystick's touch area: the screen below the labels. Hidden until play starts.
+  engine::RectTransform& zone = engine::ui::CreateRect(
+      scene, "Joystick", canvas,
+      {glm::vec2(0.0f), glm::vec2(1.0f, 0.84f), glm::vec2(0.5f), glm::vec2(0.0f), glm::vec2(0.0f)});
+  auto& stick = zone.gameObject().AddComponent<engine::OnScreenJoystick>();
+  Image& base = engine::ui::CreateImage(scene, "Background", zone.gameObject(),
+                                        Place::At(glm::vec2(0.5f), {}, glm::vec2(300.0f)),
+                                        Rgb(255, 255, 255, 0.35f), ImageShape::Circle);
+  base.raycastTarget = false;
+  Image& knob = engine::ui::CreateImage(scene, "Handle", base.gameObject(),
+                                        Place::At(glm::vec2(0.5f), {}, glm::vec2(130.0f)),
+                                        Rgb(255, 255, 255, 0.9f), ImageShape::Circle);
+  knob.raycastTarget = false;
+  stick.background = base.rectTransform();
+  stick.handle = knob.rectTransform();
+  zone.gameObject().SetActive(false);
+  hud.joystick = &stick;
+
+  // The growth ring, top left: fills towards the next growth step around a little hole.
+  Image& ring = engine::ui::CreateImage(scene, "Growth", canvas,
+                                        Place::At({0.0f, 1.0f}, {120.0f, -120.0f}, {150.0f, 150.0f}),
+                                        Rgb(255, 255, 255, 0.9f), ImageShape::Circle);
+  ring.raycastTarget = false;
+  Image& fill = engine::ui::CreateImage(scene, "Fill", ring.gameObject(), Place::Fill(8.0f), kGrow,
+                                        ImageShape::Circle);
+  fill.type = engine::ImageType::Filled;
+  fill.fillMethod = engine::FillMethod::Radial360;
+  fill.fillOrigin = 2;
+  fill.SetFillAmount(0.0f);
+  fill.raycastTarget = false;
+  engine::ui::CreateImage(scene, "Hole", ring.gameObject(), Place::Fill(30.0f), kHoleInk,
+                          ImageShape::Circle)
+      .raycastTarget = false;
+  hud.growthFill = &fill;
+
+  // The timer, under the attempt label: a draining clock and the time left.
+  Image& pill = engine::ui::CreateImage(scene, "Timer", canvas,
+                                        Place::At({0.5f, 1.0f}, {0.0f, -350.0f}, {330.0f, 104.0f}),
+                                        Rgb(255, 255, 255, 0.92f), ImageShape::RoundedRectangle);
+  pill.cornerRadius = 52.0f;
+  pill.raycastTarget = false;
+  Image& clock = engine::ui::CreateImage(scene, "Clock", pill.gameObject(),
+                                         Place::At({0.0f, 0.5f}, {58.0f, 0.0f}, {76.0f, 76.0f}),
+                                         Rgb(226, 231, 242), ImageShape::Circle);
+  Image& clockFill = engine::ui::CreateImage(scene, "Fill", clock.gameObject(), Place::Fill(6.0f),
+                                             Rgb(255, 128, 110), ImageShape::Circle);
+  clockFill.type = engine::ImageType::Filled;
+  clockFill.fillMethod = engine::FillMethod::Radial360;
+  clockFill.fillOrigin = 2;
+  engine::Text& time = engine::ui::CreateText(
+      scene, "Time", pill.gameObject(), Place::At({0.0f, 0.5f}, {210.0f, 0.0f}, {200.0f, 90.0f}),
+      "00:00", 62.0f, kInk);
+  time.fontStyle = engine::FontStyle::Bold;
+  hud.timer = &pill.gameObject().AddComponent<MyTimer>(&time, &clockFill,
+                                                       collect.upgrades.time.get(),
+                                                       tuning.additionalTime);
+  pill.gameObject().SetActive(false);
+
+  // The steering hint of the first level: a finger sliding left and right.
+  engine::RectTransform& hint = engine::ui::CreateRect(
+      scene, "ControlTutorial", canvas, Place::At({0.5f, 0.0f}, {0.0f, 330.0f}, {700.0f, 260.0f}));
+  engine::Text& hintText = engine::ui::CreateText(
+      scene, "Text", hint.gameObject(), Place::At({0.5f, 0.0f}, {0.0f, 40.0f}, {700.0f, 80.0f}),
+      "DRAG TO MOVE THE HOLE", 48.0f, Rgb(255, 255, 255));
+  hintText.fontStyle = engine::FontStyle::Bold;
+  hintText.outline = true;
+  hintText.outlineColor = Rgb(54, 63, 92, 0.7f);
+  Image& track = engine::ui::CreateImage(scene, "Track", hint.gameObject(),
+                                         Place::At({0.5f, 1.0f}, {0.0f, -70.0f}, {420.0f, 22.0f}),
+                                         Rgb(255, 255, 255, 0.55f), ImageShape::RoundedRectangle);
+  track.cornerRadius = 11.0f;
+  Image& finger = engine::ui::CreateImage(scene, "Finger", hint.gameObject(),
+                                          Place::At({0.5f, 1.0f}, {-180.0f, -70.0f}, {86.0f, 86.0f}),
+                                          Rgb(255, 255, 255, 0.95f), ImageShape::Circle);
+  if (auto* tweens = engine::tween::TweenManager::Of(scene.runtime())) {
+    engine::tween::AnchorPos(*tweens, finger.rectTransform(), {180.0f, -70.0f}, 0.9f)
+        .SetEase(engine::tween::Ease::InOutSine)
+        .SetLoops(-1, engine::tween::LoopType::Yoyo)
+        .SetUpdate(true);
+  }
+  hud.controlTutorial = &hint.gameObject();
+
+  hud.notifications =
+      &engine::ui::CreateRect(scene, "Notifications", canvas,
+                              Place::At({0.5f, 0.5f}, {0.0f, 330.0f}, {10.0f, 10.0f}))
+           .transform();
+  return hud;
+}
+
+Tuning& CollectTuning() {
+  static Tuning tuning;
+  return tuning;
+}
+
+}  // namespace
+
+void BuildCollect(engine::Scene& scene, GameContent& content, GameObject& canvas) {
+  CollectContent& collect = *content.collect;
+  if (!collect.upgrades.size) {
+    auto* resources = scene.runtime().GetService<engine::ResourceStore>();
+    auto* prefs = scene.runtime().GetService<engine::PreferenceStore>();
+    if (resources && prefs) {
+      auto upgrades = LoadUpgradeAssets(*resources, *prefs);
+      if (upgrades) {
+        collect.upgrades = std::move(upgrades.value());
+      } else {
+        engine::log::Error("{}", upgrades.error());
+      }
+    } else {
+      engine::log::Error("no resource or preference store: the hole has no upgrade data");
+    }
+  }
+  const Tuning& tuning = CollectTuning();
+  Field field = BuildField(scene, content.wiring);
+  CameraDirector* camera = BuildCameraRig(scene, collect, tuning);
+  HudParts hud = BuildHud(scene, canvas, collect, tuning);
+  BuildHole(scene, content.wiring, field, collect, camera, tuning, hud);
+}
+
+void ConnectCollect(engine::Scene& scene, GameContent& content) {
+  if (LevelManager* levels = scene.FindObjectOfType<LevelManager>(true)) {
+    levels->SetGrabbedItems(content.collect->TallyEntries());
+  }
+  if (GameManager* game = scene.FindObjectOfType<GameManager>(true)) {
+    game->_holeParent.Reset(scene.FindObjectOfType<HoleParent>(true));
+  }
+}
+
+void RegisterCollectTemplates(engine::TemplateRegistry& registry, const GameContent& content) {
+  RegisterObstacleTemplates(registry, *content.collect, content.wiring);
+  registry.Register(kSizeUpNotice, [](engine::Scene& scene) -> GameObject& {
+    GameObject& root = scene.CreateObject("SizeUpNotice");
+    auto& rect = root.AddComponent<engine::RectTransform>();
+    rect.SetSizeDelta({600.0f, 120.0f});
+    engine::Text& text = engine::ui::CreateText(scene, "Text", root, Place::Fill(), "SIZE UP!",
+                                                86.0f, Rgb(255, 236, 140));
+    text.fontStyle = engine::FontStyle::Bold;
+    text.outline = true;
+    text.outlineColor = Rgb(92, 60, 160, 0.85f);
+    text.outlineWidth = 6.0f;
+    root.AddComponent<FloatingNotice>();
+    return root;
+  });
+}
+
+}  // namespace scene

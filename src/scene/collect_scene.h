@@ -1,0 +1,26 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+class Scene;
+class TemplateRegistry;
+}  // namespace engine
+
+namespace scene {
+
+struct GameContent;
+
+// The collect phase in the game scene: the field (flat and cut ground, borders, score trigger,
+// destructive surface), the hole with its trigger volumes, magnet, timer and look, the camera
+// rig and the HUD pieces (timer, growth fill, joystick, steering hint, notices). canvas is the
+// game's HUD canvas. Call before the managers are built.
+void BuildCollect(engine::Scene& scene, GameContent& content, engine::GameObject& canvas);
+
+// After the managers are built: the level tally's entries and the game manager's hole.
+void ConnectCollect(engine::Scene& scene, GameContent& content);
+
+// The templates the collect phase creates at run time: every obstacle kind and the size-up
+// notice. content must outlive the registry.
+void RegisterCollectTemplates(engine::TemplateRegistry& registry, const GameContent& content);
+
+}  // namespace scene

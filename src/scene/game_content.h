@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/level_manager.h"
+#include "data/level_so.h"
+#include "platform/store/resource_store.h"
+#include "scene/channel_wiring.h"
+#include "scene/level_templates.h"
+
+namespace scene {
+
+// Everything the game scenes are built from, loaded once and checked: the channel assets and
+// the wiring table, the level sequence, the level money settings and the level templates. It
+// outlives the runtime whose scenes and templates refer to it.
+struct GameContent {
+  ChannelWiring wiring;                                 // data/channels.json
+  VANTREL::LevelSequence levelSequence;                 // data/level_manager.json
+  std::map<std::string, VANTREL::Level_SO> levelInfos;  // data/level_info.json
+  std::vector<LevelTemplate> levelTemplates;            // levels/<Levels|Bonus>/...
+  std::filesystem::path audioData;  // audio/audio.json, read (and reported on) by the sound manager
+};
+
+// Loads and checks every file; the error names the file and the field.
+engine::Result<std::unique_ptr<GameContent>> LoadGameContent(
+    const engine::ResourceStore& resources);
+
+// The level sequence of level_manager.json: _totalLevels >= 1, _repeatLvlCount in
+// 1.._totalLevels, bonus indices in 1.._totalLevels and distinct.
+VANTREL::LevelSequence ReadLevelSequence(const engine::JsonReader& file);
+std::map<std::string, VANTREL::Level_SO> ReadLevelInfos(const engine::JsonReader& file);
+
+}  // namespace scene

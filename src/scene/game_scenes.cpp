@@ -1,0 +1,269 @@
+#include "scene/game_scenes.h"
+
+#include <fmt/format.h>
+
+#include "core/black_screen_canvas.h"
+#include "core/game_manager.h"
+#include "core/level_manager.h"
+#include "core/managers.h"
+#include "core/plain_result_panel.h"
+#include "core/progress_controller.h"
+#include "core/scene_changer.h"
+#include "core/spawned_objects_parent.h"
+#include "core/start_button.h"
+#include "core/too_difficult_panel.h"
+#include "feedback/audio_manager_data.h"
+#include "feedback/custom_haptic.h"
+#include "platform/physics/primitive_colliders.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/primitives.h"
+#include "platform/runtime/log.h"
+#include "platform/runtime/runtime.h"
+#include "platform/ui/ui_factory.h"
+#include "scene/colour.h"
+#include "scene/game_content.h"
+
+namespace scene {
+
+namespace {
+
+using namespace VANTREL;
+using engine::GameObject;
+using engine::ui::Place;
+
+const glm::vec4 kInk = Rgb(54, 63, 92);
+const glm::vec4 kSoftInk = Rgb(104, 112, 138);
+const glm::vec4 kAccent = Rgb(255, 128, 110);
+const glm::vec4 kTrack = Rgb(226, 231, 242);
+const glm::vec4 kCard = Rgb(255, 255, 255, 0.94f);
+
+// A full-screen dimmed layer with a rounded card in its middle; returns the card.
+GameObject& CardOverlay(engine::Scene& scene, const std::string& name, GameObject& canvas,
+                        const glm::vec2& cardSize) {
+  engine::Image& dim =
+      engine::ui::CreateImage(scene, name, canvas, Place::Fill(), Rgb(30, 34, 52, 0.55f));
+  engine::Image& card = engine::ui::CreateImage(scene, "Card", dim.gameObject(),
+                                                Place::At(glm::vec2(0.5f), {}, cardSize), kCard,
+                                                engine::ImageShape::RoundedRectangle);
+  card.cornerRadius = 44.0f;
+  return card.gameObject();
+}
+
+engine::Text& Title(engine::Scene& scene, GameObject& parent, const glm::vec2& position,
+                    std::string text, float size = 72.0f) {
+  engine::Text& title = engine::ui::CreateText(
+      scene, "Title", parent, Place::At({0.5f, 1.0f}, position, {820.0f, size * 1.4f}),
+      std::move(text), size, kInk);
+  title.fontStyle = engine::FontStyle::Bold;
+  return title;
+}
+
+// --- Boot scene -------------------------------------------------------------------------------
+
+void BuildBoot(engine::Scene& scene) {
+  engine::Canvas& canvas = engine::ui::CreateCanvas(scene, "Boot Canvas");
+  GameObject& root = canvas.gameObject();
+  engine::ui::CreateImage(scene, "Background", root, Place::Fill(), Rgb(141, 190, 240));
+  Title(scene, root, {0.0f, -760.0f}, "VANTREL", 120.0f).outline = true;
+  engine::Slider& bar = engine::ui::CreateSlider(
+      scene, "Loading", root, Place::At({0.5f, 0.0f}, {0.0f, 320.0f}, {720.0f, 44.0f}), kTrack,
+      kAccent);
+  bar.interactable = false;
+  bar.SetValueWithoutNotify(0.0f);
+  engine::ui::CreateText(scene, "Loading Label", root,
+                         Place::At({0.5f, 0.0f}, {0.0f, 400.0f}, {720.0f, 60.0f}), "Loading...",
+                         40.0f, kInk);
+  scene.CreateObject("SceneChanger").AddComponent<SceneChanger>(&bar);
+}
+
+// --- Game scene -------------------------------------------------------------------------------
+
+// The game scene's parts that the managers and the listeners refer to.
+struct GameSceneParts {
+  GameObject* startButton = nullptr;
+  GameManager::Panels panels;
+  TooDifficultPanel* tooDifficultPanel = nullptr;
+  engine::Text* levelLabel = nullptr;
+};
+
+void BuildListenerHost(engine::Scene& scene) {
+  // First root: its listeners are enabled before anything else in the scene, in table order,
+  // and before the first level instance subscribes its own.
+  scene.CreateObject("EventListeners");
+}
+
+void BuildFeedback(engine::Scene& scene, const GameContent& content) {
+  AddAudioManager(scene.CreateObject("AudioManager"), content.audioData);
+  scene.CreateObject("CustomHaptic").AddComponent<CustomHaptic>();
+}
+
+void BuildWorld(engine::Scene& scene, const ChannelWiring& wiring, GameSceneParts& parts) {
+  GameObject& cameraObject = scene.CreateObject("Main Camera");
+  cameraObject.SetTag("MainCamera");
+  cameraObject.transform().SetPosition({0.0f, 15.0f, -13.0f});
+  cameraObject.transform().SetEulerAngles({48.0f, 0.0f, 0.0f});
+  auto& camera = cameraObject.AddComponent<engine::Camera>();
+  camera.fieldOfView = 55.0f;
+  camera.fogStart = 25.0f;
+  camera.fogEnd = 70.0f;
+
+  GameObject& sun = scene.CreateObject("Sun");
+  sun.transform().SetEulerAngles({52.0f, -35.0f, 0.0f});
+  sun.AddComponent<engine::Light>();
+
+  // A plain floor under the level until the collect phase brings its cut ground.
+  GameObject& ground = scene.CreateObject("Ground");
+  ground.transform().SetLocalScale({2.2f, 1.0f, 3.4f});
+  auto groundMaterial = engine::Material::Create("Ground", Rgb(150, 208, 170));
+  groundMaterial->rim = 0.0f;
+  groundMaterial->glossiness = 0.0f;
+  ground
+      .AddComponent<engine::MeshRenderer>(engine::PrimitiveMesh(engine::PrimitiveType::Plane),
+                                          groundMaterial)
+      .castShadows = false;
+
+  // The tappable start object: a bright pad in front of the camera.
+  GameObject& start = scene.CreateObject("StartButton");
+  start.transform().SetPosition({0.0f, 0.15f, -4.0f});
+  start.transform().SetLocalScale({3.2f, 0.15f, 3.2f});
+  start.AddComponent<engine::MeshRenderer>(engine::PrimitiveMesh(engine::PrimitiveType::Cylinder),
+                                           engine::Material::Create("Start Pad", kAccent));
+  start.AddComponent<engine::BoxCollider>(glm::vec3(1.0f, 2.0f, 1.0f));  // taps hit colliders
+  start.AddComponent<StartButton>(
+      wiring.HolderChannel<VoidEventChannel_SO>("StartButton", "_OnGameStartEvent"));
+  parts.startButton = &start;
+}
+
+void BuildHud(engine::Scene& scene, GameObject& canvas, GameSceneParts& parts) {
+  engine::Text& level = engine::ui::CreateText(
+      scene, "Level Label", canvas, Place::At({0.5f, 1.0f}, {0.0f, -90.0f}, {700.0f, 100.0f}),
+      "Level 1", 72.0f, kInk);
+  level.fontStyle = engine::FontStyle::Bold;
+  level.outline = true;
+  level.outlineColor = Rgb(255, 255, 255, 0.8f);
+  parts.levelLabel = &level;
+
+  engine::Slider& bar = engine::ui::CreateSlider(
+      scene, "Level Progress", canvas, Place::At({0.5f, 1.0f}, {0.0f, -190.0f}, {720.0f, 44.0f}),
+      kTrack, kAccent);
+  bar.interactable = false;
+  bar.SetValueWithoutNotify(0.0f);
+  engine::Text& attempt = engine::ui::CreateText(
+      scene, "Attempt Label", canvas, Place::At({0.5f, 1.0f}, {0.0f, -256.0f}, {600.0f, 60.0f}),
+      "ATTEMPT: 1", 40.0f, kSoftInk);
+  canvas.AddComponent<ProgressController>(bar, attempt);
+}
+
+void BuildTooDifficultPanel(engine::Scene& scene, GameObject& canvas, const ChannelWiring& wiring,
+                            GameSceneParts& parts) {
+  engine::RectTransform& holder =
+      engine::ui::CreateRect(scene, "TooDifficultPanel", canvas, Place::Fill());
+  GameObject& card = CardOverlay(scene, "Panel", holder.gameObject(), {900.0f, 640.0f});
+  Title(scene, card, {0.0f, -90.0f}, "Too difficult?");
+  engine::ui::CreateText(scene, "Offer", card,
+                         Place::At(glm::vec2(0.5f), {0.0f, 40.0f}, {780.0f, 160.0f}),
+                         "Take the timer, magnet and speed boosts for free", 42.0f, kSoftInk)
+      .wrap = true;
+  engine::Button& claim = engine::ui::CreateButton(
+      scene, "Claim", card, Place::At({0.5f, 0.0f}, {0.0f, 120.0f}, {460.0f, 130.0f}), "CLAIM ALL",
+      kAccent);
+  auto& panel = holder.gameObject().AddComponent<TooDifficultPanel>(
+      *card.parent(),
+      TooDifficultPanel::ClaimChannels{
+          wiring.HolderChannel<VoidEventChannel_SO>("TooDifficultPanel", "_ClaimTimerBoosterEvent"),
+          wiring.HolderChannel<VoidEventChannel_SO>("TooDifficultPanel",
+                                                    "_ClaimMagnetBoosterEvent"),
+          wiring.HolderChannel<VoidEventChannel_SO>("TooDifficultPanel",
+                                                    "_ClaimSpeedBoosterEvent")});
+  claim.onClick.AddListener([target = engine::Handle<TooDifficultPanel>(&panel)] {
+    if (target) target->OnClickClaimButton();
+  });
+  parts.tooDifficultPanel = &panel;
+}
+
+ResultPanel& BuildResultPanel(engine::Scene& scene, GameObject& canvas, const std::string& name,
+                              const std::string& title, const std::string& button) {
+  GameObject& card = CardOverlay(scene, name, canvas, {860.0f, 560.0f});
+  Title(scene, card, {0.0f, -120.0f}, title);
+  engine::Button& next = engine::ui::CreateButton(
+      scene, "Button", card, Place::At({0.5f, 0.0f}, {0.0f, 130.0f}, {460.0f, 140.0f}), button,
+      kAccent);
+  return card.parent()->AddComponent<PlainResultPanel>(next);
+}
+
+// The overlay that darkens the screen behind a highlighted object; closed until the scene's hints
+// open it.
+void BuildBlackScreen(engine::Scene& scene) {
+  engine::Canvas& canvas = engine::ui::CreateCanvas(scene, "BlackScreenCanvas", 5);
+  GameObject& root = canvas.gameObject();
+  engine::ui::CreateImage(scene, "Black", root, Place::Fill(), Rgb(0, 0, 0, 0.6f));
+  engine::RectTransform& container =
+      engine::ui::CreateRect(scene, "Highlighted", root, Place::Fill());
+  root.AddComponent<BlackScreenCanvas>(container.transform()).Close();
+}
+
+void BuildScreen(engine::Scene& scene, const ChannelWiring& wiring, GameSceneParts& parts) {
+  BuildWorld(scene, wiring, parts);
+  engine::Canvas& canvas = engine::ui::CreateCanvas(scene, "Game Canvas");
+  GameObject& root = canvas.gameObject();
+  BuildHud(scene, root, parts);
+  BuildTooDifficultPanel(scene, root, wiring, parts);
+  parts.panels = GameManager::Panels{
+      &BuildResultPanel(scene, root, "Victory Panel", "Level complete!", "NEXT"),
+      &BuildResultPanel(scene, root, "Lose Panel", "Level failed", "RETRY"),
+      &BuildResultPanel(scene, root, "Bonus Panel", "Bonus level done!", "NEXT")};
+  BuildBlackScreen(scene);
+}
+
+void BuildManagers(engine::Scene& scene, GameContent& content, const GameSceneParts& parts) {
+  const ChannelWiring& wiring = content.wiring;
+  // The scene wakes as a whole once built, so the managers are all there when the registry
+  // wakes and initialises them.
+  GameObject& root = scene.CreateObject("Managers");
+  root.AddComponent<Managers>(
+      wiring.HolderChannel<VoidEventChannel_SO>("Managers", "_OnGameInit_SO_Void"));
+
+  GameObject& game = scene.CreateObject("GameManager", &root);
+  game.AddComponent<GameManager>(
+      wiring.HolderChannel<BoolEventChannel_SO>("GameManager", "_OnGameFinish_SO_Bool"),
+      parts.panels, parts.startButton);
+
+  GameObject& levels = scene.CreateObject("LevelManager", &root);
+  auto& levelManager = levels.AddComponent<LevelManager>(
+      content.levelSequence,
+      wiring.HolderChannel<VoidEventChannel_SO>("LevelManager", "_OnReahLastBullet"));
+  levelManager.SetTooDifficultPanel(parts.tooDifficultPanel);
+  levelManager.SetLevelLabel(parts.levelLabel);
+
+  scene.CreateObject("SpawnedObjectsParent", &root).AddComponent<SpawnedObjectsParent>();
+}
+
+void BindListeners(engine::Scene& scene, const ChannelWiring& wiring) {
+  GameObject* host = scene.Find("EventListeners");
+  const std::vector<std::string> waiting = wiring.BindSceneResponses(*host, scene);
+  if (!waiting.empty()) {
+    engine::log::Warning(
+        "channel responses not bound, their components are not in this build yet: {}",
+        fmt::join(waiting, ", "));
+  }
+}
+
+}  // namespace
+
+void RegisterGameScenes(engine::Runtime& runtime, GameContent& content) {
+  RegisterLevelTemplates(runtime.templates(), content.levelTemplates, content.wiring);
+  runtime.RegisterScene(kBootSceneIndex, "Boot", {BuildBoot});
+
+  auto parts = std::make_shared<GameSceneParts>();
+  runtime.RegisterScene(
+      kGameSceneIndex, "Game",
+      {BuildListenerHost, [&content](engine::Scene& scene) { BuildFeedback(scene, content); },
+       [&content, parts](engine::Scene& scene) { BuildScreen(scene, content.wiring, *parts); },
+       [&content, parts](engine::Scene& scene) { BuildManagers(scene, content, *parts); },
+       [&content](engine::Scene& scene) { BindListeners(scene, content.wiring); }});
+}
+
+}  // namespace scene

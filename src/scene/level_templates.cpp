@@ -1,0 +1,114 @@
+#include "scene/level_templates.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "core/level.h"
+#include "platform/runtime/scene.h"
+#include "platform/runtime/templates.h"
+#include "scene/channel_wiring.h"
+#include "scene/data_checks.h"
+
+namespace scene {
+
+namespace {
+
+ObjectSpec ReadObject(const engine::JsonReader& entry) {
+  RejectUnknownFields(entry, {"name", "position", "rotation", "scale", "children"});
+  ObjectSpec spec;
+  spec.name = entry.Get<std::string>("name");
+  if (spec.name.empty()) entry.Field("name").Fail("an object needs a name");
+  spec.position = ReadVec3(entry, "position", spec.position);
+  spec.rotation = ReadVec3(entry, "rotation", spec.rotation);
+  spec.scale = ReadVec3(entry, "scale", spec.scale);
+  if (entry.Has("children")) {
+    for (const engine::JsonReader& child : entry.Array("children")) {
+      spec.children.push_back(ReadObject(child));
+    }
+  }
+  return spec;
+}
+
+bool Contains(const std::vector<ObjectSpec>& objects, const std::string& name) {
+  return std::any_of(objects.begin(), objects.end(), [&](const ObjectSpec& o) {
+    return o.name == name || Contains(o.children, name);
+  });
+}
+
+// Builds spec under parent; returns the first object named find (if any) through found.
+void Build(engine::Scene& scene, const ObjectSpec& spec, engine::GameObject& parent,
+           const std::string& find, engine::GameObject*& found) {
+  engine::GameObject& go = scene.CreateObject(spec.name, &parent);
+  go.transform().SetLocalPosition(spec.position);
+  go.transform().SetLocalEulerAngles(spec.rotation);
+  go.transform().SetLocalScale(spec.scale);
+  if (!found && !find.empty() && spec.name == find) found = &go;
+  for (const ObjectSpec& child : spec.children) Build(scene, child, go, find, found);
+}
+
+}  // namespace
+
+LevelTemplate ReadLevelTemplate(const engine::JsonReader& file, std::string path, bool bonus,
+                                const std::map<std::string, VANTREL::Level_SO>& levelInfos) {
+  RejectUnknownFields(file, {"level_info", "hole_object", "objects"});
+  LevelTemplate level;
+  level.path = std::move(path);
+  level.bonus = bonus;
+  const auto info = file.Get<std::string>("level_info");
+  auto it = levelInfos.find(info);
+  if (it == levelInfos.end()) {
+    file.Field("level_info").Fail(fmt::format("no Level_SO named '{}' in level_info.json", info));
+  }
+  level.levelInfo = &it->second;
+  for (const engine::JsonReader& entry : file.Array("objects")) {
+    level.objects.push_back(ReadObject(entry));
+  }
+  level.holeObject = file.Get<std::string>("hole_object", "");
+  if (!level.holeObject.empty() && !Contains(level.objects, level.holeObject)) {
+    file.Field("hole_object")
+        .Fail(fmt::format("no object named '{}' in this level", level.holeObject));
+  }
+  return level;
+}
+
+engine::Result<std::vector<LevelTemplate>> LoadLevelTemplates(
+    const engine::ResourceStore& resources, const VANTREL::LevelSequence& sequence,
+    const std::map<std::string, VANTREL::Level_SO>& levelInfos) {
+  using Out = engine::Result<std::vector<LevelTemplate>>;
+  std::vector<LevelTemplate> templates;
+  for (int index = 1; index <= sequence._totalLevels; ++index) {
+    const auto& bonusList = sequence._bonusLvlCounts;
+    const bool bonus = std::find(bonusList.begin(), bonusList.end(), index) != bonusList.end();
+    const std::string path = VANTREL::LevelManager::TemplatePath(index, bonus);
+    // The store maps "Levels/Level_3 Variant" to <root>/levels/Levels/Level_3 Variant.json.
+    if (!std::filesystem::exists(resources.root() / "levels" / (path + ".json"))) continue;
+    auto level = engine::ReadDocument<LevelTemplate>(
+        resources.LoadLevel(path), [&](const engine::JsonReader& file) {
+          return ReadLevelTemplate(file, path, bonus, levelInfos);
+        });
+    if (!level) return Out::Fail(level.error());
+    templates.push_back(std::move(level.value()));
+  }
+  return Out::Ok(std::move(templates));
+}
+
+void RegisterLevelTemplates(engine::TemplateRegistry& registry,
+                            const std::vector<LevelTemplate>& templates,
+                            const ChannelWiring& wiring) {
+  for (const LevelTemplate& level : templates) {
+    registry.Register(level.path, [&level, &wiring](engine::Scene& scene) -> engine::GameObject& {
+      engine::GameObject& root = scene.CreateObject(level.path.substr(level.path.find('/') + 1));
+      engine::GameObject* hole = nullptr;
+      for (const ObjectSpec& spec : level.objects) Build(scene, spec, root, level.holeObject, hole);
+      VANTREL::Level& component = level.bonus
+                                      ? root.AddComponent<VANTREL::BonusLvl>(level.levelInfo, hole)
+                                      : root.AddComponent<VANTREL::Level>(level.levelInfo, hole);
+      wiring.BindTemplateResponses("Level", root, component);
+      return root;
+    });
+  }
+}
+
+}  // namespace scene

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/level_manager.h"
+#include "data/level_so.h"
+#include "platform/store/json_reader.h"
+#include "platform/store/resource_store.h"
+
+namespace engine {
+class TemplateRegistry;
+}
+
+namespace scene {
+
+class ChannelWiring;
+
+// A plain object of a level template, with its children.
+struct ObjectSpec {
+  std::string name;
+  glm::vec3 position{0.0f};
+  glm::vec3 rotation{0.0f};  // Euler degrees
+  glm::vec3 scale{1.0f};
+  std::vector<ObjectSpec> children;
+};
+
+// One level template (assets/levels/<Levels|Bonus>/Level_<N> Variant.json):
+//   { "level_info": "<Level_SO name>",          money settings, from level_info.json
+//     "hole_object": "<object name>",           optional: hidden when the level is set up
+//     "objects": [ { "name": "...", "position": [x, y, z], "rotation": [x, y, z],
+//                    "scale": [x, y, z], "children": [ ... ] } ] }
+// The root object is named after the file and carries a Level (BonusLvl under Bonus/).
+struct LevelTemplate {
+  std::string path;  // "Levels/Level_1 Variant"
+  bool bonus = false;
+  const VANTREL::Level_SO* levelInfo = nullptr;
+  std::string holeObject;
+  std::vector<ObjectSpec> objects;
+};
+
+// Reads and checks one template; throws engine::DataError naming the file and field.
+LevelTemplate ReadLevelTemplate(const engine::JsonReader& file, std::string path, bool bonus,
+                                const std::map<std::string, VANTREL::Level_SO>& levelInfos);
+
+// Loads the template of every index of the sequence that has a file. A file that is present
+// but bad fails the load; a missing one is left out (the level manager reports it when the
+// sequence reaches it).
+engine::Result<std::vector<LevelTemplate>> LoadLevelTemplates(
+    const engine::ResourceStore& resources, const VANTREL::LevelSequence& sequence,
+    const std::map<std::string, VANTREL::Level_SO>& levelInfos);
+
+// Registers a builder for each template under its path; the built root carries the level and
+// the listeners of its template responses. templates and wiring must outlive the registry.
+void RegisterLevelTemplates(engine::TemplateRegistry& registry,
+                            const std::vector<LevelTemplate>& templates,
+                            const ChannelWiring& wiring);
+
+}  // namespace scene

@@ -1,0 +1,138 @@
+#include "scene/wiring_catalog.h"
+
+#include <algorithm>
+
+#include "core/channels/event_listener.h"
+#include "core/game_manager.h"
+#include "core/level.h"
+#include "core/progress_controller.h"
+#include "platform/runtime/scene.h"
+
+namespace scene {
+
+namespace {
+
+using namespace VANTREL;
+
+// A listener on host that calls (target->*Method)(payload...).
+template <class Listener, class Target, auto Method>
+void BindCall(engine::GameObject& host, ChannelAsset& channel, engine::Component& target) {
+  using ChannelT = typename Listener::ChannelType;
+  auto& listener = host.AddComponent<Listener>(static_cast<ChannelT*>(&channel));
+  listener.responses().AddPersistentListener(
+      [responder = engine::Handle<Target>(static_cast<Target*>(&target))](auto... payload) {
+        if (Target* t = responder.Get()) (t->*Method)(payload...);
+      });
+}
+
+template <class Target>
+engine::Component* FindInScene(const engine::Scene& scene) {
+  return scene.FindObjectOfType<Target>(true);
+}
+
+constexpr std::string_view kVoid = "VoidEventChannel_SO";
+constexpr std::string_view kBool = "BoolEventChannel_SO";
+constexpr std::string_view kInt = "IntEventChannel_SO";
+constexpr std::string_view kFloat = "FloatEventChannel_SO";
+constexpr std::string_view kVector3 = "Vector3EventChannel_SO";
+constexpr std::string_view kCollider = "ColliderEventChannel_SO";
+constexpr std::string_view kObstacleAndInt = "Obstacle_SOandIntChannel_SO";
+
+const std::vector<ChannelField>& Fields() {
+  static const std::vector<ChannelField> fields = {
+      {"Managers", "_OnGameInit_SO_Void", kVoid, {}},
+      {"StartButton", "_OnGameStartEvent", kVoid, {}},
+      {"GameManager", "_OnGameFinish_SO_Bool", kBool, {}},
+      {"HoleController", "_ignoreColl_SO", kCollider, {}},
+      {"ScoreTrigger", "_OnIncHoleScale_Float", kFloat, {}},
+      {"HoleParent", "_setTotalScore_float", kFloat, {}},
+      {"HoleParent", "_OnCompleteTimeOrConsumedAll", kVoid, {}},
+      {"Magnet", "_AttractObstacles", kVector3, {}},
+      {"AssembleButton", "_onFireObstaclesWithCountEvent", kObstacleAndInt, {}},
+      {"AssembleButton", "_OnBuletOver_SO_Void", kVoid, {}},
+      {"CountingPanel", "_ShakeCarsEvent", kVoid, {}},
+      {"CountingPanel", "_OnStartRaceEvent", kVoid, {}},
+      {"AccelerationSystem", "_playerBoostEvent", kFloat, {}},
+      {"AccelerationSystem", "_onChangeShift", kVoid, {}},
+      {"AccelerationSystem", "_setRPM", kFloat, {}},
+      {"AccelerationSystem", "_setCarSpeed", kFloat, {}},
+      {"PlayerCar", "_OnReachEndPoint", kInt, {}},
+      {"UpgradeButton", "_OnUpgrade_SO_Void", kVoid, {"Size", "Time", "Power"}},
+      {"CoinManager", "_OnChangeCoinsEvent", kInt, {}},
+      {"BoosterElement", "_OnSelectABoosterEvent", kVoid, {"Time", "Magnet", "Speed"}},
+      {"TooDifficultPanel", "_ClaimTimerBoosterEvent", kVoid, {}},
+      {"TooDifficultPanel", "_ClaimMagnetBoosterEvent", kVoid, {}},
+      {"TooDifficultPanel", "_ClaimSpeedBoosterEvent", kVoid, {}},
+      {"LevelManager", "_OnReahLastBullet", kVoid, {}},
+  };
+  return fields;
+}
+
+const std::vector<ResponseKind>& Responses() {
+  static const std::vector<ResponseKind> responses = {
+      // Game flow and level.
+      {"GameManager.OnGameStartPlaying", kVoid, "",
+       BindCall<VoidEventListner, GameManager, &GameManager::OnGameStartPlaying>,
+       FindInScene<GameManager>},
+      {"Level.SetUp", kVoid, "Level", BindCall<VoidEventListner, Level, &Level::SetUp>},
+      {"ProgressController.Init", kVoid, "",
+       BindCall<VoidEventListner, ProgressController, &ProgressController::Init>,
+       FindInScene<ProgressController>},
+      {"ProgressController.SetProgress", kFloat, "",
+       BindCall<FloatEventListner, ProgressController, &ProgressController::SetProgress>,
+       FindInScene<ProgressController>},
+      {"ProgressController.OnTimeComplete", kVoid, "",
+       BindCall<VoidEventListner, ProgressController, &ProgressController::OnTimeComplete>,
+       FindInScene<ProgressController>},
+      // Collect phase.
+      {"HoleParent.Init", kVoid, ""},
+      {"HoleParent.OnGameStart", kVoid, ""},
+      {"HoleParent.IncreaseScore", kFloat, ""},
+      {"HoleParent.FireObstacles", kObstacleAndInt, ""},
+      {"HoleParent.OnCompleteBullets", kVoid, ""},
+      {"HoleParent.OnUpgradeSizeByButton", kVoid, ""},
+      {"HoleController.MultiplySpeed", kVoid, ""},
+      {"MyTimer.OnUpgradeTimer", kVoid, ""},
+      {"MyTimer.IncTimerRunTime", kVoid, ""},
+      {"Magnet.StartAttrating", kVoid, ""},
+      {"Obstacle.IgnoreColl", kCollider, "Obstacle"},
+      {"Obstacle.OnAttractToHole", kVector3, "Obstacle"},
+      {"ObstacleParent.OnCompleteTime", kVoid, "ObstacleParent"},
+      // Race.
+      {"AccelerationSystem.OnGameFinish", kBool, ""},
+      {"AccelerationSystem.OnStartRace", kVoid, ""},
+      {"CarModel.ShakeCar", kVoid, ""},
+      {"CarModel.OnStartRace", kVoid, ""},
+      {"PlayerCar.Boost", kFloat, ""},
+      {"PlayerCar.OnChangeShift", kVoid, ""},
+      {"PlayerCar.SetRPM", kFloat, ""},
+      {"PlayerCar.SetCarSpeed", kFloat, ""},
+      // Economy and meta.
+      {"BoosterManager.OnInit", kVoid, ""},
+      {"BoosterManager.OnCompleteTimer", kVoid, ""},
+      {"RankManager.Initialize", kVoid, ""},
+      {"RankManager.OnGameStart", kVoid, ""},
+      {"Coin.OnInitialize", kVoid, "Coin"},
+      {"ScoreTxt.SetText", kFloat, ""},
+  };
+  return responses;
+}
+
+}  // namespace
+
+std::span<const ChannelField> ChannelFields() {
+  return Fields();
+}
+
+std::span<const ResponseKind> ResponseKinds() {
+  return Responses();
+}
+
+const ResponseKind* FindResponse(std::string_view name) {
+  const auto& all = Responses();
+  auto it =
+      std::find_if(all.begin(), all.end(), [&](const ResponseKind& r) { return r.name == name; });
+  return it == all.end() ? nullptr : &*it;
+}
+
+}  // namespace scene

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Component;
+class GameObject;
+class Scene;
+}  // namespace engine
+
+namespace VANTREL {
+class ChannelAsset;
+}
+
+namespace scene {
+
+// One channel field of the game's components: who holds (raises) it and which channel class it
+// is. Fields of per-kind holders list the kinds, one channel asset each.
+struct ChannelField {
+  std::string_view holder;
+  std::string_view field;
+  std::string_view channelClass;
+  std::vector<std::string_view> instances;  // empty: one asset for the field
+};
+
+// One operation that can answer a channel. Scene responses sit on persistent scene objects;
+// template responses sit on objects created from templates (their class is templateClass).
+struct ResponseKind {
+  std::string_view name;           // "Class.Operation"
+  std::string_view channelClass;   // the payload it takes
+  std::string_view templateClass;  // empty for a scene response
+  // Adds to host a listener of channel that calls the response on target. Null while the
+  // responding component is not part of this build.
+  void (*bind)(engine::GameObject& host, VANTREL::ChannelAsset& channel,
+               engine::Component& target) = nullptr;
+  // The responder in a scene (scene responses).
+  engine::Component* (*find)(const engine::Scene& scene) = nullptr;
+
+  bool inBuild() const { return bind != nullptr; }
+  std::string_view componentClass() const { return name.substr(0, name.find('.')); }
+};
+
+// Every channel field of the game, in the order of the wiring table.
+std::span<const ChannelField> ChannelFields();
+// Every response the wiring may bind.
+std::span<const ResponseKind> ResponseKinds();
+const ResponseKind* FindResponse(std::string_view name);
+
+}  // namespace scene

@@ -1,0 +1,181 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../platform/store/store_test_util.h"
+#include "core/channels/channel_assets.h"
+#include "core/channels/event_listener.h"
+#include "platform/runtime/runtime.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace VANTREL {
+namespace {
+
+class ChannelTest : public testing::Test {
+ protected:
+  std::vector<std::string> log;
+  ChannelAssets assets;  // channel assets outlive the scenes that listen to them
+  engine::Runtime runtime;
+  VoidEventChannel_SO& channel =
+      *assets.Find<VoidEventChannel_SO>(assets.Create("VoidEventChannel_SO", "GameInit")->name());
+
+  // A listener on its own object whose single response notes label.
+  VoidEventListner& Listen(const std::string& label, VoidEventChannel_SO& on) {
+    auto& listener = runtime.scene().CreateObject(label).AddComponent<VoidEventListner>(&on);
+    listener.responses().AddPersistentListener([this, label] { log.push_back(label); });
+    return listener;
+  }
+  VoidEventListner& Listen(const std::string& label) { return Listen(label, channel); }
+};
+
+TEST_F(ChannelTest, AssetResponsesRunFirstThenListenersInEnableOrder) {
+  channel.OnEventRaise->AddPersistentListener([this] { log.push_back("asset"); });
+  Listen("b");
+  Listen("a");
+  channel.Raise();
+  EXPECT_THAT(log, ElementsAre("asset", "b", "a"));
+}
+
+TEST_F(ChannelTest, ReenabledListenerMovesToTheEnd) {
+  VoidEventListner& first = Listen("first");
+  Listen("second");
+  first.SetEnabled(false);
+  first.SetEnabled(true);
+  channel.Raise();
+  EXPECT_THAT(log, ElementsAre("second", "first"));
+}
+
+TEST_F(ChannelTest, ListenerDisabledDuringRaiseStillGetsThatRaiseOnly) {
+  auto& killer = runtime.scene().CreateObject("killer").AddComponent<VoidEventListner>(&channel);
+  VoidEventListner& victim = Listen("victim");
+  Listen("after");
+  killer.responses().AddPersistentListener([&] { victim.SetEnabled(false); });
+  channel.Raise();
+  channel.Raise();
+  EXPECT_THAT(log, ElementsAre("victim", "after", "after"));
+}
+
+TEST_F(ChannelTest, ListenerEnabledDuringRaiseOnlyGetsLaterRaises) {
+  VoidEventListner* late = nullptr;
+  auto& enabler = runtime.scene().CreateObject("enabler").AddComponent<VoidEventListner>(&channel);
+  enabler.responses().AddPersistentListener([&] {
+    if (!late) late = &Listen("late");
+  });
+  channel.Raise();
+  EXPECT_THAT(log, IsEmpty());
+  channel.Raise();
+  EXPECT_THAT(log, ElementsAre("late"));
+}
+
+TEST_F(ChannelTest, DisablingTwiceOrWithoutEnablingLeavesSubscribersAlone) {
+  VoidEventListner& a = Listen("a");
+  Listen("b");
+  a.SetEnabled(false);
+  a.SetEnabled(false);
+  EXPECT_EQ(channel.OnEventRaise->listenerCount(), 1u);
+  EXPECT_FALSE(channel.OnEventRaise->RemoveListener(&log));  // a target that never subscribed
+  EXPECT_EQ(channel.OnEventRaise->listenerCount(), 1u);
+  channel.Raise();
+  EXPECT_THAT(log, ElementsAre("b"));
+}
+
+TEST_F(ChannelTest, NestedRaiseRunsToCompletionBeforeTheNextListener) {
+  auto& inner = *assets.Find<FloatEventChannel_SO>(
+      assets.Create("FloatEventChannel_SO", "TotalScore")->name());
+  auto& scoreListener =
+      runtime.scene().CreateObject("score").AddComponent<FloatEventListner>(&inner);
+  scoreListener.responses().AddPersistentListener(
+      [this](float v) { log.push_back("score " + std::to_string(static_cast<int>(v))); });
+  auto& hole = runtime.scene().CreateObject("hole").AddComponent<VoidEventListner>(&channel);
+  hole.responses().AddPersistentListener([&] {
+    log.push_back("hole");
+    inner.Raise(0.0f);
+  });
+  Listen("level");
+  channel.Raise();
+  EXPECT_THAT(log, ElementsAre("hole", "score 0", "level"));
+}
+
+TEST_F(ChannelTest, SharedAssetReachesAllListenersAndAssetsOfOneClassAreIndependent) {
+  auto& other =
+      *assets.Find<VoidEventChannel_SO>(assets.Create("VoidEventChannel_SO", "GameStart")->name());
+  Listen("init");
+  Listen("start", other);
+  VoidEventChannel_SO* holderA = &channel;  // two holders' fields on one asset
+  VoidEventChannel_SO* holderB = assets.Find<VoidEventChannel_SO>("GameInit");
+  holderA->Raise();
+  holderB->Raise();
+  EXPECT_THAT(log, ElementsAre("init", "init"));
+  other.Raise();
+  EXPECT_THAT(log, ElementsAre("init", "init", "start"));
+}
+
+TEST_F(ChannelTest, DestroyedListenerStopsAtTheEndOfTheFrame) {
+  VoidEventListner& gone = Listen("gone");
+  runtime.scene().Destroy(gone.gameObject());
+  channel.Raise();  // still there until the frame ends
+  runtime.Frame(1.0f / 60.0f);
+  channel.Raise();
+  EXPECT_THAT(log, ElementsAre("gone"));
+  EXPECT_EQ(channel.OnEventRaise->listenerCount(), 0u);
+}
+
+TEST(ChannelPayloadTest, DoubleChannelWidensTheSinglePrecisionValue) {
+  ChannelAssets assets;
+  engine::Runtime runtime;
+  auto* channel = static_cast<DoubleEventChannel_SO*>(assets.Create("DoubleEventChannel_SO", "d"));
+  double received = 0.0;
+  auto& listener = runtime.scene().CreateObject("l").AddComponent<DoubliEventListner>(channel);
+  listener.responses().AddPersistentListener([&](double v) { received = v; });
+  channel->Raise(0.1f);
+  EXPECT_EQ(received, static_cast<double>(0.1f));
+  EXPECT_NE(received, 0.1);
+}
+
+TEST(ChannelPayloadTest, PayloadsArePassedThroughInOrder) {
+  ChannelAssets assets;
+  engine::Runtime runtime;
+  auto* channel = static_cast<Obstacle_SOandIntChannel_SO*>(
+      assets.Create("Obstacle_SOandIntChannel_SO", "fire"));
+  auto* kind = reinterpret_cast<Obstacle_SO*>(&runtime);  // only compared, never used
+  std::vector<std::pair<Obstacle_SO*, int>> got;
+  auto& listener =
+      runtime.scene().CreateObject("l").AddComponent<Obstacle_SOandIntEventListner>(channel);
+  listener.responses().AddPersistentListener(
+      [&](Obstacle_SO* o, int n) { got.emplace_back(o, n); });
+  channel->Raise(kind, 7);
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].first, kind);
+  EXPECT_EQ(got[0].second, 7);
+}
+
+TEST(ChannelAssetTest, ChannelWithoutEventIgnoresRaiseAndListenerReportsOnce) {
+  VoidEventChannel_SO bare("bare");  // constructed, not loaded: no event
+  engine::Runtime runtime;
+  store_test::LogCapture log;
+  auto& listener = runtime.scene().CreateObject("l").AddComponent<VoidEventListner>(&bare);
+  bare.Raise();
+  listener.SetEnabled(false);
+  listener.SetEnabled(true);
+  auto& orphan = runtime.scene().CreateObject("orphan").AddComponent<VoidEventListner>();
+  (void)orphan;
+  ASSERT_EQ(log.lines().size(), 2u);
+  EXPECT_THAT(log.lines()[0], testing::HasSubstr("'bare' has no event"));
+  EXPECT_THAT(log.lines()[1], testing::HasSubstr("'orphan' has no channel"));
+}
+
+TEST(ChannelAssetTest, CreateRefusesUnknownClassesAndTakenNames) {
+  ChannelAssets assets;
+  EXPECT_NE(assets.Create("IntEventChannel_SO", "coins"), nullptr);
+  EXPECT_EQ(assets.Create("IntEventChannel_SO", "coins"), nullptr);
+  EXPECT_EQ(assets.Create("LongEventChannel_SO", "x"), nullptr);
+  EXPECT_EQ(assets.Find<VoidEventChannel_SO>("coins"), nullptr);  // wrong class
+  EXPECT_EQ(assets.ClassNames().size(), 10u);
+}
+
+}  // namespace
+}  // namespace VANTREL

@@ -1,0 +1,207 @@
+#include <gmock/gmock.h>
+
+#include "core/channels/event_listener.h"
+#include "core/start_button.h"
+#include "core_fixture.h"
+
+using testing::ElementsAre;
+
+namespace VANTREL::testing_core {
+namespace {
+
+// The game scene's managers as the scene builds them: a registry with its managers as children,
+// a start object and three recording result panels; listeners note the init and finish raises.
+class GameFlowTest : public CoreFixture {
+ protected:
+  std::vector<std::string> log;
+  VoidEventChannel_SO& gameInit = Channel<VoidEventChannel_SO>("VoidEventChannel_SO", "GameInit");
+  VoidEventChannel_SO& gameStart = Channel<VoidEventChannel_SO>("VoidEventChannel_SO", "GameStart");
+  BoolEventChannel_SO& gameFinish =
+      Channel<BoolEventChannel_SO>("BoolEventChannel_SO", "GameFinish");
+  engine::GameObject* startObject = nullptr;
+  GameManager::Panels panels;
+
+  void Build(LevelSequence sequence = {}) {
+    engine::Scene& scene = runtime.scene();
+    auto& initListener = scene.CreateObject("init").AddComponent<VoidEventListner>(&gameInit);
+    initListener.responses().AddPersistentListener([this] {
+      log.push_back("init " + std::to_string(runtime.time().frameCount) + " start shown " +
+                    std::to_string(startObject->activeSelf()));
+    });
+    auto& finishListener = scene.CreateObject("finish").AddComponent<BoolEventListner>(&gameFinish);
+    finishListener.responses().AddPersistentListener(
+        [this](bool won) { log.push_back(won ? "finish won" : "finish lost"); });
+
+    scene.CreateObject("AudioManager").AddComponent<AudioManager>();
+    scene.CreateObject("CustomHaptic").AddComponent<CustomHaptic>();
+    startObject = &scene.CreateObject("StartButton");
+    startObject->AddComponent<StartButton>(&gameStart);
+    auto& panelRoot = scene.CreateObject("Panels");
+    panels = GameManager::Panels{
+        &scene.CreateObject("victory", &panelRoot).AddComponent<RecordingPanel>(log, "victory"),
+        &scene.CreateObject("lose", &panelRoot).AddComponent<RecordingPanel>(log, "lose"),
+        &scene.CreateObject("bonus", &panelRoot).AddComponent<RecordingPanel>(log, "bonus")};
+
+    scene.BeginBatch();  // the scene wakes as a whole, registry first
+    engine::GameObject& root = scene.CreateObject("Managers");
+    root.AddComponent<Managers>(&gameInit);
+    scene.CreateObject("GameManager", &root)
+        .AddComponent<GameManager>(&gameFinish, panels, startObject);
+    scene.CreateObject("LevelManager", &root).AddComponent<LevelManager>(sequence);
+    scene.CreateObject("SpawnedObjectsParent", &root).AddComponent<SpawnedObjectsParent>();
+    scene.EndBatch();
+
+    auto& startListener = scene.CreateObject("start").AddComponent<VoidEventListner>(&gameStart);
+    startListener.responses().AddPersistentListener(
+        [] { Managers::GameManager->OnGameStartPlaying(); });
+  }
+
+  // What left the game after the start: SDK calls, saves, sounds and haptics, in order.
+  std::vector<std::string> Outputs() const {
+    std::vector<std::string> out;
+    for (const auto& e : trace.events) {
+      if (e["ev"] == "sdk" && e["what"] != "level_started")
+        out.push_back(e["what"].get<std::string>());
+      if (e["ev"] == "pref" && e["key"] != "FirstTimeHaptic")
+        out.push_back(e["key"].get<std::string>());
+      if (e["ev"] == "sound") out.push_back(e["cue"].get<std::string>());
+      if (e["ev"] == "haptic") out.push_back("haptic " + e["kind"].get<std::string>());
+    }
+    return out;
+  }
+
+  std::vector<std::string> Sdk() const {
+    std::vector<std::string> out;
+    for (const auto& e : Events("sdk")) {
+      out.push_back(e["what"].get<std::string>() +
+                    (e.contains("level") ? " " + e["level"].dump() : ""));
+    }
+    return out;
+  }
+};
+
+TEST_F(GameFlowTest, GameInitIsRaisedOneFrameAfterEachInitialize) {
+  RegisterLevels(1, 1);
+  Build();
+  EXPECT_TRUE(log.empty());  // never in the frame of Initialize
+  Frames(1);
+  EXPECT_THAT(log, ElementsAre("init 1 start shown 1"));
+  Frames(3);
+  log.clear();
+  engine::GameObject& caller = runtime.scene().CreateObject("caller");
+  struct InitializeInUpdate : engine::Component {
+    void Update() override {
+      if (!done) {
+        done = true;
+        gameObject().scene().FindObjectOfType<Managers>()->Initialize();
+      }
+    }
+    bool done = false;
+  };
+  caller.AddComponent<InitializeInUpdate>();
+  Frames(1);  // frame 5: Initialize runs in Update
+  EXPECT_TRUE(log.empty());
+  Frames(1);
+  EXPECT_THAT(log, ElementsAre("init 6 start shown 1"));
+  ASSERT_EQ(Events("phase").size(), 2u);
+  EXPECT_EQ(Events("phase")[0]["detail"], "level 1, Levels/Level_1 Variant, attempt 1");
+}
+
+TEST_F(GameFlowTest, ResultTwiceKeepsTheFirstAndOpensOnePanelASecondLater) {
+  RegisterLevels(1, 2);
+  Build(LevelSequence{2, 1, {}, 0, false});
+  Frames(1);
+  startObject->GetComponent<StartButton>()->OnTap();
+  EXPECT_FALSE(startObject->activeSelf());
+  const auto frame = runtime.time().frameCount;
+  Managers::GameManager->Result(true);
+  Managers::GameManager->Result(false);
+  EXPECT_THAT(Sdk(), ElementsAre("level_started 1", "level_completed 1"));
+  EXPECT_EQ(LevelManager::s_lvlCount, 1);  // counted at once, inside Result
+  EXPECT_EQ(LevelManager::s_attemptCount, 1);
+  Frames(59);
+  EXPECT_THAT(log, ElementsAre("init 1 start shown 1", "finish won"));
+  Frames(2);
+  EXPECT_THAT(log, ElementsAre("init 1 start shown 1", "finish won",
+                               "victory " + std::to_string(frame + 60)));
+  ASSERT_EQ(Events("result").size(), 1u);
+  EXPECT_EQ(Events("result")[0]["won"], true);
+  EXPECT_THAT(PrefWrites(), testing::IsSupersetOf({"LevelCount=1", "TempLvl=2", "AttemptCount=1"}));
+  EXPECT_THAT(Outputs(), ElementsAre("level_completed", "LevelCount", "TempLvl", "AttemptCount",
+                                     "GameWin", "haptic success"));
+}
+
+TEST_F(GameFlowTest, LossCountsTheAttemptAndTheRetryStartsReadyAgain) {
+  RegisterLevels(1, 1);
+  Build(LevelSequence{1, 1, {}, 0, false});
+  Frames(1);
+  startObject->GetComponent<StartButton>()->OnTap();
+  Managers::GameManager->Result(false);
+  Frames(61);
+  EXPECT_THAT(Sdk(), ElementsAre("level_started 1", "level_failed 1"));
+  EXPECT_THAT(Outputs(), ElementsAre("level_failed", "AttemptCount", "haptic failure", "GameLose"));
+  EXPECT_EQ(log.back().rfind("lose ", 0), 0u);
+  log.clear();
+  runtime.scene().FindObjectOfType<Managers>()->Initialize();  // the retry button
+  EXPECT_TRUE(startObject->activeSelf());
+  EXPECT_FALSE(GameManager::s_isGameOver);
+  EXPECT_FALSE(panels._losePanel->gameObject().activeSelf());
+  Frames(1);
+  EXPECT_EQ(log.front().rfind("init ", 0), 0u);
+  EXPECT_EQ(LevelManager::s_attemptCount, 2);
+}
+
+struct BonusCase {
+  bool won;
+  const char* writes;
+};
+
+class BonusResultTest : public GameFlowTest, public testing::WithParamInterface<BonusCase> {};
+
+TEST_P(BonusResultTest, BonusLevelOpensTheBonusPanelWhateverTheResult) {
+  RegisterLevel("Bonus/Level_1 Variant", true);
+  RegisterLevels(2, 2);
+  Build(LevelSequence{2, 1, {1}, 0, false});
+  Frames(1);
+  ASSERT_TRUE(LevelManager::s_IsBonusLvl);
+  Managers::GameManager->Result(GetParam().won);
+  Frames(61);
+  EXPECT_EQ(log.back().rfind("bonus ", 0), 0u);
+  std::string writes;
+  for (const auto& w : PrefWrites()) {
+    if (w.rfind("FirstTimeHaptic", 0) != 0) writes += w + " ";
+  }
+  EXPECT_EQ(writes, GetParam().writes);
+}
+
+INSTANTIATE_TEST_SUITE_P(WonOrLost, BonusResultTest,
+                         testing::Values(BonusCase{true, "LevelCount=1 TempLvl=2 AttemptCount=1 "},
+                                         BonusCase{false, "AttemptCount=2 "}));
+
+TEST_F(GameFlowTest, StartObjectStartsTheLevelOnce) {
+  RegisterLevels(1, 1);
+  Build();
+  Frames(1);
+  auto* button = startObject->GetComponent<StartButton>();
+  button->OnTap();
+  button->OnTap();  // hidden: a second tap does nothing
+  EXPECT_THAT(Sdk(), ElementsAre("level_started 1"));
+  ASSERT_EQ(Events("phase").size(), 2u);
+  EXPECT_EQ(Events("phase")[1]["name"], "start");
+}
+
+TEST_F(GameFlowTest, InitializeClearsTheSpawnedObjectsByTheEndOfTheFrame) {
+  RegisterLevels(1, 1);
+  Build();
+  engine::GameObject& spawned = SpawnedObjectsParent::_trans->gameObject();
+  engine::Handle<engine::GameObject> track(runtime.scene().CreateObject("Track", &spawned));
+  runtime.scene().CreateObject("Car", &spawned);
+  runtime.scene().FindObjectOfType<Managers>()->Initialize();
+  EXPECT_TRUE(track);
+  Frames(1);
+  EXPECT_FALSE(track);
+  EXPECT_EQ(spawned.childCount(), 0);
+}
+
+}  // namespace
+}  // namespace VANTREL::testing_core

@@ -1,0 +1,290 @@
+#include <gmock/gmock.h>
+
+#include "collect/obstacle.h"
+#include "core/too_difficult_panel.h"
+#include "core_fixture.h"
+#include "data/obstacle_so.h"
+#include "platform/ui/text.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace VANTREL::testing_core {
+namespace {
+
+class LevelManagerTest : public CoreFixture {
+ protected:
+  LevelManager& Make(LevelSequence sequence) {
+    engine::GameObject& go = runtime.scene().CreateObject("LevelManager");
+    auto& manager = go.AddComponent<LevelManager>(std::move(sequence));
+    engine::GameObject& holder = runtime.scene().CreateObject("TooDifficultPanel");
+    offer = &runtime.scene().CreateObject("Panel", &holder);
+    panel = &holder.AddComponent<TooDifficultPanel>(*offer, TooDifficultPanel::ClaimChannels{});
+    manager.SetTooDifficultPanel(panel);
+    label = &runtime.scene().CreateObject("Level Label").AddComponent<engine::Text>();
+    manager.SetLevelLabel(label);
+    return manager;
+  }
+  static LevelSequence Sequence(int total, int repeat, std::vector<int> bonus = {}) {
+    LevelSequence s;
+    s._totalLevels = total;
+    s._repeatLvlCount = repeat;
+    s._bonusLvlCounts = std::move(bonus);
+    return s;
+  }
+
+  engine::GameObject* offer = nullptr;
+  TooDifficultPanel* panel = nullptr;
+  engine::Text* label = nullptr;
+};
+
+TEST_F(LevelManagerTest, FirstRunIsLevelOneAttemptOneWithThePanelClosed) {
+  RegisterLevels(1, 3);
+  LevelManager& levels = Make(Sequence(3, 1));
+  levels.Init();
+  EXPECT_EQ(label->text(), "Level 1");
+  EXPECT_EQ(levels.currentTemplatePath(), "Levels/Level_1 Variant");
+  ASSERT_TRUE(levels._currentLvl);
+  EXPECT_EQ(&levels._currentLvl->gameObject().parent()->transform(), &levels.transform());
+  EXPECT_EQ(LevelManager::s_attemptCount, 1);
+  EXPECT_FALSE(LevelManager::s_IsBonusLvl);
+  EXPECT_FALSE(panel->isOpen());
+  EXPECT_TRUE(PrefWrites().empty());  // reading writes nothing
+}
+
+struct SequenceCase {
+  int wins;
+  int index;
+  const char* label;
+};
+
+class LevelSequenceTest : public LevelManagerTest,
+                          public testing::WithParamInterface<SequenceCase> {};
+
+// With _totalLevels 20 and _repeatLvlCount 5 the templates run 1..20, then 5..20 again, while
+// the label keeps counting.
+TEST_P(LevelSequenceTest, TemplateIndexRepeatsAfterTheLastWhileTheLabelCountsOn) {
+  RegisterLevels(1, 20);
+  LevelManager& levels = Make(Sequence(20, 5));
+  levels.Init();
+  for (int i = 0; i < GetParam().wins; ++i) {
+    levels.IncrementLevelCount();
+    levels.Init();
+  }
+  EXPECT_EQ(LevelManager::s_LvlIndex, GetParam().index);
+  EXPECT_EQ(label->text(), GetParam().label);
+  EXPECT_EQ(levels.currentTemplatePath(), LevelManager::TemplatePath(GetParam().index, false));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Total20Repeat5, LevelSequenceTest,
+    testing::Values(SequenceCase{0, 1, "Level 1"}, SequenceCase{4, 5, "Level 5"},
+                    SequenceCase{19, 20, "Level 20"}, SequenceCase{20, 5, "Level 21"},
+                    SequenceCase{21, 6, "Level 22"}, SequenceCase{35, 20, "Level 36"},
+                    SequenceCase{36, 5, "Level 37"}));
+
+TEST_F(LevelManagerTest, WinWritesLevelTemplateAndAttemptInOrderAndTheyReadBack) {
+  RegisterLevels(1, 3);
+  prefs.SetInt("AttemptCount", 3);
+  LevelManager& levels = Make(Sequence(3, 2));
+  levels.Init();
+  trace.events.clear();
+  levels.IncrementLevelCount();
+  EXPECT_THAT(PrefWrites(), ElementsAre("LevelCount=1", "TempLvl=2", "AttemptCount=1"));
+  levels.IncAttemptCounts();
+  EXPECT_THAT(PrefWrites(),
+              ElementsAre("LevelCount=1", "TempLvl=2", "AttemptCount=1", "AttemptCount=2"));
+  engine::PreferenceStore reopened;
+  ASSERT_TRUE(reopened.Open(dir.path()));
+  EXPECT_EQ(reopened.GetInt("LevelCount", -1), 1);
+  EXPECT_EQ(reopened.GetInt("TempLvl", -1), 2);
+  EXPECT_EQ(reopened.GetInt("AttemptCount", -1), 2);
+}
+
+struct AttemptCase {
+  int storedAttempts;
+  bool panelOpen;
+};
+
+class TooDifficultTest : public LevelManagerTest,
+                         public testing::WithParamInterface<AttemptCase> {};
+
+TEST_P(TooDifficultTest, PanelOpensFromTheFourthAttempt) {
+  RegisterLevels(1, 1);
+  prefs.SetInt("AttemptCount", GetParam().storedAttempts);
+  LevelManager& levels = Make(Sequence(1, 1));
+  levels.Init();
+  EXPECT_EQ(panel->isOpen(), GetParam().panelOpen);
+  EXPECT_EQ(LevelManager::s_attemptCount, GetParam().storedAttempts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Attempts, TooDifficultTest,
+                         testing::Values(AttemptCase{1, false}, AttemptCase{3, false},
+                                         AttemptCase{4, true}, AttemptCase{9, true}));
+
+TEST_F(LevelManagerTest, ThreeFailuresOpenThePanelUntilAWin) {
+  RegisterLevels(1, 2);
+  LevelManager& levels = Make(Sequence(2, 1));
+  levels.Init();
+  for (int failure = 1; failure <= 3; ++failure) {
+    EXPECT_FALSE(panel->isOpen()) << "attempt " << failure;
+    levels.IncAttemptCounts();
+    levels.Init();
+  }
+  EXPECT_TRUE(panel->isOpen());  // fourth attempt
+  levels.IncAttemptCounts();
+  levels.Init();
+  EXPECT_TRUE(panel->isOpen());
+  levels.IncrementLevelCount();
+  levels.Init();
+  EXPECT_FALSE(panel->isOpen());
+  EXPECT_EQ(LevelManager::s_attemptCount, 1);
+}
+
+TEST_F(LevelManagerTest, MagnetTutorialOnlyOnTheSecondAttemptOfTheThirdLevel) {
+  RegisterLevels(1, 5);
+  LevelManager& levels = Make(Sequence(5, 1));
+  const std::vector<std::tuple<int, int, bool>> cases = {
+      {2, 2, true}, {2, 1, false}, {2, 3, false}, {1, 2, false}, {3, 2, false}};
+  for (const auto& [count, attempt, expected] : cases) {
+    prefs.SetInt("LevelCount", count);
+    prefs.SetInt("AttemptCount", attempt);
+    levels.Init();
+    EXPECT_EQ(LevelManager::s_IsMagnetBoosterTutOn, expected) << count << "/" << attempt;
+  }
+}
+
+TEST_F(LevelManagerTest, BonusIndexLoadsTheBonusTemplateEveryTimeTheSequencePassesIt) {
+  RegisterLevels(1, 4);
+  RegisterLevel("Bonus/Level_3 Variant", true);
+  LevelManager& levels = Make(Sequence(4, 2, {3}));
+  std::vector<std::string> paths;
+  levels.Init();
+  for (int i = 0; i < 6; ++i) {
+    paths.push_back(levels.currentTemplatePath() + (LevelManager::s_IsBonusLvl ? " bonus" : ""));
+    levels.IncrementLevelCount();
+    levels.Init();
+  }
+  EXPECT_THAT(paths, ElementsAre("Levels/Level_1 Variant", "Levels/Level_2 Variant",
+                                 "Bonus/Level_3 Variant bonus", "Levels/Level_4 Variant",
+                                 "Levels/Level_2 Variant", "Bonus/Level_3 Variant bonus"));
+}
+
+TEST_F(LevelManagerTest, InitReplacesThePreviousLevelAtTheEndOfTheFrame) {
+  RegisterLevels(1, 2);
+  LevelManager& levels = Make(Sequence(2, 1));
+  levels.Init();
+  engine::Handle<Level> first = levels._currentLvl;
+  levels.IncrementLevelCount();
+  levels.Init();
+  EXPECT_TRUE(first);  // still there until the frame ends
+  EXPECT_TRUE(first->isDestroying());
+  Frames(1);
+  EXPECT_FALSE(first);
+  EXPECT_EQ(levels.gameObject().childCount(), 1);
+}
+
+struct BadStoreCase {
+  const char* key;
+  int stored;
+  int levelCount;
+  int index;
+  int attempts;
+  const char* reported;
+};
+
+class BadStoredCounterTest : public LevelManagerTest,
+                             public testing::WithParamInterface<BadStoreCase> {};
+
+// Only templates 1..5 of 8 exist: out-of-range counters, and an index whose template is
+// missing, play as the nearest valid value; the stored value stays as it was.
+TEST_P(BadStoredCounterTest, PlaysTheNearestValidValueAndKeepsTheStoredOne) {
+  const BadStoreCase& c = GetParam();
+  RegisterLevels(1, 5);
+  prefs.SetInt(c.key, c.stored);
+  LevelManager& levels = Make(Sequence(8, 1));
+  store_test::LogCapture log;
+  levels.Init();
+  EXPECT_EQ(LevelManager::s_lvlCount, c.levelCount);
+  EXPECT_EQ(LevelManager::s_LvlIndex, c.index);
+  EXPECT_EQ(LevelManager::s_attemptCount, c.attempts);
+  EXPECT_TRUE(levels._currentLvl);
+  EXPECT_THAT(log.Text(), HasSubstr(c.reported));
+  EXPECT_EQ(prefs.GetInt(c.key, 12345), c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counters, BadStoredCounterTest,
+    testing::Values(
+        BadStoreCase{"LevelCount", -3, 0, 1, 1, "\"LevelCount\" is -3"},
+        BadStoreCase{"AttemptCount", 0, 0, 1, 1, "\"AttemptCount\" is 0"},
+        BadStoreCase{"TempLvl", 0, 0, 1, 1, "\"TempLvl\" is 0, outside 1..8"},
+        BadStoreCase{"TempLvl", 40, 0, 5, 1, "'Levels/Level_8 Variant' (index 8) is missing"},
+        BadStoreCase{
+            "TempLvl", 7, 0, 5, 1,
+            "level template 'Levels/Level_7 Variant' (index 7) is missing; playing index 5"}));
+
+TEST_F(LevelManagerTest, NoTemplateAtAllStartsNoLevelAndKeepsProgress) {
+  prefs.SetInt("TempLvl", 2);
+  LevelManager& levels = Make(Sequence(3, 1));
+  store_test::LogCapture log;
+  levels.Init();
+  EXPECT_FALSE(levels._currentLvl);
+  EXPECT_EQ(levels.currentTemplatePath(), "");
+  EXPECT_THAT(log.Text(), HasSubstr("'Levels/Level_2 Variant' (index 2) is missing and no other"));
+  EXPECT_EQ(prefs.GetInt("TempLvl", 0), 2);
+}
+
+TEST_F(LevelManagerTest, DecreaseCountWrapsToTheTotalAndLeavesTheIndex) {
+  RegisterLevels(1, 7);
+  LevelManager& levels = Make(Sequence(7, 1));
+  prefs.SetInt("TempLvl", 4);
+  levels.Init();
+  trace.events.clear();
+  levels.DecreaseCount();
+  EXPECT_EQ(LevelManager::s_lvlCount, 7);
+  EXPECT_EQ(LevelManager::s_LvlIndex, 4);
+  EXPECT_THAT(PrefWrites(), ElementsAre("LevelCount=7"));
+}
+
+TEST_F(LevelManagerTest, TallyCountsByKindAndIsResetAtInit) {
+  RegisterLevels(1, 1);
+  Obstacle_SO cube{"Cube", "", 0, "", 2.0f};
+  Obstacle_SO ball{"Ball", "", 1, "", 5.0f};
+  Obstacle_SO stray{"Stray", "", 2, "", 1.0f};
+  LevelManager& levels = Make(Sequence(1, 1));
+  levels.SetGrabbedItems({{&cube, 0}, {&ball, 0}});
+  levels.Init();
+  store_test::LogCapture log;
+  levels.AddObstacle(&cube);
+  levels.AddObstacle(&ball);
+  levels.AddObstacle(&ball);
+  levels.AddObstacle(&stray);  // no tally entry: reported, not counted
+  EXPECT_EQ(levels.grabbedItems()[0].Count, 1);
+  EXPECT_EQ(levels.grabbedItems()[1].Count, 2);
+  EXPECT_EQ(levels._totalGrabbedCount, 3);
+  EXPECT_FLOAT_EQ(levels.GetTotalValueOfGrabbed(), 12.0f);
+  EXPECT_THAT(log.Text(), HasSubstr("kind 'Stray' has index 2, but the tally has 2 entries"));
+  levels.Init();
+  EXPECT_EQ(levels.grabbedItems()[1].Count, 0);
+  EXPECT_EQ(levels._totalGrabbedCount, 0);
+}
+
+TEST_F(LevelManagerTest, LevelSetUpSumsTheActiveObstaclesAndHidesTheHoleMarker) {
+  Obstacle_SO cube{"Cube", "", 0, "", 2.5f};
+  engine::GameObject& root = runtime.scene().CreateObject("Level_1 Variant");
+  engine::GameObject& marker = runtime.scene().CreateObject("HoleMarker", &root);
+  for (int i = 0; i < 3; ++i)
+    runtime.scene().CreateObject("o", &root).AddComponent<Obstacle>(&cube);
+  engine::GameObject& hidden = runtime.scene().CreateObject("hidden", &root);
+  hidden.AddComponent<Obstacle>(&cube);
+  hidden.SetActive(false);
+  Level& level = root.AddComponent<Level>(nullptr, &marker);
+  level.SetUp();
+  EXPECT_FLOAT_EQ(level.TotalBaseScoreInLvl, 7.5f);
+  EXPECT_EQ(level.TotalObstacles, 3);
+  EXPECT_FALSE(marker.activeSelf());
+}
+
+}  // namespace
+}  // namespace VANTREL::testing_core

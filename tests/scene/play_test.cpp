@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "../platform/store/store_test_util.h"
+#include "app/front_end.h"
+#include "core/game_manager.h"
+#include "core/level_manager.h"
+#include "core/managers.h"
+#include "platform/input/input.h"
+#include "platform/physics/physics_world.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "platform/runtime/runtime.h"
+#include "platform/services/analytics.h"
+#include "platform/services/sdk.h"
+#include "platform/store/preference_store.h"
+#include "platform/tween/tween_manager.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_system.h"
+#include "scene/game_content.h"
+#include "scene/game_scenes.h"
+
+namespace scene {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The game with the headless app's front end and a physics world: taps go through the same input
+// layer and tap raycast as a player's.
+class PlayTest : public testing::Test {
+ protected:
+  std::unique_ptr<GameContent> content;
+  store_test::TempDir dir;
+  store_test::CapturedTrace trace;
+  engine::PreferenceStore prefs;
+  engine::Runtime runtime{1};
+  engine::tween::TweenManager tweens{runtime};
+  engine::PhysicsWorld physics{runtime};
+  engine::NullRenderer renderer;
+  app::FrontEnd frontEnd{runtime, renderer, engine::Screen{}};
+  engine::Screen& screen = frontEnd.screen();
+  engine::UiSystem& ui = frontEnd.ui();
+  engine::Input& input = frontEnd.input();
+  engine::PublisherSdk sdk{runtime};
+  engine::Analytics analytics{runtime};
+  engine::ResourceStore resources{
+      std::getenv("VANTREL_ASSETS") ? fs::path(std::getenv("VANTREL_ASSETS")) : fs::path("assets")};
+
+  PlayTest() {
+    VANTREL::LevelManager::s_lvlCount = 0;
+    VANTREL::GameManager::s_isGameOver = false;
+    prefs.Open(dir.path());
+    prefs.AttachRuntime(&runtime);
+    runtime.SetTraceSink(&trace);
+    runtime.SetService(&prefs);
+    runtime.SetService(&sdk);
+    runtime.SetService(&analytics);
+    auto loaded = LoadGameContent(resources);
+    if (!loaded) throw std::runtime_error(loaded.error());
+    content = std::move(loaded.value());
+    RegisterGameScenes(runtime, *content);
+    runtime.LoadScene(kBootSceneIndex);
+  }
+  ~PlayTest() override { runtime.UnloadScene(); }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) runtime.Frame(1.0f / 60.0f);
+  }
+  int Count(const std::string& ev, const std::string& key, const std::string& value) const {
+    int n = 0;
+    for (const auto& e : trace.events) n += e["ev"] == ev && e[key] == value;
+    return n;
+  }
+  void RunUntilInitCount(int count) {
+    for (int i = 0; i < 300 && Count("phase", "name", "init") < count; ++i) Frames(1);
+    ASSERT_EQ(Count("phase", "name", "init"), count);
+  }
+  std::string TextOf(const std::string& path) {
+    engine::GameObject* go = runtime.scene().Find(path);
+    return go && go->GetComponent<engine::Text>() ? go->GetComponent<engine::Text>()->text() : "?";
+  }
+  void TapWorld(const glm::vec3& world) {
+    const glm::vec3 p = engine::Camera::main(runtime.scene())->WorldToScreenPoint(world, screen);
+    input.InjectTap({p.x, p.y});
+    Frames(1);
+  }
+  void TapUi(const std::string& path) {
+    engine::GameObject* go = runtime.scene().Find(path);
+    ASSERT_NE(go, nullptr) << path;
+    ui.Layout();  // a panel opened since the last layout has not been placed yet
+    const auto corners = go->GetComponent<engine::RectTransform>()->screenCorners();
+    input.InjectTap((corners[0] + corners[2]) * 0.5f);
+    Frames(1);
+  }
+};
+
+TEST_F(PlayTest, TapStartLoseThenRetryThroughTheScreen) {
+  RunUntilInitCount(1);
+  EXPECT_EQ(TextOf("Game Canvas/Level Label"), "Level 1");
+  EXPECT_EQ(TextOf("Game Canvas/Attempt Label"), "ATTEMPT: 1");
+  engine::GameObject* start = runtime.scene().Find("StartButton");
+  ASSERT_NE(start, nullptr);
+  TapWorld(start->transform().position());
+  EXPECT_FALSE(start->activeSelf());
+  EXPECT_EQ(Count("sdk", "what", "level_started"), 1);
+
+  VANTREL::Managers::GameManager->Result(false);
+  Frames(61);
+  ASSERT_NE(runtime.scene().Find("Game Canvas/Lose Panel"), nullptr);
+  EXPECT_EQ(Count("phase", "name", "panel"), 1);
+  TapUi("Game Canvas/Lose Panel/Card/Button");
+  RunUntilInitCount(2);
+  EXPECT_EQ(runtime.scene().Find("Game Canvas/Lose Panel"), nullptr);  // closed again
+  EXPECT_TRUE(start->activeSelf());
+  EXPECT_EQ(TextOf("Game Canvas/Attempt Label"), "ATTEMPT: 2");
+  EXPECT_EQ(TextOf("Game Canvas/Level Label"), "Level 1");
+}
+
+TEST_F(PlayTest, WinMovesToTheNextLevelLabel) {
+  RunUntilInitCount(1);
+  VANTREL::Managers::GameManager->Result(true);
+  Frames(61);
+  TapUi("Game Canvas/Victory Panel/Card/Button");
+  RunUntilInitCount(2);
+  EXPECT_EQ(TextOf("Game Canvas/Level Label"), "Level 2");
+  EXPECT_EQ(TextOf("Game Canvas/Attempt Label"), "ATTEMPT: 1");
+}
+
+TEST_F(PlayTest, LoadingBarFollowsTheLoadUntilItIsDone) {
+  std::vector<float> values;
+  for (int i = 0; i < 300 && runtime.scene().buildIndex() == kBootSceneIndex; ++i) {
+    if (engine::GameObject* bar = runtime.scene().Find("Boot Canvas/Loading")) {
+      values.push_back(bar->GetComponent<engine::Slider>()->value());
+    }
+    Frames(1);
+  }
+  ASSERT_EQ(runtime.scene().buildIndex(), kGameSceneIndex);
+  ASSERT_FALSE(values.empty());
+  EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+  EXPECT_GT(values.back(), 0.0f);
+  EXPECT_LT(values.back(), 1.0f);  // the bar is not set once the load is done
+}
+
+TEST_F(PlayTest, TooDifficultPanelOnTheFourthAttemptClaimsEveryBooster) {
+  prefs.SetInt("AttemptCount", 4);
+  RunUntilInitCount(1);
+  ASSERT_NE(runtime.scene().Find("Game Canvas/TooDifficultPanel/Panel"), nullptr);
+  TapUi("Game Canvas/TooDifficultPanel/Panel/Card/Claim");
+  EXPECT_EQ(runtime.scene().Find("Game Canvas/TooDifficultPanel/Panel"), nullptr);
+  EXPECT_EQ(Count("analytics", "name", "Claim All Boosters"), 1);
+}
+
+}  // namespace
+}  // namespace scene

@@ -1,0 +1,223 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "../platform/store/store_test_util.h"
+#include "core/game_manager.h"
+#include "core/level.h"
+#include "core/level_manager.h"
+#include "core/managers.h"
+#include "platform/runtime/runtime.h"
+#include "platform/services/analytics.h"
+#include "platform/services/sdk.h"
+#include "platform/store/preference_store.h"
+#include "scene/game_content.h"
+#include "scene/game_scenes.h"
+
+using testing::HasSubstr;
+
+namespace scene {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path SourceAssets() {
+  const char* root = std::getenv("VANTREL_ASSETS");
+  return root ? fs::path(root) : fs::path("assets");
+}
+
+void ResetStatics() {
+  VANTREL::LevelManager::s_lvlCount = 0;
+  VANTREL::LevelManager::s_LvlIndex = 1;
+  VANTREL::LevelManager::s_attemptCount = 1;
+  VANTREL::LevelManager::s_IsBonusLvl = false;
+  VANTREL::GameManager::s_isGameOver = false;
+}
+
+TEST(GameContentTest, ShippedAssetsLoad) {
+  engine::ResourceStore resources(SourceAssets());
+  auto content = LoadGameContent(resources);
+  ASSERT_TRUE(content) << content.error();
+  const GameContent& c = *content.value();
+  EXPECT_EQ(c.wiring.rows().size(), 24u);
+  EXPECT_EQ(c.wiring.rows().front().field, "_OnGameInit_SO_Void");
+  ASSERT_FALSE(c.levelTemplates.empty());
+  EXPECT_EQ(c.levelTemplates.front().path, "Levels/Level_1 Variant");
+  EXPECT_GE(c.levelSequence._repeatLvlCount, 1);
+}
+
+// A copy of the shipped assets in a temp folder with one file changed.
+class BrokenAssetsTest : public testing::Test {
+ protected:
+  store_test::TempDir dir;
+
+  BrokenAssetsTest() { fs::copy(SourceAssets(), dir.path(), fs::copy_options::recursive); }
+
+  nlohmann::json Read(const std::string& file) {
+    std::ifstream in(dir.path() / file);
+    return nlohmann::json::parse(in);
+  }
+  void Write(const std::string& file, const nlohmann::json& value) {
+    store_test::WriteBytes(dir.path() / file, value.dump(2));
+  }
+  void Patch(const std::string& file, const std::string& pointer, const nlohmann::json& value) {
+    nlohmann::json doc = Read(file);
+    doc[nlohmann::json::json_pointer(pointer)] = value;
+    Write(file, doc);
+  }
+  std::string LoadError() {
+    engine::ResourceStore resources(dir.path());
+    auto content = LoadGameContent(resources);
+    return content ? "" : content.error();
+  }
+};
+
+struct BrokenCase {
+  const char* what;
+  const char* file;
+  const char* pointer;  // empty: remove the file
+  nlohmann::json value;
+  const char* message;
+};
+
+class BrokenAssetsCaseTest : public BrokenAssetsTest,
+                             public testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(BrokenAssetsCaseTest, ErrorNamesTheFileAndTheField) {
+  const BrokenCase& c = GetParam();
+  if (std::string(c.pointer).empty()) {
+    fs::remove(dir.path() / c.file);
+  } else {
+    Patch(c.file, c.pointer, c.value);
+  }
+  const std::string error = LoadError();
+  EXPECT_THAT(error, HasSubstr(fs::path(c.file).filename().string())) << c.what;
+  EXPECT_THAT(error, HasSubstr(c.message)) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenAssetsCaseTest,
+    testing::Values(
+        BrokenCase{"missing file", "data/channels.json", "", nullptr, "file not found"},
+        BrokenCase{"wrong type", "data/level_manager.json", "/_totalLevels", "20",
+                   "_totalLevels: expected an integer"},
+        BrokenCase{"repeat out of range", "data/level_manager.json", "/_repeatLvlCount", 21,
+                   "_repeatLvlCount: must be in 1.._totalLevels (1..20)"},
+        BrokenCase{"bonus twice",
+                   "data/level_manager.json",
+                   "/_bonusLvlCounts",
+                   {3, 3},
+                   "_bonusLvlCounts[1]: bonus index 3 is listed twice"},
+        BrokenCase{"bonus outside",
+                   "data/level_manager.json",
+                   "/_bonusLvlCounts",
+                   {0},
+                   "_bonusLvlCounts[0]: bonus index 0 is outside 1..20"},
+        BrokenCase{"misspelt field", "data/level_manager.json", "/_totalLevel", 3,
+                   "_totalLevel: unknown field"},
+        BrokenCase{"unknown response", "data/channels.json", "/wiring/0/bindings/0/responses/1",
+                   "Level.Setup",
+                   "wiring[0].bindings[0].responses[1]: unknown response 'Level.Setup'"},
+        BrokenCase{"payload mismatch", "data/channels.json", "/wiring/1/bindings/0/responses/0",
+                   "ProgressController.SetProgress",
+                   "'ProgressController.SetProgress' answers a FloatEventChannel_SO"},
+        BrokenCase{"channel of another class", "data/channels.json", "/wiring/0/bindings/0/channel",
+                   "GameFinish",
+                   "wiring[0].bindings[0].channel: 'GameFinish' is a BoolEventChannel_SO"},
+        BrokenCase{"unknown channel", "data/channels.json", "/wiring/2/bindings/0/channel", "Nope",
+                   "wiring[2].bindings[0].channel: no channel named 'Nope'"},
+        BrokenCase{"unknown channel class", "data/channels.json", "/channels/0/class",
+                   "LongEventChannel_SO", "channels[0].class: unknown channel class"},
+        BrokenCase{"per-kind binding missing", "data/channels.json",
+                   "/wiring/17/bindings/2/instance", "Speed",
+                   "wiring[17].bindings: expected one binding for each of: Size, Time, Power"},
+        BrokenCase{"money negative", "data/level_info.json",
+                   "/Level_SO/0/_baseMoneyOnGameCompletion", -1,
+                   "Level_SO[0]._baseMoneyOnGameCompletion: must not be negative"},
+        BrokenCase{"unknown hole object", "levels/Levels/Level_1 Variant.json", "/hole_object",
+                   "Nope", "hole_object: no object named 'Nope'"},
+        BrokenCase{"unknown money settings", "levels/Levels/Level_1 Variant.json", "/level_info",
+                   "Nope", "level_info: no Level_SO named 'Nope'"},
+        BrokenCase{"bad position",
+                   "levels/Levels/Level_1 Variant.json",
+                   "/objects/0/position",
+                   {1, 2},
+                   "objects[0].position: expected [x, y, z]"}));
+
+TEST_F(BrokenAssetsTest, EveryFieldOfTheTableMustBeWired) {
+  nlohmann::json doc = Read("data/channels.json");
+  doc["wiring"].erase(doc["wiring"].begin() + 3);
+  Write("data/channels.json", doc);
+  EXPECT_THAT(LoadError(), HasSubstr("wiring: no row for HoleController._ignoreColl_SO"));
+  doc["wiring"].push_back(doc["wiring"][0]);
+  Write("data/channels.json", doc);
+  EXPECT_THAT(LoadError(), HasSubstr("Managers._OnGameInit_SO_Void is wired twice"));
+}
+
+// The whole boot: SDK, the game scene behind the loader, level 1 and its init raise.
+class BootTest : public testing::Test {
+ protected:
+  std::unique_ptr<GameContent> content;
+  store_test::TempDir dir;
+  store_test::CapturedTrace trace;
+  engine::PreferenceStore prefs;
+  engine::Runtime runtime{1};
+  engine::PublisherSdk sdk{runtime};
+  engine::Analytics analytics{runtime};
+  engine::ResourceStore resources{SourceAssets()};
+
+  BootTest() {
+    ResetStatics();
+    prefs.Open(dir.path());
+    prefs.AttachRuntime(&runtime);
+    runtime.SetTraceSink(&trace);
+    runtime.SetService(&prefs);
+    runtime.SetService(&sdk);
+    runtime.SetService(&analytics);
+    auto loaded = LoadGameContent(resources);
+    if (!loaded) throw std::runtime_error(loaded.error());
+    content = std::move(loaded.value());
+    RegisterGameScenes(runtime, *content);
+    runtime.LoadScene(kBootSceneIndex);
+  }
+
+  // Runs frames until an event with that ev and name shows up; its frame, or -1.
+  std::int64_t RunUntil(const std::string& ev, const std::string& key, const std::string& value,
+                        int maxFrames = 300) {
+    for (int i = 0; i < maxFrames; ++i) {
+      for (const auto& e : trace.events) {
+        if (e["ev"] == ev && e[key] == value) return e["frame"].get<std::int64_t>();
+      }
+      runtime.Frame(1.0f / 60.0f);
+    }
+    return -1;
+  }
+};
+
+TEST_F(BootTest, BootsIntoTheGameSceneAndInitialisesLevelOne) {
+  EXPECT_EQ(runtime.scene().buildIndex(), kBootSceneIndex);
+  EXPECT_EQ(runtime.time().targetFrameRate, 60);
+  const auto ready = RunUntil("sdk", "what", "ready");
+  ASSERT_GT(ready, 0);
+  const auto init = RunUntil("phase", "name", "init");
+  ASSERT_GT(init, ready);
+  EXPECT_EQ(runtime.scene().buildIndex(), kGameSceneIndex);
+  EXPECT_EQ(trace.events.front()["what"], "init");
+  const nlohmann::json* phase = nullptr;
+  for (const auto& e : trace.events) {
+    if (e["ev"] == "phase") phase = &e;
+  }
+  ASSERT_NE(phase, nullptr);
+  EXPECT_EQ((*phase)["detail"], "level 1, Levels/Level_1 Variant, attempt 1");
+  auto* levels = VANTREL::Managers::LevelManager.Get();
+  ASSERT_NE(levels, nullptr);
+  ASSERT_TRUE(levels->_currentLvl);
+  EXPECT_EQ(levels->_currentLvl->gameObject().name(), "Level_1 Variant");
+  // Level.SetUp answered the init raise: the template's hole marker is hidden.
+  EXPECT_EQ(runtime.scene().Find("Level_1 Variant/Field/HoleMarker"), nullptr);
+}
+
+}  // namespace
+}  // namespace scene
