@@ -3,37 +3,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <regex>
-
-#include "meta/upgrade_data_files.h"
 
 namespace app {
 
 namespace {
 
-template <class T>
-void Keep(engine::Result<T> loaded, std::optional<T>& into, std::vector<std::string>& errors) {
-  if (loaded) {
-    into = std::move(loaded.value());
-  } else {
-    errors.push_back(loaded.error());
-  }
-}
-
-std::vector<std::string> ListTemplates(const std::filesystem::path& levelsRoot) {
-  std::vector<std::string> names;
-  for (const char* folder : {"Levels", "Bonus"}) {
-    const std::filesystem::path dir = levelsRoot / folder;
-    std::error_code error;
-    if (!std::filesystem::is_directory(dir, error)) continue;
-    for (const auto& entry : std::filesystem::directory_iterator(dir, error)) {
-      if (entry.path().extension() != ".json") continue;
-      names.push_back(std::string(folder) + "/" + entry.path().stem().string());
-    }
-  }
-  std::sort(names.begin(), names.end());
-  return names;
+bool Listed(const std::vector<std::string>& names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 void DataFilesLoad(const ContentUnderTest& content, std::vector<std::string>& problems) {
@@ -44,9 +21,24 @@ void TemplateFileNames(const ContentUnderTest& content, std::vector<std::string>
   static const std::regex pattern(R"((Levels|Bonus)/Level_([1-9][0-9]*) Variant)");
   for (const std::string& name : content.templateNames) {
     if (!std::regex_match(name, pattern)) {
-      problems.push_back(fmt::format(
-          "levels/{}.json: file name: a level template is named \"Level_<N> Variant.json\"", name));
+      problems.push_back(
+          fmt::format("{}: file name: a level template is named \"Level_<N> Variant.json\"",
+                      content.FilePath("levels/" + name + ".json")));
     }
+  }
+}
+
+void EveryIndexHasATemplate(const ContentUnderTest& content, std::vector<std::string>& problems) {
+  if (!content.levelSequence) return;
+  const VANTREL::LevelSequence& sequence = *content.levelSequence;
+  for (int index = 1; index <= sequence._totalLevels; ++index) {
+    const auto& bonusList = sequence._bonusLvlCounts;
+    const bool bonus = std::find(bonusList.begin(), bonusList.end(), index) != bonusList.end();
+    const std::string name = VANTREL::LevelManager::TemplatePath(index, bonus);
+    if (Listed(content.templateNames, name)) continue;
+    problems.push_back(fmt::format("{}: _totalLevels: level index {} has no template (expected {})",
+                                   content.FilePath("data/level_manager.json"), index,
+                                   content.FilePath("levels/" + name + ".json")));
   }
 }
 
@@ -70,23 +62,11 @@ void EveryKindHasATallyEntry(const ContentUnderTest& content, std::vector<std::s
 
 }  // namespace
 
-ContentUnderTest::ContentUnderTest(const engine::ResourceStore& resources)
-    : resources_(&resources) {
-  Keep(VANTREL::LoadObstacleCatalog(resources), catalog, loadErrors);
-  Keep(VANTREL::LoadSizeData(resources), sizeData, loadErrors);
-  Keep(VANTREL::LoadTimeData(resources), timeData, loadErrors);
-  Keep(VANTREL::LoadPowerData(resources), powerData, loadErrors);
-  templateNames = ListTemplates(resources.root() / "levels");
-}
-
-std::string ContentUnderTest::FilePath(const std::string& relative) const {
-  return (resources_->root() / relative).string();
-}
-
 const std::vector<ContentCheck>& ContentChecks() {
   static const std::vector<ContentCheck> checks = {
-      {"data files load", DataFilesLoad},
+      {"every data file and template loads", DataFilesLoad},
       {"template file names", TemplateFileNames},
+      {"every index of the sequence has a template", EveryIndexHasATemplate},
       {"every obstacle kind has a tally entry", EveryKindHasATallyEntry},
   };
   return checks;
