@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -43,18 +44,17 @@ class Trace : public engine::TraceSink {
   std::vector<nlohmann::json> events;
 };
 
-// The whole game, headless, with the app's front end and a physics world, on an in-memory save
-// store: input goes through the same layer a player's does.
-class GameTest : public testing::Test {
- protected:
+// The whole game with the app's front end (drawn by the given renderer) and a physics world, on
+// an in-memory save store: input goes through the same layer a player's does.
+class Game {
+ public:
   std::unique_ptr<scene::GameContent> content;
   Trace trace;
   engine::PreferenceStore prefs;  // in memory
   engine::Runtime runtime{1};
   engine::tween::TweenManager tweens{runtime};
   engine::PhysicsWorld physics{runtime};
-  engine::NullRenderer renderer;
-  app::FrontEnd frontEnd{runtime, renderer, engine::Screen{}};
+  app::FrontEnd frontEnd;
   engine::Input& input = frontEnd.input();
   engine::PublisherSdk sdk{runtime};
   engine::Analytics analytics{runtime};
@@ -62,7 +62,8 @@ class GameTest : public testing::Test {
                                       ? std::filesystem::path(std::getenv("VANTREL_ASSETS"))
                                       : std::filesystem::path("assets")};
 
-  GameTest() {
+  Game(engine::Renderer& renderer, const engine::Screen& screen)
+      : frontEnd(runtime, renderer, screen) {
     VANTREL::LevelManager::s_lvlCount = 0;
     VANTREL::GameManager::s_isGameOver = false;
     prefs.AttachRuntime(&runtime);
@@ -76,27 +77,41 @@ class GameTest : public testing::Test {
     content = std::move(loaded.value());
     scene::RegisterGameScenes(runtime, *content);
   }
-  ~GameTest() override { runtime.UnloadScene(); }
+  ~Game() { runtime.UnloadScene(); }
 
   void Frames(int n) {
     for (int i = 0; i < n; ++i) runtime.Frame(1.0f / 60.0f);
   }
-  // Boots into the game scene and waits for the level's set-up.
-  void StartGame() {
+  // Boots into the game scene and waits for the level's set-up; false if it never comes.
+  bool StartGame() {
     runtime.LoadScene(scene::kBootSceneIndex);
     for (int i = 0; i < 600 && trace.Count("phase", "init") == 0; ++i) Frames(1);
-    ASSERT_EQ(trace.Count("phase", "init"), 1);
     Frames(2);  // the game-init raise, one frame later
     hole = runtime.scene().FindObjectOfType<VANTREL::HoleParent>(true);
-    ASSERT_NE(hole, nullptr);
+    return trace.Count("phase", "init") == 1 && hole;
   }
   void TapStart() {
     engine::GameObject* start = runtime.scene().Find("StartButton");
-    ASSERT_NE(start, nullptr);
+    if (!start) return;
     const glm::vec3 p = engine::Camera::main(runtime.scene())
                             ->WorldToScreenPoint(start->transform().position(), frontEnd.screen());
     input.InjectTap({p.x, p.y});
     Frames(1);
+  }
+  // Steers towards the nearest object still on the field for one frame; false when none is left.
+  bool SteerToNearest() {
+    const glm::vec3 at = hole->transform().position();
+    const auto resting = Resting();
+    if (resting.empty()) return false;
+    auto nearest = std::min_element(resting.begin(), resting.end(), [&](auto* a, auto* b) {
+      return glm::distance(a->transform().position(), at) <
+             glm::distance(b->transform().position(), at);
+    });
+    const glm::vec3 to = (*nearest)->transform().position() - at;
+    const glm::vec2 flat(to.x, to.z);
+    Steer(glm::length(flat) > 0.05f ? glm::normalize(flat) : glm::vec2(0.0f));
+    Frames(1);
+    return true;
   }
   // The gamepad stick: the on-screen joystick's output while nobody touches it.
   void Steer(const glm::vec2& direction) { input.Inject(engine::InputEvent::Stick(direction)); }
@@ -113,6 +128,13 @@ class GameTest : public testing::Test {
   }
 
   VANTREL::HoleParent* hole = nullptr;
+};
+
+// The game headless.
+class GameTest : public testing::Test {
+ protected:
+  engine::NullRenderer renderer;
+  Game game{renderer, engine::Screen{}};
 };
 
 }  // namespace collect_test
