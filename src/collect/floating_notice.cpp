@@ -18,8 +18,9 @@ void FloatingNotice::Start() {
     scene().Destroy(gameObject());
     return;
   }
-  engine::tween::Scale(*tweens, transform(), 1.0f, 0.18f).From(0.4f).SetEase(
-      engine::tween::Ease::OutBack);
+  engine::tween::Scale(*tweens, transform(), 1.0f, 0.18f)
+      .From(0.4f)
+      .SetEase(engine::tween::Ease::OutBack);
   for (engine::Text* text : gameObject().GetComponentsInChildren<engine::Text>()) {
     engine::tween::Fade(*tweens, *text, 0.0f, 0.35f).SetDelay(duration_ - 0.35f);
   }

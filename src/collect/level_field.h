@@ -14,7 +14,7 @@ struct LevelField {
   float right = 6.0f;   // world x of the right border
   float down = -4.0f;   // world z of the near border
   float up = 14.0f;     // world z of the far border
-  float margin = 3.0f;  // ground beyond the borders
+  float margin = 5.0f;  // ground beyond the borders
   glm::vec4 groundColor{0.59f, 0.82f, 0.62f, 1.0f};
 
   // The ground's corners in the plane (x, z), counter-clockwise seen from above.

@@ -1,6 +1,5 @@
 #include "collect/obstacle.h"
 
-#include "collect/collect_names.h"
 #include "platform/physics/physics_world.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
@@ -9,32 +8,6 @@
 #include "platform/tween/tween_manager.h"
 
 namespace VANTREL {
-
-Obstacle::Obstacle(VANTREL::Obstacle_SO* kind, engine::Rigidbody* rb,
-                   engine::ConstantForce* constForce)
-    : Obstacle_SO(kind), _rb(rb), _constForce(constForce) {}
-
-void Obstacle::Awake() {
-  if (engine::ConstantForce* force = _constForce.Get()) force->SetEnabled(false);
-}
-
-void Obstacle::OnTriggerEnter(engine::Collider& other) {
-  if (other.gameObject().layer() == kFallZoneLayer) {
-    if (engine::Rigidbody* rb = _rb.Get()) rb->SetKinematic(false);
-    if (engine::ConstantForce* force = _constForce.Get()) force->SetEnabled(true);
-  }
-  if (other.gameObject().CompareTag(kInvisibleMagnetTag)) _isInHole = true;
-  if (other.gameObject().CompareTag(kMagnetTag)) _isAttracting = true;
-}
-
-void Obstacle::OnTriggerExit(engine::Collider& other) {
-  if (other.gameObject().layer() == kFallZoneLayer) {
-    // The body stays under physics.
-    if (engine::ConstantForce* force = _constForce.Get()) force->SetEnabled(false);
-  }
-  if (other.gameObject().CompareTag(kInvisibleMagnetTag)) _isInHole = false;
-  if (other.gameObject().CompareTag(kMagnetTag)) _isAttracting = false;
-}
 
 void Obstacle::IgnoreColl(engine::Collider* coll) {
   auto* physics = engine::PhysicsWorld::Of(runtime());

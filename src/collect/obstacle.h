@@ -2,10 +2,12 @@
 
 #include <glm/glm.hpp>
 
+#include "collect/collect_names.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/constant_force.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/runtime/component.h"
+#include "platform/runtime/game_object.h"
 #include "platform/runtime/handle.h"
 
 namespace VANTREL {
@@ -18,7 +20,8 @@ class Obstacle_SO;
 class Obstacle : public engine::Component {
  public:
   explicit Obstacle(VANTREL::Obstacle_SO* kind = nullptr, engine::Rigidbody* rb = nullptr,
-                    engine::ConstantForce* constForce = nullptr);
+                    engine::ConstantForce* constForce = nullptr)
+      : Obstacle_SO(kind), _rb(rb), _constForce(constForce) {}
 
   VANTREL::Obstacle_SO* Obstacle_SO;  // the obstacle's kind
 
@@ -37,11 +40,29 @@ class Obstacle : public engine::Component {
   static constexpr float kHolePullSpeed = 0.2f;
 
  protected:
-  void Awake() override;
+  // The lifecycle and contact calls are defined here, so the game core, which counts a level's
+  // obstacles, finds the class without linking the collect phase.
+  void Awake() override {
+    if (engine::ConstantForce* force = _constForce.Get()) force->SetEnabled(false);
+  }
 
  public:
-  void OnTriggerEnter(engine::Collider& other) override;
-  void OnTriggerExit(engine::Collider& other) override;
+  void OnTriggerEnter(engine::Collider& other) override {
+    if (other.gameObject().layer() == kFallZoneLayer) {
+      if (engine::Rigidbody* rb = _rb.Get()) rb->SetKinematic(false);
+      if (engine::ConstantForce* force = _constForce.Get()) force->SetEnabled(true);
+    }
+    if (other.gameObject().CompareTag(kInvisibleMagnetTag)) _isInHole = true;
+    if (other.gameObject().CompareTag(kMagnetTag)) _isAttracting = true;
+  }
+  void OnTriggerExit(engine::Collider& other) override {
+    if (other.gameObject().layer() == kFallZoneLayer) {
+      // The body stays under physics.
+      if (engine::ConstantForce* force = _constForce.Get()) force->SetEnabled(false);
+    }
+    if (other.gameObject().CompareTag(kInvisibleMagnetTag)) _isInHole = false;
+    if (other.gameObject().CompareTag(kMagnetTag)) _isAttracting = false;
+  }
 
  private:
   engine::Handle<engine::Rigidbody> _rb;

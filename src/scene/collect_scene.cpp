@@ -34,6 +34,7 @@
 #include "platform/tween/ui_shortcuts.h"
 #include "platform/ui/ui_factory.h"
 #include "scene/collect_content.h"
+#include "scene/colour.h"
 #include "scene/game_content.h"
 #include "scene/hole_meshes.h"
 #include "scene/obstacle_templates.h"
@@ -66,10 +67,6 @@ struct Tuning {
   CameraDirector::Views views;
   glm::vec3 cameraDamping{0.12f, 0.12f, 0.12f};
 };
-
-glm::vec4 Rgb(int r, int g, int b, float a = 1.0f) {
-  return {r / 255.0f, g / 255.0f, b / 255.0f, a};
-}
 
 std::vector<glm::vec2> UnitCircle(int points) {
   std::vector<glm::vec2> circle;
@@ -153,9 +150,9 @@ Field BuildField(engine::Scene& scene, const ChannelWiring& wiring) {
   auto& floorBox = floor.AddComponent<engine::BoxCollider>();
   floor.AddComponent<DestroyObjects>();
 
-  f.layout = &root.AddComponent<FieldLayout>(FieldLayout::Parts{
-      f.borders[0], f.borders[1], f.borders[2], f.borders[3], f.flatGround, f.ground2D,
-      &scoreVolume, &floorBox, groundMaterial});
+  f.layout = &root.AddComponent<FieldLayout>(
+      FieldLayout::Parts{f.borders[0], f.borders[1], f.borders[2], f.borders[3], f.flatGround,
+                         f.ground2D, &scoreVolume, &floorBox, groundMaterial});
   f.layout->Apply(LevelField{});
   return f;
 }
@@ -306,9 +303,9 @@ HudParts BuildHud(engine::Scene& scene, GameObject& canvas, CollectContent& coll
   hud.joystick = &stick;
 
   // The growth ring, top left: fills towards the next growth step around a little hole.
-  Image& ring = engine::ui::CreateImage(scene, "Growth", canvas,
-                                        Place::At({0.0f, 1.0f}, {120.0f, -120.0f}, {150.0f, 150.0f}),
-                                        Rgb(255, 255, 255, 0.9f), ImageShape::Circle);
+  Image& ring = engine::ui::CreateImage(
+      scene, "Growth", canvas, Place::At({0.0f, 1.0f}, {120.0f, -120.0f}, {150.0f, 150.0f}),
+      Rgb(255, 255, 255, 0.9f), ImageShape::Circle);
   ring.raycastTarget = false;
   Image& fill = engine::ui::CreateImage(scene, "Fill", ring.gameObject(), Place::Fill(8.0f), kGrow,
                                         ImageShape::Circle);
@@ -340,9 +337,8 @@ HudParts BuildHud(engine::Scene& scene, GameObject& canvas, CollectContent& coll
       scene, "Time", pill.gameObject(), Place::At({0.0f, 0.5f}, {210.0f, 0.0f}, {200.0f, 90.0f}),
       "00:00", 62.0f, kInk);
   time.fontStyle = engine::FontStyle::Bold;
-  hud.timer = &pill.gameObject().AddComponent<MyTimer>(&time, &clockFill,
-                                                       collect.upgrades.time.get(),
-                                                       tuning.additionalTime);
+  hud.timer = &pill.gameObject().AddComponent<MyTimer>(
+      &time, &clockFill, collect.upgrades.time.get(), tuning.additionalTime);
   pill.gameObject().SetActive(false);
 
   // The steering hint of the first level: a finger sliding left and right.
@@ -358,11 +354,12 @@ HudParts BuildHud(engine::Scene& scene, GameObject& canvas, CollectContent& coll
                                          Place::At({0.5f, 1.0f}, {0.0f, -70.0f}, {420.0f, 22.0f}),
                                          Rgb(255, 255, 255, 0.55f), ImageShape::RoundedRectangle);
   track.cornerRadius = 11.0f;
-  Image& finger = engine::ui::CreateImage(scene, "Finger", hint.gameObject(),
-                                          Place::At({0.5f, 1.0f}, {-180.0f, -70.0f}, {86.0f, 86.0f}),
-                                          Rgb(255, 255, 255, 0.95f), ImageShape::Circle);
+  Image& finger =
+      engine::ui::CreateImage(scene, "Finger", hint.gameObject(),
+                              Place::At({0.5f, 1.0f}, {-180.0f, -70.0f}, {86.0f, 86.0f}),
+                              Rgb(255, 255, 255, 0.95f), ImageShape::Circle);
   if (auto* tweens = engine::tween::TweenManager::Of(scene.runtime())) {
-    engine::tween::AnchorPos(*tweens, finger.rectTransform(), {180.0f, -70.0f}, 0.9f)
+    engine::tween::AnchorPos(*tweens, *finger.rectTransform(), {180.0f, -70.0f}, 0.9f)
         .SetEase(engine::tween::Ease::InOutSine)
         .SetLoops(-1, engine::tween::LoopType::Yoyo)
         .SetUpdate(true);

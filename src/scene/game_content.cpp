@@ -77,7 +77,11 @@ engine::Result<std::unique_ptr<GameContent>> LoadGameContent(
       resources.LoadData("level_info"), ReadLevelInfos);
   if (!infos) return Out::Fail(infos.error());
   content->levelInfos = std::move(infos.value());
-  auto templates = LoadLevelTemplates(resources, content->levelSequence, content->levelInfos);
+  auto collect = LoadCollectContent(resources);
+  if (!collect) return Out::Fail(collect.error());
+  content->collect = std::move(collect.value());
+  auto templates = LoadLevelTemplates(resources, content->levelSequence, content->levelInfos,
+                                      content->collect->TemplateNames());
   if (!templates) return Out::Fail(templates.error());
   content->levelTemplates = std::move(templates.value());
   // The sound manager reports its own file problems and stays silent where they are.

@@ -10,6 +10,7 @@
 #include "data/level_so.h"
 #include "platform/store/resource_store.h"
 #include "scene/channel_wiring.h"
+#include "scene/collect_content.h"
 #include "scene/level_templates.h"
 
 namespace scene {
@@ -22,6 +23,7 @@ struct GameContent {
   VANTREL::LevelSequence levelSequence;                 // data/level_manager.json
   std::map<std::string, VANTREL::Level_SO> levelInfos;  // data/level_info.json
   std::vector<LevelTemplate> levelTemplates;            // levels/<Levels|Bonus>/...
+  std::unique_ptr<CollectContent> collect;              // data/obstacles.json, upgrade data
   std::filesystem::path audioData;  // audio/audio.json, read (and reported on) by the sound manager
 };
 

@@ -23,6 +23,7 @@
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
 #include "platform/ui/ui_factory.h"
+#include "scene/collect_scene.h"
 #include "scene/colour.h"
 #include "scene/game_content.h"
 
@@ -114,17 +115,6 @@ void BuildWorld(engine::Scene& scene, const ChannelWiring& wiring, GameScenePart
   sun.transform().SetEulerAngles({52.0f, -35.0f, 0.0f});
   sun.AddComponent<engine::Light>();
 
-  // A plain floor under the level until the collect phase brings its cut ground.
-  GameObject& ground = scene.CreateObject("Ground");
-  ground.transform().SetLocalScale({2.2f, 1.0f, 3.4f});
-  auto groundMaterial = engine::Material::Create("Ground", Rgb(150, 208, 170));
-  groundMaterial->rim = 0.0f;
-  groundMaterial->glossiness = 0.0f;
-  ground
-      .AddComponent<engine::MeshRenderer>(engine::PrimitiveMesh(engine::PrimitiveType::Plane),
-                                          groundMaterial)
-      .castShadows = false;
-
   // The tappable start object: a bright pad in front of the camera.
   GameObject& start = scene.CreateObject("StartButton");
   start.transform().SetPosition({0.0f, 0.15f, -4.0f});
@@ -205,11 +195,14 @@ void BuildBlackScreen(engine::Scene& scene) {
   root.AddComponent<BlackScreenCanvas>(container.transform()).Close();
 }
 
-void BuildScreen(engine::Scene& scene, const ChannelWiring& wiring, GameSceneParts& parts) {
+void BuildScreen(engine::Scene& scene, GameContent& content, GameSceneParts& parts) {
+  const ChannelWiring& wiring = content.wiring;
   BuildWorld(scene, wiring, parts);
   engine::Canvas& canvas = engine::ui::CreateCanvas(scene, "Game Canvas");
   GameObject& root = canvas.gameObject();
   BuildHud(scene, root, parts);
+  // Under the panels: the collect phase's world and HUD.
+  BuildCollect(scene, content, root);
   BuildTooDifficultPanel(scene, root, wiring, parts);
   parts.panels = GameManager::Panels{
       &BuildResultPanel(scene, root, "Victory Panel", "Level complete!", "NEXT"),
@@ -254,6 +247,7 @@ void BindListeners(engine::Scene& scene, const ChannelWiring& wiring) {
 }  // namespace
 
 void RegisterGameScenes(engine::Runtime& runtime, GameContent& content) {
+  RegisterCollectTemplates(runtime.templates(), content);
   RegisterLevelTemplates(runtime.templates(), content.levelTemplates, content.wiring);
   runtime.RegisterScene(kBootSceneIndex, "Boot", {BuildBoot});
 
@@ -261,8 +255,11 @@ void RegisterGameScenes(engine::Runtime& runtime, GameContent& content) {
   runtime.RegisterScene(
       kGameSceneIndex, "Game",
       {BuildListenerHost, [&content](engine::Scene& scene) { BuildFeedback(scene, content); },
-       [&content, parts](engine::Scene& scene) { BuildScreen(scene, content.wiring, *parts); },
-       [&content, parts](engine::Scene& scene) { BuildManagers(scene, content, *parts); },
+       [&content, parts](engine::Scene& scene) { BuildScreen(scene, content, *parts); },
+       [&content, parts](engine::Scene& scene) {
+         BuildManagers(scene, content, *parts);
+         ConnectCollect(scene, content);
+       },
        [&content](engine::Scene& scene) { BindListeners(scene, content.wiring); }});
 }
 

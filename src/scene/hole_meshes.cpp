@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <glm/gtc/constants.hpp>
+#include <utility>
 
 namespace scene {
 
@@ -18,9 +19,18 @@ std::uint32_t Add(engine::MeshData& m, const glm::vec3& p, const glm::vec3& n) {
   return static_cast<std::uint32_t>(m.positions.size() - 1);
 }
 
-// Front faces are wound so that (b - a) x (c - a) points away from the viewer.
+// Winds the triangle as the renderer draws front faces: (b - a) x (c - a) along the vertices'
+// normals.
+void Triangle(engine::MeshData& m, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+  const glm::vec3 face =
+      glm::cross(m.positions[b] - m.positions[a], m.positions[c] - m.positions[a]);
+  if (glm::dot(face, m.normals[a] + m.normals[b] + m.normals[c]) < 0.0f) std::swap(b, c);
+  m.indices.insert(m.indices.end(), {a, b, c});
+}
+
 void Quad(engine::MeshData& m, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
-  m.indices.insert(m.indices.end(), {a, b, c, a, c, d});
+  Triangle(m, a, b, c);
+  Triangle(m, a, c, d);
 }
 
 }  // namespace
@@ -43,7 +53,7 @@ engine::MeshData MakeHoleWell(float depth, int segments) {
   for (int i = 0; i < segments; ++i) {
     const auto p0 = Add(m, OnCircle(1.0f, i, segments, -depth), up);
     const auto p1 = Add(m, OnCircle(1.0f, i + 1, segments, -depth), up);
-    m.indices.insert(m.indices.end(), {centre, p0, p1});
+    Triangle(m, centre, p0, p1);
   }
   return m;
 }
@@ -55,7 +65,7 @@ engine::MeshData MakeDisc(int segments) {
   for (int i = 0; i < segments; ++i) {
     const auto p0 = Add(m, OnCircle(1.0f, i, segments, 0.0f), up);
     const auto p1 = Add(m, OnCircle(1.0f, i + 1, segments, 0.0f), up);
-    m.indices.insert(m.indices.end(), {centre, p0, p1});
+    Triangle(m, centre, p0, p1);
   }
   return m;
 }

@@ -5,7 +5,7 @@
 namespace scene {
 
 // The hole's visible pieces, for an opening of radius 1 (the hole's look scales them to the
-// opening). Triangles face the way the game's renderer draws front faces.
+// opening). Triangles face the way their normals point.
 
 // The well under the opening: walls facing inwards from the ground down to -depth, and a floor
 // facing up at -depth.

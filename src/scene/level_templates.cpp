@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "collect/field_layout.h"
 #include "core/level.h"
 #include "platform/runtime/scene.h"
 #include "platform/runtime/templates.h"
@@ -15,17 +16,29 @@ namespace scene {
 
 namespace {
 
-ObjectSpec ReadObject(const engine::JsonReader& entry) {
-  RejectUnknownFields(entry, {"name", "position", "rotation", "scale", "children"});
+ObjectSpec ReadObject(const engine::JsonReader& entry, const std::set<std::string>& placeable) {
   ObjectSpec spec;
-  spec.name = entry.Get<std::string>("name");
+  if (entry.Has("template")) {
+    RejectUnknownFields(entry, {"template", "name", "position", "rotation", "scale"});
+    spec.templateName = entry.Get<std::string>("template");
+    if (placeable.count(spec.templateName) == 0) {
+      entry.Field("template")
+          .Fail(fmt::format("no template named '{}' (a level places: {})", spec.templateName,
+                            fmt::join(placeable, ", ")));
+    }
+    spec.name =
+        entry.Get<std::string>("name", spec.templateName.substr(spec.templateName.find('/') + 1));
+  } else {
+    RejectUnknownFields(entry, {"name", "position", "rotation", "scale", "children"});
+    spec.name = entry.Get<std::string>("name");
+  }
   if (spec.name.empty()) entry.Field("name").Fail("an object needs a name");
   spec.position = ReadVec3(entry, "position", spec.position);
   spec.rotation = ReadVec3(entry, "rotation", spec.rotation);
   spec.scale = ReadVec3(entry, "scale", spec.scale);
   if (entry.Has("children")) {
     for (const engine::JsonReader& child : entry.Array("children")) {
-      spec.children.push_back(ReadObject(child));
+      spec.children.push_back(ReadObject(child, placeable));
     }
   }
   return spec;
@@ -38,21 +51,27 @@ bool Contains(const std::vector<ObjectSpec>& objects, const std::string& name) {
 }
 
 // Builds spec under parent; returns the first object named find (if any) through found.
-void Build(engine::Scene& scene, const ObjectSpec& spec, engine::GameObject& parent,
-           const std::string& find, engine::GameObject*& found) {
-  engine::GameObject& go = scene.CreateObject(spec.name, &parent);
+void Build(engine::Scene& scene, const engine::TemplateRegistry& registry, const ObjectSpec& spec,
+           engine::GameObject& parent, const std::string& find, engine::GameObject*& found) {
+  engine::GameObject* instance = spec.templateName.empty()
+                                     ? &scene.CreateObject(spec.name, &parent)
+                                     : registry.Instantiate(scene, spec.templateName, &parent);
+  if (!instance) return;  // reported by the registry
+  engine::GameObject& go = *instance;
+  go.SetName(spec.name);
   go.transform().SetLocalPosition(spec.position);
   go.transform().SetLocalEulerAngles(spec.rotation);
   go.transform().SetLocalScale(spec.scale);
   if (!found && !find.empty() && spec.name == find) found = &go;
-  for (const ObjectSpec& child : spec.children) Build(scene, child, go, find, found);
+  for (const ObjectSpec& child : spec.children) Build(scene, registry, child, go, find, found);
 }
 
 }  // namespace
 
 LevelTemplate ReadLevelTemplate(const engine::JsonReader& file, std::string path, bool bonus,
-                                const std::map<std::string, VANTREL::Level_SO>& levelInfos) {
-  RejectUnknownFields(file, {"level_info", "hole_object", "objects"});
+                                const std::map<std::string, VANTREL::Level_SO>& levelInfos,
+                                const std::set<std::string>& placeable) {
+  RejectUnknownFields(file, {"level_info", "hole_object", "field", "objects"});
   LevelTemplate level;
   level.path = std::move(path);
   level.bonus = bonus;
@@ -62,8 +81,9 @@ LevelTemplate ReadLevelTemplate(const engine::JsonReader& file, std::string path
     file.Field("level_info").Fail(fmt::format("no Level_SO named '{}' in level_info.json", info));
   }
   level.levelInfo = &it->second;
+  if (file.Has("field")) level.field = VANTREL::ReadLevelField(file.Object("field"));
   for (const engine::JsonReader& entry : file.Array("objects")) {
-    level.objects.push_back(ReadObject(entry));
+    level.objects.push_back(ReadObject(entry, placeable));
   }
   level.holeObject = file.Get<std::string>("hole_object", "");
   if (!level.holeObject.empty() && !Contains(level.objects, level.holeObject)) {
@@ -75,7 +95,8 @@ LevelTemplate ReadLevelTemplate(const engine::JsonReader& file, std::string path
 
 engine::Result<std::vector<LevelTemplate>> LoadLevelTemplates(
     const engine::ResourceStore& resources, const VANTREL::LevelSequence& sequence,
-    const std::map<std::string, VANTREL::Level_SO>& levelInfos) {
+    const std::map<std::string, VANTREL::Level_SO>& levelInfos,
+    const std::set<std::string>& placeable) {
   using Out = engine::Result<std::vector<LevelTemplate>>;
   std::vector<LevelTemplate> templates;
   for (int index = 1; index <= sequence._totalLevels; ++index) {
@@ -86,7 +107,7 @@ engine::Result<std::vector<LevelTemplate>> LoadLevelTemplates(
     if (!std::filesystem::exists(resources.root() / "levels" / (path + ".json"))) continue;
     auto level = engine::ReadDocument<LevelTemplate>(
         resources.LoadLevel(path), [&](const engine::JsonReader& file) {
-          return ReadLevelTemplate(file, path, bonus, levelInfos);
+          return ReadLevelTemplate(file, path, bonus, levelInfos, placeable);
         });
     if (!level) return Out::Fail(level.error());
     templates.push_back(std::move(level.value()));
@@ -98,16 +119,21 @@ void RegisterLevelTemplates(engine::TemplateRegistry& registry,
                             const std::vector<LevelTemplate>& templates,
                             const ChannelWiring& wiring) {
   for (const LevelTemplate& level : templates) {
-    registry.Register(level.path, [&level, &wiring](engine::Scene& scene) -> engine::GameObject& {
-      engine::GameObject& root = scene.CreateObject(level.path.substr(level.path.find('/') + 1));
-      engine::GameObject* hole = nullptr;
-      for (const ObjectSpec& spec : level.objects) Build(scene, spec, root, level.holeObject, hole);
-      VANTREL::Level& component = level.bonus
-                                      ? root.AddComponent<VANTREL::BonusLvl>(level.levelInfo, hole)
-                                      : root.AddComponent<VANTREL::Level>(level.levelInfo, hole);
-      wiring.BindTemplateResponses("Level", root, component);
-      return root;
-    });
+    registry.Register(
+        level.path, [&level, &wiring, &registry](engine::Scene& scene) -> engine::GameObject& {
+          engine::GameObject& root =
+              scene.CreateObject(level.path.substr(level.path.find('/') + 1));
+          engine::GameObject* hole = nullptr;
+          for (const ObjectSpec& spec : level.objects) {
+            Build(scene, registry, spec, root, level.holeObject, hole);
+          }
+          root.AddComponent<VANTREL::LevelFieldData>(level.field);
+          VANTREL::Level& component =
+              level.bonus ? root.AddComponent<VANTREL::BonusLvl>(level.levelInfo, hole)
+                          : root.AddComponent<VANTREL::Level>(level.levelInfo, hole);
+          wiring.BindTemplateResponses("Level", root, component);
+          return root;
+        });
   }
 }
 

@@ -2,9 +2,11 @@
 
 #include <glm/glm.hpp>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "collect/level_field.h"
 #include "core/level_manager.h"
 #include "data/level_so.h"
 #include "platform/store/json_reader.h"
@@ -18,9 +20,11 @@ namespace scene {
 
 class ChannelWiring;
 
-// A plain object of a level template, with its children.
+// A plain object of a level template, with its children, or an instance of a template (an
+// obstacle), which has no children.
 struct ObjectSpec {
   std::string name;
+  std::string templateName;  // "Obstacle/Crate"; empty for a plain object
   glm::vec3 position{0.0f};
   glm::vec3 rotation{0.0f};  // Euler degrees
   glm::vec3 scale{1.0f};
@@ -30,27 +34,33 @@ struct ObjectSpec {
 // One level template (assets/levels/<Levels|Bonus>/Level_<N> Variant.json):
 //   { "level_info": "<Level_SO name>",          money settings, from level_info.json
 //     "hole_object": "<object name>",           optional: hidden when the level is set up
+//     "field": { "left": x, "right": x, "down": z, "up": z, ... },  the collect field
 //     "objects": [ { "name": "...", "position": [x, y, z], "rotation": [x, y, z],
-//                    "scale": [x, y, z], "children": [ ... ] } ] }
+//                    "scale": [x, y, z], "children": [ ... ] },
+//                  { "template": "Obstacle/<Kind>", "position": [x, y, z], ... } ] }
 // The root object is named after the file and carries a Level (BonusLvl under Bonus/).
 struct LevelTemplate {
   std::string path;  // "Levels/Level_1 Variant"
   bool bonus = false;
   const VANTREL::Level_SO* levelInfo = nullptr;
   std::string holeObject;
+  VANTREL::LevelField field;  // defaults when the file has none
   std::vector<ObjectSpec> objects;
 };
 
-// Reads and checks one template; throws engine::DataError naming the file and field.
+// Reads and checks one template; throws engine::DataError naming the file and field. placeable
+// names the templates a level may place.
 LevelTemplate ReadLevelTemplate(const engine::JsonReader& file, std::string path, bool bonus,
-                                const std::map<std::string, VANTREL::Level_SO>& levelInfos);
+                                const std::map<std::string, VANTREL::Level_SO>& levelInfos,
+                                const std::set<std::string>& placeable = {});
 
 // Loads the template of every index of the sequence that has a file. A file that is present
 // but bad fails the load; a missing one is left out (the level manager reports it when the
 // sequence reaches it).
 engine::Result<std::vector<LevelTemplate>> LoadLevelTemplates(
     const engine::ResourceStore& resources, const VANTREL::LevelSequence& sequence,
-    const std::map<std::string, VANTREL::Level_SO>& levelInfos);
+    const std::map<std::string, VANTREL::Level_SO>& levelInfos,
+    const std::set<std::string>& placeable = {});
 
 // Registers a builder for each template under its path; the built root carries the level and
 // the listeners of its template responses. templates and wiring must outlive the registry.

@@ -68,7 +68,8 @@ class LookCache {
       case ObstacleShape::Capsule: {
         // Stretching a capsule would flatten its ends: each size gets its own mesh.
         auto& mesh = capsules_[{s.size.x, s.size.y}];
-        if (!mesh) mesh = engine::Mesh::Create(engine::MakeCapsule(0.5f * s.size.x, s.size.y, 20, 6));
+        if (!mesh)
+          mesh = engine::Mesh::Create(engine::MakeCapsule(0.5f * s.size.x, s.size.y, 20, 6));
         return {mesh, {1.0f, 1.0f, s.size.z / s.size.x}};
       }
     }
@@ -130,10 +131,11 @@ void RegisterObstacleTemplates(engine::TemplateRegistry& registry, const Collect
                                const ChannelWiring& wiring) {
   for (const VANTREL::ObstacleKind& kind : content.catalog.kinds) {
     VANTREL::Obstacle_SO* asset = content.kinds[static_cast<std::size_t>(kind.Index)].get();
-    registry.Register(kind.templateName(), [&kind, asset, &content, &wiring](engine::Scene& scene)
-                                               -> engine::GameObject& {
-      return BuildObstacle(scene, kind, asset, content.catalog.constantForcePerMass, &wiring);
-    });
+    registry.Register(
+        kind.templateName(),
+        [&kind, asset, &content, &wiring](engine::Scene& scene) -> engine::GameObject& {
+          return BuildObstacle(scene, kind, asset, content.catalog.constantForcePerMass, &wiring);
+        });
   }
 }
 

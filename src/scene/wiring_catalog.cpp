@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "collect/hole_controller.h"
+#include "collect/hole_parent.h"
+#include "collect/magnet.h"
+#include "collect/my_timer.h"
+#include "collect/obstacle.h"
 #include "core/channels/event_listener.h"
 #include "core/game_manager.h"
 #include "core/level.h"
@@ -85,19 +90,33 @@ const std::vector<ResponseKind>& Responses() {
        BindCall<VoidEventListner, ProgressController, &ProgressController::OnTimeComplete>,
        FindInScene<ProgressController>},
       // Collect phase.
-      {"HoleParent.Init", kVoid, ""},
-      {"HoleParent.OnGameStart", kVoid, ""},
-      {"HoleParent.IncreaseScore", kFloat, ""},
+      {"HoleParent.Init", kVoid, "", BindCall<VoidEventListner, HoleParent, &HoleParent::Init>,
+       FindInScene<HoleParent>},
+      {"HoleParent.OnGameStart", kVoid, "",
+       BindCall<VoidEventListner, HoleParent, &HoleParent::OnGameStart>, FindInScene<HoleParent>},
+      {"HoleParent.IncreaseScore", kFloat, "",
+       BindCall<FloatEventListner, HoleParent, &HoleParent::IncreaseScore>,
+       FindInScene<HoleParent>},
       {"HoleParent.FireObstacles", kObstacleAndInt, ""},
       {"HoleParent.OnCompleteBullets", kVoid, ""},
-      {"HoleParent.OnUpgradeSizeByButton", kVoid, ""},
-      {"HoleController.MultiplySpeed", kVoid, ""},
-      {"MyTimer.OnUpgradeTimer", kVoid, ""},
-      {"MyTimer.IncTimerRunTime", kVoid, ""},
-      {"Magnet.StartAttrating", kVoid, ""},
-      {"Obstacle.IgnoreColl", kCollider, "Obstacle"},
-      {"Obstacle.OnAttractToHole", kVector3, "Obstacle"},
-      {"ObstacleParent.OnCompleteTime", kVoid, "ObstacleParent"},
+      {"HoleParent.OnUpgradeSizeByButton", kVoid, "",
+       BindCall<VoidEventListner, HoleParent, &HoleParent::OnUpgradeSizeByButton>,
+       FindInScene<HoleParent>},
+      {"HoleController.MultiplySpeed", kVoid, "",
+       BindCall<VoidEventListner, HoleController, &HoleController::MultiplySpeed>,
+       FindInScene<HoleController>},
+      {"MyTimer.OnUpgradeTimer", kVoid, "",
+       BindCall<VoidEventListner, MyTimer, &MyTimer::OnUpgradeTimer>, FindInScene<MyTimer>},
+      {"MyTimer.IncTimerRunTime", kVoid, "",
+       BindCall<VoidEventListner, MyTimer, &MyTimer::IncTimerRunTime>, FindInScene<MyTimer>},
+      {"Magnet.StartAttrating", kVoid, "",
+       BindCall<VoidEventListner, Magnet, &Magnet::StartAttrating>, FindInScene<Magnet>},
+      {"Obstacle.IgnoreColl", kCollider, "Obstacle",
+       BindCall<ColliderEventListner, Obstacle, &Obstacle::IgnoreColl>},
+      {"Obstacle.OnAttractToHole", kVector3, "Obstacle",
+       BindCall<Vector3EventListner, Obstacle, &Obstacle::OnAttractToHole>},
+      {"ObstacleParent.OnCompleteTime", kVoid, "ObstacleParent",
+       BindCall<VoidEventListner, ObstacleParent, &ObstacleParent::OnCompleteTime>},
       // Race.
       {"AccelerationSystem.OnGameFinish", kBool, ""},
       {"AccelerationSystem.OnStartRace", kVoid, ""},

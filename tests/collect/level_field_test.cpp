@@ -20,8 +20,8 @@ TEST(LevelFieldTest, ReadsBordersWithTheDefaultMarginAndGround) {
   const auto f = Read(Json::parse(R"({"left": -5, "right": 7, "down": -3, "up": 20})"));
   EXPECT_FLOAT_EQ(f.left, -5.0f);
   EXPECT_FLOAT_EQ(f.up, 20.0f);
-  EXPECT_EQ(f.groundMin(), glm::vec2(-8.0f, -6.0f));
-  EXPECT_EQ(f.groundMax(), glm::vec2(10.0f, 23.0f));
+  EXPECT_EQ(f.groundMin(), glm::vec2(-10.0f, -8.0f));
+  EXPECT_EQ(f.groundMax(), glm::vec2(12.0f, 25.0f));
 }
 
 TEST(LevelFieldTest, BadFieldsNameTheFileAndTheField) {

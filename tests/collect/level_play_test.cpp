@@ -1,0 +1,38 @@
+// The first level end to end, headless: the start object is tapped and the gamepad stick steers
+// the hole to the nearest object still on the field until everything is swallowed.
+
+#include "game_fixture.h"
+
+namespace collect_test {
+namespace {
+
+TEST_F(GameTest, LevelOneEndsWithEveryObjectSwallowed) {
+  ASSERT_TRUE(game.StartGame());
+  VANTREL::HoleParent* hole = game.hole;
+  VANTREL::Level* lvl = game.level();
+  ASSERT_NE(lvl, nullptr);
+  const int total = lvl->TotalObstacles;
+  ASSERT_GT(total, 20);
+  EXPECT_FALSE(hole->holeController()->isSteering());
+  game.TapStart();
+  ASSERT_TRUE(hole->holeController()->isSteering());
+
+  int frame = 0;
+  for (; frame < 60 * 240 && !hole->isTimeComplete(); ++frame) {
+    if (!game.SteerToNearest()) game.Frames(1);
+  }
+  ASSERT_TRUE(hole->isTimeComplete())
+      << game.Resting().size() << " objects left after " << frame << " frames";
+  EXPECT_EQ(VANTREL::Managers::LevelManager->_totalGrabbedCount, total);
+  EXPECT_EQ(game.trace.Count("phase", "collect_end"), 1);
+  EXPECT_GT(hole->holeController()->cutCount(), 100);
+  EXPECT_FALSE(hole->holeController()->isSteering());
+  // Settled as won once the hole has shrunk back.
+  game.Frames(60);
+  EXPECT_EQ(game.trace.Count("phase", "finish"), 1);
+  EXPECT_TRUE(VANTREL::GameManager::s_isGameOver);
+  EXPECT_FLOAT_EQ(hole->transform().localScale().x, 1.0f);
+}
+
+}  // namespace
+}  // namespace collect_test

@@ -1,0 +1,79 @@
+// The collect phase as a player sees it, rendered with a real GL context on SDL's offscreen
+// driver: the hole shows dark on the lighter ground, and the HUD's timer and growth ring are up.
+// VANTREL_TEST_SCREENSHOTS=<folder> keeps the frames as PNGs for looking at them.
+
+#include <SDL.h>
+
+#include "game_fixture.h"
+#include "platform/render/bitmap.h"
+#include "platform/render/gl_renderer.h"
+#include "platform/render/gl_window.h"
+
+namespace collect_test {
+namespace {
+
+float Luminance(const std::uint8_t* p) {
+  return (0.3f * p[0] + 0.59f * p[1] + 0.11f * p[2]) / 255.0f;
+}
+
+class LookTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) GTEST_SKIP() << "SDL cannot start: " << SDL_GetError();
+    engine::WindowSettings settings;
+    settings.offscreen = true;
+    std::string error;
+    window = engine::GlWindow::Create(settings, error);
+    if (!window) GTEST_SKIP() << "no offscreen GL context here: " << error;
+    renderer = engine::GlRenderer::Create(error);
+    ASSERT_TRUE(renderer) << error;
+    game = std::make_unique<Game>(*renderer, window->QueryScreen());
+  }
+  void TearDown() override {
+    game.reset();
+    renderer.reset();
+    window.reset();
+    SDL_Quit();
+  }
+  engine::Bitmap Shot(const char* name) {
+    engine::Bitmap frame;
+    EXPECT_TRUE(renderer->ReadPixels(frame));
+    if (const char* dir = std::getenv("VANTREL_TEST_SCREENSHOTS")) {
+      std::string error;
+      EXPECT_TRUE(engine::WritePng(std::string(dir) + "/" + name, frame, error)) << error;
+    }
+    return frame;
+  }
+  // The frame's pixel where the main camera shows a world point.
+  const std::uint8_t* PixelAt(const engine::Bitmap& frame, const glm::vec3& world) {
+    const glm::vec3 p = engine::Camera::main(game->runtime.scene())
+                            ->WorldToScreenPoint(world, game->frontEnd.screen());
+    const int x = std::clamp(static_cast<int>(p.x), 0, frame.width - 1);
+    const int y = std::clamp(frame.height - 1 - static_cast<int>(p.y), 0, frame.height - 1);
+    return frame.pixel(x, y);
+  }
+
+  std::unique_ptr<engine::GlWindow> window;
+  std::unique_ptr<engine::GlRenderer> renderer;
+  std::unique_ptr<Game> game;
+};
+
+TEST_F(LookTest, TheHoleIsDarkOnTheGroundWhileItSwallows) {
+  ASSERT_TRUE(game->StartGame());
+  game->Frames(10);
+  Shot("collect-start.png");
+  game->TapStart();
+  for (int i = 0; i < 150; ++i) game->SteerToNearest();
+  const engine::Bitmap frame = Shot("collect-play.png");
+  const glm::vec3 hole = game->hole->transform().position();
+  const float radius = 0.575f * game->hole->transform().localScale().x;
+  const float inside = Luminance(PixelAt(frame, hole + glm::vec3(0.0f, 0.0f, 0.3f * radius)));
+  const float ground = Luminance(PixelAt(frame, hole + glm::vec3(2.5f * radius, 0.0f, -1.5f)));
+  EXPECT_LT(inside, 0.3f);
+  EXPECT_GT(ground, inside + 0.3f);
+  for (int i = 0; i < 400; ++i) game->SteerToNearest();
+  Shot("collect-grown.png");
+}
+
+}  // namespace
+}  // namespace collect_test
