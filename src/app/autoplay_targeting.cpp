@@ -5,12 +5,12 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
+#include "app/hole_opening.h"
+
 namespace app {
 
 namespace {
 
-// The opening is 1.15 x the hole's scale across.
-constexpr float kOpeningPerScale = 1.15f;
 // Of two equally valuable groups, one this much further away is worth half as much.
 constexpr float kDistanceHalving = 4.0f;
 // The previous target stays while it is worth at least this share of the best.
@@ -23,7 +23,7 @@ float GroupRadius(const SeenHole& hole) {
 }  // namespace
 
 float SeenHole::OpeningDiameter() const {
-  return kOpeningPerScale * scale;
+  return kOpeningDiameterPerHoleScale * scale;
 }
 
 bool Fits(const SeenHole& hole, const SeenObstacle& obstacle) {

@@ -5,6 +5,12 @@
 #include <algorithm>
 #include <regex>
 
+#include "app/validate_placement.h"
+#include "collect/obstacle.h"
+#include "platform/physics/collider.h"
+#include "platform/runtime/runtime.h"
+#include "scene/obstacle_templates.h"
+
 namespace app {
 
 namespace {
@@ -43,20 +49,46 @@ void EveryIndexHasATemplate(const ContentUnderTest& content, std::vector<std::st
 }
 
 void EveryKindHasATallyEntry(const ContentUnderTest& content, std::vector<std::string>& problems) {
-  if (!content.catalog) return;
-  // The level tally has one entry per index 0..n-1; a kind counts into the entry of its Index.
-  const auto& kinds = content.catalog->kinds;
+  if (!content.collect) return;
+  // The level tally counts a kind into the entry at its Index (LevelManager.AddObstacle).
+  const std::vector<VANTREL::GrabbedItem> tally = content.collect->TallyEntries();
+  const auto& kinds = content.collect->kinds;
   for (std::size_t i = 0; i < kinds.size(); ++i) {
-    const int index = kinds[i].Index;
-    const bool inRange = index >= 0 && static_cast<std::size_t>(index) < kinds.size();
-    const auto sameIndex = std::count_if(kinds.begin(), kinds.end(),
-                                         [&](const auto& other) { return other.Index == index; });
-    if (!inRange || sameIndex != 1) {
-      problems.push_back(fmt::format(
-          "{}: Obstacle_SO[{}].Index: kind '{}' has no tally entry of its own (Index {} of {} "
-          "kinds)",
-          content.FilePath("data/obstacles.json"), i, kinds[i].name, index, kinds.size()));
+    const int index = kinds[i]->Index;
+    const bool own = index >= 0 && static_cast<std::size_t>(index) < tally.size() &&
+                     tally[static_cast<std::size_t>(index)].Obstacle_SO == kinds[i].get();
+    if (own) continue;
+    problems.push_back(fmt::format(
+        "{}: Obstacle_SO[{}].Index: kind '{}' has no tally entry of its own (Index {} "
+        "of {} entries)",
+        content.FilePath("data/obstacles.json"), i, kinds[i]->name, index, tally.size()));
+  }
+}
+
+// The score trigger counts an obstacle once per collider of its body that falls into it (the
+// Obstacle on the collider's parent): each kind's template must give its body exactly one.
+void OneColliderReachesTheScoreTrigger(const ContentUnderTest& content,
+                                       std::vector<std::string>& problems) {
+  if (!content.collect) return;
+  engine::Runtime scratch;
+  const VANTREL::ObstacleCatalog& catalog = content.collect->catalog;
+  for (std::size_t i = 0; i < catalog.kinds.size(); ++i) {
+    const VANTREL::ObstacleKind& kind = catalog.kinds[i];
+    engine::GameObject& root =
+        scene::BuildObstacle(scratch.scene(), kind, content.collect->kinds[i].get(),
+                             catalog.constantForcePerMass, nullptr);
+    int reaching = 0;
+    for (const engine::Collider* collider : root.GetComponentsInChildren<engine::Collider>(true)) {
+      const engine::Transform* parent = collider->transform().parent();
+      if (parent && parent->gameObject().GetComponent<VANTREL::Obstacle>()) ++reaching;
     }
+    if (reaching != 1) {
+      problems.push_back(fmt::format(
+          "{}: Obstacle_SO[{}].collider: an obstacle of kind '{}' has {} colliders that reach "
+          "the score trigger; it must have exactly one, or it is counted {} times",
+          content.FilePath("data/obstacles.json"), i, kind.name, reaching, reaching));
+    }
+    scratch.scene().Destroy(root);
   }
 }
 
@@ -68,6 +100,10 @@ const std::vector<ContentCheck>& ContentChecks() {
       {"template file names", TemplateFileNames},
       {"every index of the sequence has a template", EveryIndexHasATemplate},
       {"every obstacle kind has a tally entry", EveryKindHasATallyEntry},
+      {"one collider per obstacle reaches the score trigger", OneColliderReachesTheScoreTrigger},
+      {"obstacles stand inside their field", ObstaclesInsideTheirField},
+      {"the first level fits the starting hole", FirstLevelFitsTheStartingHole},
+      {"every obstacle fits the fully grown hole", EveryObstacleFitsTheGrownHole},
   };
   return checks;
 }

@@ -19,7 +19,12 @@ struct ContentCheck {
 //   prices, growth steps and thresholds; the level sequence and money; the channels; the sounds);
 // - the level templates are named "Level_<N> Variant.json" and every index of the sequence has
 //   one, in Bonus/ for a bonus index;
-// - every obstacle kind has a level tally entry of its own.
+// - every obstacle kind has a level tally entry of its own, and its template gives the body
+//   exactly one collider that can reach the score trigger;
+// - every obstacle of a template stands inside the template's field by its own half-size;
+// - every obstacle of the first level fits through the starting hole (that level has no
+//   timer: it ends only when everything is swallowed), and every obstacle of any level fits
+//   through the hole at its last growth step.
 const std::vector<ContentCheck>& ContentChecks();
 
 }  // namespace app

@@ -52,6 +52,7 @@ void CheckAudio(const std::filesystem::path& file, std::vector<std::string>& err
 ContentUnderTest::ContentUnderTest(const engine::ResourceStore& resources)
     : resources_(&resources) {
   Keep(VANTREL::LoadObstacleCatalog(resources), catalog, loadErrors);
+  if (catalog) collect = scene::MakeCollectContent(*catalog);
   Keep(VANTREL::LoadSizeData(resources), sizeData, loadErrors);
   Keep(VANTREL::LoadTimeData(resources), timeData, loadErrors);
   Keep(VANTREL::LoadPowerData(resources), powerData, loadErrors);
@@ -74,12 +75,15 @@ ContentUnderTest::ContentUnderTest(const engine::ResourceStore& resources)
 
 void ContentUnderTest::LoadTemplates() {
   templateNames = ListTemplates(resources_->root() / "levels");
-  if (!levelInfos) return;  // every template names a Level_SO: nothing to read them against
+  // Every template names a Level_SO and places obstacle kinds: without those there is nothing
+  // to read the templates against.
+  if (!levelInfos || !collect) return;
+  const std::set<std::string> placeable = collect->TemplateNames();
   for (const std::string& name : templateNames) {
     const bool bonus = name.rfind("Bonus/", 0) == 0;
     auto level = engine::ReadDocument<scene::LevelTemplate>(
         resources_->LoadLevel(name), [&](const engine::JsonReader& file) {
-          return scene::ReadLevelTemplate(file, name, bonus, *levelInfos);
+          return scene::ReadLevelTemplate(file, name, bonus, *levelInfos, placeable);
         });
     if (level) {
       templates.push_back(std::move(level.value()));

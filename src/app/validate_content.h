@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "data/level_so.h"
 #include "meta/upgrade_records.h"
 #include "platform/store/resource_store.h"
+#include "scene/collect_content.h"
 #include "scene/level_templates.h"
 
 namespace app {
@@ -26,6 +28,9 @@ class ContentUnderTest {
   std::string FilePath(const std::string& relative) const;
 
   std::optional<VANTREL::ObstacleCatalog> catalog;
+  // The obstacle kinds as the game scene uses them (their Obstacle_SO assets and the level
+  // tally's entries); empty when obstacles.json did not load.
+  std::unique_ptr<scene::CollectContent> collect;
   std::optional<VANTREL::SizeDataTables> sizeData;
   std::optional<VANTREL::UpgradeTable<VANTREL::TimeData>> timeData;
   std::optional<VANTREL::UpgradeTable<VANTREL::PowerData>> powerData;

@@ -71,13 +71,29 @@ TEST(Validate, TheShippedAssetsAreGood) {
   EXPECT_TRUE(problems.empty()) << Joined(problems);
 }
 
-TEST(Validate, EachBadFileIsNamedWithItsField) {
-  struct Case {
-    const char* name;
-    std::function<void(const AssetsCopy&)> breakIt;
-    std::vector<std::string> expected;  // all of these appear in one problem line
-  };
-  const std::vector<Case> cases = {
+struct BadFileCase {
+  const char* name;
+  std::function<void(const AssetsCopy&)> breakIt;
+  std::vector<std::string> expected;  // all of these appear in one problem line
+};
+
+void ExpectEachNamed(const std::vector<BadFileCase>& cases) {
+  for (const BadFileCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    AssetsCopy assets;
+    c.breakIt(assets);
+    const std::vector<std::string> problems = ValidateAssets(assets.root());
+    ASSERT_FALSE(problems.empty());
+    const bool named = std::any_of(problems.begin(), problems.end(), [&](const std::string& p) {
+      return std::all_of(c.expected.begin(), c.expected.end(),
+                         [&](const std::string& e) { return p.find(e) != std::string::npos; });
+    });
+    EXPECT_TRUE(named) << Joined(problems);
+  }
+}
+
+TEST(Validate, EachBadDataFileIsNamedWithItsField) {
+  ExpectEachNamed({
       {"negative price",
        [](const AssetsCopy& a) {
          a.Edit("data/TimeData_SO.json",
@@ -110,22 +126,49 @@ TEST(Validate, EachBadFileIsNamedWithItsField) {
       {"broken JSON",
        [](const AssetsCopy& a) { a.Write("data/obstacles.json", "{ \"Obst"); },
        {"obstacles.json", "invalid JSON"}},
+  });
+}
+
+TEST(Validate, EachBadTemplateIsNamedWithItsField) {
+  ExpectEachNamed({
+      {"a missing level of the sequence",
+       [](const AssetsCopy& a) { fs::remove(a.root() / "levels/Levels/Level_7 Variant.json"); },
+       {"level_manager.json", "_totalLevels", "index 7"}},
+      {"an obstacle kind that does not exist",
+       [](const AssetsCopy& a) {
+         a.Edit("levels/Levels/Level_3 Variant.json", [](nlohmann::json& j) {
+           j["objects"][0]["children"][1]["template"] = "Obstacle/Rocket";
+         });
+       },
+       {"Level_3 Variant.json", "objects[0].children[1].template", "Obstacle/Rocket"}},
+      {"an obstacle past the border",
+       [](const AssetsCopy& a) {
+         a.Edit("levels/Levels/Level_4 Variant.json", [](nlohmann::json& j) {
+           j["objects"].push_back({{"template", "Obstacle/Crate"},
+                                   {"position", {j["field"]["right"].get<float>() - 0.1f, 0, 3}}});
+         });
+       },
+       {"Level_4 Variant.json", "position", "borders"}},
+      {"a house on the first level",
+       [](const AssetsCopy& a) {
+         a.Edit("levels/Levels/Level_1 Variant.json", [](nlohmann::json& j) {
+           j["objects"].push_back({{"name", "Lot"},
+                                   {"position", {2, 0, 8}},
+                                   {"children", {{{"template", "Obstacle/House"}}}}});
+         });
+       },
+       {"Level_1 Variant.json", "children[0].template", "Obstacle/House", "starting hole"}},
+      {"an object too big for any hole",
+       [](const AssetsCopy& a) {
+         a.Edit("levels/Levels/Level_9 Variant.json", [](nlohmann::json& j) {
+           j["objects"][0]["children"][0]["scale"] = {40, 40, 40};
+         });
+       },
+       {"Level_9 Variant.json", "objects[0].children[0].scale", "never be swallowed"}},
       {"a stray template file",
        [](const AssetsCopy& a) { a.Write("levels/Levels/Level 3.json", "{}"); },
        {"Level 3.json", "file name"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    AssetsCopy assets;
-    c.breakIt(assets);
-    const std::vector<std::string> problems = ValidateAssets(assets.root());
-    ASSERT_FALSE(problems.empty());
-    const bool named = std::any_of(problems.begin(), problems.end(), [&](const std::string& p) {
-      return std::all_of(c.expected.begin(), c.expected.end(),
-                         [&](const std::string& e) { return p.find(e) != std::string::npos; });
-    });
-    EXPECT_TRUE(named) << Joined(problems);
-  }
+  });
 }
 
 TEST(Validate, OneBadFileDoesNotHideTheNext) {

@@ -1,0 +1,26 @@
+#pragma once
+
+// The checks on where a level template places its obstacles.
+
+#include <string>
+#include <vector>
+
+#include "app/validate_content.h"
+
+namespace app {
+
+// Every obstacle at least its own half-size inside the borders of its template's field (else
+// the hole's rim, which stops at the border, cannot bring the opening over it).
+void ObstaclesInsideTheirField(const ContentUnderTest& content, std::vector<std::string>& problems);
+
+// The template the first level plays (index 1) holds only obstacles the starting hole swallows:
+// that level has no timer and ends only when everything is swallowed.
+void FirstLevelFitsTheStartingHole(const ContentUnderTest& content,
+                                   std::vector<std::string>& problems);
+
+// No obstacle is wider than the opening at the hole's last growth step: it could never be
+// swallowed.
+void EveryObstacleFitsTheGrownHole(const ContentUnderTest& content,
+                                   std::vector<std::string>& problems);
+
+}  // namespace app
