@@ -3,8 +3,11 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
+#include <optional>
 
+#include "app/autoplay.h"
 #include "app/engine_services.h"
 #include "app/front_end.h"
 #include "app/trace_writer.h"
@@ -28,6 +31,12 @@ std::uint64_t ClockSeed() {
 
 bool FramesLeft(const Options& options, const engine::Runtime& runtime) {
   return !options.frames || runtime.time().frameCount < *options.frames;
+}
+
+// Report lines are the only thing on stdout; each goes out at once, whole.
+void WriteReportLine(const std::string& line) {
+  std::fprintf(stdout, "%s\n", line.c_str());
+  std::fflush(stdout);
 }
 
 void RunHeadless(const Options& options, engine::Runtime& runtime) {
@@ -62,6 +71,10 @@ int RunGame(const Options& options) {
   }
   content = std::move(loaded.value());
   scene::RegisterGameScenes(runtime, *content);
+
+  // The bot finds the input layer and the game's objects as the frames run.
+  std::optional<AutoplayBot> bot;
+  if (options.autoplay) bot.emplace(runtime, *options.autoplay, WriteReportLine);
 
   if (options.headless) {
     // The same services as with a window, drawing nothing, so a bot can play through them.

@@ -1,0 +1,243 @@
+#include "app/autoplay.h"
+
+#include <glm/geometric.hpp>
+
+#include "app/autoplay_view.h"
+#include "collect/hole_controller.h"
+#include "collect/hole_parent.h"
+#include "core/game_manager.h"
+#include "core/level.h"
+#include "core/level_manager.h"
+#include "core/managers.h"
+#include "core/result_panel.h"
+#include "core/start_button.h"
+#include "meta/coin_manager.h"
+#include "platform/input/input.h"
+#include "platform/runtime/log.h"
+#include "platform/ui/button.h"
+
+namespace app {
+
+namespace {
+
+// How often the bot looks again for the best group (frames), and how often it repeats a tap
+// that did not take.
+constexpr std::int64_t kRethinkFrames = 6;
+constexpr std::int64_t kRetapFrames = 30;
+// A target the hole has sat on this long without swallowing anything is left alone for a while.
+constexpr double kStuckSeconds = 2.0;
+constexpr double kBanSeconds = 6.0;
+// A collect phase with no timer that runs this long means the bot cannot finish the level.
+constexpr double kGiveUpSeconds = 600.0;
+// Waiting this long for a start object or a result panel means the game flow has stopped.
+constexpr double kGiveUpWaitingSeconds = 60.0;
+
+VANTREL::HoleParent* FindHole(engine::Runtime& runtime) {
+  if (VANTREL::GameManager* game = VANTREL::Managers::GameManager.Get()) {
+    if (VANTREL::HoleParent* hole = game->_holeParent.Get()) return hole;
+  }
+  const auto holes = runtime.scene().FindObjectsOfType<VANTREL::HoleParent>();
+  return holes.empty() ? nullptr : holes.front();
+}
+
+}  // namespace
+
+AutoplayBot::AutoplayBot(engine::Runtime& runtime, int levels, LineSink writeLine)
+    : runtime_(&runtime), levels_(levels), writeLine_(std::move(writeLine)) {
+  hook_ = runtime.AddHook(engine::Stage::EndOfFrame, [this] { Step(); });
+}
+
+AutoplayBot::~AutoplayBot() {
+  runtime_->RemoveHook(hook_);
+}
+
+void AutoplayBot::Step() {
+  if (phase_ == Phase::Done) return;
+  ++phaseFrames_;
+  VANTREL::LevelManager* levels = VANTREL::Managers::LevelManager.Get();
+  if (!levels) return;
+  // A new level instance (the next level or a retry) starts a new round.
+  if (VANTREL::Level* level = levels->_currentLvl.Get(); level && level != level_.Get()) {
+    StartLevel(*level);
+  }
+  VANTREL::HoleParent* hole = FindHole(*runtime_);
+  if (!level_ || !hole) return;
+  const double now = runtime_->time().time;
+  const double waited = now - levelStartTime_;
+
+  switch (phase_) {
+    case Phase::WaitForLevel:
+    case Phase::Done:
+      break;
+    case Phase::WaitForStart:
+      if (hole->holeController() && hole->holeController()->isSteering()) {
+        phase_ = Phase::Collecting;
+        phaseFrames_ = 0;
+      } else if (phaseFrames_ % kRetapFrames == 2) {
+        // Two frames in: the level's set-up has run (the game-init raise comes one frame after
+        // the level is created).
+        TapStartObject();
+      }
+      break;
+    case Phase::Collecting:
+      if (hole->isTimeComplete()) {
+        Stick(glm::vec2(0.0f));
+        if (VANTREL::LevelManager::s_IsBonusLvl) {
+          phase_ = Phase::Settling;
+        } else {
+          Report(std::nullopt);
+        }
+      } else if (waited > kGiveUpSeconds) {
+        engine::log::Error(
+            "autoplay: {}: nothing more the bot can swallow after {:.0f} s; stopping",
+            pending_.templatePath, waited);
+        phase_ = Phase::Done;
+        runtime_->Quit();
+      } else {
+        Steer();
+      }
+      break;
+    case Phase::Settling:
+      if (VANTREL::GameManager::s_isGameOver) Report(true);
+      break;
+    case Phase::WaitForPanel:
+      if (phaseFrames_ % kRetapFrames == 0) TapResultButton();
+      break;
+  }
+  if ((phase_ == Phase::WaitForStart || phase_ == Phase::WaitForPanel ||
+       phase_ == Phase::Settling) &&
+      phaseFrames_ > static_cast<std::int64_t>(kGiveUpWaitingSeconds * 60.0)) {
+    engine::log::Error("autoplay: {}: the game has not moved on for {:.0f} s; stopping",
+                       pending_.templatePath, kGiveUpWaitingSeconds);
+    phase_ = Phase::Done;
+    runtime_->Quit();
+  }
+}
+
+void AutoplayBot::StartLevel(VANTREL::Level& level) {
+  level_.Reset(&level);
+  phase_ = Phase::WaitForStart;
+  phaseFrames_ = 0;
+  levelStartTime_ = runtime_->time().time;
+  levelStartWall_ = std::chrono::steady_clock::now();
+  target_.reset();
+  bannedUntil_.clear();
+  onTargetSince_ = -1.0;
+  // Who is playing what is read now: a settled level moves the counters on.
+  pending_ = LevelReport{};
+  pending_.level = VANTREL::LevelManager::s_lvlCount + 1;
+  pending_.bonus = VANTREL::LevelManager::s_IsBonusLvl;
+  pending_.attempt = VANTREL::LevelManager::s_attemptCount;
+  if (const VANTREL::LevelManager* levels = VANTREL::Managers::LevelManager.Get()) {
+    pending_.templatePath = levels->currentTemplatePath();
+  }
+}
+
+void AutoplayBot::Steer() {
+  VANTREL::HoleParent* hole = FindHole(*runtime_);
+  const VANTREL::LevelManager* levels = VANTREL::Managers::LevelManager.Get();
+  const SeenHole seenHole = ViewHole(*runtime_, *hole);
+  const double now = runtime_->time().time;
+
+  if (!target_ || phaseFrames_ % kRethinkFrames == 0) {
+    std::vector<SeenObstacle> obstacles = ViewObstacles(*runtime_);
+    std::erase_if(obstacles, [&](const SeenObstacle& o) {
+      auto banned = bannedUntil_.find(o.id);
+      return banned != bannedUntil_.end() && banned->second > now;
+    });
+    target_ = ChooseTarget(seenHole, obstacles, target_);
+  }
+  if (!target_) {
+    Stick(glm::vec2(0.0f));
+    return;
+  }
+
+  const float distance = glm::distance(seenHole.position, target_->point);
+  if (distance < 0.25f * seenHole.scale) {
+    if (onTargetSince_ < 0.0) {
+      onTargetSince_ = now;
+      swallowedOnArrival_ = levels->_totalGrabbedCount;
+    } else if (levels->_totalGrabbedCount != swallowedOnArrival_) {
+      onTargetSince_ = now;  // still swallowing
+      swallowedOnArrival_ = levels->_totalGrabbedCount;
+    } else if (now - onTargetSince_ > kStuckSeconds) {
+      // Nothing drops here any more: leave what is left of this group for a while.
+      for (const SeenObstacle& o : ViewObstacles(*runtime_)) {
+        if (glm::distance(o.position, target_->point) <= 1.5f * seenHole.scale) {
+          bannedUntil_[o.id] = now + kBanSeconds;
+        }
+      }
+      target_.reset();
+      onTargetSince_ = -1.0;
+      return;
+    }
+  } else {
+    onTargetSince_ = -1.0;
+  }
+  Stick(StickToward(seenHole, target_->point));
+}
+
+void AutoplayBot::Report(std::optional<bool> won) {
+  const VANTREL::LevelManager* levels = VANTREL::Managers::LevelManager.Get();
+  LevelReport report = pending_;
+  if (levels) {
+    report.swallowed = levels->_totalGrabbedCount;
+    report.collected = levels->GetTotalValueOfGrabbed();
+  }
+  if (const VANTREL::Level* level = level_.Get()) {
+    report.objects = level->TotalObstacles;
+    report.total = level->TotalBaseScoreInLvl;
+  }
+  report.won = won;  // rank stays empty: there is no race yet
+  report.coins = VANTREL::CoinManager::s_coin;
+  report.gameSeconds = runtime_->time().time - levelStartTime_;
+  report.wallMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                      std::chrono::steady_clock::now() - levelStartWall_)
+                      .count();
+  writeLine_(FormatReportLine(report));
+  ++reported_;
+  phaseFrames_ = 0;
+  if (reported_ >= levels_) {
+    phase_ = Phase::Done;
+    runtime_->Quit();
+  } else {
+    phase_ = Phase::WaitForPanel;
+  }
+}
+
+void AutoplayBot::Stick(glm::vec2 direction) {
+  if (direction == stick_) return;  // the input layer keeps the stick where it was put
+  if (engine::Input* input = runtime_->GetService<engine::Input>()) {
+    input->Inject(engine::InputEvent::Stick(direction));
+    stick_ = direction;
+  }
+}
+
+bool AutoplayBot::TapStartObject() {
+  engine::Input* input = runtime_->GetService<engine::Input>();
+  if (!input) return false;
+  for (VANTREL::StartButton* start : runtime_->scene().FindObjectsOfType<VANTREL::StartButton>()) {
+    if (!start->gameObject().activeInHierarchy()) continue;
+    if (auto point = ScreenPointOf(*runtime_, start->gameObject())) {
+      input->InjectTap(*point);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool AutoplayBot::TapResultButton() {
+  engine::Input* input = runtime_->GetService<engine::Input>();
+  if (!input) return false;
+  for (VANTREL::ResultPanel* panel : runtime_->scene().FindObjectsOfType<VANTREL::ResultPanel>()) {
+    if (!panel->gameObject().activeInHierarchy()) continue;
+    if (engine::Button* button = panel->gameObject().GetComponentInChildren<engine::Button>()) {
+      if (!button->IsInteractable()) continue;
+      input->InjectTap(ScreenPointOf(*button));
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace app

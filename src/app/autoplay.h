@@ -1,0 +1,72 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "app/autoplay_report.h"
+#include "app/autoplay_targeting.h"
+#include "platform/runtime/handle.h"
+#include "platform/runtime/runtime.h"
+
+namespace VANTREL {
+class Level;
+}
+
+namespace app {
+
+// Plays the game as a player would, through the input layer only: it taps the start object,
+// steers with the gamepad stick toward the best group of objects that fits the hole, and, when
+// a level's result panel opens, taps its button to go on. At the end of each collect phase (a
+// bonus level: once it has settled) it writes one report line (see autoplay_report.h). After
+// `levels` lines it asks the runtime to quit.
+class AutoplayBot {
+ public:
+  using LineSink = std::function<void(const std::string&)>;
+
+  // writeLine receives each report line without its newline.
+  AutoplayBot(engine::Runtime& runtime, int levels, LineSink writeLine);
+  ~AutoplayBot();
+  AutoplayBot(const AutoplayBot&) = delete;
+  AutoplayBot& operator=(const AutoplayBot&) = delete;
+
+  int levelsReported() const { return reported_; }
+
+ private:
+  enum class Phase { WaitForLevel, WaitForStart, Collecting, Settling, WaitForPanel, Done };
+
+  // Once a frame, after everything else: looks at the game and queues input for the next frame.
+  void Step();
+  void StartLevel(VANTREL::Level& level);
+  void Steer();
+  void Report(std::optional<bool> won);
+  void Stick(glm::vec2 direction);
+  bool TapStartObject();
+  bool TapResultButton();
+
+  engine::Runtime* runtime_;
+  int levels_;
+  LineSink writeLine_;
+  engine::HookId hook_ = 0;
+
+  Phase phase_ = Phase::WaitForLevel;
+  engine::Handle<VANTREL::Level> level_;
+  int reported_ = 0;
+  std::int64_t phaseFrames_ = 0;  // frames in the current phase
+  double levelStartTime_ = 0.0;
+  std::chrono::steady_clock::time_point levelStartWall_;
+  LevelReport pending_;
+
+  std::optional<SteerTarget> target_;
+  glm::vec2 stick_{0.0f};
+  // A target the hole sits on without swallowing anything (an object balancing on the rim) is
+  // left alone for a while.
+  double onTargetSince_ = -1.0;
+  int swallowedOnArrival_ = 0;
+  std::map<std::int64_t, double> bannedUntil_;
+};
+
+}  // namespace app
