@@ -27,7 +27,7 @@ float SeenHole::OpeningDiameter() const {
 }
 
 bool Fits(const SeenHole& hole, const SeenObstacle& obstacle) {
-  return obstacle.width < kFitShare * hole.OpeningDiameter();
+  return obstacle.across < kFootprintShareOfOpening * hole.OpeningDiameter();
 }
 
 std::optional<SteerTarget> ChooseTarget(const SeenHole& hole,

@@ -15,7 +15,7 @@ namespace app {
 struct SeenObstacle {
   std::int64_t id = 0;
   glm::vec2 position{0.0f};
-  float width = 0.0f;  // the smaller horizontal extent: what must pass the opening
+  float across = 0.0f;  // the footprint at its widest: a box's diagonal, a round one's diameter
   float value = 1.0f;
 };
 
@@ -35,10 +35,8 @@ struct SteerTarget {
   float score = 0.0f;
 };
 
-// Objects narrower than this share of the opening fall in cleanly; wider ones are left until
-// the hole has grown.
-inline constexpr float kFitShare = 0.95f;
-
+// Whether the object drops through the hole's opening now (see hole_opening.h); the others
+// wait until the hole has grown.
 bool Fits(const SeenHole& hole, const SeenObstacle& obstacle);
 
 // The best group to go for: every fitting object is the seed of a group (the fitting objects

@@ -22,23 +22,25 @@ namespace {
 // Below this height an object has dropped through the opening: no longer a target.
 constexpr float kFallenBelow = -0.1f;
 
-// The smaller horizontal extent of a collider as it stands: what has to pass the opening.
-float FootprintWidth(const engine::Collider& collider) {
+// How wide a collider's footprint is at its widest, as it stands: what has to fit inside the
+// opening.
+float FootprintAcross(const engine::Collider& collider) {
   const engine::ColliderShape shape = collider.shape();
   const glm::vec3 s = glm::abs(collider.transform().lossyScale());
   const float round = std::max(s.x, s.z);
   switch (shape.kind) {
     case engine::ColliderShape::Kind::Box:
-      return std::min(shape.size.x * s.x, shape.size.z * s.z);
+      return std::hypot(shape.size.x * s.x, shape.size.z * s.z);
     case engine::ColliderShape::Kind::Sphere:
       return 2.0f * shape.radius * std::max(round, s.y);
     case engine::ColliderShape::Kind::Capsule:
-      // Standing up it is as wide as it is round; lying down, its shorter way across.
-      return 2.0f * shape.radius * (shape.direction == 1 ? round : std::min(s.x, s.z));
+      if (shape.direction == 1) return 2.0f * shape.radius * round;
+      return shape.height * (shape.direction == 0 ? s.x : s.z);  // lying down: end to end
     case engine::ColliderShape::Kind::ConvexHull:
     case engine::ColliderShape::Kind::Mesh: {
+      // Upright round hulls (cylinders) are as wide as their box.
       const engine::Aabb box = collider.bounds();
-      return std::min(box.max.x - box.min.x, box.max.z - box.min.z);
+      return std::max(box.max.x - box.min.x, box.max.z - box.min.z);
     }
   }
   return 0.0f;
@@ -73,7 +75,7 @@ std::vector<SeenObstacle> ViewObstacles(engine::Runtime& runtime) {
     if (!collider) continue;
     seen.push_back({obstacle->gameObject().GetInstanceID(),
                     {p.x, p.z},
-                    FootprintWidth(*collider),
+                    FootprintAcross(*collider),
                     obstacle->Obstacle_SO->Value});
   }
   // Scene order is creation order, which is already the same on every run; sorting by id keeps

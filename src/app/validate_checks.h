@@ -22,7 +22,7 @@ struct ContentCheck {
 // - every obstacle kind has a level tally entry of its own, and its template gives the body
 //   exactly one collider that can reach the score trigger;
 // - every obstacle of a template stands inside the template's field by its own half-size;
-// - every obstacle of the first level fits through the starting hole (that level has no
+// - every obstacle of the first level drops through the starting hole (that level has no
 //   timer: it ends only when everything is swallowed), and every obstacle of any level fits
 //   through the hole at its last growth step.
 const std::vector<ContentCheck>& ContentChecks();

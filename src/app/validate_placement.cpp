@@ -24,13 +24,14 @@ struct PlacedObstacle {
   float ScaleX() const { return glm::length(glm::vec3(world[0])); }
   float ScaleZ() const { return glm::length(glm::vec3(world[2])); }
 
-  // The smaller horizontal extent of its collider as placed: what has to pass the opening.
-  float FitWidth() const {
+  // Its collider's footprint at its widest as placed (a box's diagonal, a round one's
+  // diameter): what has to fit inside the opening.
+  float Across() const {
     const glm::vec3 size = kind->collider.size;
     if (kind->collider.shape == VANTREL::ObstacleShape::Box) {
-      return std::min(size.x * ScaleX(), size.z * ScaleZ());
+      return std::hypot(size.x * ScaleX(), size.z * ScaleZ());
     }
-    return size.x * std::min(ScaleX(), ScaleZ());
+    return size.x * std::max(ScaleX(), ScaleZ());
   }
 
   // The box round its collider's footprint in level x and z: min and max.
@@ -122,27 +123,28 @@ void FirstLevelFitsTheStartingHole(const ContentUnderTest& content,
       1, std::find(bonus.begin(), bonus.end(), 1) != bonus.end());
   // The hole starts a new game at the size of its first upgrade level.
   const float startSize = content.sizeData->levels.incrementData.front().HoleSize;
-  const float opening = kOpeningDiameterPerHoleScale * startSize;
   ForEachObstacle(content, [&](const scene::LevelTemplate& level, const PlacedObstacle& o) {
-    if (level.path != first || o.FitWidth() < opening) return;
+    if (level.path != first || HoleScaleToSwallow(o.Across()) <= startSize) return;
     problems.push_back(fmt::format(
-        "{}: {}.template: {} is {:.2f} wide, the starting hole's opening only {:.2f}: the first "
-        "level has no timer and ends only when every object is swallowed",
-        TemplateFile(content, level), o.where, o.kind->templateName(), o.FitWidth(), opening));
+        "{}: {}.template: {} is {:.2f} across and does not drop through the starting hole (scale "
+        "{:.2f}, it needs {:.2f}): the first level has no timer and ends only when every object "
+        "is swallowed",
+        TemplateFile(content, level), o.where, o.kind->templateName(), o.Across(), startSize,
+        HoleScaleToSwallow(o.Across())));
   });
 }
 
 void EveryObstacleFitsTheGrownHole(const ContentUnderTest& content,
                                    std::vector<std::string>& problems) {
   if (!content.sizeData || content.sizeData->runtimeSizeData.empty()) return;
-  const float opening =
-      kOpeningDiameterPerHoleScale * content.sizeData->runtimeSizeData.back().HoleSize;
+  const float grown = content.sizeData->runtimeSizeData.back().HoleSize;
   ForEachObstacle(content, [&](const scene::LevelTemplate& level, const PlacedObstacle& o) {
-    if (o.FitWidth() < opening) return;
+    if (HoleScaleToSwallow(o.Across()) <= grown) return;
     problems.push_back(fmt::format(
-        "{}: {}.scale: {} is {:.2f} wide, wider than the opening of the fully grown hole "
-        "({:.2f}): it can never be swallowed",
-        TemplateFile(content, level), o.where, o.kind->templateName(), o.FitWidth(), opening));
+        "{}: {}.scale: {} is {:.2f} across and needs a hole of scale {:.2f}; the hole grows to "
+        "{:.2f} at most: it can never be swallowed",
+        TemplateFile(content, level), o.where, o.kind->templateName(), o.Across(),
+        HoleScaleToSwallow(o.Across()), grown));
   });
 }
 

@@ -13,13 +13,13 @@ namespace app {
 // the hole's rim, which stops at the border, cannot bring the opening over it).
 void ObstaclesInsideTheirField(const ContentUnderTest& content, std::vector<std::string>& problems);
 
-// The template the first level plays (index 1) holds only obstacles the starting hole swallows:
-// that level has no timer and ends only when everything is swallowed.
+// The template the first level plays (index 1) holds only obstacles that drop through the
+// starting hole (hole_opening.h): that level has no timer and ends only when everything is
+// swallowed.
 void FirstLevelFitsTheStartingHole(const ContentUnderTest& content,
                                    std::vector<std::string>& problems);
 
-// No obstacle is wider than the opening at the hole's last growth step: it could never be
-// swallowed.
+// No obstacle is too big for the hole at its last growth step: it could never be swallowed.
 void EveryObstacleFitsTheGrownHole(const ContentUnderTest& content,
                                    std::vector<std::string>& problems);
 

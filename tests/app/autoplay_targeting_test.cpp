@@ -18,10 +18,10 @@ SeenHole HoleAt(glm::vec2 p, float scale = 1.0f) {
   return hole;
 }
 
-std::vector<SeenObstacle> Pile(std::int64_t firstId, glm::vec2 at, int count, float width = 0.3f) {
+std::vector<SeenObstacle> Pile(std::int64_t firstId, glm::vec2 at, int count, float across = 0.3f) {
   std::vector<SeenObstacle> out;
   for (int i = 0; i < count; ++i) {
-    out.push_back({firstId + i, at + glm::vec2(0.2f * (i % 3), 0.2f * (i / 3)), width, 1.0f});
+    out.push_back({firstId + i, at + glm::vec2(0.2f * (i % 3), 0.2f * (i / 3)), across, 1.0f});
   }
   return out;
 }
@@ -39,7 +39,7 @@ TEST(AutoplayTargeting, GoesForTheBestGroupThatFits) {
   };
   const Case cases[] = {
       {"nothing on the field", {}, 1.0f, std::nullopt},
-      {"only objects too wide for the opening", Pile(1, {2, 2}, 4, 1.2f), 1.0f, std::nullopt},
+      {"only objects too big for the opening", Pile(1, {2, 2}, 4, 1.2f), 1.0f, std::nullopt},
       {"the same objects once the hole has grown", Pile(1, {2, 2}, 4, 1.2f), 1.5f,
        glm::vec2(2.2f, 2.1f)},
       {"a pile of nine beats one object a little nearer",

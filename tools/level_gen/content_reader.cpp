@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/hole_opening.h"
 #include "collect/obstacle_catalog.h"
 #include "meta/upgrade_data_files.h"
 
@@ -34,7 +35,8 @@ Variant MakeVariant(const VANTREL::ObstacleKind& kind, float scale) {
   v.scale = scale;
   v.value = kind.Value;
   v.footprint = HalfReach(kind) * scale;
-  v.minHoleSize = kind.footprint() * scale * kFitMargin / kOpeningPerHoleScale;
+  // What drops through the opening is the whole footprint, not just its narrow side.
+  v.minHoleSize = app::HoleScaleToSwallow(2.0f * v.footprint);
   return v;
 }
 

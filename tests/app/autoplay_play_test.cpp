@@ -1,0 +1,80 @@
+// The autoplay bot playing the shipped game headless, through the input layer only.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/autoplay.h"
+#include "app/headless_session.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Plays `levels` levels from a fresh save store with seed 1 and returns the report lines.
+std::vector<std::string> Play(int levels, const std::string& tag) {
+  const fs::path save =
+      fs::temp_directory_path() / ("vantrel_autoplay_" + std::to_string(::getpid()) + "_" + tag);
+  fs::remove_all(save);
+  Options options;
+  options.headless = true;
+  options.seed = 1;
+  options.dataDir = save.string();
+  std::vector<std::string> lines;
+  {
+    HeadlessSession session(options);
+    EXPECT_TRUE(session.ok());
+    AutoplayBot bot(session.runtime(), levels,
+                    [&lines](const std::string& line) { lines.push_back(line); });
+    // Ten minutes of game time is far more than the first levels take.
+    for (int frame = 0; frame < 60 * 600 && !session.runtime().quitRequested(); ++frame) {
+      session.Frame();
+    }
+  }
+  fs::remove_all(save);
+  return lines;
+}
+
+std::string WithoutWallTime(const std::string& line) {
+  nlohmann::json report = nlohmann::json::parse(line);
+  report.erase("wall_ms");
+  return report.dump();
+}
+
+TEST(AutoplayPlay, SwallowsAllOfLevelOneAndGoesOnThroughTheGame) {
+  const std::vector<std::string> lines = Play(2, "two");
+  ASSERT_EQ(lines.size(), 2u);
+  const auto first = nlohmann::json::parse(lines[0]);
+  EXPECT_EQ(first["level"], 1);
+  EXPECT_EQ(first["template"], "Levels/Level_1 Variant");
+  EXPECT_EQ(first["attempt"], 1);
+  EXPECT_FALSE(first["bonus"].get<bool>());
+  EXPECT_GT(first["objects"].get<int>(), 0);
+  EXPECT_EQ(first["swallowed"], first["objects"]) << "level 1 ends when everything is swallowed";
+  EXPECT_DOUBLE_EQ(first["collected"].get<double>(), first["total"].get<double>());
+  EXPECT_TRUE(first["rank"].is_null());
+  EXPECT_TRUE(first["won"].is_null());
+  EXPECT_GT(first["game_s"].get<double>(), 0.0);
+
+  // The game's own flow took the bot to the next level.
+  const auto second = nlohmann::json::parse(lines[1]);
+  EXPECT_EQ(second["level"], 2);
+  EXPECT_EQ(second["template"], "Levels/Level_2 Variant");
+  EXPECT_GT(second["swallowed"].get<int>(), 0);
+}
+
+TEST(AutoplayPlay, TheSameSeedGivesTheSameReportApartFromWallTime) {
+  const std::vector<std::string> first = Play(1, "first");
+  const std::vector<std::string> again = Play(1, "again");
+  ASSERT_EQ(first.size(), 1u);
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_EQ(WithoutWallTime(again[0]), WithoutWallTime(first[0]));
+}
+
+}  // namespace
+}  // namespace app
