@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "app/autoplay_view.h"
+#include "collect/field_layout.h"
 #include "collect/hole_controller.h"
 #include "collect/hole_parent.h"
 #include "core/game_manager.h"
@@ -116,6 +117,8 @@ void AutoplayBot::Step() {
 
 void AutoplayBot::StartLevel(VANTREL::Level& level) {
   level_.Reset(&level);
+  field_.Reset(nullptr);
+  obstacles_.clear();
   phase_ = Phase::WaitForStart;
   phaseFrames_ = 0;
   levelStartTime_ = runtime_->time().time;
@@ -136,11 +139,13 @@ void AutoplayBot::StartLevel(VANTREL::Level& level) {
 void AutoplayBot::Steer() {
   VANTREL::HoleParent* hole = FindHole(*runtime_);
   const VANTREL::LevelManager* levels = VANTREL::Managers::LevelManager.Get();
-  const SeenHole seenHole = ViewHole(*runtime_, *hole);
+  if (!field_) field_.Reset(FindField(*runtime_));
+  if (obstacles_.empty()) obstacles_ = FindObstacles(*runtime_);
+  const SeenHole seenHole = ViewHole(*hole, field_.Get());
   const double now = runtime_->time().time;
 
   if (!target_ || phaseFrames_ % kRethinkFrames == 0) {
-    std::vector<SeenObstacle> obstacles = ViewObstacles(*runtime_);
+    std::vector<SeenObstacle> obstacles = ViewObstacles(obstacles_);
     std::erase_if(obstacles, [&](const SeenObstacle& o) {
       auto banned = bannedUntil_.find(o.id);
       return banned != bannedUntil_.end() && banned->second > now;
@@ -162,7 +167,7 @@ void AutoplayBot::Steer() {
       swallowedOnArrival_ = levels->_totalGrabbedCount;
     } else if (now - onTargetSince_ > kStuckSeconds) {
       // Nothing drops here any more: leave what is left of this group for a while.
-      for (const SeenObstacle& o : ViewObstacles(*runtime_)) {
+      for (const SeenObstacle& o : ViewObstacles(obstacles_)) {
         if (glm::distance(o.position, target_->point) <= 1.5f * seenHole.scale) {
           bannedUntil_[o.id] = now + kBanSeconds;
         }

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/autoplay_report.h"
 #include "app/autoplay_targeting.h"
@@ -13,8 +14,10 @@
 #include "platform/runtime/runtime.h"
 
 namespace VANTREL {
+class FieldLayout;
 class Level;
-}
+class Obstacle;
+}  // namespace VANTREL
 
 namespace app {
 
@@ -54,6 +57,8 @@ class AutoplayBot {
 
   Phase phase_ = Phase::WaitForLevel;
   engine::Handle<VANTREL::Level> level_;
+  engine::Handle<const VANTREL::FieldLayout> field_;          // looked up once per level
+  std::vector<engine::Handle<VANTREL::Obstacle>> obstacles_;  // likewise
   int reported_ = 0;
   std::int64_t phaseFrames_ = 0;  // frames in the current phase
   double levelStartTime_ = 0.0;

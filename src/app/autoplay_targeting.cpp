@@ -4,8 +4,8 @@
 #include <cmath>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
-
-#include "app/hole_opening.h"
+#include <glm/vec2.hpp>
+#include <unordered_map>
 
 namespace app {
 
@@ -22,12 +22,8 @@ float GroupRadius(const SeenHole& hole) {
 
 }  // namespace
 
-float SeenHole::OpeningDiameter() const {
-  return kOpeningDiameterPerHoleScale * scale;
-}
-
 bool Fits(const SeenHole& hole, const SeenObstacle& obstacle) {
-  return obstacle.across < kFootprintShareOfOpening * hole.OpeningDiameter();
+  return obstacle.holeScaleNeeded <= hole.scale;
 }
 
 std::optional<SteerTarget> ChooseTarget(const SeenHole& hole,
@@ -39,16 +35,34 @@ std::optional<SteerTarget> ChooseTarget(const SeenHole& hole,
   }
   if (fitting.empty()) return std::nullopt;
 
+  // Objects in cells one group radius wide: a group is found in the 3 x 3 cells round its seed.
   const float radius = GroupRadius(hole);
+  auto cellOf = [radius](glm::vec2 p) {
+    return glm::ivec2(static_cast<int>(std::floor(p.x / radius)),
+                      static_cast<int>(std::floor(p.y / radius)));
+  };
+  auto key = [](glm::ivec2 c) {
+    return (static_cast<std::int64_t>(c.x) << 32) ^ static_cast<std::uint32_t>(c.y);
+  };
+  std::unordered_map<std::int64_t, std::vector<const SeenObstacle*>> cells;
+  for (const SeenObstacle* o : fitting) cells[key(cellOf(o->position))].push_back(o);
+
   auto groupAround = [&](const SeenObstacle& seed) {
     SteerTarget t;
     t.seedId = seed.id;
     float value = 0.0f;
     glm::vec2 weighted{0.0f};
-    for (const SeenObstacle* o : fitting) {
-      if (glm::distance(o->position, seed.position) > radius) continue;
-      value += o->value;
-      weighted += o->value * o->position;
+    const glm::ivec2 home = cellOf(seed.position);
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        auto cell = cells.find(key(home + glm::ivec2(dx, dy)));
+        if (cell == cells.end()) continue;
+        for (const SeenObstacle* o : cell->second) {
+          if (glm::distance(o->position, seed.position) > radius) continue;
+          value += o->value;
+          weighted += o->value * o->position;
+        }
+      }
     }
     // Aim at the group's centre of value, where the hole's centre can reach.
     t.point = glm::clamp(weighted / value, hole.reachMin, hole.reachMax);

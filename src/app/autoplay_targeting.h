@@ -15,7 +15,7 @@ namespace app {
 struct SeenObstacle {
   std::int64_t id = 0;
   glm::vec2 position{0.0f};
-  float across = 0.0f;  // the footprint at its widest: a box's diagonal, a round one's diameter
+  float holeScaleNeeded = 0.0f;  // the smallest hole that swallows it (hole_opening.h)
   float value = 1.0f;
 };
 
@@ -25,8 +25,6 @@ struct SeenHole {
   float scale = 1.0f;
   // Where the hole's centre can go: the borders moved in by the rim (half its scale).
   glm::vec2 reachMin{-1e9f}, reachMax{1e9f};
-
-  float OpeningDiameter() const;
 };
 
 struct SteerTarget {

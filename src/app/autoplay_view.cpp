@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/common.hpp>
 
+#include "app/hole_opening.h"
 #include "collect/field_layout.h"
 #include "collect/hole_parent.h"
 #include "collect/obstacle.h"
@@ -22,25 +23,26 @@ namespace {
 // Below this height an object has dropped through the opening: no longer a target.
 constexpr float kFallenBelow = -0.1f;
 
-// How wide a collider's footprint is at its widest, as it stands: what has to fit inside the
-// opening.
-float FootprintAcross(const engine::Collider& collider) {
+// The smallest hole that swallows the collider as it stands (hole_opening.h).
+float HoleScaleNeeded(const engine::Collider& collider) {
   const engine::ColliderShape shape = collider.shape();
   const glm::vec3 s = glm::abs(collider.transform().lossyScale());
   const float round = std::max(s.x, s.z);
   switch (shape.kind) {
     case engine::ColliderShape::Kind::Box:
-      return std::hypot(shape.size.x * s.x, shape.size.z * s.z);
+      return HoleScaleToSwallowBox(shape.size.x * s.x, shape.size.z * s.z);
     case engine::ColliderShape::Kind::Sphere:
-      return 2.0f * shape.radius * std::max(round, s.y);
+      return HoleScaleToSwallowRound(2.0f * shape.radius * std::max(round, s.y));
     case engine::ColliderShape::Kind::Capsule:
-      if (shape.direction == 1) return 2.0f * shape.radius * round;
-      return shape.height * (shape.direction == 0 ? s.x : s.z);  // lying down: end to end
+      if (shape.direction == 1) return HoleScaleToSwallowRound(2.0f * shape.radius * round);
+      // Lying down: as long as it is, as wide as it is round.
+      return HoleScaleToSwallowBox(shape.height * (shape.direction == 0 ? s.x : s.z),
+                                   2.0f * shape.radius * round);
     case engine::ColliderShape::Kind::ConvexHull:
     case engine::ColliderShape::Kind::Mesh: {
       // Upright round hulls (cylinders) are as wide as their box.
       const engine::Aabb box = collider.bounds();
-      return std::max(box.max.x - box.min.x, box.max.z - box.min.z);
+      return HoleScaleToSwallowRound(std::max(box.max.x - box.min.x, box.max.z - box.min.z));
     }
   }
   return 0.0f;
@@ -48,26 +50,39 @@ float FootprintAcross(const engine::Collider& collider) {
 
 }  // namespace
 
-SeenHole ViewHole(engine::Runtime& runtime, const VANTREL::HoleParent& hole) {
+const VANTREL::FieldLayout* FindField(engine::Runtime& runtime) {
+  const auto layouts = runtime.scene().FindObjectsOfType<VANTREL::FieldLayout>();
+  return layouts.empty() ? nullptr : layouts.front();
+}
+
+SeenHole ViewHole(const VANTREL::HoleParent& hole, const VANTREL::FieldLayout* field) {
   SeenHole seen;
   const glm::vec3 p = hole.transform().position();
   seen.position = {p.x, p.z};
   seen.scale = hole.transform().localScale().x;
   const float half = 0.5f * seen.scale;
   // The rim stays between the borders of the level's field.
-  const auto layouts = runtime.scene().FindObjectsOfType<VANTREL::FieldLayout>();
-  if (!layouts.empty()) {
-    const VANTREL::LevelField& field = layouts.front()->field();
-    seen.reachMin = {field.left + half, field.down + half};
-    seen.reachMax = {field.right - half, field.up - half};
+  if (field) {
+    const VANTREL::LevelField& f = field->field();
+    seen.reachMin = {f.left + half, f.down + half};
+    seen.reachMax = {f.right - half, f.up - half};
   }
   return seen;
 }
 
-std::vector<SeenObstacle> ViewObstacles(engine::Runtime& runtime) {
-  std::vector<SeenObstacle> seen;
+std::vector<engine::Handle<VANTREL::Obstacle>> FindObstacles(engine::Runtime& runtime) {
+  std::vector<engine::Handle<VANTREL::Obstacle>> all;
   for (VANTREL::Obstacle* obstacle : runtime.scene().FindObjectsOfType<VANTREL::Obstacle>()) {
-    if (!obstacle->isActiveAndEnabled() || !obstacle->Obstacle_SO) continue;
+    all.emplace_back(obstacle);
+  }
+  return all;
+}
+
+std::vector<SeenObstacle> ViewObstacles(const std::vector<engine::Handle<VANTREL::Obstacle>>& all) {
+  std::vector<SeenObstacle> seen;
+  for (const engine::Handle<VANTREL::Obstacle>& handle : all) {
+    const VANTREL::Obstacle* obstacle = handle.Get();
+    if (!obstacle || !obstacle->isActiveAndEnabled() || !obstacle->Obstacle_SO) continue;
     const glm::vec3 p = obstacle->transform().position();
     if (p.y < kFallenBelow) continue;
     const engine::Collider* collider =
@@ -75,11 +90,11 @@ std::vector<SeenObstacle> ViewObstacles(engine::Runtime& runtime) {
     if (!collider) continue;
     seen.push_back({obstacle->gameObject().GetInstanceID(),
                     {p.x, p.z},
-                    FootprintAcross(*collider),
+                    HoleScaleNeeded(*collider),
                     obstacle->Obstacle_SO->Value});
   }
-  // Scene order is creation order, which is already the same on every run; sorting by id keeps
-  // it so even if the scene's bookkeeping changes.
+  // Creation order is already the same on every run; sorting by id keeps it so even if the
+  // scene's bookkeeping changes.
   std::sort(seen.begin(), seen.end(),
             [](const SeenObstacle& a, const SeenObstacle& b) { return a.id < b.id; });
   return seen;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/autoplay_targeting.h"
+#include "platform/runtime/handle.h"
 
 namespace engine {
 class Button;
@@ -16,16 +17,24 @@ class Runtime;
 }  // namespace engine
 
 namespace VANTREL {
+class FieldLayout;
 class HoleParent;
-}
+class Obstacle;
+}  // namespace VANTREL
 
 namespace app {
 
-// The hole, its scale and how far its centre can go inside the field's borders.
-SeenHole ViewHole(engine::Runtime& runtime, const VANTREL::HoleParent& hole);
+// The field of the level being played (the game scene has one); null before the scene is up.
+const VANTREL::FieldLayout* FindField(engine::Runtime& runtime);
 
-// Every obstacle still resting on (or rolling over) the field.
-std::vector<SeenObstacle> ViewObstacles(engine::Runtime& runtime);
+// The hole, its scale and how far its centre can go inside the field's borders.
+SeenHole ViewHole(const VANTREL::HoleParent& hole, const VANTREL::FieldLayout* field);
+
+// Every obstacle of the level being played (looked up once: a level gets no new ones).
+std::vector<engine::Handle<VANTREL::Obstacle>> FindObstacles(engine::Runtime& runtime);
+
+// Those still resting on (or rolling over) the field.
+std::vector<SeenObstacle> ViewObstacles(const std::vector<engine::Handle<VANTREL::Obstacle>>& all);
 
 // Where a scene object appears on the screen (pixels from the bottom left), through the main
 // camera; empty when there is no camera or the object is behind it.

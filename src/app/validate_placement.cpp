@@ -24,14 +24,13 @@ struct PlacedObstacle {
   float ScaleX() const { return glm::length(glm::vec3(world[0])); }
   float ScaleZ() const { return glm::length(glm::vec3(world[2])); }
 
-  // Its collider's footprint at its widest as placed (a box's diagonal, a round one's
-  // diameter): what has to fit inside the opening.
-  float Across() const {
+  // The smallest hole that swallows it as placed (hole_opening.h).
+  float HoleScaleNeeded() const {
     const glm::vec3 size = kind->collider.size;
     if (kind->collider.shape == VANTREL::ObstacleShape::Box) {
-      return std::hypot(size.x * ScaleX(), size.z * ScaleZ());
+      return HoleScaleToSwallowBox(size.x * ScaleX(), size.z * ScaleZ());
     }
-    return size.x * std::max(ScaleX(), ScaleZ());
+    return HoleScaleToSwallowRound(size.x * std::max(ScaleX(), ScaleZ()));
   }
 
   // The box round its collider's footprint in level x and z: min and max.
@@ -124,13 +123,12 @@ void FirstLevelFitsTheStartingHole(const ContentUnderTest& content,
   // The hole starts a new game at the size of its first upgrade level.
   const float startSize = content.sizeData->levels.incrementData.front().HoleSize;
   ForEachObstacle(content, [&](const scene::LevelTemplate& level, const PlacedObstacle& o) {
-    if (level.path != first || HoleScaleToSwallow(o.Across()) <= startSize) return;
+    if (level.path != first || o.HoleScaleNeeded() <= startSize) return;
     problems.push_back(fmt::format(
-        "{}: {}.template: {} is {:.2f} across and does not drop through the starting hole (scale "
-        "{:.2f}, it needs {:.2f}): the first level has no timer and ends only when every object "
-        "is swallowed",
-        TemplateFile(content, level), o.where, o.kind->templateName(), o.Across(), startSize,
-        HoleScaleToSwallow(o.Across())));
+        "{}: {}.template: {} needs a hole of scale {:.2f} to drop through, and the hole starts at "
+        "{:.2f}: the first level has no timer and ends only when every object is swallowed",
+        TemplateFile(content, level), o.where, o.kind->templateName(), o.HoleScaleNeeded(),
+        startSize));
   });
 }
 
@@ -139,12 +137,11 @@ void EveryObstacleFitsTheGrownHole(const ContentUnderTest& content,
   if (!content.sizeData || content.sizeData->runtimeSizeData.empty()) return;
   const float grown = content.sizeData->runtimeSizeData.back().HoleSize;
   ForEachObstacle(content, [&](const scene::LevelTemplate& level, const PlacedObstacle& o) {
-    if (HoleScaleToSwallow(o.Across()) <= grown) return;
+    if (o.HoleScaleNeeded() <= grown) return;
     problems.push_back(fmt::format(
-        "{}: {}.scale: {} is {:.2f} across and needs a hole of scale {:.2f}; the hole grows to "
+        "{}: {}.scale: {} needs a hole of scale {:.2f} to drop through, and the hole grows to "
         "{:.2f} at most: it can never be swallowed",
-        TemplateFile(content, level), o.where, o.kind->templateName(), o.Across(),
-        HoleScaleToSwallow(o.Across()), grown));
+        TemplateFile(content, level), o.where, o.kind->templateName(), o.HoleScaleNeeded(), grown));
   });
 }
 

@@ -18,10 +18,10 @@ SeenHole HoleAt(glm::vec2 p, float scale = 1.0f) {
   return hole;
 }
 
-std::vector<SeenObstacle> Pile(std::int64_t firstId, glm::vec2 at, int count, float across = 0.3f) {
+std::vector<SeenObstacle> Pile(std::int64_t firstId, glm::vec2 at, int count, float needs = 0.3f) {
   std::vector<SeenObstacle> out;
   for (int i = 0; i < count; ++i) {
-    out.push_back({firstId + i, at + glm::vec2(0.2f * (i % 3), 0.2f * (i / 3)), across, 1.0f});
+    out.push_back({firstId + i, at + glm::vec2(0.2f * (i % 3), 0.2f * (i / 3)), needs, 1.0f});
   }
   return out;
 }

@@ -116,9 +116,10 @@ TEST(LevelGenLevels, EveryLevelIsSoundAndTheSequenceGetsHarder) {
     for (std::size_t i = 0; i < objects.size(); ++i) {
       const Variant& v = content.variants[static_cast<std::size_t>(objects[i].variant)];
       const glm::vec2 p = objects[i].position;
-      EXPECT_TRUE(p.x - v.footprint >= f.min.x && p.x + v.footprint <= f.max.x &&
-                  p.y - v.footprint >= f.min.y && p.y + v.footprint <= f.max.y)
-          << v.kind << " at " << p.x << ", " << p.y << " is not inside the borders";
+      const float edge = v.footprint + f.borderMargin;
+      EXPECT_TRUE(p.x - edge >= f.min.x && p.x + edge <= f.max.x && p.y - edge >= f.min.y &&
+                  p.y + edge <= f.max.y)
+          << v.kind << " at " << p.x << ", " << p.y << " is not well inside the borders";
       EXPECT_GE(glm::distance(p, f.holeStart), f.holeClearRadius + v.footprint);
       for (std::size_t j = i + 1; j < objects.size(); ++j) {
         const Variant& w = content.variants[static_cast<std::size_t>(objects[j].variant)];

@@ -157,7 +157,7 @@ TEST(Validate, EachBadTemplateIsNamedWithItsField) {
                                    {"children", {{{"template", "Obstacle/House"}}}}});
          });
        },
-       {"Level_1 Variant.json", "children[0].template", "Obstacle/House", "starting hole"}},
+       {"Level_1 Variant.json", "children[0].template", "Obstacle/House", "the hole starts at"}},
       {"an object too big for any hole",
        [](const AssetsCopy& a) {
          a.Edit("levels/Levels/Level_9 Variant.json", [](nlohmann::json& j) {

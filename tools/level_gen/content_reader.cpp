@@ -35,8 +35,10 @@ Variant MakeVariant(const VANTREL::ObstacleKind& kind, float scale) {
   v.scale = scale;
   v.value = kind.Value;
   v.footprint = HalfReach(kind) * scale;
-  // What drops through the opening is the whole footprint, not just its narrow side.
-  v.minHoleSize = app::HoleScaleToSwallow(2.0f * v.footprint);
+  const glm::vec3 size = kind.collider.size * scale;
+  v.minHoleSize = kind.collider.shape == VANTREL::ObstacleShape::Box
+                      ? app::HoleScaleToSwallowBox(size.x, size.z)
+                      : app::HoleScaleToSwallowRound(size.x);
   return v;
 }
 

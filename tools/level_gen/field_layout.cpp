@@ -24,8 +24,9 @@ class Occupancy {
   explicit Occupancy(const Field& field) : field_(field) {}
 
   bool Free(const glm::vec2& p, float radius) const {
-    if (p.x - radius < field_.min.x || p.x + radius > field_.max.x) return false;
-    if (p.y - radius < field_.min.y || p.y + radius > field_.max.y) return false;
+    const float edge = radius + field_.borderMargin;
+    if (p.x - edge < field_.min.x || p.x + edge > field_.max.x) return false;
+    if (p.y - edge < field_.min.y || p.y + edge > field_.max.y) return false;
     if (glm::distance(p, field_.holeStart) < field_.holeClearRadius + radius) return false;
     for (const Field::KeepOut& k : field_.keepOuts) {
       if (glm::distance(p, k.centre) < k.radius + radius) return false;
@@ -73,8 +74,8 @@ std::optional<glm::vec2> FindCentre(const std::vector<Spot>& spots, float footpr
     spotsMin = glm::min(spotsMin, s.offset);
     spotsMax = glm::max(spotsMax, s.offset);
   }
-  const glm::vec2 low = field.min - spotsMin + glm::vec2(footprint);
-  const glm::vec2 high = field.max - spotsMax - glm::vec2(footprint);
+  const glm::vec2 low = field.min - spotsMin + glm::vec2(footprint + field.borderMargin);
+  const glm::vec2 high = field.max - spotsMax - glm::vec2(footprint + field.borderMargin);
   if (low.x > high.x || low.y > high.y) return std::nullopt;  // wider than the field
   std::optional<glm::vec2> best;
   float bestScore = std::numeric_limits<float>::max();

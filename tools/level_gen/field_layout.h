@@ -18,6 +18,9 @@ struct Field {
   glm::vec2 max{9.0f, 15.0f};
   glm::vec2 holeStart{0.0f, 0.0f};
   float holeClearRadius = 2.2f;  // nothing here, or it would drop before the level starts
+  // Objects keep this far inside the borders: the hole's rim stops at a border (a step short
+  // of it, even), so an object against the border sits on the rim instead of dropping in.
+  float borderMargin = 0.5f;
   struct KeepOut {
     glm::vec2 centre;
     float radius;

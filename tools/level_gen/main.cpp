@@ -3,7 +3,10 @@
 //   level_gen <assets dir> --check    exit 1 if any committed template differs from the output
 //   level_gen <assets dir> --preview  print each level's plan and a map of its field, write nothing
 // The output depends only on the data files and the seed, so it is committed and checked.
+// The first level's template stays the hand-made one of the collect phase (its look test frames
+// that layout); the generator's own first level is built and checked like the rest, not written.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +23,12 @@
 namespace {
 
 constexpr std::uint64_t kSeed = 20240611;
+const char* const kHandMade[] = {"Levels/Level_1 Variant"};
+
+bool HandMade(const std::string& path) {
+  return std::any_of(std::begin(kHandMade), std::end(kHandMade),
+                     [&](const char* name) { return path == name; });
+}
 
 std::string ReadText(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -58,6 +67,7 @@ int main(int argc, char** argv) {
     if (bad > 0 || preview) return bad > 0 ? 1 : 0;
     int stale = 0;
     for (const level_gen::GeneratedLevel& level : levels) {
+      if (HandMade(level.path)) continue;
       const std::filesystem::path file = assets / "levels" / (level.path + ".json");
       const std::string text = level_gen::LevelJson(content.value(), level);
       if (check) {
