@@ -18,6 +18,7 @@
 #include "core/game_manager.h"
 #include "core/level_manager.h"
 #include "core/managers.h"
+#include "feedback/audio_collider.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/input/on_screen_joystick.h"
 #include "platform/physics/mesh_collider.h"
@@ -146,6 +147,7 @@ Field BuildField(engine::Scene& scene, const ChannelWiring& wiring) {
   scoreVolume.SetTrigger(true);
   score.AddComponent<ScoreTrigger>(
       wiring.HolderChannel<FloatEventChannel_SO>("ScoreTrigger", "_OnIncHoleScale_Float"));
+  score.AddComponent<AudioCollider>();  // the fall-in cue
   GameObject& floor = Child(scene, "DestructiveSurface", root);
   auto& floorBox = floor.AddComponent<engine::BoxCollider>();
   floor.AddComponent<DestroyObjects>();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -36,9 +37,11 @@ namespace collect_test {
 class Trace : public engine::TraceSink {
  public:
   void Write(const nlohmann::json& event) override { events.push_back(event); }
-  int Count(const std::string& ev, const std::string& name) const {
+  // Events of a kind whose field key (the phase's "name", the sound's "cue") has this value.
+  int Count(const std::string& ev, const std::string& value,
+            const std::string& key = "name") const {
     int n = 0;
-    for (const auto& e : events) n += e["ev"] == ev && e.value("name", "") == name;
+    for (const auto& e : events) n += e["ev"] == ev && e.value(key, "") == value;
     return n;
   }
   std::vector<nlohmann::json> events;
@@ -117,6 +120,17 @@ class Game {
   void Steer(const glm::vec2& direction) { input.Inject(engine::InputEvent::Stick(direction)); }
 
   VANTREL::Level* level() const { return VANTREL::Managers::LevelManager->_currentLvl.Get(); }
+  void Seconds(float seconds) { Frames(static_cast<int>(std::lround(seconds * 60.0f))); }
+  // One more obstacle of a kind in the current level, resting at a point of the ground.
+  VANTREL::Obstacle* AddObstacle(const std::string& kind, const glm::vec3& at) {
+    engine::GameObject* root = runtime.templates().Instantiate(
+        runtime.scene(), "Obstacle/" + kind, at, glm::quat(1, 0, 0, 0), &level()->gameObject());
+    return root ? root->GetComponentInChildren<VANTREL::Obstacle>() : nullptr;
+  }
+  template <class T>
+  T* Find() {
+    return runtime.scene().template FindObjectOfType<T>(true);
+  }
   // The level's obstacles still resting on the field.
   std::vector<VANTREL::Obstacle*> Resting() const {
     std::vector<VANTREL::Obstacle*> out;
