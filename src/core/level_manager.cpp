@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "core/level.h"
-#include "core/managers.h"
 #include "core/player_prefs_keys.h"
 #include "core/skipped_step.h"
 #include "data/obstacle_so.h"

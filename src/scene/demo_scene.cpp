@@ -3,6 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "feedback/audio_manager.h"
+#include "feedback/audio_manager_data.h"
+#include "feedback/custom_haptic.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/input/on_screen_joystick.h"
 #include "platform/render/camera.h"
@@ -12,6 +15,7 @@
 #include "platform/render/primitives.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scene.h"
+#include "platform/store/resource_store.h"
 #include "platform/ui/ui_factory.h"
 #include "scene/colour.h"
 
@@ -342,6 +346,7 @@ void BuildUi(engine::Scene& scene, engine::ParticleSystem& confetti, GameObject&
   controller.player = &player;
   Handle<DemoPanel> target(&controller);
   button.onClick.AddListener([target] {
+    if (AudioManager* audio = AudioManager::instance()) audio->Button();
     if (DemoPanel* d = target.Get()) d->Fire();
   });
 }
@@ -354,6 +359,11 @@ void BuildDemoScene(engine::Scene& scene) {
   player->AddComponent<DemoRoller>();
   engine::ParticleSystem& confetti = BuildConfetti(scene, *player);
   BuildUi(scene, confetti, *player);
+  // The game's sound and haptics, so the demo's button clicks like the game's.
+  if (auto* resources = scene.runtime().GetService<engine::ResourceStore>()) {
+    AddAudioManager(scene.CreateObject("AudioManager"), resources->root() / "audio" / "audio.json");
+    scene.CreateObject("CustomHaptic").AddComponent<CustomHaptic>();
+  }
 }
 
 }  // namespace VANTREL

@@ -14,6 +14,7 @@
 #include "platform/render/renderer.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/analytics.h"
+#include "platform/services/haptics.h"
 #include "platform/services/sdk.h"
 #include "platform/store/preference_store.h"
 #include "platform/tween/tween_manager.h"
@@ -47,6 +48,7 @@ class PlayTest : public testing::Test {
   engine::Input& input = frontEnd.input();
   engine::PublisherSdk sdk{runtime};
   engine::Analytics analytics{runtime};
+  engine::Haptics haptics{runtime, nullptr, false};
   engine::ResourceStore resources{
       std::getenv("VANTREL_ASSETS") ? fs::path(std::getenv("VANTREL_ASSETS")) : fs::path("assets")};
 
@@ -59,6 +61,7 @@ class PlayTest : public testing::Test {
     runtime.SetService(&prefs);
     runtime.SetService(&sdk);
     runtime.SetService(&analytics);
+    runtime.SetService(&haptics);
     auto loaded = LoadGameContent(resources);
     if (!loaded) throw std::runtime_error(loaded.error());
     content = std::move(loaded.value());
@@ -109,6 +112,8 @@ TEST_F(PlayTest, TapStartLoseThenRetryThroughTheScreen) {
   EXPECT_EQ(Count("sdk", "what", "level_started"), 1);
 
   VANTREL::Managers::GameManager->Result(false);
+  EXPECT_EQ(Count("sound", "cue", "GameLose"), 1);
+  EXPECT_EQ(Count("haptic", "kind", "failure"), 1);
   Frames(61);
   ASSERT_NE(runtime.scene().Find("Game Canvas/Lose Panel"), nullptr);
   EXPECT_EQ(Count("phase", "name", "panel"), 1);
