@@ -29,6 +29,8 @@
 #include "platform/services/sdk.h"
 #include "platform/store/preference_store.h"
 #include "platform/tween/tween_manager.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
 #include "scene/game_content.h"
 #include "scene/game_scenes.h"
 
@@ -99,6 +101,15 @@ class Game {
     const glm::vec3 p = engine::Camera::main(runtime.scene())
                             ->WorldToScreenPoint(start->transform().position(), frontEnd.screen());
     input.InjectTap({p.x, p.y});
+    Frames(1);
+  }
+  // Taps a UI element by its path, as a finger would.
+  void TapUi(const std::string& path) {
+    engine::GameObject* go = runtime.scene().Find(path);
+    if (!go) return;
+    frontEnd.ui().Layout();  // a panel opened since the last layout has not been placed yet
+    const auto corners = go->GetComponent<engine::RectTransform>()->screenCorners();
+    input.InjectTap((corners[0] + corners[2]) * 0.5f);
     Frames(1);
   }
   // Steers towards the nearest object still on the field for one frame; false when none is left.
