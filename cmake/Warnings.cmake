@@ -5,6 +5,11 @@ function(vantrel_target_defaults target)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
   target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}/src")
+  if(VANTREL_PCH)
+    # The heavy third-party headers, parsed once per target instead of once per file.
+    target_precompile_headers(${target} PRIVATE <nlohmann/json.hpp> <fmt/format.h> <glm/glm.hpp>
+                              <glm/gtc/quaternion.hpp> <functional> <memory> <string> <vector>)
+  endif()
 endfunction()
 
 if(VANTREL_SANITIZE)
@@ -19,6 +24,9 @@ function(vantrel_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   vantrel_target_defaults(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
+  if(VANTREL_PCH)
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
                        PROPERTIES ENVIRONMENT "VANTREL_ASSETS=${VANTREL_SOURCE_ASSETS}")
 endfunction()

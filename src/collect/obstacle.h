@@ -32,6 +32,13 @@ class Obstacle : public engine::Component {
   // Landed on the destructive surface: the whole obstacle goes.
   void OnTriggerDestructiveSurface();
 
+  // The listener of the attraction channel on this body: enabled only while the body is inside
+  // a pull volume, since outside them the attraction does nothing.
+  void SetAttractionListener(engine::Component* listener) {
+    attractionListener_.Reset(listener);
+    ListenWhilePulled();
+  }
+
   bool isAttracting() const { return _isAttracting; }
   bool isInHole() const { return _isInHole; }
 
@@ -54,6 +61,7 @@ class Obstacle : public engine::Component {
     }
     if (other.gameObject().CompareTag(kInvisibleMagnetTag)) _isInHole = true;
     if (other.gameObject().CompareTag(kMagnetTag)) _isAttracting = true;
+    ListenWhilePulled();
   }
   void OnTriggerExit(engine::Collider& other) override {
     if (other.gameObject().layer() == kFallZoneLayer) {
@@ -62,13 +70,21 @@ class Obstacle : public engine::Component {
     }
     if (other.gameObject().CompareTag(kInvisibleMagnetTag)) _isInHole = false;
     if (other.gameObject().CompareTag(kMagnetTag)) _isAttracting = false;
+    ListenWhilePulled();
   }
 
  private:
+  void ListenWhilePulled() {
+    if (engine::Component* listener = attractionListener_.Get()) {
+      listener->SetEnabled(_isAttracting || _isInHole);
+    }
+  }
+
   engine::Handle<engine::Rigidbody> _rb;
   engine::Handle<engine::ConstantForce> _constForce;
   bool _isAttracting = false;
   bool _isInHole = false;
+  engine::Handle<engine::Component> attractionListener_;
 };
 
 // The obstacle a collider belongs to: the Obstacle on the collider's parent object, if any (the

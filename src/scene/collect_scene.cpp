@@ -18,6 +18,7 @@
 #include "core/game_manager.h"
 #include "core/level_manager.h"
 #include "core/managers.h"
+#include "feedback/audio_collider.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/input/on_screen_joystick.h"
 #include "platform/physics/mesh_collider.h"
@@ -146,6 +147,7 @@ Field BuildField(engine::Scene& scene, const ChannelWiring& wiring) {
   scoreVolume.SetTrigger(true);
   score.AddComponent<ScoreTrigger>(
       wiring.HolderChannel<FloatEventChannel_SO>("ScoreTrigger", "_OnIncHoleScale_Float"));
+  score.AddComponent<AudioCollider>();  // the fall-in cue
   GameObject& floor = Child(scene, "DestructiveSurface", root);
   auto& floorBox = floor.AddComponent<engine::BoxCollider>();
   floor.AddComponent<DestroyObjects>();
@@ -341,25 +343,24 @@ HudParts BuildHud(engine::Scene& scene, GameObject& canvas, CollectContent& coll
       &time, &clockFill, collect.upgrades.time.get(), tuning.additionalTime);
   pill.gameObject().SetActive(false);
 
-  // The steering hint of the first level: a finger sliding left and right.
+  // Between the hole's start and the start object: the text, and under it the finger.
   engine::RectTransform& hint = engine::ui::CreateRect(
-      scene, "ControlTutorial", canvas, Place::At({0.5f, 0.0f}, {0.0f, 330.0f}, {700.0f, 260.0f}));
+      scene, "ControlTutorial", canvas, Place::At({0.5f, 0.0f}, {0.0f, 290.0f}, {760.0f, 240.0f}));
   engine::Text& hintText = engine::ui::CreateText(
-      scene, "Text", hint.gameObject(), Place::At({0.5f, 0.0f}, {0.0f, 40.0f}, {700.0f, 80.0f}),
+      scene, "Text", hint.gameObject(), Place::At({0.5f, 1.0f}, {0.0f, 0.0f}, {760.0f, 80.0f}),
       "DRAG TO MOVE THE HOLE", 48.0f, Rgb(255, 255, 255));
   hintText.fontStyle = engine::FontStyle::Bold;
   hintText.outline = true;
   hintText.outlineColor = Rgb(54, 63, 92, 0.7f);
   Image& track = engine::ui::CreateImage(scene, "Track", hint.gameObject(),
-                                         Place::At({0.5f, 1.0f}, {0.0f, -70.0f}, {420.0f, 22.0f}),
+                                         Place::At({0.5f, 0.0f}, {0.0f, 40.0f}, {420.0f, 22.0f}),
                                          Rgb(255, 255, 255, 0.55f), ImageShape::RoundedRectangle);
   track.cornerRadius = 11.0f;
-  Image& finger =
-      engine::ui::CreateImage(scene, "Finger", hint.gameObject(),
-                              Place::At({0.5f, 1.0f}, {-180.0f, -70.0f}, {86.0f, 86.0f}),
-                              Rgb(255, 255, 255, 0.95f), ImageShape::Circle);
+  Image& finger = engine::ui::CreateImage(scene, "Finger", hint.gameObject(),
+                                          Place::At({0.5f, 0.0f}, {-180.0f, 8.0f}, {86.0f, 86.0f}),
+                                          Rgb(255, 255, 255, 0.95f), ImageShape::Circle);
   if (auto* tweens = engine::tween::TweenManager::Of(scene.runtime())) {
-    engine::tween::AnchorPos(*tweens, *finger.rectTransform(), {180.0f, -70.0f}, 0.9f)
+    engine::tween::AnchorPos(*tweens, *finger.rectTransform(), {180.0f, 8.0f}, 0.9f)
         .SetEase(engine::tween::Ease::InOutSine)
         .SetLoops(-1, engine::tween::LoopType::Yoyo)
         .SetUpdate(true);

@@ -3,9 +3,9 @@
 #include <glm/gtc/constants.hpp>
 #include <map>
 #include <memory>
-#include <tuple>
 
 #include "collect/obstacle.h"
+#include "core/channels/event_listener.h"
 #include "platform/physics/constant_force.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/physics/rigidbody.h"
@@ -52,47 +52,69 @@ void AddCollider(engine::GameObject& go, const VANTREL::ObstacleShapeSize& s) {
   }
 }
 
-// Meshes and materials shared by every obstacle: one per shape and size, one per colour.
-class LookCache {
- public:
-  // The mesh for a part and the scale that gives it the part's size.
-  std::pair<std::shared_ptr<engine::Mesh>, glm::vec3> Mesh(const VANTREL::ObstacleShapeSize& s) {
-    switch (s.shape) {
-      case ObstacleShape::Box:
-        return {engine::PrimitiveMesh(engine::PrimitiveType::Box), s.size};
-      case ObstacleShape::Sphere:
-        return {engine::PrimitiveMesh(engine::PrimitiveType::Sphere), s.size};
-      case ObstacleShape::Cylinder:
-        return {engine::PrimitiveMesh(engine::PrimitiveType::Cylinder),
-                {s.size.x, 0.5f * s.size.y, s.size.z}};
-      case ObstacleShape::Capsule: {
-        // Stretching a capsule would flatten its ends: each size gets its own mesh.
-        auto& mesh = capsules_[{s.size.x, s.size.y}];
-        if (!mesh)
-          mesh = engine::Mesh::Create(engine::MakeCapsule(0.5f * s.size.x, s.size.y, 20, 6));
-        return {mesh, {1.0f, 1.0f, s.size.z / s.size.x}};
-      }
-    }
-    return {nullptr, glm::vec3(1.0f)};
+// A part's primitive at the part's size, in the part's own frame.
+engine::MeshData PartMesh(const VANTREL::ObstacleShapeSize& s) {
+  engine::MeshData mesh;
+  glm::vec3 stretch(1.0f);
+  switch (s.shape) {
+    case ObstacleShape::Box:
+      return engine::MakeBox(s.size);
+    case ObstacleShape::Sphere:
+      mesh = engine::MakeSphere(0.5f, 20, 10);
+      stretch = s.size;
+      break;
+    case ObstacleShape::Cylinder:
+      mesh = engine::MakeCylinder(0.5f, 1.0f, 20);
+      stretch = s.size;
+      break;
+    case ObstacleShape::Capsule:
+      // Built at its size: stretching would flatten its ends.
+      mesh = engine::MakeCapsule(0.5f * s.size.x, s.size.y, 16, 6);
+      stretch = {1.0f, 1.0f, s.size.z / s.size.x};
+      break;
   }
+  for (glm::vec3& p : mesh.positions) p *= stretch;
+  for (glm::vec3& n : mesh.normals) n = glm::normalize(n / stretch);
+  return mesh;
+}
 
-  std::shared_ptr<engine::Material> Material(const glm::vec4& color) {
-    auto& material = materials_[{color.r, color.g, color.b, color.a}];
-    if (!material) {
-      material = engine::Material::Create("Obstacle", color);
-      material->glossiness = 0.35f;
-    }
-    return material;
-  }
-
- private:
-  std::map<std::pair<float, float>, std::shared_ptr<engine::Mesh>> capsules_;
-  std::map<std::tuple<float, float, float, float>, std::shared_ptr<engine::Material>> materials_;
+// One kind's look: all its parts in one mesh, placed around the body (the collider's centre),
+// one submesh and one material per part, so an obstacle draws with a single renderer.
+struct KindLook {
+  std::shared_ptr<engine::Mesh> mesh;
+  std::vector<std::shared_ptr<engine::Material>> materials;
 };
 
-LookCache& Looks() {
-  static LookCache cache;
-  return cache;
+KindLook MakeKindLook(const VANTREL::ObstacleKind& kind) {
+  engine::MeshData all;
+  std::vector<engine::Mesh::Submesh> submeshes;
+  KindLook look;
+  for (const VANTREL::ObstaclePart& part : kind.parts) {
+    const engine::MeshData mesh = PartMesh(part.shape);
+    const glm::quat turn = engine::Transform::EulerToQuat(part.rotation);
+    const glm::vec3 offset = part.position - kind.colliderCenter;
+    const auto first = static_cast<std::uint32_t>(all.positions.size());
+    for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+      all.positions.push_back(offset + turn * mesh.positions[i]);
+      all.normals.push_back(turn * mesh.normals[i]);
+    }
+    submeshes.push_back({static_cast<std::uint32_t>(all.indices.size()),
+                         static_cast<std::uint32_t>(mesh.indices.size())});
+    for (std::uint32_t index : mesh.indices) all.indices.push_back(first + index);
+    auto material = engine::Material::Create(kind.name, part.color);
+    material->glossiness = 0.35f;
+    look.materials.push_back(std::move(material));
+  }
+  look.mesh = engine::Mesh::Create(std::move(all), kind.name);
+  look.mesh->SetSubmeshes(std::move(submeshes));
+  return look;
+}
+
+const KindLook& LookOf(const VANTREL::ObstacleKind& kind) {
+  static std::map<const VANTREL::ObstacleKind*, KindLook> looks;
+  auto it = looks.find(&kind);
+  if (it == looks.end()) it = looks.emplace(&kind, MakeKindLook(kind)).first;
+  return it->second;
 }
 
 }  // namespace
@@ -112,17 +134,14 @@ engine::GameObject& BuildObstacle(engine::Scene& scene, const VANTREL::ObstacleK
   auto& parent = root.AddComponent<VANTREL::ObstacleParent>(&obstacle);
 
   AddCollider(scene.CreateObject("Collider", &body), kind.collider);
-  for (const VANTREL::ObstaclePart& part : kind.parts) {
-    engine::GameObject& look = scene.CreateObject("Part", &body);
-    look.transform().SetLocalPosition(part.position - kind.colliderCenter);
-    look.transform().SetLocalEulerAngles(part.rotation);
-    auto [mesh, scale] = Looks().Mesh(part.shape);
-    look.transform().SetLocalScale(scale);
-    look.AddComponent<engine::MeshRenderer>(mesh, Looks().Material(part.color));
-  }
+  const KindLook& look = LookOf(kind);
+  body.AddComponent<engine::MeshRenderer>(look.mesh, nullptr).SetSharedMaterials(look.materials);
   if (wiring) {
     wiring->BindTemplateResponses("Obstacle", body, obstacle);
     wiring->BindTemplateResponses("ObstacleParent", root, parent);
+    // The attraction reaches the body only while it is inside a pull volume (the only time it
+    // acts on it), so a field of resting objects costs nothing per frame.
+    obstacle.SetAttractionListener(body.GetComponent<VANTREL::Vector3EventListner>());
   }
   return root;
 }

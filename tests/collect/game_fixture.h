@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -28,6 +29,8 @@
 #include "platform/services/sdk.h"
 #include "platform/store/preference_store.h"
 #include "platform/tween/tween_manager.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
 #include "scene/game_content.h"
 #include "scene/game_scenes.h"
 
@@ -36,9 +39,11 @@ namespace collect_test {
 class Trace : public engine::TraceSink {
  public:
   void Write(const nlohmann::json& event) override { events.push_back(event); }
-  int Count(const std::string& ev, const std::string& name) const {
+  // Events of a kind whose field key (the phase's "name", the sound's "cue") has this value.
+  int Count(const std::string& ev, const std::string& value,
+            const std::string& key = "name") const {
     int n = 0;
-    for (const auto& e : events) n += e["ev"] == ev && e.value("name", "") == name;
+    for (const auto& e : events) n += e["ev"] == ev && e.value(key, "") == value;
     return n;
   }
   std::vector<nlohmann::json> events;
@@ -98,6 +103,15 @@ class Game {
     input.InjectTap({p.x, p.y});
     Frames(1);
   }
+  // Taps a UI element by its path, as a finger would.
+  void TapUi(const std::string& path) {
+    engine::GameObject* go = runtime.scene().Find(path);
+    if (!go) return;
+    frontEnd.ui().Layout();  // a panel opened since the last layout has not been placed yet
+    const auto corners = go->GetComponent<engine::RectTransform>()->screenCorners();
+    input.InjectTap((corners[0] + corners[2]) * 0.5f);
+    Frames(1);
+  }
   // Steers towards the nearest object still on the field for one frame; false when none is left.
   bool SteerToNearest() {
     const glm::vec3 at = hole->transform().position();
@@ -117,6 +131,17 @@ class Game {
   void Steer(const glm::vec2& direction) { input.Inject(engine::InputEvent::Stick(direction)); }
 
   VANTREL::Level* level() const { return VANTREL::Managers::LevelManager->_currentLvl.Get(); }
+  void Seconds(float seconds) { Frames(static_cast<int>(std::lround(seconds * 60.0f))); }
+  // One more obstacle of a kind in the current level, resting at a point of the ground.
+  VANTREL::Obstacle* AddObstacle(const std::string& kind, const glm::vec3& at) {
+    engine::GameObject* root = runtime.templates().Instantiate(
+        runtime.scene(), "Obstacle/" + kind, at, glm::quat(1, 0, 0, 0), &level()->gameObject());
+    return root ? root->GetComponentInChildren<VANTREL::Obstacle>() : nullptr;
+  }
+  template <class T>
+  T* Find() {
+    return runtime.scene().template FindObjectOfType<T>(true);
+  }
   // The level's obstacles still resting on the field.
   std::vector<VANTREL::Obstacle*> Resting() const {
     std::vector<VANTREL::Obstacle*> out;

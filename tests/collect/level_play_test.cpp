@@ -32,6 +32,27 @@ TEST_F(GameTest, LevelOneEndsWithEveryObjectSwallowed) {
   EXPECT_EQ(game.trace.Count("phase", "finish"), 1);
   EXPECT_TRUE(VANTREL::GameManager::s_isGameOver);
   EXPECT_FLOAT_EQ(hole->transform().localScale().x, 1.0f);
+
+  // The victory panel's button starts the next level through the game's own flow: a fresh
+  // level, the hole back at the start with the bought size, the growth from its first step,
+  // and now a timer.
+  game.Frames(61);
+  game.TapUi("Game Canvas/Victory Panel/Card/Button");
+  for (int i = 0; i < 10 && game.trace.Count("phase", "init") < 2; ++i) game.Frames(1);
+  game.Frames(2);
+  ASSERT_EQ(game.trace.Count("phase", "init"), 2);
+  EXPECT_EQ(VANTREL::LevelManager::s_lvlCount, 1);
+  EXPECT_FALSE(hole->isTimeComplete());
+  EXPECT_EQ(hole->totalScore(), 0.0f);
+  EXPECT_EQ(hole->transform().position(), glm::vec3(0.0f));
+  auto* size = game.content->collect->upgrades.size.get();
+  EXPECT_FLOAT_EQ(hole->transform().localScale().x, size->GetSizeBeforePlay());
+  EXPECT_FLOAT_EQ(size->GetSizeWhileRunTime(), size->GetInitialSize());
+  EXPECT_EQ(game.Resting().size(), static_cast<std::size_t>(game.level()->TotalObstacles));
+  EXPECT_EQ(VANTREL::Managers::LevelManager->_totalGrabbedCount, 0);
+  game.TapStart();
+  EXPECT_TRUE(hole->holeController()->isSteering());
+  EXPECT_TRUE(game.runtime.scene().Find("Game Canvas/Timer") != nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "collect/magnet.h"
 #include "game_fixture.h"
 #include "platform/render/bitmap.h"
 #include "platform/render/gl_renderer.h"
@@ -60,18 +61,22 @@ class LookTest : public testing::Test {
 
 TEST_F(LookTest, TheHoleIsDarkOnTheGroundWhileItSwallows) {
   ASSERT_TRUE(game->StartGame());
-  game->Frames(10);
   Shot("collect-start.png");
   game->TapStart();
-  for (int i = 0; i < 150; ++i) game->SteerToNearest();
+  for (int i = 0; i < 40; ++i) game->SteerToNearest();
   const engine::Bitmap frame = Shot("collect-play.png");
   const glm::vec3 hole = game->hole->transform().position();
   const float radius = 0.575f * game->hole->transform().localScale().x;
-  const float inside = Luminance(PixelAt(frame, hole + glm::vec3(0.0f, 0.0f, 0.3f * radius)));
+  // The near half of the opening (the objects lie further on).
+  const float inside = Luminance(PixelAt(frame, hole + glm::vec3(0.0f, 0.0f, -0.6f * radius)));
   const float ground = Luminance(PixelAt(frame, hole + glm::vec3(2.5f * radius, 0.0f, -1.5f)));
   EXPECT_LT(inside, 0.3f);
   EXPECT_GT(ground, inside + 0.3f);
-  for (int i = 0; i < 400; ++i) game->SteerToNearest();
+  // Grown two steps, with the magnet on.
+  game->hole->IncreaseScore(1000.0f);
+  game->hole->IncreaseScore(1000.0f);
+  game->Find<VANTREL::Magnet>()->StartAttrating();
+  for (int i = 0; i < 30; ++i) game->SteerToNearest();
   Shot("collect-grown.png");
 }
 

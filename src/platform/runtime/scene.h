@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/runtime/game_object.h"
@@ -84,9 +86,25 @@ class Scene {
   bool tearingDown_ = false;
 };
 
+namespace detail {
+// Whether a component is a T, remembered per dynamic type: a dynamic_cast that misses walks the
+// class tree comparing type names, which adds up when a scene of thousands is searched each
+// frame. Main thread only, like the rest of the scene.
+template <class T>
+bool IsA(const Component& component) {
+  static std::unordered_map<const std::type_info*, bool> known;
+  const std::type_info* type = &typeid(component);
+  auto it = known.find(type);
+  if (it == known.end())
+    it = known.emplace(type, dynamic_cast<const T*>(&component) != nullptr).first;
+  return it->second;
+}
+}  // namespace detail
+
 template <class T>
 T* Scene::FindObjectOfType(bool includeInactive) const {
   for (Component* c : components_) {
+    if (!c || !detail::IsA<T>(*c)) continue;
     auto* t = dynamic_cast<T*>(c);
     if (!t || c->isDestroying()) continue;
     if (includeInactive || c->isActiveAndEnabled()) return t;
@@ -98,6 +116,7 @@ template <class T>
 std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> out;
   for (Component* c : components_) {
+    if (!c || !detail::IsA<T>(*c)) continue;
     auto* t = dynamic_cast<T*>(c);
     if (!t || c->isDestroying()) continue;
     if (includeInactive || c->isActiveAndEnabled()) out.push_back(t);
