@@ -61,7 +61,8 @@ GeneratedLevel BuildLevel(const ContentModel& content, int index, bool bonus, st
         fmt::format("{} objects found no room on the field", level.layout.dropped));
   }
   if (!Sweep(content.growth, PlacedSweep(content, level.layout)).everyObjectFitted) {
-    level.problems.push_back("the starting hole cannot grow into every object");
+    level.problems.push_back(fmt::format("the starting hole cannot grow into all {} objects",
+                                         level.layout.objects.size()));
   }
   return level;
 }
