@@ -10,13 +10,13 @@
 
 #include "app/autoplay_report.h"
 #include "app/autoplay_targeting.h"
+#include "app/autoplay_view.h"
 #include "platform/runtime/handle.h"
 #include "platform/runtime/runtime.h"
 
 namespace VANTREL {
 class FieldLayout;
 class Level;
-class Obstacle;
 }  // namespace VANTREL
 
 namespace app {
@@ -57,8 +57,8 @@ class AutoplayBot {
 
   Phase phase_ = Phase::WaitForLevel;
   engine::Handle<VANTREL::Level> level_;
-  engine::Handle<const VANTREL::FieldLayout> field_;          // looked up once per level
-  std::vector<engine::Handle<VANTREL::Obstacle>> obstacles_;  // likewise
+  engine::Handle<const VANTREL::FieldLayout> field_;  // looked up once per level
+  std::vector<WatchedObstacle> obstacles_;            // likewise
   int reported_ = 0;
   std::int64_t phaseFrames_ = 0;  // frames in the current phase
   double levelStartTime_ = 0.0;

@@ -70,33 +70,32 @@ SeenHole ViewHole(const VANTREL::HoleParent& hole, const VANTREL::FieldLayout* f
   return seen;
 }
 
-std::vector<engine::Handle<VANTREL::Obstacle>> FindObstacles(engine::Runtime& runtime) {
-  std::vector<engine::Handle<VANTREL::Obstacle>> all;
+std::vector<WatchedObstacle> FindObstacles(engine::Runtime& runtime) {
+  std::vector<WatchedObstacle> all;
   for (VANTREL::Obstacle* obstacle : runtime.scene().FindObjectsOfType<VANTREL::Obstacle>()) {
-    all.emplace_back(obstacle);
-  }
-  return all;
-}
-
-std::vector<SeenObstacle> ViewObstacles(const std::vector<engine::Handle<VANTREL::Obstacle>>& all) {
-  std::vector<SeenObstacle> seen;
-  for (const engine::Handle<VANTREL::Obstacle>& handle : all) {
-    const VANTREL::Obstacle* obstacle = handle.Get();
-    if (!obstacle || !obstacle->isActiveAndEnabled() || !obstacle->Obstacle_SO) continue;
-    const glm::vec3 p = obstacle->transform().position();
-    if (p.y < kFallenBelow) continue;
     const engine::Collider* collider =
         obstacle->gameObject().GetComponentInChildren<engine::Collider>();
-    if (!collider) continue;
-    seen.push_back({obstacle->gameObject().GetInstanceID(),
-                    {p.x, p.z},
-                    HoleScaleNeeded(*collider),
-                    obstacle->Obstacle_SO->Value});
+    if (!collider || !obstacle->Obstacle_SO) continue;
+    all.push_back({engine::Handle<VANTREL::Obstacle>(obstacle),
+                   obstacle->gameObject().GetInstanceID(), HoleScaleNeeded(*collider),
+                   obstacle->Obstacle_SO->Value});
   }
   // Creation order is already the same on every run; sorting by id keeps it so even if the
   // scene's bookkeeping changes.
-  std::sort(seen.begin(), seen.end(),
-            [](const SeenObstacle& a, const SeenObstacle& b) { return a.id < b.id; });
+  std::sort(all.begin(), all.end(),
+            [](const WatchedObstacle& a, const WatchedObstacle& b) { return a.id < b.id; });
+  return all;
+}
+
+std::vector<SeenObstacle> ViewObstacles(const std::vector<WatchedObstacle>& all) {
+  std::vector<SeenObstacle> seen;
+  for (const WatchedObstacle& watched : all) {
+    const VANTREL::Obstacle* obstacle = watched.obstacle.Get();
+    if (!obstacle || !obstacle->isActiveAndEnabled()) continue;
+    const glm::vec3 p = obstacle->transform().position();
+    if (p.y < kFallenBelow) continue;
+    seen.push_back({watched.id, {p.x, p.z}, watched.holeScaleNeeded, watched.value});
+  }
   return seen;
 }
 

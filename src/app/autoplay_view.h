@@ -3,6 +3,7 @@
 // What the autoplay bot sees of the game, read through the game's own components: the hole, the
 // objects still on the field, and where on the screen a scene object or a UI button is.
 
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <optional>
 #include <vector>
@@ -30,11 +31,19 @@ const VANTREL::FieldLayout* FindField(engine::Runtime& runtime);
 // The hole, its scale and how far its centre can go inside the field's borders.
 SeenHole ViewHole(const VANTREL::HoleParent& hole, const VANTREL::FieldLayout* field);
 
-// Every obstacle of the level being played (looked up once: a level gets no new ones).
-std::vector<engine::Handle<VANTREL::Obstacle>> FindObstacles(engine::Runtime& runtime);
+// An obstacle of the level being played, with what does not change while it rests.
+struct WatchedObstacle {
+  engine::Handle<VANTREL::Obstacle> obstacle;
+  std::int64_t id = 0;
+  float holeScaleNeeded = 0.0f;
+  float value = 0.0f;
+};
 
-// Those still resting on (or rolling over) the field.
-std::vector<SeenObstacle> ViewObstacles(const std::vector<engine::Handle<VANTREL::Obstacle>>& all);
+// Every obstacle of the level being played (looked up once: a level gets no new ones).
+std::vector<WatchedObstacle> FindObstacles(engine::Runtime& runtime);
+
+// Those still resting on (or rolling over) the field, where they are now.
+std::vector<SeenObstacle> ViewObstacles(const std::vector<WatchedObstacle>& all);
 
 // Where a scene object appears on the screen (pixels from the bottom left), through the main
 // camera; empty when there is no camera or the object is behind it.
