@@ -41,6 +41,7 @@ void Scene::RemoveRoot(GameObject& object) {
 
 void Scene::Register(Component& component) {
   components_.push_back(&component);
+  ComponentsChanged();
   if (batchDepth_ > 0) {
     batched_.emplace_back(component.gameObject());
     return;
@@ -232,6 +233,7 @@ void Scene::DestroyNow(GameObject& object) {
     for (auto& c : go->components_) goneComponents.insert(c.get());
   }
   std::erase_if(components_, [&](Component* c) { return goneComponents.count(c) > 0; });
+  ComponentsChanged();
   std::erase_if(objects_, [&](const auto& o) { return gone.count(o.get()) > 0; });
 }
 
@@ -247,6 +249,7 @@ void Scene::FlushDestroyed() {
       if (owner.destroying_) continue;  // goes with its object
       RetireComponent(*c);
       std::erase(components_, c);
+      ComponentsChanged();
       std::erase_if(owner.components_, [&](const auto& p) { return p.get() == c; });
     }
     std::vector<Handle<GameObject>> objects;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -71,6 +73,17 @@ class Scene {
   void RetireComponent(Component& component);
   template <class Fn>
   void ForEachLive(Fn&& fn);
+  // The components that are a T, in the order they were added (destroying and inactive ones
+  // included). Kept per type and rebuilt only after components come or go, so that per-frame
+  // searches (the main camera, the virtual cameras) do not walk every component of the scene.
+  template <class T>
+  const std::vector<Component*>& ComponentsOfType() const;
+  void ComponentsChanged() { ++componentsVersion_; }
+
+  struct TypeIndexEntry {
+    std::uint64_t version = 0;
+    std::vector<Component*> matches;
+  };
 
   Runtime* runtime_;
   std::string name_;
@@ -84,6 +97,8 @@ class Scene {
   std::vector<Handle<Component>> doomedComponents_;
   int batchDepth_ = 0;
   bool tearingDown_ = false;
+  std::uint64_t componentsVersion_ = 1;
+  mutable std::unordered_map<std::type_index, TypeIndexEntry> typeIndex_;
 };
 
 namespace detail {
@@ -102,9 +117,21 @@ bool IsA(const Component& component) {
 }  // namespace detail
 
 template <class T>
+const std::vector<Component*>& Scene::ComponentsOfType() const {
+  TypeIndexEntry& entry = typeIndex_[std::type_index(typeid(T))];
+  if (entry.version != componentsVersion_) {
+    entry.matches.clear();
+    for (Component* c : components_) {
+      if (c && detail::IsA<T>(*c)) entry.matches.push_back(c);
+    }
+    entry.version = componentsVersion_;
+  }
+  return entry.matches;
+}
+
+template <class T>
 T* Scene::FindObjectOfType(bool includeInactive) const {
-  for (Component* c : components_) {
-    if (!c || !detail::IsA<T>(*c)) continue;
+  for (Component* c : ComponentsOfType<T>()) {
     auto* t = dynamic_cast<T*>(c);
     if (!t || c->isDestroying()) continue;
     if (includeInactive || c->isActiveAndEnabled()) return t;
@@ -115,8 +142,7 @@ T* Scene::FindObjectOfType(bool includeInactive) const {
 template <class T>
 std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> out;
-  for (Component* c : components_) {
-    if (!c || !detail::IsA<T>(*c)) continue;
+  for (Component* c : ComponentsOfType<T>()) {
     auto* t = dynamic_cast<T*>(c);
     if (!t || c->isDestroying()) continue;
     if (includeInactive || c->isActiveAndEnabled()) out.push_back(t);

@@ -72,10 +72,15 @@ void Transform::SetLocalScale(const glm::vec3& s) {
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
-                    glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
-  const Transform* p = parent();
-  return p ? p->localToWorldMatrix() * local : local;
+  if (worldMatrixAt_ != changeCount_) {
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
+                            glm::mat4_cast(localRotation_) *
+                            glm::scale(glm::mat4(1.0f), localScale_);
+    const Transform* p = parent();
+    worldMatrix_ = p ? p->localToWorldMatrix() * local : local;
+    worldMatrixAt_ = changeCount_;
+  }
+  return worldMatrix_;
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {

@@ -72,6 +72,10 @@ class Transform : public Object {
   glm::vec3 localScale_{1.0f};
   bool hasChanged_ = true;
   std::uint64_t changeCount_ = 0;
+  // The world matrix as of change number worldMatrixAt_: every change here or above bumps the
+  // count, so a matching count means nothing on the way to the root has moved since.
+  mutable glm::mat4 worldMatrix_{1.0f};
+  mutable std::uint64_t worldMatrixAt_ = UINT64_MAX;
 };
 
 }  // namespace engine

@@ -46,6 +46,28 @@ TEST_F(SceneQueries, FindComponentsIncludingInactive) {
   EXPECT_EQ(button.GetComponentInParent<Marker>(), button.GetComponent<Marker>());
 }
 
+// Searches by type are remembered between calls; what comes or goes in between must show.
+TEST_F(SceneQueries, FindByTypeSeesComponentsAddedAndDestroyedSinceTheLastSearch) {
+  class Other : public engine::Component {};
+  EXPECT_EQ(scene.FindObjectsOfType<Marker>().size(), 2u);
+  EXPECT_EQ(scene.FindObjectOfType<Other>(), nullptr);
+
+  GameObject& late = scene.CreateObject("Late");
+  Marker& added = late.AddComponent<Marker>();
+  Other& other = late.AddComponent<Other>();
+  EXPECT_THAT(scene.FindObjectsOfType<Marker>(),
+              ElementsAre(button.GetComponent<Marker>(), panel.GetComponent<Marker>(), &added));
+  EXPECT_EQ(scene.FindObjectOfType<Other>(), &other);
+
+  scene.Destroy(*panel.GetComponent<Marker>());
+  EXPECT_EQ(scene.FindObjectsOfType<Marker>().size(), 2u);  // marked: no longer found
+  scene.FlushDestroyed();
+  scene.Destroy(late);
+  scene.FlushDestroyed();
+  EXPECT_THAT(scene.FindObjectsOfType<Marker>(), ElementsAre(button.GetComponent<Marker>()));
+  EXPECT_EQ(scene.FindObjectOfType<Other>(), nullptr);
+}
+
 TEST(Templates, InstantiateBuildsWholeHierarchyBeforeWaking) {
   std::vector<std::string> log;
   Runtime runtime;

@@ -53,6 +53,24 @@ TEST_F(TransformTest, ReparentKeepsOrResetsWorldPose) {
   ExpectNear(third.transform().position(), {4, 1, 1});
 }
 
+// World poses are remembered between reads; every change above must still show at once.
+TEST_F(TransformTest, WorldPoseFollowsEveryChangeAboveBetweenReads) {
+  GameObject& grandchild = runtime.scene().CreateObject("grandchild", &child);
+  grandchild.transform().SetLocalPosition({0, 0, 1});
+  ExpectNear(grandchild.transform().position(), {0, 0, 1});
+  parent.transform().SetPosition({5, 0, 0});
+  ExpectNear(grandchild.transform().position(), {5, 0, 1});
+  child.transform().SetLocalScale({1, 1, 3});
+  ExpectNear(grandchild.transform().position(), {5, 0, 3});
+  parent.transform().SetEulerAngles({0, 90, 0});
+  ExpectNear(grandchild.transform().position(), {8, 0, 0});
+  GameObject& other = runtime.scene().CreateObject("other");
+  other.transform().SetPosition({0, 7, 0});
+  child.SetParent(&other, false);
+  ExpectNear(grandchild.transform().position(), {0, 7, 3});
+  ExpectNear(child.transform().InverseTransformPoint({0, 7, 3}), {0, 0, 1});
+}
+
 struct EulerCase {
   glm::vec3 degrees;
   friend void PrintTo(const EulerCase& c, std::ostream* os) {
