@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/physics/detail/ring_tessellation.h"
+
 namespace engine {
 
 namespace {
@@ -122,6 +124,12 @@ TessellationResult TessellatePolygon(const PolygonPaths& paths) {
   TessellationResult result;
   if (std::string bad = CheckFinite(paths); !bad.empty()) {
     result.error = std::move(bad);
+    return result;
+  }
+  // The ground with the hole well inside it, re-cut every step, has a quicker way that also
+  // gives bodies at the rim fewer triangles to test.
+  if (paths.size() == 2 &&
+      physics_detail::TessellateRectangleWithConvexHole(paths[0], paths[1], result.mesh)) {
     return result;
   }
   GLUtesselator* tess = SharedTessellator();

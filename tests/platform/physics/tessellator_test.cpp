@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 #include <limits>
@@ -63,8 +64,7 @@ TEST(TessellatePolygon, GroundWithHoleLiesFlatFacingUp) {
   const auto result = TessellatePolygon({Square({0, 0}, 10), Circle({2, 3}, 1.5f, 32)});
   ASSERT_TRUE(result.ok()) << result.error;
   const MeshData& m = result.mesh;
-  EXPECT_EQ(m.triangleCount(), 36u);  // 36 vertices, one hole: n + 2 holes - 2
-  EXPECT_EQ(m.positions.size(), 36u);
+  ASSERT_FALSE(m.empty());
   ASSERT_EQ(m.normals.size(), m.positions.size());
   for (std::size_t i = 0; i < m.positions.size(); ++i) {
     EXPECT_EQ(m.positions[i].y, 0.0f);
@@ -76,7 +76,84 @@ TEST(TessellatePolygon, GroundWithHoleLiesFlatFacingUp) {
   EXPECT_FALSE(Covers(m, {2, 3}));
   EXPECT_TRUE(Covers(m, {4, 1}));
   EXPECT_TRUE(Covers(m, {-8, -8}));
+  // Few enough triangles to go without a search tree.
+  EXPECT_LE(m.triangleCount(), 64u);
 }
+
+// Bodies at the rim test the triangles around them: those that touch the hole stay within
+// about a hole's size of it instead of reaching to the ground's far corners.
+TEST(TessellatePolygon, TrianglesAtTheRimAreShort) {
+  const auto result = TessellatePolygon({Square({0, 0}, 10), Circle({2, 3}, 1.5f, 40)});
+  ASSERT_TRUE(result.ok()) << result.error;
+  const MeshData& m = result.mesh;
+  for (std::size_t t = 0; t < m.triangleCount(); ++t) {
+    bool atRim = false;
+    float longest = 0.0f;
+    for (int k = 0; k < 3; ++k) {
+      const glm::vec3 p = Corner(m, t, k);
+      atRim |= std::abs(glm::distance(glm::vec2(p.x, p.z), glm::vec2(2, 3)) - 1.5f) < 1e-3f;
+      longest = std::max(longest, glm::distance(p, Corner(m, t, (k + 1) % 3)));
+    }
+    if (atRim) {
+      EXPECT_LE(longest, 6.0f) << "triangle " << t;
+    }
+  }
+}
+
+// Whatever way the ground is filled, it is the same ground: a rectangle given with a fifth
+// point on one side takes the general way, and both must cover the same points.
+struct GroundCase {
+  const char* name;
+  std::vector<glm::vec2> hole;
+};
+
+class TessellateGroundBothWays : public testing::TestWithParam<GroundCase> {};
+
+std::vector<glm::vec2> Reversed(std::vector<glm::vec2> path) {
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+
+std::vector<glm::vec2> Rotated45(std::vector<glm::vec2> path, glm::vec2 centre) {
+  const float c = std::cos(glm::quarter_pi<float>()), s = std::sin(glm::quarter_pi<float>());
+  for (glm::vec2& p : path) {
+    const glm::vec2 d = p - centre;
+    p = centre + glm::vec2(c * d.x - s * d.y, s * d.x + c * d.y);
+  }
+  return path;
+}
+
+TEST_P(TessellateGroundBothWays, CoverTheSamePoints) {
+  const std::vector<glm::vec2> ground = {{-6, -4}, {6, -4}, {6, 14}, {-6, 14}};
+  const std::vector<glm::vec2> groundWithSidePoint = {
+      {-6, -4}, {0, -4}, {6, -4}, {6, 14}, {-6, 14}};
+  const auto quick = TessellatePolygon({ground, GetParam().hole});
+  const auto general = TessellatePolygon({groundWithSidePoint, GetParam().hole});
+  ASSERT_TRUE(quick.ok()) << quick.error;
+  ASSERT_TRUE(general.ok()) << general.error;
+  EXPECT_NEAR(UpwardArea(quick.mesh), UpwardArea(general.mesh), 1e-3f);
+  int differ = 0;
+  for (int ix = 0; ix < 97; ++ix) {
+    for (int iz = 0; iz < 143; ++iz) {
+      const glm::vec2 p(-6.0f + 0.0617f + 0.1237f * ix, -4.0f + 0.0571f + 0.1253f * iz);
+      if (Covers(quick.mesh, p) != Covers(general.mesh, p)) ++differ;
+    }
+  }
+  EXPECT_EQ(differ, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Holes, TessellateGroundBothWays,
+    testing::Values(GroundCase{"Middle", Circle({0, 0}, 0.575f, 40)},
+                    GroundCase{"Clockwise", Reversed(Circle({1.3f, 5.2f}, 0.9f, 40))},
+                    GroundCase{"GrownHole", Circle({0, 5}, 3.4f, 40)},
+                    GroundCase{"NearTheLeftEdge", Circle({-5.2f, 2}, 0.575f, 40)},
+                    GroundCase{"InTheFarCorner", Circle({5.3f, 13.3f}, 0.575f, 40)},
+                    GroundCase{"TouchingTheEdge", Circle({-5.0f, 0}, 1.0f, 40)},
+                    GroundCase{"Triangle", {{0, 0}, {2, 0}, {1, 1.5f}}},
+                    GroundCase{"Diamond", Rotated45(Square({2, 7}, 1), {2, 7})},
+                    GroundCase{"Concave", {{0, 0}, {2, 0}, {2, 2}, {1, 0.5f}, {0, 2}}}),
+    [](const testing::TestParamInfo<GroundCase>& p) { return p.param.name; });
 
 TEST(TessellatePolygon, HoleAcrossTheEdgeTurnsItsOutsidePartIntoGround) {
   // A 2x2 hole centred on the ground's right edge: the half inside is cut out, and with the odd

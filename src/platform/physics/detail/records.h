@@ -36,7 +36,8 @@ struct ObjectTag {
 struct ShapeRecord {
   std::vector<btScalar> vertices;  // baked with the collider's scale, x y z per vertex
   std::vector<int> indices;
-  std::vector<std::array<btScalar, 3>> sortedVertices;  // to find what the next mesh changes
+  // The vertices that shape the surface, sorted: to find what the next mesh changes.
+  std::vector<std::array<btScalar, 3>> sortedVertices;
   std::unique_ptr<btTriangleIndexVertexArray> meshArray;
   std::unique_ptr<btCollisionShape> shape;  // null: the collider is empty (takes no part)
 };

@@ -69,22 +69,85 @@ std::unique_ptr<btCollisionShape> Hull(const ColliderShape& s, const glm::vec3& 
   return hull;
 }
 
+// Whether every vertex lies in the plane of the mesh's first triangle.
+bool IsFlat(const std::vector<btScalar>& v, const std::vector<int>& indices) {
+  auto at = [&](int i) { return glm::vec3(v[3 * i], v[3 * i + 1], v[3 * i + 2]); };
+  if (indices.size() < 3) return false;
+  const glm::vec3 a = at(indices[0]);
+  const glm::vec3 n = glm::cross(at(indices[1]) - a, at(indices[2]) - a);
+  const float length = glm::length(n);
+  if (!(length > 0.0f)) return false;
+  const glm::vec3 unit = n / length;
+  for (std::size_t i = 0; i < v.size(); i += 3) {
+    if (std::abs(glm::dot(glm::vec3(v[i], v[i + 1], v[i + 2]) - a, unit)) > 1e-5f) return false;
+  }
+  return true;
+}
+
+// The vertices that shape the surface. In a flat mesh only those on its outline do (edges of
+// one triangle only): where inner triangles meet changes nothing under a body, so a re-cut
+// that moves them wakes nobody there.
+std::vector<std::array<btScalar, 3>> SurfaceVertices(const std::vector<btScalar>& v,
+                                                     const std::vector<int>& indices) {
+  const std::size_t count = v.size() / 3;
+  std::vector<bool> keep(count, true);
+  if (IsFlat(v, indices)) {
+    // Each edge keyed on its lower vertex: a short list of upper vertices per vertex, in which
+    // an edge that two triangles share appears twice.
+    std::vector<int> start(count + 1, 0);
+    auto edge = [&](std::size_t t, int k) {
+      const int a = indices[t + static_cast<std::size_t>(k)];
+      const int b = indices[t + static_cast<std::size_t>((k + 1) % 3)];
+      return std::pair<int, int>(std::min(a, b), std::max(a, b));
+    };
+    const std::size_t triangles = indices.size() / 3;
+    for (std::size_t t = 0; t < 3 * triangles; t += 3) {
+      for (int k = 0; k < 3; ++k) ++start[static_cast<std::size_t>(edge(t, k).first) + 1];
+    }
+    for (std::size_t i = 0; i < count; ++i) start[i + 1] += start[i];
+    std::vector<int> upper(static_cast<std::size_t>(start[count]));
+    std::vector<int> fill(start.begin(), start.end() - 1);
+    for (std::size_t t = 0; t < 3 * triangles; t += 3) {
+      for (int k = 0; k < 3; ++k) {
+        const auto [a, b] = edge(t, k);
+        upper[static_cast<std::size_t>(fill[static_cast<std::size_t>(a)]++)] = b;
+      }
+    }
+    keep.assign(count, false);
+    for (std::size_t a = 0; a < count; ++a) {
+      const auto first = upper.begin() + start[a], last = upper.begin() + start[a + 1];
+      std::sort(first, last);
+      for (auto it = first; it != last;) {
+        auto next = it + 1;
+        while (next != last && *next == *it) ++next;
+        if (next - it == 1) keep[a] = keep[static_cast<std::size_t>(*it)] = true;
+        it = next;
+      }
+    }
+  }
+  std::vector<std::array<btScalar, 3>> out;
+  out.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (keep[i]) out.push_back({v[3 * i], v[3 * i + 1], v[3 * i + 2]});
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
 void Mesh(const ColliderShape& s, const glm::vec3& k, ShapeRecord& out) {
   if (!s.mesh || s.mesh->empty()) return;
   const MeshData& mesh = *s.mesh;
   out.vertices.reserve(mesh.positions.size() * 3);
-  out.sortedVertices.reserve(mesh.positions.size());
   glm::vec3 lo(std::numeric_limits<float>::max());
   glm::vec3 hi(std::numeric_limits<float>::lowest());
   for (const glm::vec3& p : mesh.positions) {
     const glm::vec3 v = p * k;
     out.vertices.insert(out.vertices.end(), {v.x, v.y, v.z});
-    out.sortedVertices.push_back({v.x, v.y, v.z});
     lo = glm::min(lo, v);
     hi = glm::max(hi, v);
   }
-  std::sort(out.sortedVertices.begin(), out.sortedVertices.end());
   out.indices.assign(mesh.indices.begin(), mesh.indices.end());
+  out.sortedVertices = SurfaceVertices(out.vertices, out.indices);
   out.meshArray = std::make_unique<btTriangleIndexVertexArray>(
       static_cast<int>(out.indices.size() / 3), out.indices.data(), 3 * sizeof(int),
       static_cast<int>(mesh.positions.size()), out.vertices.data(), 3 * sizeof(btScalar));
