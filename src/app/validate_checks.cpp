@@ -9,7 +9,11 @@
 #include "collect/obstacle.h"
 #include "platform/physics/collider.h"
 #include "platform/runtime/runtime.h"
+#include "platform/runtime/templates.h"
+#include "race/projectile.h"
+#include "scene/channel_wiring.h"
 #include "scene/obstacle_templates.h"
+#include "scene/projectile_templates.h"
 
 namespace app {
 
@@ -92,6 +96,44 @@ void OneColliderReachesTheScoreTrigger(const ContentUnderTest& content,
   }
 }
 
+// A shot instantiates the template its kind names and flies it into the car: that template must
+// give a Projectile on its root, and no collider, which would knock the car or the field about.
+// The templates are registered as the game scene registers them.
+void EveryKindFiresAProjectile(const ContentUnderTest& content,
+                               std::vector<std::string>& problems) {
+  if (!content.collect) return;
+  engine::Runtime scratch;
+  engine::TemplateRegistry& templates = scratch.templates();
+  const scene::ChannelWiring noListeners;
+  scene::RegisterObstacleTemplates(templates, *content.collect, noListeners);
+  scene::RegisterProjectileTemplates(templates, *content.collect);
+  const std::vector<VANTREL::ObstacleKind>& kinds = content.collect->catalog.kinds;
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    const VANTREL::ObstacleKind& kind = kinds[i];
+    const std::string field = fmt::format("{}: Obstacle_SO[{}].ProjectilePrefab",
+                                          content.FilePath("data/obstacles.json"), i);
+    if (!templates.Has(kind.ProjectilePrefab)) {
+      problems.push_back(fmt::format(
+          "{}: kind '{}' fires '{}', which is no template (each kind's projectile is \"{}{}\")",
+          field, kind.name, kind.ProjectilePrefab, scene::kProjectileTemplatePrefix, kind.name));
+      continue;
+    }
+    engine::GameObject* shot = templates.Instantiate(
+        scratch.scene(), kind.ProjectilePrefab, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    if (!shot) continue;
+    const bool flies = shot->GetComponent<VANTREL::Projectile>() != nullptr;
+    const std::size_t colliders = shot->GetComponentsInChildren<engine::Collider>(true).size();
+    if (!flies || colliders > 0) {
+      problems.push_back(fmt::format(
+          "{}: kind '{}' fires '{}', which {}; a projectile carries a Projectile on its root and "
+          "no collider",
+          field, kind.name, kind.ProjectilePrefab,
+          flies ? fmt::format("has {} colliders", colliders) : "has no Projectile on its root"));
+    }
+    scratch.scene().Destroy(*shot);
+  }
+}
+
 }  // namespace
 
 const std::vector<ContentCheck>& ContentChecks() {
@@ -101,6 +143,7 @@ const std::vector<ContentCheck>& ContentChecks() {
       {"every index of the sequence has a template", EveryIndexHasATemplate},
       {"every obstacle kind has a tally entry", EveryKindHasATallyEntry},
       {"one collider per obstacle reaches the score trigger", OneColliderReachesTheScoreTrigger},
+      {"every obstacle kind fires a projectile", EveryKindFiresAProjectile},
       {"obstacles stand inside their field", ObstaclesInsideTheirField},
       {"the first level fits the starting hole", FirstLevelFitsTheStartingHole},
       {"every obstacle fits the fully grown hole", EveryObstacleFitsTheGrownHole},

@@ -21,6 +21,8 @@ struct ContentCheck {
 //   one, in Bonus/ for a bonus index;
 // - every obstacle kind has a level tally entry of its own, and its template gives the body
 //   exactly one collider that can reach the score trigger;
+// - every obstacle kind's ProjectilePrefab names a template that gives a Projectile and no
+//   collider;
 // - every obstacle of a template stands inside the template's field by its own half-size;
 // - every obstacle of the first level drops through the starting hole (that level has no
 //   timer: it ends only when everything is swallowed), and every obstacle of any level fits

@@ -39,6 +39,7 @@
 #include "scene/game_content.h"
 #include "scene/hole_meshes.h"
 #include "scene/obstacle_templates.h"
+#include "scene/projectile_templates.h"
 
 namespace scene {
 
@@ -415,6 +416,7 @@ void ConnectCollect(engine::Scene& scene, GameContent& content) {
 
 void RegisterCollectTemplates(engine::TemplateRegistry& registry, const GameContent& content) {
   RegisterObstacleTemplates(registry, *content.collect, content.wiring);
+  RegisterProjectileTemplates(registry, *content.collect);
   registry.Register(kSizeUpNotice, [](engine::Scene& scene) -> GameObject& {
     GameObject& root = scene.CreateObject("SizeUpNotice");
     auto& rect = root.AddComponent<engine::RectTransform>();

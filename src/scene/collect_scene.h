@@ -19,8 +19,8 @@ void BuildCollect(engine::Scene& scene, GameContent& content, engine::GameObject
 // After the managers are built: the level tally's entries and the game manager's hole.
 void ConnectCollect(engine::Scene& scene, GameContent& content);
 
-// The templates the collect phase creates at run time: every obstacle kind and the size-up
-// notice. content must outlive the registry.
+// The templates the collect phase creates at run time: every obstacle kind, what each kind
+// fires into the car, and the size-up notice. content must outlive the registry.
 void RegisterCollectTemplates(engine::TemplateRegistry& registry, const GameContent& content);
 
 }  // namespace scene

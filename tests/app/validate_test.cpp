@@ -123,6 +123,20 @@ TEST(Validate, EachBadDataFileIsNamedWithItsField) {
          a.Edit("data/obstacles.json", [](nlohmann::json& j) { j["Obstacle_SO"][1]["Index"] = 0; });
        },
        {"obstacles.json", "Obstacle_SO[1].Index"}},
+      {"a projectile template that does not exist",
+       [](const AssetsCopy& a) {
+         a.Edit("data/obstacles.json", [](nlohmann::json& j) {
+           j["Obstacle_SO"][3]["ProjectilePrefab"] = "Projectile/Rocket";
+         });
+       },
+       {"obstacles.json", "Obstacle_SO[3].ProjectilePrefab", "Projectile/Rocket"}},
+      {"an obstacle fired as a projectile",
+       [](const AssetsCopy& a) {
+         a.Edit("data/obstacles.json", [](nlohmann::json& j) {
+           j["Obstacle_SO"][2]["ProjectilePrefab"] = "Obstacle/Can";
+         });
+       },
+       {"obstacles.json", "Obstacle_SO[2].ProjectilePrefab", "no Projectile"}},
       {"broken JSON",
        [](const AssetsCopy& a) { a.Write("data/obstacles.json", "{ \"Obst"); },
        {"obstacles.json", "invalid JSON"}},

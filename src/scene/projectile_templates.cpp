@@ -1,0 +1,33 @@
+#include "scene/projectile_templates.h"
+
+#include "collect/obstacle_catalog.h"
+#include "platform/runtime/scene.h"
+#include "platform/runtime/templates.h"
+#include "race/projectile.h"
+#include "scene/collect_content.h"
+#include "scene/kind_look.h"
+
+namespace scene {
+
+std::string ProjectileTemplateName(const VANTREL::ObstacleKind& kind) {
+  return std::string(kProjectileTemplatePrefix) + kind.name;
+}
+
+engine::GameObject& BuildProjectile(engine::Scene& scene, const VANTREL::ObstacleKind& kind) {
+  engine::GameObject& root = scene.CreateObject(kind.name);
+  AddKindRenderer(root, kind);
+  root.AddComponent<VANTREL::Projectile>();
+  return root;
+}
+
+void RegisterProjectileTemplates(engine::TemplateRegistry& registry,
+                                 const CollectContent& content) {
+  for (const VANTREL::ObstacleKind& kind : content.catalog.kinds) {
+    registry.Register(ProjectileTemplateName(kind),
+                      [&kind](engine::Scene& scene) -> engine::GameObject& {
+                        return BuildProjectile(scene, kind);
+                      });
+  }
+}
+
+}  // namespace scene
