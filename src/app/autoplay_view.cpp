@@ -4,8 +4,8 @@
 #include <cmath>
 #include <glm/common.hpp>
 
-#include "app/hole_opening.h"
 #include "collect/field_layout.h"
+#include "collect/hole_opening.h"
 #include "collect/hole_parent.h"
 #include "collect/obstacle.h"
 #include "data/obstacle_so.h"
@@ -19,6 +19,9 @@
 namespace app {
 
 namespace {
+
+using VANTREL::HoleScaleToSwallowBox;
+using VANTREL::HoleScaleToSwallowRound;
 
 // Below this height an object has dropped through the opening: no longer a target.
 constexpr float kFallenBelow = -0.1f;
