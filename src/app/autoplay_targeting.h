@@ -15,7 +15,7 @@ namespace app {
 struct SeenObstacle {
   std::int64_t id = 0;
   glm::vec2 position{0.0f};
-  float holeScaleNeeded = 0.0f;  // the smallest hole that swallows it (hole_opening.h)
+  float holeScaleNeeded = 0.0f;  // the smallest hole that swallows it (collect/hole_opening.h)
   float value = 1.0f;
 };
 
@@ -33,7 +33,7 @@ struct SteerTarget {
   float score = 0.0f;
 };
 
-// Whether the object drops through the hole's opening now (see hole_opening.h); the others
+// Whether the object drops through the hole's opening now (see collect/hole_opening.h); the others
 // wait until the hole has grown.
 bool Fits(const SeenHole& hole, const SeenObstacle& obstacle);
 

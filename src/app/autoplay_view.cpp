@@ -4,8 +4,8 @@
 #include <cmath>
 #include <glm/common.hpp>
 
-#include "app/hole_opening.h"
 #include "collect/field_layout.h"
+#include "collect/hole_opening.h"
 #include "collect/hole_parent.h"
 #include "collect/obstacle.h"
 #include "data/obstacle_so.h"
@@ -20,10 +20,13 @@ namespace app {
 
 namespace {
 
+using VANTREL::HoleScaleToSwallowBox;
+using VANTREL::HoleScaleToSwallowRound;
+
 // Below this height an object has dropped through the opening: no longer a target.
 constexpr float kFallenBelow = -0.1f;
 
-// The smallest hole that swallows the collider as it stands (hole_opening.h).
+// The smallest hole that swallows the collider as it stands (collect/hole_opening.h).
 float HoleScaleNeeded(const engine::Collider& collider) {
   const engine::ColliderShape shape = collider.shape();
   const glm::vec3 s = glm::abs(collider.transform().lossyScale());

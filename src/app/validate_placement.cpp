@@ -7,7 +7,7 @@
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "app/hole_opening.h"
+#include "collect/hole_opening.h"
 #include "platform/runtime/transform.h"
 
 namespace app {
@@ -24,13 +24,13 @@ struct PlacedObstacle {
   float ScaleX() const { return glm::length(glm::vec3(world[0])); }
   float ScaleZ() const { return glm::length(glm::vec3(world[2])); }
 
-  // The smallest hole that swallows it as placed (hole_opening.h).
+  // The smallest hole that swallows it as placed (collect/hole_opening.h).
   float HoleScaleNeeded() const {
     const glm::vec3 size = kind->collider.size;
     if (kind->collider.shape == VANTREL::ObstacleShape::Box) {
-      return HoleScaleToSwallowBox(size.x * ScaleX(), size.z * ScaleZ());
+      return VANTREL::HoleScaleToSwallowBox(size.x * ScaleX(), size.z * ScaleZ());
     }
-    return HoleScaleToSwallowRound(size.x * std::max(ScaleX(), ScaleZ()));
+    return VANTREL::HoleScaleToSwallowRound(size.x * std::max(ScaleX(), ScaleZ()));
   }
 
   // The box round its collider's footprint in level x and z: min and max.

@@ -14,7 +14,7 @@ namespace app {
 void ObstaclesInsideTheirField(const ContentUnderTest& content, std::vector<std::string>& problems);
 
 // The template the first level plays (index 1) holds only obstacles that drop through the
-// starting hole (hole_opening.h): that level has no timer and ends only when everything is
+// starting hole (collect/hole_opening.h): that level has no timer and ends only when everything is
 // swallowed.
 void FirstLevelFitsTheStartingHole(const ContentUnderTest& content,
                                    std::vector<std::string>& problems);

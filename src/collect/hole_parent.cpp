@@ -106,7 +106,7 @@ void HoleParent::Init() {
   if (engine::Image* fill = _fillImg.Get()) fill->SetFillAmount(0.0f);
   // 6.
   transform().SetPosition(glm::vec3(0.0f));
-  SetScale(_sizeData_SO ? _sizeData_SO->GetSizeBeforePlay() : 1.0f);
+  SetScale(SizeBeforePlay());
   // 7.
   if (Magnet* magnet = gameObject().GetComponentInChildren<Magnet>(true)) {
     magnet->SetRadius(_holeColl ? _holeColl->radius() : 0.0f);
@@ -122,9 +122,23 @@ void HoleParent::Init() {
                     "the race countdown is not in this build; it is not reset");
 }
 
+float HoleParent::SizeBeforePlay() const {
+  return _sizeData_SO ? _sizeData_SO->GetSizeBeforePlay() : 1.0f;
+}
+
 void HoleParent::SetScale(float scale) {
   transform().SetLocalScale(glm::vec3(scale));
   if (HoleController* controller = _holeController.Get()) controller->OnUpgradeSize();
+}
+
+engine::tween::Tween HoleParent::TweenScale(TweenManager& tweens, float scale, float time) {
+  // The hole's outline follows the scale at every step.
+  return engine::tween::Scale(tweens, transform(), scale, time)
+      .SetEase(Ease::InOutSine)
+      .SetId(s_scaleTweenId)
+      .OnUpdate([this] {
+        if (HoleController* controller = _holeController.Get()) controller->OnUpgradeSize();
+      });
 }
 
 void HoleParent::OnGameStart() {
@@ -188,26 +202,16 @@ void HoleParent::IncSize(float time) {
     engine::tween::FillAmount(*tweens, *fill, 0.0f, time * 0.5f).SetId(s_fillImgTweenId);
   }
   tweens->Kill(s_scaleTweenId);
-  engine::tween::Scale(*tweens, transform(), g, time)
-      .SetEase(Ease::InOutSine)
-      .SetId(s_scaleTweenId)
-      .OnUpdate([this] {
-        if (HoleController* controller = _holeController.Get()) controller->OnUpgradeSize();
-      });
+  TweenScale(*tweens, g, time);
   if (CameraDirector* camera = _vC.Get()) camera->SetRunTimeOffset(time * 2.0f, Ease::InOutSine);
 }
 
 void HoleParent::OnUpgradeSizeByButton() {
   if (engine::ParticleSystem* burst = _upgradeParticles.Get()) burst->Play();
-  const float size = _sizeData_SO ? _sizeData_SO->GetSizeBeforePlay() : 1.0f;
+  const float size = SizeBeforePlay();
   if (TweenManager* tweens = TweenManager::Of(runtime())) {
     // An earlier scale tween is left to run.
-    engine::tween::Scale(*tweens, transform(), size, 0.1f)
-        .SetEase(Ease::InOutSine)
-        .SetId(s_scaleTweenId)
-        .OnUpdate([this] {
-          if (HoleController* controller = _holeController.Get()) controller->OnUpgradeSize();
-        });
+    TweenScale(*tweens, size, 0.1f);
   } else {
     SetScale(size);
   }
@@ -233,13 +237,7 @@ void HoleParent::OnCompleteTime() {
   }
   if (engine::Image* fill = _fillImg.Get()) engine::tween::FillAmount(*tweens, *fill, 0.0f, 0.35f);
   tweens->Kill(s_scaleTweenId);
-  engine::tween::Scale(*tweens, transform(), 1.0f, 0.7f)
-      .SetEase(Ease::InOutSine)
-      .SetId(s_scaleTweenId)
-      .OnUpdate([this] {
-        if (HoleController* controller = _holeController.Get()) controller->OnUpgradeSize();
-      })
-      .OnComplete([this] { EndLevelWithoutRace(); });
+  TweenScale(*tweens, 1.0f, 0.7f).OnComplete([this] { EndLevelWithoutRace(); });
 }
 
 void HoleParent::TraceCollectEnd() {

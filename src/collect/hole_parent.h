@@ -7,10 +7,14 @@
 #include "platform/runtime/component.h"
 #include "platform/runtime/handle.h"
 #include "platform/runtime/routine.h"
+#include "platform/tween/tween.h"
 
 namespace engine {
 class Image;
 class ParticleSystem;
+namespace tween {
+class TweenManager;
+}  // namespace tween
 }  // namespace engine
 
 namespace VANTREL {
@@ -78,7 +82,11 @@ class HoleParent : public engine::Component {
  private:
   engine::Routine GrowAfterBarFills();
   void IncSize(float time);
+  // The bought starting size; 1 without size data.
+  float SizeBeforePlay() const;
   void SetScale(float scale);
+  // Tweens the hole's scale (the scale tween's id) with its outline following.
+  engine::tween::Tween TweenScale(engine::tween::TweenManager& tweens, float scale, float time);
   void EndLevelWithoutRace();
   void TraceCollectEnd();
 

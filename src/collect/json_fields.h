@@ -8,8 +8,8 @@
 
 namespace VANTREL {
 
-// Checked reads shared by the collect phase's data files. Each throws engine::DataError naming
-// the file and the field.
+// Checked reads shared by the collect phase's data files (and, for unknown fields, the scenes').
+// Each throws engine::DataError naming the file and the field.
 
 // Fails on a field of this object that is not one of known: a misspelt field must not be
 // silently ignored.

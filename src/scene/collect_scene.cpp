@@ -40,6 +40,7 @@
 #include "scene/hole_meshes.h"
 #include "scene/obstacle_templates.h"
 #include "scene/projectile_templates.h"
+#include "scene/ui_building.h"
 
 namespace scene {
 
@@ -288,21 +289,8 @@ HudParts BuildHud(engine::Scene& scene, GameObject& canvas, CollectContent& coll
   HudParts hud;
 
   // The joystick's touch area: the screen below the labels. Hidden until play starts.
-  engine::RectTransform& zone = engine::ui::CreateRect(
-      scene, "Joystick", canvas,
-      {glm::vec2(0.0f), glm::vec2(1.0f, 0.84f), glm::vec2(0.5f), glm::vec2(0.0f), glm::vec2(0.0f)});
-  auto& stick = zone.gameObject().AddComponent<engine::OnScreenJoystick>();
-  Image& base = engine::ui::CreateImage(scene, "Background", zone.gameObject(),
-                                        Place::At(glm::vec2(0.5f), {}, glm::vec2(300.0f)),
-                                        Rgb(255, 255, 255, 0.35f), ImageShape::Circle);
-  base.raycastTarget = false;
-  Image& knob = engine::ui::CreateImage(scene, "Handle", base.gameObject(),
-                                        Place::At(glm::vec2(0.5f), {}, glm::vec2(130.0f)),
-                                        Rgb(255, 255, 255, 0.9f), ImageShape::Circle);
-  knob.raycastTarget = false;
-  stick.background = base.rectTransform();
-  stick.handle = knob.rectTransform();
-  zone.gameObject().SetActive(false);
+  engine::OnScreenJoystick& stick = CreateJoystick(scene, canvas, 0.84f);
+  stick.gameObject().SetActive(false);
   hud.joystick = &stick;
 
   // The growth ring, top left: fills towards the next growth step around a little hole.
@@ -310,11 +298,7 @@ HudParts BuildHud(engine::Scene& scene, GameObject& canvas, CollectContent& coll
       scene, "Growth", canvas, Place::At({0.0f, 1.0f}, {120.0f, -120.0f}, {150.0f, 150.0f}),
       Rgb(255, 255, 255, 0.9f), ImageShape::Circle);
   ring.raycastTarget = false;
-  Image& fill = engine::ui::CreateImage(scene, "Fill", ring.gameObject(), Place::Fill(8.0f), kGrow,
-                                        ImageShape::Circle);
-  fill.type = engine::ImageType::Filled;
-  fill.fillMethod = engine::FillMethod::Radial360;
-  fill.fillOrigin = 2;
+  Image& fill = CreateRadialFill(scene, "Fill", ring.gameObject(), 8.0f, kGrow);
   fill.SetFillAmount(0.0f);
   fill.raycastTarget = false;
   engine::ui::CreateImage(scene, "Hole", ring.gameObject(), Place::Fill(30.0f), kHoleInk,
@@ -323,23 +307,17 @@ HudParts BuildHud(engine::Scene& scene, GameObject& canvas, CollectContent& coll
   hud.growthFill = &fill;
 
   // The timer, under the attempt label: a draining clock and the time left.
-  Image& pill = engine::ui::CreateImage(scene, "Timer", canvas,
-                                        Place::At({0.5f, 1.0f}, {0.0f, -350.0f}, {330.0f, 104.0f}),
-                                        Rgb(255, 255, 255, 0.92f), ImageShape::RoundedRectangle);
-  pill.cornerRadius = 52.0f;
+  Image& pill = CreateRoundedImage(scene, "Timer", canvas,
+                                   Place::At({0.5f, 1.0f}, {0.0f, -350.0f}, {330.0f, 104.0f}),
+                                   Rgb(255, 255, 255, 0.92f), 52.0f);
   pill.raycastTarget = false;
   Image& clock = engine::ui::CreateImage(scene, "Clock", pill.gameObject(),
                                          Place::At({0.0f, 0.5f}, {58.0f, 0.0f}, {76.0f, 76.0f}),
                                          Rgb(226, 231, 242), ImageShape::Circle);
-  Image& clockFill = engine::ui::CreateImage(scene, "Fill", clock.gameObject(), Place::Fill(6.0f),
-                                             Rgb(255, 128, 110), ImageShape::Circle);
-  clockFill.type = engine::ImageType::Filled;
-  clockFill.fillMethod = engine::FillMethod::Radial360;
-  clockFill.fillOrigin = 2;
-  engine::Text& time = engine::ui::CreateText(
-      scene, "Time", pill.gameObject(), Place::At({0.0f, 0.5f}, {210.0f, 0.0f}, {200.0f, 90.0f}),
-      "00:00", 62.0f, kInk);
-  time.fontStyle = engine::FontStyle::Bold;
+  Image& clockFill = CreateRadialFill(scene, "Fill", clock.gameObject(), 6.0f, Rgb(255, 128, 110));
+  engine::Text& time = CreateBoldText(scene, "Time", pill.gameObject(),
+                                      Place::At({0.0f, 0.5f}, {210.0f, 0.0f}, {200.0f, 90.0f}),
+                                      "00:00", 62.0f, kInk);
   hud.timer = &pill.gameObject().AddComponent<MyTimer>(
       &time, &clockFill, collect.upgrades.time.get(), tuning.additionalTime);
   pill.gameObject().SetActive(false);
@@ -347,16 +325,14 @@ HudParts BuildHud(engine::Scene& scene, GameObject& canvas, CollectContent& coll
   // Between the hole's start and the start object: the text, and under it the finger.
   engine::RectTransform& hint = engine::ui::CreateRect(
       scene, "ControlTutorial", canvas, Place::At({0.5f, 0.0f}, {0.0f, 290.0f}, {760.0f, 240.0f}));
-  engine::Text& hintText = engine::ui::CreateText(
-      scene, "Text", hint.gameObject(), Place::At({0.5f, 1.0f}, {0.0f, 0.0f}, {760.0f, 80.0f}),
-      "DRAG TO MOVE THE HOLE", 48.0f, Rgb(255, 255, 255));
-  hintText.fontStyle = engine::FontStyle::Bold;
+  engine::Text& hintText = CreateBoldText(scene, "Text", hint.gameObject(),
+                                          Place::At({0.5f, 1.0f}, {0.0f, 0.0f}, {760.0f, 80.0f}),
+                                          "DRAG TO MOVE THE HOLE", 48.0f, Rgb(255, 255, 255));
   hintText.outline = true;
   hintText.outlineColor = Rgb(54, 63, 92, 0.7f);
-  Image& track = engine::ui::CreateImage(scene, "Track", hint.gameObject(),
-                                         Place::At({0.5f, 0.0f}, {0.0f, 40.0f}, {420.0f, 22.0f}),
-                                         Rgb(255, 255, 255, 0.55f), ImageShape::RoundedRectangle);
-  track.cornerRadius = 11.0f;
+  CreateRoundedImage(scene, "Track", hint.gameObject(),
+                     Place::At({0.5f, 0.0f}, {0.0f, 40.0f}, {420.0f, 22.0f}),
+                     Rgb(255, 255, 255, 0.55f), 11.0f);
   Image& finger = engine::ui::CreateImage(scene, "Finger", hint.gameObject(),
                                           Place::At({0.5f, 0.0f}, {-180.0f, 8.0f}, {86.0f, 86.0f}),
                                           Rgb(255, 255, 255, 0.95f), ImageShape::Circle);
@@ -421,9 +397,8 @@ void RegisterCollectTemplates(engine::TemplateRegistry& registry, const GameCont
     GameObject& root = scene.CreateObject("SizeUpNotice");
     auto& rect = root.AddComponent<engine::RectTransform>();
     rect.SetSizeDelta({600.0f, 120.0f});
-    engine::Text& text = engine::ui::CreateText(scene, "Text", root, Place::Fill(), "SIZE UP!",
-                                                86.0f, Rgb(255, 236, 140));
-    text.fontStyle = engine::FontStyle::Bold;
+    engine::Text& text =
+        CreateBoldText(scene, "Text", root, Place::Fill(), "SIZE UP!", 86.0f, Rgb(255, 236, 140));
     text.outline = true;
     text.outlineColor = Rgb(92, 60, 160, 0.85f);
     text.outlineWidth = 6.0f;

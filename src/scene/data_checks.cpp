@@ -2,18 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
+#include <vector>
 
 namespace scene {
-
-void RejectUnknownFields(const engine::JsonReader& object,
-                         std::initializer_list<std::string_view> allowed) {
-  for (const auto& [name, value] : object.Members()) {
-    if (std::find(allowed.begin(), allowed.end(), name) == allowed.end()) {
-      value.Fail(fmt::format("unknown field (expected one of: {})", fmt::join(allowed, ", ")));
-    }
-  }
-}
 
 glm::vec3 ReadVec3(const engine::JsonReader& object, std::string_view field, glm::vec3 fallback) {
   if (!object.Has(field)) return fallback;

@@ -18,6 +18,7 @@
 #include "platform/store/resource_store.h"
 #include "platform/ui/ui_factory.h"
 #include "scene/colour.h"
+#include "scene/ui_building.h"
 
 namespace VANTREL {
 
@@ -29,6 +30,10 @@ using engine::ui::Place;
 constexpr float kFieldHalfWidth = 11.0f;
 constexpr float kFieldHalfDepth = 17.0f;
 
+using scene::CreateBoldText;
+using scene::CreateJoystick;
+using scene::CreateRadialFill;
+using scene::CreateRoundedImage;
 using scene::Rgb;
 
 // Rolls its object over the field by the joystick's direction.
@@ -267,31 +272,14 @@ void BuildUi(engine::Scene& scene, engine::ParticleSystem& confetti, GameObject&
   GameObject& root = canvas.gameObject();
 
   // The joystick's touch area: everything below the panel.
-  RectTransform& zone = ui::CreateRect(
-      scene, "Joystick", root,
-      {glm::vec2(0.0f), glm::vec2(1.0f, 0.78f), glm::vec2(0.5f), glm::vec2(0.0f), glm::vec2(0.0f)});
-  auto& stick = zone.gameObject().AddComponent<OnScreenJoystick>();
-  Image& base = ui::CreateImage(scene, "Background", zone.gameObject(),
-                                Place::At(glm::vec2(0.5f), {}, glm::vec2(300.0f)),
-                                Rgb(255, 255, 255, 0.35f), ImageShape::Circle);
-  base.raycastTarget = false;
-  Image& knob = ui::CreateImage(scene, "Handle", base.gameObject(),
-                                Place::At(glm::vec2(0.5f), {}, glm::vec2(130.0f)),
-                                Rgb(255, 255, 255, 0.9f), ImageShape::Circle);
-  knob.raycastTarget = false;
-  stick.background = base.rectTransform();
-  stick.handle = knob.rectTransform();
-  player.GetComponent<DemoRoller>()->joystick = &stick;
+  player.GetComponent<DemoRoller>()->joystick = &CreateJoystick(scene, root, 0.78f);
 
-  Image& panel = ui::CreateImage(scene, "Panel", root,
-                                 Place::At({0.5f, 1.0f}, {0.0f, -56.0f}, {980.0f, 330.0f}),
-                                 Rgb(255, 255, 255, 0.88f), ImageShape::RoundedRectangle);
-  panel.cornerRadius = 44.0f;
+  Image& panel = CreateRoundedImage(scene, "Panel", root,
+                                    Place::At({0.5f, 1.0f}, {0.0f, -56.0f}, {980.0f, 330.0f}),
+                                    Rgb(255, 255, 255, 0.88f), 44.0f);
   GameObject& p = panel.gameObject();
-  Text& title =
-      ui::CreateText(scene, "Title", p, Place::At({0.0f, 1.0f}, {52.0f, -36.0f}, {640.0f, 84.0f}),
-                     "Vantrel", 72.0f, Rgb(54, 63, 92), TextAnchor::MiddleLeft);
-  title.fontStyle = FontStyle::Bold;
+  CreateBoldText(scene, "Title", p, Place::At({0.0f, 1.0f}, {52.0f, -36.0f}, {640.0f, 84.0f}),
+                 "Vantrel", 72.0f, Rgb(54, 63, 92), TextAnchor::MiddleLeft);
   Text& hint = ui::CreateText(
       scene, "Hint", p, Place::At({0.0f, 1.0f}, {52.0f, -124.0f}, {640.0f, 50.0f}),
       "Drag below to roll the ball", 34.0f, Rgb(104, 112, 138), TextAnchor::MiddleLeft);
@@ -301,13 +289,11 @@ void BuildUi(engine::Scene& scene, engine::ParticleSystem& confetti, GameObject&
                      "Bursts: 0", 30.0f, Rgb(104, 112, 138), TextAnchor::MiddleLeft);
 
   // The charge bar: a rounded track with a filled bar on top.
-  Image& track = ui::CreateImage(scene, "Charge Track", p,
-                                 Place::At({0.0f, 0.0f}, {52.0f, 40.0f}, {520.0f, 36.0f}),
-                                 Rgb(226, 231, 242), ImageShape::RoundedRectangle);
-  track.cornerRadius = 18.0f;
-  Image& fill = ui::CreateImage(scene, "Charge Fill", track.gameObject(), Place::Fill(),
-                                Rgb(255, 150, 112), ImageShape::RoundedRectangle);
-  fill.cornerRadius = 18.0f;
+  Image& track = CreateRoundedImage(scene, "Charge Track", p,
+                                    Place::At({0.0f, 0.0f}, {52.0f, 40.0f}, {520.0f, 36.0f}),
+                                    Rgb(226, 231, 242), 18.0f);
+  Image& fill = CreateRoundedImage(scene, "Charge Fill", track.gameObject(), Place::Fill(),
+                                   Rgb(255, 150, 112), 18.0f);
   fill.type = ImageType::Filled;
   fill.fillMethod = FillMethod::Horizontal;
   fill.SetFillAmount(0.35f);
@@ -322,17 +308,13 @@ void BuildUi(engine::Scene& scene, engine::ParticleSystem& confetti, GameObject&
       ui::CreateImage(scene, "Clock", p, Place::At({0.0f, 0.0f}, {596.0f, 28.0f}, {60.0f, 60.0f}),
                       Rgb(226, 231, 242), ImageShape::Circle);
   ringBack.raycastTarget = false;
-  Image& ring = ui::CreateImage(scene, "Clock Fill", ringBack.gameObject(), Place::Fill(8.0f),
-                                Rgb(128, 186, 255), ImageShape::Circle);
-  ring.type = ImageType::Filled;
-  ring.fillMethod = FillMethod::Radial360;
-  ring.fillOrigin = 2;
+  Image& ring =
+      CreateRadialFill(scene, "Clock Fill", ringBack.gameObject(), 8.0f, Rgb(128, 186, 255));
   ring.raycastTarget = false;
 
-  Image& pill =
-      ui::CreateImage(scene, "Keys", root, Place::At({0.5f, 0.0f}, {0.0f, 48.0f}, {960.0f, 76.0f}),
-                      Rgb(54, 63, 92, 0.55f), ImageShape::RoundedRectangle);
-  pill.cornerRadius = 38.0f;
+  Image& pill = CreateRoundedImage(scene, "Keys", root,
+                                   Place::At({0.5f, 0.0f}, {0.0f, 48.0f}, {960.0f, 76.0f}),
+                                   Rgb(54, 63, 92, 0.55f), 38.0f);
   pill.raycastTarget = false;
   ui::CreateText(scene, "Label", pill.gameObject(), Place::Fill(),
                  "Arrows, WASD or a gamepad steer too. Tap a shape to hop.", 30.0f,

@@ -26,6 +26,7 @@
 #include "scene/collect_scene.h"
 #include "scene/colour.h"
 #include "scene/game_content.h"
+#include "scene/ui_building.h"
 
 namespace scene {
 
@@ -46,20 +47,16 @@ GameObject& CardOverlay(engine::Scene& scene, const std::string& name, GameObjec
                         const glm::vec2& cardSize) {
   engine::Image& dim =
       engine::ui::CreateImage(scene, name, canvas, Place::Fill(), Rgb(30, 34, 52, 0.55f));
-  engine::Image& card = engine::ui::CreateImage(scene, "Card", dim.gameObject(),
-                                                Place::At(glm::vec2(0.5f), {}, cardSize), kCard,
-                                                engine::ImageShape::RoundedRectangle);
-  card.cornerRadius = 44.0f;
-  return card.gameObject();
+  return CreateRoundedImage(scene, "Card", dim.gameObject(),
+                            Place::At(glm::vec2(0.5f), {}, cardSize), kCard, 44.0f)
+      .gameObject();
 }
 
 engine::Text& Title(engine::Scene& scene, GameObject& parent, const glm::vec2& position,
                     std::string text, float size = 72.0f) {
-  engine::Text& title = engine::ui::CreateText(
-      scene, "Title", parent, Place::At({0.5f, 1.0f}, position, {820.0f, size * 1.4f}),
-      std::move(text), size, kInk);
-  title.fontStyle = engine::FontStyle::Bold;
-  return title;
+  return CreateBoldText(scene, "Title", parent,
+                        Place::At({0.5f, 1.0f}, position, {820.0f, size * 1.4f}), std::move(text),
+                        size, kInk);
 }
 
 // --- Boot scene -------------------------------------------------------------------------------
@@ -128,10 +125,9 @@ void BuildWorld(engine::Scene& scene, const ChannelWiring& wiring, GameScenePart
 }
 
 void BuildHud(engine::Scene& scene, GameObject& canvas, GameSceneParts& parts) {
-  engine::Text& level = engine::ui::CreateText(
-      scene, "Level Label", canvas, Place::At({0.5f, 1.0f}, {0.0f, -90.0f}, {700.0f, 100.0f}),
-      "Level 1", 72.0f, kInk);
-  level.fontStyle = engine::FontStyle::Bold;
+  engine::Text& level = CreateBoldText(scene, "Level Label", canvas,
+                                       Place::At({0.5f, 1.0f}, {0.0f, -90.0f}, {700.0f, 100.0f}),
+                                       "Level 1", 72.0f, kInk);
   level.outline = true;
   level.outlineColor = Rgb(255, 255, 255, 0.8f);
   parts.levelLabel = &level;

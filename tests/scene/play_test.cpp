@@ -1,44 +1,31 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
 
-#include "../platform/store/store_test_util.h"
 #include "app/front_end.h"
+#include "booted_game.h"
 #include "core/game_manager.h"
-#include "core/level_manager.h"
 #include "core/managers.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
-#include "platform/runtime/runtime.h"
-#include "platform/services/analytics.h"
 #include "platform/services/haptics.h"
-#include "platform/services/sdk.h"
-#include "platform/store/preference_store.h"
 #include "platform/tween/tween_manager.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
-#include "scene/game_content.h"
 #include "scene/game_scenes.h"
 
 namespace scene {
 namespace {
 
-namespace fs = std::filesystem;
-
 // The game with the headless app's front end and a physics world: taps go through the same input
 // layer and tap raycast as a player's.
-class PlayTest : public testing::Test {
+class PlayTest : public BootedGame {
  protected:
-  std::unique_ptr<GameContent> content;
-  store_test::TempDir dir;
-  store_test::CapturedTrace trace;
-  engine::PreferenceStore prefs;
-  engine::Runtime runtime{1};
   engine::tween::TweenManager tweens{runtime};
   engine::PhysicsWorld physics{runtime};
   engine::NullRenderer renderer;
@@ -46,27 +33,11 @@ class PlayTest : public testing::Test {
   engine::Screen& screen = frontEnd.screen();
   engine::UiSystem& ui = frontEnd.ui();
   engine::Input& input = frontEnd.input();
-  engine::PublisherSdk sdk{runtime};
-  engine::Analytics analytics{runtime};
   engine::Haptics haptics{runtime, nullptr, false};
-  engine::ResourceStore resources{
-      std::getenv("VANTREL_ASSETS") ? fs::path(std::getenv("VANTREL_ASSETS")) : fs::path("assets")};
 
   PlayTest() {
-    VANTREL::LevelManager::s_lvlCount = 0;
-    VANTREL::GameManager::s_isGameOver = false;
-    prefs.Open(dir.path());
-    prefs.AttachRuntime(&runtime);
-    runtime.SetTraceSink(&trace);
-    runtime.SetService(&prefs);
-    runtime.SetService(&sdk);
-    runtime.SetService(&analytics);
     runtime.SetService(&haptics);
-    auto loaded = LoadGameContent(resources);
-    if (!loaded) throw std::runtime_error(loaded.error());
-    content = std::move(loaded.value());
-    RegisterGameScenes(runtime, *content);
-    runtime.LoadScene(kBootSceneIndex);
+    Boot();
   }
   ~PlayTest() override { runtime.UnloadScene(); }
 

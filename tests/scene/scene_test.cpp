@@ -1,19 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 
 #include "../platform/store/store_test_util.h"
-#include "core/game_manager.h"
+#include "booted_game.h"
 #include "core/level.h"
 #include "core/level_manager.h"
 #include "core/managers.h"
-#include "platform/runtime/runtime.h"
-#include "platform/services/analytics.h"
-#include "platform/services/sdk.h"
-#include "platform/store/preference_store.h"
-#include "scene/game_content.h"
 #include "scene/game_scenes.h"
 
 using testing::HasSubstr;
@@ -22,19 +16,6 @@ namespace scene {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path SourceAssets() {
-  const char* root = std::getenv("VANTREL_ASSETS");
-  return root ? fs::path(root) : fs::path("assets");
-}
-
-void ResetStatics() {
-  VANTREL::LevelManager::s_lvlCount = 0;
-  VANTREL::LevelManager::s_LvlIndex = 1;
-  VANTREL::LevelManager::s_attemptCount = 1;
-  VANTREL::LevelManager::s_IsBonusLvl = false;
-  VANTREL::GameManager::s_isGameOver = false;
-}
 
 TEST(GameContentTest, ShippedAssetsLoad) {
   engine::ResourceStore resources(SourceAssets());
@@ -157,31 +138,9 @@ TEST_F(BrokenAssetsTest, EveryFieldOfTheTableMustBeWired) {
 }
 
 // The whole boot: SDK, the game scene behind the loader, level 1 and its init raise.
-class BootTest : public testing::Test {
+class BootTest : public BootedGame {
  protected:
-  std::unique_ptr<GameContent> content;
-  store_test::TempDir dir;
-  store_test::CapturedTrace trace;
-  engine::PreferenceStore prefs;
-  engine::Runtime runtime{1};
-  engine::PublisherSdk sdk{runtime};
-  engine::Analytics analytics{runtime};
-  engine::ResourceStore resources{SourceAssets()};
-
-  BootTest() {
-    ResetStatics();
-    prefs.Open(dir.path());
-    prefs.AttachRuntime(&runtime);
-    runtime.SetTraceSink(&trace);
-    runtime.SetService(&prefs);
-    runtime.SetService(&sdk);
-    runtime.SetService(&analytics);
-    auto loaded = LoadGameContent(resources);
-    if (!loaded) throw std::runtime_error(loaded.error());
-    content = std::move(loaded.value());
-    RegisterGameScenes(runtime, *content);
-    runtime.LoadScene(kBootSceneIndex);
-  }
+  BootTest() { Boot(); }
 
   // Runs frames until an event with that ev and name shows up; its frame, or -1.
   std::int64_t RunUntil(const std::string& ev, const std::string& key, const std::string& value,

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/hole_opening.h"
+#include "collect/hole_opening.h"
 #include "collect/obstacle_catalog.h"
 #include "meta/upgrade_data_files.h"
 
@@ -37,8 +37,8 @@ Variant MakeVariant(const VANTREL::ObstacleKind& kind, float scale) {
   v.footprint = HalfReach(kind) * scale;
   const glm::vec3 size = kind.collider.size * scale;
   v.minHoleSize = kind.collider.shape == VANTREL::ObstacleShape::Box
-                      ? app::HoleScaleToSwallowBox(size.x, size.z)
-                      : app::HoleScaleToSwallowRound(size.x);
+                      ? VANTREL::HoleScaleToSwallowBox(size.x, size.z)
+                      : VANTREL::HoleScaleToSwallowRound(size.x);
   return v;
 }
 
