@@ -176,9 +176,13 @@ void LevelManager::AddObstacle(Obstacle_SO* obstacle_SO) {
   _totalGrabbedCount += 1;
   const Level* level = _currentLvl.Get();
   if (level && _totalGrabbedCount == level->TotalObstacles) {
-    ReportSkippedOnce("LevelManager.AddObstacle: end of collection",
-                      "the hole is not in this build; swallowing the last object does not end "
-                      "the collect phase");
+    if (endOfCollection_) {
+      endOfCollection_();
+    } else {
+      ReportSkippedOnce("LevelManager.AddObstacle: end of collection",
+                        "no hole is bound to the level manager; swallowing the last object does "
+                        "not end the collect phase");
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,11 @@ class LevelManager : public engine::Component {
   void SetGrabbedItems(std::vector<GrabbedItem> entries) { _grabbedItem = std::move(entries); }
   void SetTooDifficultPanel(TooDifficultPanel* panel) { _tooDiffPanel.Reset(panel); }
   void SetLevelLabel(engine::Text* label);
+  // What ends the collect phase when the level's last object is counted: the hole's
+  // OnCompleteTime, bound where the hole is built.
+  void SetEndOfCollection(std::function<void()> endOfCollection) {
+    endOfCollection_ = std::move(endOfCollection);
+  }
 
   // Reads the counters, opens or closes the too-difficult panel, resets the tally, replaces the
   // level instance with the current template's. A missing template is reported and the nearest
@@ -76,6 +82,8 @@ class LevelManager : public engine::Component {
   const std::string& currentTemplatePath() const { return currentPath_; }
 
  private:
+  std::function<void()> endOfCollection_;
+
   engine::PreferenceStore* Prefs();
   int ReadAtLeast(const char* key, int defaultValue, int minimum);
   void Store(const char* key, int value);

@@ -382,11 +382,15 @@ void BuildCollect(engine::Scene& scene, GameContent& content, GameObject& canvas
 }
 
 void ConnectCollect(engine::Scene& scene, GameContent& content) {
+  HoleParent* hole = scene.FindObjectOfType<HoleParent>(true);
   if (LevelManager* levels = scene.FindObjectOfType<LevelManager>(true)) {
     levels->SetGrabbedItems(content.collect->TallyEntries());
+    levels->SetEndOfCollection([handle = engine::Handle<HoleParent>(hole)] {
+      if (HoleParent* h = handle.Get()) h->OnCompleteTime();
+    });
   }
   if (GameManager* game = scene.FindObjectOfType<GameManager>(true)) {
-    game->_holeParent.Reset(scene.FindObjectOfType<HoleParent>(true));
+    game->_holeParent.Reset(hole);
   }
 }
 

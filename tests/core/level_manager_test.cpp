@@ -270,6 +270,25 @@ TEST_F(LevelManagerTest, TallyCountsByKindAndIsResetAtInit) {
   EXPECT_EQ(levels._totalGrabbedCount, 0);
 }
 
+TEST_F(LevelManagerTest, TheLevelsLastObjectEndsTheCollectPhaseOnce) {
+  RegisterLevels(1, 1);
+  Obstacle_SO cube{"Cube", "", 0, "", 2.0f};
+  LevelManager& levels = Make(Sequence(1, 1));
+  levels.SetGrabbedItems({{&cube, 0}});
+  int ended = 0;
+  levels.SetEndOfCollection([&ended] { ++ended; });
+  levels.Init();
+  ASSERT_TRUE(levels._currentLvl);
+  levels._currentLvl->TotalObstacles = 3;
+  levels.AddObstacle(&cube);
+  levels.AddObstacle(&cube);
+  EXPECT_EQ(ended, 0);
+  levels.AddObstacle(&cube);
+  EXPECT_EQ(ended, 1);
+  levels.AddObstacle(&cube);  // one more falling in afterwards ends nothing again
+  EXPECT_EQ(ended, 1);
+}
+
 TEST_F(LevelManagerTest, LevelSetUpSumsTheActiveObstaclesAndHidesTheHoleMarker) {
   Obstacle_SO cube{"Cube", "", 0, "", 2.5f};
   engine::GameObject& root = runtime.scene().CreateObject("Level_1 Variant");
