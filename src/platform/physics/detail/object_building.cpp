@@ -282,6 +282,31 @@ void WorldImpl::RebuildCompound(BodyRecord& b) {
   }
 }
 
+void WorldImpl::ClearContactsOf(const btCollisionObject& object) {
+  btOverlappingPairCache* pairs = broadphase_->getOverlappingPairCache();
+  const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+  btManifoldArray manifolds;
+  btBroadphasePairArray& all = pairs->getOverlappingPairArray();
+  for (int i = 0; i < all.size(); ++i) {
+    btBroadphasePair& pair = all[i];
+    if ((pair.m_pProxy0 != proxy && pair.m_pProxy1 != proxy) || !pair.m_algorithm) continue;
+    manifolds.resize(0);
+    pair.m_algorithm->getAllContactManifolds(manifolds);
+    for (int m = 0; m < manifolds.size(); ++m) manifolds[m]->clearManifold();
+  }
+}
+
+bool WorldImpl::SameBox(const btCollisionObject& object) const {
+  const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+  if (!proxy) return false;
+  btVector3 lo, hi;
+  object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+  // As the world pads it when it fits the box.
+  const btVector3 pad(gContactBreakingThreshold, gContactBreakingThreshold,
+                      gContactBreakingThreshold);
+  return lo - pad == proxy->m_aabbMin && hi + pad == proxy->m_aabbMax;
+}
+
 void WorldImpl::ReplaceShape(ColliderRecord& c) {
   Collider& collider = *c.collider;
   c.scale = glm::abs(collider.transform().lossyScale());
@@ -302,21 +327,32 @@ void WorldImpl::ReplaceShape(ColliderRecord& c) {
     CreateOwnObject(c);
     return;
   }
-  // The swap that leaves no stale contacts: drop the pairs' contacts, swap, refit the box.
+  // The swap that leaves no stale contacts. A shape of the same kind keeps its pairs and their
+  // algorithms, which read the shape afresh each step; only their contact points go, since they
+  // name the old shape's parts. Another kind of shape needs other algorithms: the pairs go.
   btCollisionObject& object = *c.object;
-  broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(object.getBroadphaseHandle(),
-                                                              dispatcher_.get());
+  const bool sameKind = old.shape && old.shape->getShapeType() == c.shape.shape->getShapeType();
+  if (sameKind) {
+    ClearContactsOf(object);
+  } else {
+    broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(object.getBroadphaseHandle(),
+                                                                dispatcher_.get());
+  }
   object.setCollisionShape(c.shape.shape.get());
-  PlaceOwnObject(c, ColliderPose(collider));
+  const btTransform pose = ColliderPose(collider);
+  // Refitting the box re-pairs the object with everything it overlaps; the re-cut ground keeps
+  // its place and its box, so it is spared that.
+  if (!sameKind || !(pose == object.getWorldTransform()) || !SameBox(object)) {
+    PlaceOwnObject(c, pose);
+  }
   if (c.isTrigger) {
     AwakeForOneStep(c);
     return;
   }
   // Wake what rests on the changed parts, in world space.
-  const btTransform& pose = object.getWorldTransform();
   for (const Aabb& local : ChangedRegions(old, c.shape)) {
     btVector3 lo, hi;
-    btTransformAabb(ToBt(local.min), ToBt(local.max), 0, pose, lo, hi);
+    btTransformAabb(ToBt(local.min), ToBt(local.max), 0, object.getWorldTransform(), lo, hi);
     WakeSleepersIn(ToAabb(lo, hi));
   }
 }

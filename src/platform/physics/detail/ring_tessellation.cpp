@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <glm/gtc/constants.hpp>
 
 namespace engine::physics_detail {
 
@@ -54,18 +53,30 @@ std::vector<Point> ConvexCounterClockwise(const std::vector<glm::vec2>& path) {
   return points;
 }
 
-// The points' angles about `centre`, starting from the smallest and rising through one turn; the
-// closing angle (the first point's plus a whole turn) ends the list. Empty when the points do
-// not go round `centre` exactly once, counter-clockwise, each step less than half a turn.
+// A number that rises with the angle of (x, y) from the +x axis, in [0, 4): a quarter turn is
+// 1 and the opposite direction is always 2 further. Enough to order points by angle, without
+// trigonometry.
+double PseudoAngle(double x, double y) {
+  const double p = x / (std::abs(x) + std::abs(y));
+  return y < 0.0 ? 3.0 + p : 1.0 - p;
+}
+
+// The points' angles about `centre` (as pseudo-angles), starting from the smallest and rising
+// through one turn; the closing angle (the first point's plus a whole turn) ends the list.
+// Empty when the points do not go round `centre` exactly once, counter-clockwise, each step
+// less than half a turn.
 struct Sweep {
   std::size_t first = 0;
   std::vector<double> angles;
 };
 Sweep SweepAbout(const std::vector<Point>& points, Point centre) {
+  constexpr double kTurn = 4.0, kHalfTurn = 2.0;
   const std::size_t n = points.size();
   std::vector<double> raw(n);
   for (std::size_t i = 0; i < n; ++i) {
-    raw[i] = std::atan2(points[i].y - centre.y, points[i].x - centre.x);
+    const Point d = points[i] - centre;
+    if (d.x == 0.0 && d.y == 0.0) return {};
+    raw[i] = PseudoAngle(d.x, d.y);
   }
   Sweep sweep;
   sweep.first = static_cast<std::size_t>(std::min_element(raw.begin(), raw.end()) - raw.begin());
@@ -74,12 +85,12 @@ Sweep SweepAbout(const std::vector<Point>& points, Point centre) {
   sweep.angles.push_back(angle);
   for (std::size_t k = 1; k <= n; ++k) {
     double step = raw[(sweep.first + k) % n] - raw[(sweep.first + k - 1) % n];
-    if (step <= 0.0) step += glm::two_pi<double>();
-    if (!(step > 0.0) || step >= glm::pi<double>()) return {};
+    if (step <= 0.0) step += kTurn;
+    if (!(step > 0.0) || step >= kHalfTurn) return {};
     angle += step;
     sweep.angles.push_back(angle);
   }
-  if (std::abs(angle - sweep.angles.front() - glm::two_pi<double>()) > 1e-9) return {};
+  if (std::abs(angle - sweep.angles.front() - kTurn) > 1e-9) return {};
   return sweep;
 }
 

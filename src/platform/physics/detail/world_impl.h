@@ -120,6 +120,10 @@ class WorldImpl {
   void RemoveOwnObject(ColliderRecord& c);
   void Detach(ColliderRecord& c);
   void RebuildCompound(BodyRecord& b);
+  // Empties the contact points of every pair the object is in; the pairs stay.
+  void ClearContactsOf(const btCollisionObject& object);
+  // Whether the object's box in the broadphase is the one its shape and pose give now.
+  bool SameBox(const btCollisionObject& object) const;
   void ReplaceShape(ColliderRecord& c);
   void UpdateMassProps(BodyRecord& b);
   void ApplyBodySettings(BodyRecord& b);
