@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/physics/detail/bullet_math.h"
+#include "platform/physics/detail/triangle_box.h"
 
 namespace engine::physics_detail {
 
@@ -20,12 +21,43 @@ constexpr std::size_t kTreeFromTriangles = 64;
 // A triangle mesh without a search tree. It must not carry the triangle-mesh type, which Bullet
 // takes for a tree mesh, nor the custom concave type, which Bullet 3 gives to distance fields; a
 // concave type that nothing treats specially sends contacts and rays through processAllTriangles.
+// That walks every triangle; only those that really meet the searched box go on to the costly
+// contact search (a box test alone lets through every long triangle whose box spans a body).
 class FlatTriangleMeshShape : public btTriangleMeshShape {
  public:
-  explicit FlatTriangleMeshShape(btStridingMeshInterface* mesh) : btTriangleMeshShape(mesh) {
+  FlatTriangleMeshShape(btStridingMeshInterface* mesh, const std::vector<btScalar>& vertices,
+                        const std::vector<int>& indices)
+      : btTriangleMeshShape(mesh),
+        vertices_(vertices.data()),
+        indices_(indices.data()),
+        indexCount_(indices.size()) {
     m_shapeType = FAST_CONCAVE_MESH_PROXYTYPE;
   }
   const char* getName() const override { return "FlatTriangleMesh"; }
+
+  void processAllTriangles(btTriangleCallback* callback, const btVector3& aabbMin,
+                           const btVector3& aabbMax) const override {
+    const glm::vec3 lo = ToGlm(aabbMin), hi = ToGlm(aabbMax);
+    auto corner = [&](std::size_t i) {
+      const std::size_t v = 3 * static_cast<std::size_t>(indices_[i]);
+      return glm::vec3(vertices_[v], vertices_[v + 1], vertices_[v + 2]);
+    };
+    btVector3 triangle[3];
+    for (std::size_t t = 0; t + 2 < indexCount_; t += 3) {
+      const glm::vec3 a = corner(t), b = corner(t + 1), c = corner(t + 2);
+      if (!TriangleTouchesBox(a, b, c, lo, hi)) continue;
+      triangle[0] = ToBt(a);
+      triangle[1] = ToBt(b);
+      triangle[2] = ToBt(c);
+      callback->processTriangle(triangle, 0, static_cast<int>(t / 3));
+    }
+  }
+
+ private:
+  // The record's arrays, which outlive the shape (moving the record keeps them in place).
+  const btScalar* vertices_;
+  const int* indices_;
+  std::size_t indexCount_;
 };
 
 float MaxOf(const glm::vec3& v) {
@@ -154,7 +186,8 @@ void Mesh(const ColliderShape& s, const glm::vec3& k, ShapeRecord& out) {
   // Known bounds spare Bullet a pass over every triangle for each axis.
   out.meshArray->setPremadeAabb(ToBt(lo), ToBt(hi));
   if (out.indices.size() / 3 <= kTreeFromTriangles) {
-    out.shape = std::make_unique<FlatTriangleMeshShape>(out.meshArray.get());
+    out.shape =
+        std::make_unique<FlatTriangleMeshShape>(out.meshArray.get(), out.vertices, out.indices);
   } else {
     out.shape = std::make_unique<btBvhTriangleMeshShape>(out.meshArray.get(), true, true);
   }
