@@ -71,6 +71,11 @@ struct Tuning {
   glm::vec3 cameraDamping{0.12f, 0.12f, 0.12f};
 };
 
+// The opening cut into the ground. Every body at the rim is tested against each edge it spans,
+// so the outline is as coarse as still looks round under the rim: 28 points differ from the
+// circle by 0.6% of its radius.
+constexpr int kHoleOutlinePoints = 28;
+
 std::vector<glm::vec2> UnitCircle(int points) {
   std::vector<glm::vec2> circle;
   for (int i = 0; i < points; ++i) {
@@ -131,7 +136,7 @@ Field BuildField(engine::Scene& scene, const ChannelWiring& wiring) {
   GameObject& hole2D = Child(scene, "Hole2D", plane);
   f.hole2D = &hole2D.AddComponent<engine::PolygonCollider2D>();
   f.hole2D->SetPathCount(1);
-  f.hole2D->SetPath(0, UnitCircle(40));
+  f.hole2D->SetPath(0, UnitCircle(kHoleOutlinePoints));
 
   GameObject& root = scene.CreateObject("Field");
   f.flatGround = &Child(scene, "FlatGround", root).AddComponent<engine::BoxCollider>();
