@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 
 #include "../platform/store/store_test_util.h"
@@ -125,7 +126,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "levels/Levels/Level_1 Variant.json",
                    "/objects/0/position",
                    {1, 2},
-                   "objects[0].position: expected [x, y, z]"}));
+                   "objects[0].position: expected [x, y, z]"}),
+    [](const testing::TestParamInfo<BrokenCase>& p) {
+      std::string name = p.param.what;
+      for (char& ch : name) {
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      }
+      return name;
+    });
 
 TEST_F(BrokenAssetsTest, EveryFieldOfTheTableMustBeWired) {
   nlohmann::json doc = Read("data/channels.json");
