@@ -8,6 +8,7 @@
 #include "platform/physics/detail/access.h"
 #include "platform/physics/detail/bullet_math.h"
 #include "platform/physics/detail/poses.h"
+#include "platform/physics/detail/trigger_overlap.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/time.h"
 
@@ -39,7 +40,7 @@ void SwapRemove(std::vector<std::unique_ptr<T>>& records, T& record) {
 WorldImpl::WorldImpl(Runtime& runtime) : runtime_(&runtime) {
   layerMasks_.fill(0xFFFFFFFFu);
   config_ = std::make_unique<btDefaultCollisionConfiguration>();
-  dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+  dispatcher_ = std::make_unique<WorldDispatcher>(config_.get());
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
