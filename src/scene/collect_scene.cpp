@@ -72,9 +72,10 @@ struct Tuning {
 };
 
 // The opening cut into the ground. Every body at the rim is tested against each edge it spans,
-// so the outline is as coarse as still looks round under the rim: 28 points differ from the
-// circle by 0.6% of its radius.
-constexpr int kHoleOutlinePoints = 28;
+// so the outline is as coarse as still looks round once the rim covers it: 20 points reach in
+// from the circle by 1.2% of its radius, where the rim starts.
+constexpr int kHoleOutlinePoints = 20;
+const float kRimInnerRadius = std::cos(glm::pi<float>() / kHoleOutlinePoints);
 
 std::vector<glm::vec2> UnitCircle(int points) {
   std::vector<glm::vec2> circle;
@@ -194,7 +195,8 @@ HoleParent& BuildHole(engine::Scene& scene, const ChannelWiring& wiring, const F
       .receiveShadows = false;
   GameObject& rim = scene.CreateObject("HoleRim");
   auto rimMaterial = Flat("Hole rim", Rgb(92, 78, 128));
-  Draw(rim, engine::Mesh::Create(MakeHoleRim(1.09f), "Hole rim"), rimMaterial, false);
+  Draw(rim, engine::Mesh::Create(MakeHoleRim(kRimInnerRadius, 1.09f), "Hole rim"), rimMaterial,
+       false);
 
   GameObject& go = scene.CreateObject("Hole");
   engine::SphereCollider& holeColl = Volume(go, tuning.holeCollRadius);
@@ -217,7 +219,7 @@ HoleParent& BuildHole(engine::Scene& scene, const ChannelWiring& wiring, const F
   Draw(Child(scene, "Disc", reach), engine::Mesh::Create(MakeDisc(48), "Magnet disc"), reachFill,
        false);
   Draw(Child(scene, "Edge", reach, {0.0f, 0.005f, 0.0f}),
-       engine::Mesh::Create(MakeHoleRim(1.04f, 64), "Magnet edge"), reachEdge, false);
+       engine::Mesh::Create(MakeHoleRim(1.0f, 1.04f, 64), "Magnet edge"), reachEdge, false);
   GameObject& pullEffect = Child(scene, "MagnetParticles", magnetObject, {0.0f, 0.1f, 0.0f});
   engine::ParticleSystem& magnetParticles = Particles(pullEffect, Rgb(140, 205, 255));
   magnetParticles.shape().angle = 85.0f;

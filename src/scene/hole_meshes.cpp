@@ -70,14 +70,14 @@ engine::MeshData MakeDisc(int segments) {
   return m;
 }
 
-engine::MeshData MakeHoleRim(float outerRadius, int segments) {
+engine::MeshData MakeHoleRim(float innerRadius, float outerRadius, int segments) {
   engine::MeshData m;
   const glm::vec3 up(0.0f, 1.0f, 0.0f);
   for (int i = 0; i < segments; ++i) {
-    const auto i0 = Add(m, OnCircle(1.0f, i, segments, 0.0f), up);
+    const auto i0 = Add(m, OnCircle(innerRadius, i, segments, 0.0f), up);
     const auto o0 = Add(m, OnCircle(outerRadius, i, segments, 0.0f), up);
     const auto o1 = Add(m, OnCircle(outerRadius, i + 1, segments, 0.0f), up);
-    const auto i1 = Add(m, OnCircle(1.0f, i + 1, segments, 0.0f), up);
+    const auto i1 = Add(m, OnCircle(innerRadius, i + 1, segments, 0.0f), up);
     Quad(m, i0, o0, o1, i1);
   }
   return m;

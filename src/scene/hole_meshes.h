@@ -12,7 +12,7 @@ namespace scene {
 engine::MeshData MakeHoleWell(float depth, int segments = 48);
 // A flat disc of radius 1 facing up.
 engine::MeshData MakeDisc(int segments = 48);
-// A flat ring facing up, from radius 1 out to outerRadius.
-engine::MeshData MakeHoleRim(float outerRadius, int segments = 48);
+// A flat ring facing up, from innerRadius out to outerRadius.
+engine::MeshData MakeHoleRim(float innerRadius, float outerRadius, int segments = 48);
 
 }  // namespace scene

@@ -223,7 +223,7 @@ bool TessellateRectangleWithConvexHole(const std::vector<glm::vec2>& rectangle,
 
   // A few window points a side keep every ring triangle short (with one, the corners fan out
   // to the hole in long slivers); few enough that the whole mesh stays small for a flat
-  // triangle list (a 28-point hole: 48 triangles).
+  // triangle list (a 20-point hole: 40 triangles).
   const int perSide = std::max<int>(2, static_cast<int>(hole.size()) / 14);
   const std::vector<Point> windowOutline = WindowOutline(window, perSide);
   const double size = std::max(rect.x1 - rect.x0, rect.y1 - rect.y0);
