@@ -113,7 +113,7 @@ class MeshBuilder {
     return true;
   }
 
-  void MoveInto(MeshData& mesh) const {
+  void WriteTo(MeshData& mesh) const {
     mesh = MeshData{};
     mesh.positions.reserve(points_.size());
     for (Point p : points_) {
@@ -129,9 +129,10 @@ class MeshBuilder {
   std::vector<std::uint32_t> indices_;
 };
 
-// The window: the hole's bounding box grown by about half its size, on a grid so that it stays
-// put while the hole moves inside it (then only the hole's points change from one cut to the
-// next, and only bodies over the hole are woken), and never past the rectangle.
+// The window: the hole's bounding box grown by about half its size, never past the rectangle,
+// and on a grid so that it (and every triangle away from the rim) stays put while the hole
+// moves inside a cell. Whom a re-cut wakes does not depend on it: of a flat mesh only the
+// outline counts, and the window's points lie inside.
 bool WindowAround(const std::vector<Point>& hole, const Rect& rect, Rect& window) {
   Rect box = {hole[0].x, hole[0].y, hole[0].x, hole[0].y};
   for (Point p : hole) {
@@ -250,7 +251,7 @@ bool TessellateRectangleWithConvexHole(const std::vector<glm::vec2>& rectangle,
     }
   }
   if (!FillRing(hole, windowOutline, holeBase, windowBase, mesh)) return false;
-  mesh.MoveInto(out);
+  mesh.WriteTo(out);
   return true;
 }
 
