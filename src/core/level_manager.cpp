@@ -8,6 +8,7 @@
 #include "core/player_prefs_keys.h"
 #include "core/skipped_step.h"
 #include "data/obstacle_so.h"
+#include "platform/runtime/game_object.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
 #include "platform/store/preference_store.h"
@@ -91,8 +92,12 @@ int LevelManager::ReadTemplateIndex() {
 
 void LevelManager::Init() {
   // 1. The hole goes back to the world origin.
-  ReportSkippedOnce("LevelManager.Init: hole to origin",
-                    "the hole controller is not in this build; the hole is not moved");
+  if (engine::GameObject* hole = hole_.Get()) {
+    hole->transform().SetPosition(glm::vec3(0.0f));
+  } else {
+    ReportSkippedOnce("LevelManager.Init: hole to origin",
+                      "no hole is bound to the level manager; the hole is not moved");
+  }
   // 2-5. Counters and the level label.
   s_lvlCount = ReadAtLeast(PlayerPrefsKeys::LevelCount, 0, 0);
   s_LvlIndex = ReadTemplateIndex();

@@ -49,6 +49,9 @@ class LevelManager : public engine::Component {
   void SetGrabbedItems(std::vector<GrabbedItem> entries) { _grabbedItem = std::move(entries); }
   void SetTooDifficultPanel(TooDifficultPanel* panel) { _tooDiffPanel.Reset(panel); }
   void SetLevelLabel(engine::Text* label);
+  // The player's hole, which every level starts at the world origin; bound where the hole is
+  // built.
+  void SetHole(engine::GameObject* hole) { hole_.Reset(hole); }
   // What ends the collect phase when the level's last object is counted: the hole's
   // OnCompleteTime, bound where the hole is built.
   void SetEndOfCollection(std::function<void()> endOfCollection) {
@@ -83,6 +86,7 @@ class LevelManager : public engine::Component {
 
  private:
   std::function<void()> endOfCollection_;
+  engine::Handle<engine::GameObject> hole_;
 
   engine::PreferenceStore* Prefs();
   int ReadAtLeast(const char* key, int defaultValue, int minimum);

@@ -392,6 +392,8 @@ void ConnectCollect(engine::Scene& scene, GameContent& content) {
   HoleParent* hole = scene.FindObjectOfType<HoleParent>(true);
   if (LevelManager* levels = scene.FindObjectOfType<LevelManager>(true)) {
     levels->SetGrabbedItems(content.collect->TallyEntries());
+    if (HoleController* controller = scene.FindObjectOfType<HoleController>(true))
+      levels->SetHole(&controller->gameObject());
     levels->SetEndOfCollection([handle = engine::Handle<HoleParent>(hole)] {
       if (HoleParent* h = handle.Get()) h->OnCompleteTime();
     });

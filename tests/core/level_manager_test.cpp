@@ -270,6 +270,16 @@ TEST_F(LevelManagerTest, TallyCountsByKindAndIsResetAtInit) {
   EXPECT_EQ(levels._totalGrabbedCount, 0);
 }
 
+TEST_F(LevelManagerTest, InitPutsTheBoundHoleBackAtTheOrigin) {
+  RegisterLevels(1, 1);
+  LevelManager& levels = Make(Sequence(1, 1));
+  engine::GameObject& hole = runtime.scene().CreateObject("Hole");
+  hole.transform().SetPosition({3.0f, 0.0f, -2.0f});
+  levels.SetHole(&hole);
+  levels.Init();
+  EXPECT_EQ(hole.transform().position(), glm::vec3(0.0f));
+}
+
 TEST_F(LevelManagerTest, TheLevelsLastObjectEndsTheCollectPhaseOnce) {
   RegisterLevels(1, 1);
   Obstacle_SO cube{"Cube", "", 0, "", 2.0f};
