@@ -32,6 +32,7 @@ BenchGame::BenchGame(const std::string& levelOne) {
   options.seed = 1;
   options.dataDir = (root_ / "save").string();
   session_ = std::make_unique<app::HeadlessSession>(options);
+  session_->Boot();
 }
 
 BenchGame::~BenchGame() {

@@ -34,7 +34,7 @@ constexpr double kGiveUpSeconds = 600.0;
 constexpr double kGiveUpWaitingSeconds = 60.0;
 
 VANTREL::HoleParent* FindHole(engine::Runtime& runtime) {
-  if (VANTREL::GameManager* game = VANTREL::Managers::GameManager.Get()) {
+  if (VANTREL::GameManager* game = VANTREL::Managers::GameManager(runtime)) {
     if (VANTREL::HoleParent* hole = game->_holeParent.Get()) return hole;
   }
   const auto holes = runtime.scene().FindObjectsOfType<VANTREL::HoleParent>();
@@ -55,7 +55,7 @@ AutoplayBot::~AutoplayBot() {
 void AutoplayBot::Step() {
   if (phase_ == Phase::Done) return;
   ++phaseFrames_;
-  VANTREL::LevelManager* levels = VANTREL::Managers::LevelManager.Get();
+  VANTREL::LevelManager* levels = VANTREL::Managers::LevelManager(*runtime_);
   if (!levels) return;
   // A new level instance (the next level or a retry) starts a new round.
   if (VANTREL::Level* level = levels->_currentLvl.Get(); level && level != level_.Get()) {
@@ -83,7 +83,7 @@ void AutoplayBot::Step() {
     case Phase::Collecting:
       if (hole->isTimeComplete()) {
         Stick(glm::vec2(0.0f));
-        if (VANTREL::LevelManager::s_IsBonusLvl) {
+        if (VANTREL::LevelManager::s_IsBonusLvl(*runtime_)) {
           phase_ = Phase::Settling;
         } else {
           Report(std::nullopt);
@@ -99,7 +99,7 @@ void AutoplayBot::Step() {
       }
       break;
     case Phase::Settling:
-      if (VANTREL::GameManager::s_isGameOver) Report(true);
+      if (VANTREL::GameManager::s_isGameOver(*runtime_)) Report(true);
       break;
     case Phase::WaitForPanel:
       if (phaseFrames_ % kRetapFrames == 0) TapResultButton();
@@ -128,17 +128,17 @@ void AutoplayBot::StartLevel(VANTREL::Level& level) {
   onTargetSince_ = -1.0;
   // Who is playing what is read now: a settled level moves the counters on.
   pending_ = LevelReport{};
-  pending_.level = VANTREL::LevelManager::s_lvlCount + 1;
-  pending_.bonus = VANTREL::LevelManager::s_IsBonusLvl;
-  pending_.attempt = VANTREL::LevelManager::s_attemptCount;
-  if (const VANTREL::LevelManager* levels = VANTREL::Managers::LevelManager.Get()) {
+  pending_.level = VANTREL::LevelManager::s_lvlCount(*runtime_) + 1;
+  pending_.bonus = VANTREL::LevelManager::s_IsBonusLvl(*runtime_);
+  pending_.attempt = VANTREL::LevelManager::s_attemptCount(*runtime_);
+  if (const VANTREL::LevelManager* levels = VANTREL::Managers::LevelManager(*runtime_)) {
     pending_.templatePath = levels->currentTemplatePath();
   }
 }
 
 void AutoplayBot::Steer() {
   VANTREL::HoleParent* hole = FindHole(*runtime_);
-  const VANTREL::LevelManager* levels = VANTREL::Managers::LevelManager.Get();
+  const VANTREL::LevelManager* levels = VANTREL::Managers::LevelManager(*runtime_);
   if (!field_) field_.Reset(FindField(*runtime_));
   if (obstacles_.empty()) obstacles_ = FindObstacles(*runtime_);
   const SeenHole seenHole = ViewHole(*hole, field_.Get());
@@ -183,7 +183,7 @@ void AutoplayBot::Steer() {
 }
 
 void AutoplayBot::Report(std::optional<bool> won) {
-  const VANTREL::LevelManager* levels = VANTREL::Managers::LevelManager.Get();
+  const VANTREL::LevelManager* levels = VANTREL::Managers::LevelManager(*runtime_);
   LevelReport report = pending_;
   if (levels) {
     report.swallowed = levels->_totalGrabbedCount;
@@ -194,7 +194,7 @@ void AutoplayBot::Report(std::optional<bool> won) {
     report.total = level->TotalBaseScoreInLvl;
   }
   report.won = won;  // rank stays empty: there is no race yet
-  report.coins = VANTREL::CoinManager::s_coin;
+  report.coins = VANTREL::CoinManager::s_coin(*runtime_);
   report.gameSeconds = runtime_->time().time - levelStartTime_;
   report.wallMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                       std::chrono::steady_clock::now() - levelStartWall_)

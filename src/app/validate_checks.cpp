@@ -8,8 +8,10 @@
 #include "app/validate_placement.h"
 #include "collect/obstacle.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics_world.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/templates.h"
+#include "platform/tween/tween_manager.h"
 #include "race/projectile.h"
 #include "scene/channel_wiring.h"
 #include "scene/obstacle_templates.h"
@@ -18,6 +20,16 @@
 namespace app {
 
 namespace {
+
+// A run to build templates in: the services their components cannot work without, no scene.
+struct ScratchRun {
+  engine::Runtime runtime;
+  engine::tween::TweenManager tweens{runtime};
+  engine::PhysicsWorld physics{runtime};
+
+  engine::Scene& scene() { return runtime.scene(); }
+  engine::TemplateRegistry& templates() { return runtime.templates(); }
+};
 
 bool Listed(const std::vector<std::string>& names, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
@@ -74,7 +86,7 @@ void EveryKindHasATallyEntry(const ContentUnderTest& content, std::vector<std::s
 void OneColliderReachesTheScoreTrigger(const ContentUnderTest& content,
                                        std::vector<std::string>& problems) {
   if (!content.collect) return;
-  engine::Runtime scratch;
+  ScratchRun scratch;
   const VANTREL::ObstacleCatalog& catalog = content.collect->catalog;
   for (std::size_t i = 0; i < catalog.kinds.size(); ++i) {
     const VANTREL::ObstacleKind& kind = catalog.kinds[i];
@@ -102,7 +114,7 @@ void OneColliderReachesTheScoreTrigger(const ContentUnderTest& content,
 void EveryKindFiresAProjectile(const ContentUnderTest& content,
                                std::vector<std::string>& problems) {
   if (!content.collect) return;
-  engine::Runtime scratch;
+  ScratchRun scratch;
   engine::TemplateRegistry& templates = scratch.templates();
   const scene::ChannelWiring noListeners;
   scene::RegisterObstacleTemplates(templates, *content.collect, noListeners);

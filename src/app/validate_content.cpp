@@ -7,6 +7,7 @@
 #include "meta/upgrade_data_files.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
+#include "platform/store/preference_store.h"
 #include "scene/channel_wiring.h"
 #include "scene/game_content.h"
 
@@ -40,10 +41,11 @@ std::vector<std::string> ListTemplates(const std::filesystem::path& levelsRoot) 
 // (leaving those sounds silent); the same reading here, with the log caught.
 void CheckAudio(const std::filesystem::path& file, std::vector<std::string>& errors) {
   engine::Runtime scratch;
+  const engine::PreferenceStore noSwitches;  // in memory: sound on
   engine::log::SetSink([&](engine::log::Level level, std::string_view message) {
     if (level == engine::log::Level::Error) errors.emplace_back(message);
   });
-  VANTREL::AddAudioManager(scratch.scene().CreateObject("AudioManager"), file);
+  VANTREL::AddAudioManager(scratch.scene().CreateObject("AudioManager"), file, noSwitches);
   engine::log::SetSink({});
 }
 

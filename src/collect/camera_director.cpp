@@ -12,9 +12,9 @@ namespace VANTREL {
 using engine::tween::Ease;
 using engine::tween::TweenManager;
 
-CameraDirector::CameraDirector(engine::VirtualCamera* virtualCamera, SizeData_SO* sizeData,
-                               Views views)
-    : _virtualCamera(virtualCamera), _sizeData_SO(sizeData), views_(views) {}
+CameraDirector::CameraDirector(TweenManager& tweens, engine::VirtualCamera& virtualCamera,
+                               SizeData_SO& sizeData, Views views)
+    : tweens_(&tweens), _virtualCamera(virtualCamera), _sizeData_SO(&sizeData), views_(views) {}
 
 void CameraDirector::ChangeTarget(engine::Transform* target) {
   if (engine::VirtualCamera* camera = _virtualCamera.Get()) camera->SetFollow(target);
@@ -22,13 +22,8 @@ void CameraDirector::ChangeTarget(engine::Transform* target) {
 
 void CameraDirector::ChangeRotation(const glm::vec3& newRotation, float time, Ease ease,
                                     float delay) {
-  TweenManager* tweens = TweenManager::Of(runtime());
-  if (!tweens) {
-    transform().SetEulerAngles(newRotation);
-    return;
-  }
-  tweens->Kill(s_rotationTweenId);
-  engine::tween::Rotate(*tweens, transform(), newRotation, time)
+  tweens_->Kill(s_rotationTweenId);
+  engine::tween::Rotate(*tweens_, transform(), newRotation, time)
       .SetDelay(delay)
       .SetEase(ease)
       .SetId(s_rotationTweenId);
@@ -37,14 +32,9 @@ void CameraDirector::ChangeRotation(const glm::vec3& newRotation, float time, Ea
 void CameraDirector::ChangeOffset(const glm::vec3& newOffSet, float time, Ease ease, float delay,
                                   bool isSpeedBased) {
   engine::VirtualCamera* camera = _virtualCamera.Get();
-  TweenManager* tweens = TweenManager::Of(runtime());
   if (!camera) return;
-  if (!tweens) {
-    camera->SetFollowOffset(newOffSet);
-    return;
-  }
-  tweens->Kill(s_offsetTweenId);
-  tweens
+  tweens_->Kill(s_offsetTweenId);
+  tweens_
       ->To([camera] { return camera->followOffset(); },
            [camera](const glm::vec3& o) { camera->SetFollowOffset(o); }, newOffSet, time)
       .SetDelay(delay)
@@ -56,53 +46,48 @@ void CameraDirector::ChangeOffset(const glm::vec3& newOffSet, float time, Ease e
 
 void CameraDirector::SetInitialRotations() {
   if (engine::VirtualCamera* camera = _virtualCamera.Get()) camera->SetEnabled(true);
-  ChangeRotation(views_.initialRotations, 0.0f, Ease::Linear);
+  ChangeRotation(views_._initialRotations, 0.0f, Ease::Linear);
 }
 
 void CameraDirector::SetOffsetOnButtonUpgradeBasis(float time, Ease ease) {
-  if (_sizeData_SO) ChangeOffset(_sizeData_SO->GetOffsetOfButton(), time, ease);
+  ChangeOffset(_sizeData_SO->GetOffsetOfButton(), time, ease);
 }
 
 void CameraDirector::SetRunTimeOffset(float time, Ease ease) {
-  if (_sizeData_SO) ChangeOffset(_sizeData_SO->GetRunTimeOffset(), time, ease);
+  ChangeOffset(_sizeData_SO->GetRunTimeOffset(), time, ease);
 }
 
 void CameraDirector::SetOffsetOnCompleteTimer(float time, Ease ease) {
-  ChangeOffset(views_.offsetOnCompleteTime, time, ease);
+  ChangeOffset(views_._OffsetOnCompleteTime, time, ease);
 }
 
 void CameraDirector::OnSpawnCars(float time, Ease ease) {
-  ChangeOffset(views_.offSetOnOnSpawnCars, time, ease);
-  ChangeRotation(views_.rotOnOnSpawnCars, time, ease);
+  ChangeOffset(views_._offSetOnOnSpawnCars, time, ease);
+  ChangeRotation(views_._rotOnOnSpawnCars, time, ease);
 }
 
 void CameraDirector::SetOffsetAndRotationOnCompleteBullets(float time, float delay) {
   TweenDamping(time, 0.0f, glm::vec3(5.0f), glm::vec3(0.0f));
-  ChangeOffset(views_.offsetOnCompleteBullets, time, Ease::Linear, delay);
-  ChangeRotation(views_.rotOnCompleteBullets, time, Ease::Linear, delay);
+  ChangeOffset(views_._OffsetOnCompleteBullets, time, Ease::Linear, delay);
+  ChangeRotation(views_._rotOnCompleteBullets, time, Ease::Linear, delay);
 }
 
 void CameraDirector::TweenDamping(float time, float delay, const glm::vec3& from,
                                   const glm::vec3& to) {
   engine::VirtualCamera* camera = _virtualCamera.Get();
-  TweenManager* tweens = TweenManager::Of(runtime());
   if (!camera) return;
   camera->SetDamping(from);
-  if (!tweens) {
-    camera->SetDamping(to);
-    return;
-  }
-  tweens
+  tweens_
       ->To([camera] { return camera->xDamping(); }, [camera](float d) { camera->SetXDamping(d); },
            to.x, time)
       .SetDelay(delay)
       .SetTarget(*camera);
-  tweens
+  tweens_
       ->To([camera] { return camera->yDamping(); }, [camera](float d) { camera->SetYDamping(d); },
            to.y, time)
       .SetDelay(delay)
       .SetTarget(*camera);
-  tweens
+  tweens_
       ->To([camera] { return camera->zDamping(); }, [camera](float d) { camera->SetZDamping(d); },
            to.z, time)
       .SetDelay(delay)
@@ -111,11 +96,10 @@ void CameraDirector::TweenDamping(float time, float delay, const glm::vec3& from
 
 void CameraDirector::ChangeAndReturnFOV(float v, float time, float returnBacktime) {
   engine::VirtualCamera* camera = _virtualCamera.Get();
-  TweenManager* tweens = TweenManager::Of(runtime());
-  if (!camera || !tweens) return;
+  if (!camera) return;
   auto set = [camera](float f) { camera->SetFieldOfView(f); };
-  tweens->Virtual(kRestingFieldOfView, v, time, set).SetEase(Ease::InSine).SetTarget(*camera);
-  tweens->Virtual(v, kRestingFieldOfView, returnBacktime, set)
+  tweens_->Virtual(kRestingFieldOfView, v, time, set).SetEase(Ease::InSine).SetTarget(*camera);
+  tweens_->Virtual(v, kRestingFieldOfView, returnBacktime, set)
       .SetEase(Ease::OutSine)
       .SetDelay(time)
       .SetTarget(*camera);

@@ -9,6 +9,9 @@
 namespace engine {
 class Transform;
 class VirtualCamera;
+namespace tween {
+class TweenManager;
+}
 }  // namespace engine
 
 namespace VANTREL {
@@ -24,17 +27,19 @@ class CameraDirector : public engine::Component {
   static constexpr const char* s_rotationTweenId = "RotateTween";
   static constexpr float kRestingFieldOfView = 60.0f;
 
-  // The editor-set vectors (Euler degrees for rotations).
+  // The tuned views of each phase (Euler degrees for rotations), read from the collect tuning
+  // data.
   struct Views {
-    glm::vec3 initialRotations{40.0f, 0.0f, 0.0f};
-    glm::vec3 offsetOnCompleteTime{0.0f, 14.0f, -11.0f};
-    glm::vec3 offsetOnCompleteBullets{0.0f, 4.0f, -7.0f};
-    glm::vec3 rotOnCompleteBullets{18.0f, 0.0f, 0.0f};
-    glm::vec3 offSetOnOnSpawnCars{0.0f, 9.0f, -12.0f};
-    glm::vec3 rotOnOnSpawnCars{30.0f, 0.0f, 0.0f};
+    glm::vec3 _initialRotations{0.0f};
+    glm::vec3 _OffsetOnCompleteTime{0.0f};
+    glm::vec3 _OffsetOnCompleteBullets{0.0f};
+    glm::vec3 _rotOnCompleteBullets{0.0f};
+    glm::vec3 _offSetOnOnSpawnCars{0.0f};
+    glm::vec3 _rotOnOnSpawnCars{0.0f};
   };
 
-  CameraDirector(engine::VirtualCamera* virtualCamera, SizeData_SO* sizeData, Views views);
+  CameraDirector(engine::tween::TweenManager& tweens, engine::VirtualCamera& virtualCamera,
+                 SizeData_SO& sizeData, Views views);
 
   void ChangeTarget(engine::Transform* target);
   void ChangeRotation(const glm::vec3& newRotation, float time, engine::tween::Ease ease,
@@ -52,6 +57,7 @@ class CameraDirector : public engine::Component {
   void Stop();
 
  private:
+  engine::tween::TweenManager* tweens_;
   engine::Handle<engine::VirtualCamera> _virtualCamera;
   SizeData_SO* _sizeData_SO;
   Views views_;

@@ -13,7 +13,8 @@
 namespace VANTREL {
 
 HoleController::HoleController(Setup setup)
-    : _ignoreColl_SO(setup.ignoreColl),
+    : tweens_(&setup.tweens),
+      _ignoreColl_SO(setup.ignoreColl),
       LeftBorder(setup.leftBorder),
       RightBorder(setup.rightBorder),
       UpBorder(setup.upBorder),
@@ -62,15 +63,10 @@ void HoleController::SetRunTimeSpeed(float time) {
 }
 
 void HoleController::SetSpeed(float newSpeed, float time) {
-  auto* tweens = engine::tween::TweenManager::Of(runtime());
-  if (!tweens) {
-    _currentSpeed = _isSpeedBoosterOn ? newSpeed * _speedMultiplier : newSpeed;
-    return;
-  }
   const std::string id = TweenId("Speed");
-  tweens->Kill(id);
+  tweens_->Kill(id);
   if (_isSpeedBoosterOn) newSpeed *= _speedMultiplier;
-  tweens
+  tweens_
       ->To([this] { return _currentSpeed; }, [this](float v) { _currentSpeed = v; }, newSpeed,
            2.0f * time)
       .SetId(id)
@@ -80,19 +76,15 @@ void HoleController::SetSpeed(float newSpeed, float time) {
 void HoleController::MultiplySpeed() {
   _isSpeedBoosterOn = true;
   SetRunTimeSpeed(0.25f);
-  if (auto* tweens = engine::tween::TweenManager::Of(runtime())) {
-    // An earlier end timer is left running: the first one to fire ends the booster.
-    tweens->DelayedCall(_timerForIncreasedSpeed, [this] { ResetSpeed(); })
-        .SetUpdate(true)
-        .SetId(TweenId("TimeMultiplier"))
-        .SetTarget(*this);
-  }
+  // An earlier end timer is left running: the first one to fire ends the booster.
+  tweens_->DelayedCall(_timerForIncreasedSpeed, [this] { ResetSpeed(); })
+      .SetUpdate(true)
+      .SetId(TweenId("TimeMultiplier"))
+      .SetTarget(*this);
 }
 
 void HoleController::ResetSpeed() {
-  if (auto* tweens = engine::tween::TweenManager::Of(runtime())) {
-    tweens->Kill(TweenId("TimeMultiplier"));
-  }
+  tweens_->Kill(TweenId("TimeMultiplier"));
   _isSpeedBoosterOn = false;
   SetRunTimeSpeed(0.25f);
 }
@@ -174,7 +166,7 @@ void HoleController::OnTriggerExit(engine::Collider& other) {
 }
 
 void HoleController::OnDestroy() {
-  if (auto* tweens = engine::tween::TweenManager::Of(runtime())) tweens->Kill(TweenId("Speed"));
+  tweens_->Kill(TweenId("Speed"));
 }
 
 }  // namespace VANTREL

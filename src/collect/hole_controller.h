@@ -14,6 +14,9 @@
 namespace engine {
 class Mesh;
 class OnScreenJoystick;
+namespace tween {
+class TweenManager;
+}
 }  // namespace engine
 
 namespace VANTREL {
@@ -27,6 +30,7 @@ class HoleController : public engine::Component {
  public:
   // The editor-set fields.
   struct Setup {
+    engine::tween::TweenManager& tweens;
     ColliderEventChannel_SO* ignoreColl = nullptr;
     engine::Transform* leftBorder = nullptr;
     engine::Transform* rightBorder = nullptr;
@@ -89,6 +93,7 @@ class HoleController : public engine::Component {
   void IgnoreFlatGround(engine::Collider& other, bool ignore);
 
   void (HoleController::*movement)() = nullptr;
+  engine::tween::TweenManager* tweens_;
   ColliderEventChannel_SO* _ignoreColl_SO;
   engine::Handle<engine::Transform> LeftBorder, RightBorder, UpBorder, DownBorder;
 

@@ -24,7 +24,6 @@ class FieldLayout;
 class HoleController;
 class MyTimer;
 class SizeData_SO;
-struct UpgradeAssets;
 
 // The player's hole. During the collect phase it adds up the value of every swallowed object,
 // shows the progress towards the next growth step and grows the hole step by step; it sets the
@@ -34,28 +33,27 @@ class HoleParent : public engine::Component {
   static constexpr const char* s_fillImgTweenId = "FillImgTween";
   static constexpr const char* s_scaleTweenId = "ScaleTween";
 
-  // The editor-set fields of the collect phase.
+  // What the hole works with, set where the scene is built.
   struct Setup {
-    FloatEventChannel_SO* setTotalScore = nullptr;
-    VoidEventChannel_SO* onCompleteTimeOrConsumedAll = nullptr;
-    SizeData_SO* sizeData = nullptr;
+    engine::tween::TweenManager& tweens;
+    FloatEventChannel_SO& setTotalScore;
+    VoidEventChannel_SO& onCompleteTimeOrConsumedAll;
+    SizeData_SO& sizeData;
+    HoleController& holeController;
+    CameraDirector& vC;
+    MyTimer& myTimer;
+    engine::Image& fillImg;
+    engine::SphereCollider& holeColl;
     engine::GameObject* controlTutorial = nullptr;
     engine::ParticleSystem* effectParticle = nullptr;
     engine::ParticleSystem* upgradeParticles = nullptr;
-    HoleController* holeController = nullptr;
-    CameraDirector* vC = nullptr;
-    MyTimer* myTimer = nullptr;
-    engine::Image* fillImg = nullptr;
-    engine::SphereCollider* holeColl = nullptr;
     engine::Transform* notificationsParent = nullptr;
     std::string sizeUpNotice;  // template of the size-up notice
     // Lays each level's field out (ground, borders, score trigger) before the hole is placed.
     FieldLayout* fieldLayout = nullptr;
-    // Without the race, a normal level is won when at least this share of its value was
+    // Until the race is built, a normal level is won when at least this share of its value was
     // collected.
     float shareToWinWithoutRace = 0.5f;
-    // The upgrade data to initialise at each level set-up while no upgrade manager does it.
-    UpgradeAssets* upgradesWithoutManager = nullptr;
   };
 
   explicit HoleParent(Setup setup);
@@ -82,34 +80,33 @@ class HoleParent : public engine::Component {
  private:
   engine::Routine GrowAfterBarFills();
   void IncSize(float time);
-  // The bought starting size; 1 without size data.
-  float SizeBeforePlay() const;
   void SetScale(float scale);
   // Tweens the hole's scale (the scale tween's id) with its outline following.
-  engine::tween::Tween TweenScale(engine::tween::TweenManager& tweens, float scale, float time);
-  void EndLevelWithoutRace();
+  engine::tween::Tween TweenScale(float scale, float time);
+  // What follows the end of a normal level's collect phase: the race.
+  void StartRaceModule();
   void TraceCollectEnd();
 
   float _tempScore = 0.0f;
   float _totalScore = 0.0f;
   bool _isTimeComplete = false;
   float _totalValueOfFired = 0.0f;
+  engine::tween::TweenManager* tweens_;
   FloatEventChannel_SO* _setTotalScore_float;
   VoidEventChannel_SO* _OnCompleteTimeOrConsumedAll;
   SizeData_SO* _sizeData_SO;
-  engine::Handle<engine::GameObject> _controlTutorial;
-  engine::Handle<engine::ParticleSystem> _effectParticle;
-  engine::Handle<engine::ParticleSystem> _upgradeParticles;
   engine::Handle<HoleController> _holeController;
   engine::Handle<CameraDirector> _vC;
   engine::Handle<MyTimer> _myTimer;
   engine::Handle<engine::Image> _fillImg;
   engine::Handle<engine::SphereCollider> _holeColl;
+  engine::Handle<engine::GameObject> _controlTutorial;
+  engine::Handle<engine::ParticleSystem> _effectParticle;
+  engine::Handle<engine::ParticleSystem> _upgradeParticles;
   engine::Handle<engine::Transform> _notificationsParent;
   std::string sizeUpNotice_;
   engine::Handle<FieldLayout> fieldLayout_;
   float shareToWinWithoutRace_;
-  UpgradeAssets* upgradesWithoutManager_;
 };
 
 }  // namespace VANTREL

@@ -7,9 +7,11 @@
 
 namespace VANTREL {
 
-Magnet::Magnet(engine::ParticleSystem* attractParticle, engine::SphereCollider* coll,
-               Vector3EventChannel_SO* attractObstacles, float radiusMultiplier, float secForMagnet)
-    : _attractParticle(attractParticle),
+Magnet::Magnet(engine::tween::TweenManager& tweens, engine::ParticleSystem* attractParticle,
+               engine::SphereCollider* coll, Vector3EventChannel_SO* attractObstacles,
+               float radiusMultiplier, float secForMagnet)
+    : tweens_(&tweens),
+      _attractParticle(attractParticle),
       _coll(coll),
       _AttractObstacles(attractObstacles),
       _radiusMultiplier(radiusMultiplier),
@@ -33,26 +35,20 @@ void Magnet::SetRadius(float holeCollRadius) {
 void Magnet::StartAttrating() {
   if (engine::SphereCollider* coll = _coll.Get()) coll->SetRadius(_radiusMultiplier * _radius);
   if (engine::ParticleSystem* particles = _attractParticle.Get()) particles->Play();
-  if (auto* tweens = engine::tween::TweenManager::Of(runtime())) {
-    tweens->DelayedCall(_secForMagnet, [this] { StopMagnet(); })
-        .SetUpdate(true)
-        .SetId(MagnetTweenId())
-        .SetTarget(*this);
-  }
+  // Real time: the magnet's switch-off ignores the game's time scale.
+  tweens_->DelayedCall(_secForMagnet, [this] { StopMagnet(); })
+      .SetUpdate(true)
+      .SetId(MagnetTweenId())
+      .SetTarget(*this);
 }
 
 void Magnet::StopMagnet() {
-  auto* tweens = engine::tween::TweenManager::Of(runtime());
-  if (tweens) tweens->Kill(MagnetTweenId());
+  tweens_->Kill(MagnetTweenId());
   if (engine::SphereCollider* coll = _coll.Get()) {
-    if (tweens) {
-      tweens
-          ->To([coll] { return coll->radius(); }, [coll](float r) { coll->SetRadius(r); }, 0.0f,
-               0.01f)
-          .SetTarget(*coll);
-    } else {
-      coll->SetRadius(0.0f);
-    }
+    tweens_
+        ->To([coll] { return coll->radius(); }, [coll](float r) { coll->SetRadius(r); }, 0.0f,
+             0.01f)
+        .SetTarget(*coll);
   }
   if (engine::ParticleSystem* particles = _attractParticle.Get()) particles->Stop();
 }
@@ -62,7 +58,7 @@ void Magnet::Update() {
 }
 
 void Magnet::OnDestroy() {
-  if (auto* tweens = engine::tween::TweenManager::Of(runtime())) tweens->Kill(MagnetTweenId());
+  tweens_->Kill(MagnetTweenId());
 }
 
 }  // namespace VANTREL

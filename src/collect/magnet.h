@@ -9,7 +9,10 @@
 
 namespace engine {
 class ParticleSystem;
+namespace tween {
+class TweenManager;
 }
+}  // namespace engine
 
 namespace VANTREL {
 
@@ -18,8 +21,9 @@ namespace VANTREL {
 // broadcasts its position; each object decides from the volumes it is in whether to follow.
 class Magnet : public engine::Component {
  public:
-  Magnet(engine::ParticleSystem* attractParticle, engine::SphereCollider* coll,
-         Vector3EventChannel_SO* attractObstacles, float radiusMultiplier, float secForMagnet);
+  Magnet(engine::tween::TweenManager& tweens, engine::ParticleSystem* attractParticle,
+         engine::SphereCollider* coll, Vector3EventChannel_SO* attractObstacles,
+         float radiusMultiplier, float secForMagnet);
 
   // At every level set-up, with the radius of the hole's collider: off at once.
   void SetRadius(float holeCollRadius);
@@ -36,6 +40,7 @@ class Magnet : public engine::Component {
   void OnDestroy() override;
 
  private:
+  engine::tween::TweenManager* tweens_;
   engine::Handle<engine::ParticleSystem> _attractParticle;
   engine::Handle<engine::SphereCollider> _coll;
   Vector3EventChannel_SO* _AttractObstacles;

@@ -13,12 +13,13 @@
 
 namespace VANTREL {
 
-MyTimer::MyTimer(engine::Text* timerTxt, engine::Image* fillImg, TimeData_SO* timeData,
-                 int additionalTime)
-    : _timerTxt(timerTxt),
+MyTimer::MyTimer(engine::tween::TweenManager& tweens, engine::Text& timerTxt,
+                 engine::Image& fillImg, TimeData_SO& timeData, int additionalTime)
+    : tweens_(&tweens),
+      _timerTxt(timerTxt),
       _fillImg(fillImg),
       _additionalTime(additionalTime),
-      _timeData_SO(timeData) {}
+      _timeData_SO(&timeData) {}
 
 std::string MyTimer::TimerTweenId() const {
   return std::to_string(transform().GetInstanceID()) + "Timer";
@@ -27,19 +28,17 @@ std::string MyTimer::TimerTweenId() const {
 void MyTimer::SetTimerOnInitialize() {
   StopTimerAndHide();
   gameObject().SetActive(true);
-  _seconds = _remainingSec = _timeData_SO ? static_cast<float>(_timeData_SO->GetTime()) : 0.0f;
+  _seconds = _remainingSec = static_cast<float>(_timeData_SO->GetTime());
   SetVisuals();
 }
 
 void MyTimer::StartTimer() {
   _isTimerStarted = true;
   const float v = _remainingSec;
-  auto* tweens = engine::tween::TweenManager::Of(runtime());
-  if (!tweens) return;
-  tweens->Kill(TimerTweenId());
+  tweens_->Kill(TimerTweenId());
   // Linear on purpose: the library's default ease would make the displayed seconds run at an
   // uneven pace.
-  tweens
+  tweens_
       ->Virtual(v, 0.0f, v,
                 [this](float left) {
                   _remainingSec = left;
@@ -55,13 +54,13 @@ void MyTimer::StartTimer() {
 }
 
 void MyTimer::StopTimerAndHide() {
-  if (auto* tweens = engine::tween::TweenManager::Of(runtime())) tweens->Kill(TimerTweenId());
+  tweens_->Kill(TimerTweenId());
   gameObject().SetActive(false);
   _isTimerStarted = false;
 }
 
 void MyTimer::OnUpgradeTimer() {
-  _seconds = _remainingSec = _timeData_SO ? static_cast<float>(_timeData_SO->GetTime()) : 0.0f;
+  _seconds = _remainingSec = static_cast<float>(_timeData_SO->GetTime());
   SetVisuals();
 }
 
@@ -80,7 +79,7 @@ void MyTimer::SetVisuals() {
 }
 
 void MyTimer::OnDestroy() {
-  if (auto* tweens = engine::tween::TweenManager::Of(runtime())) tweens->Kill(TimerTweenId());
+  tweens_->Kill(TimerTweenId());
 }
 
 }  // namespace VANTREL

@@ -8,6 +8,9 @@
 namespace engine {
 class Image;
 class Text;
+namespace tween {
+class TweenManager;
+}
 }  // namespace engine
 
 namespace VANTREL {
@@ -20,8 +23,8 @@ class TimeData_SO;
 // collect phase. The countdown is linear: one displayed second per second of game time.
 class MyTimer : public engine::Component {
  public:
-  MyTimer(engine::Text* timerTxt, engine::Image* fillImg, TimeData_SO* timeData,
-          int additionalTime);
+  MyTimer(engine::tween::TweenManager& tweens, engine::Text& timerTxt, engine::Image& fillImg,
+          TimeData_SO& timeData, int additionalTime);
 
   // Set where the scene is built (the hole and the timer refer to each other).
   void SetHoleParent(HoleParent* holeParent) { _holeParent.Reset(holeParent); }
@@ -47,6 +50,7 @@ class MyTimer : public engine::Component {
   void OnDestroy() override;
 
  private:
+  engine::tween::TweenManager* tweens_;
   void SetVisuals();
 
   float _seconds = 0.0f;

@@ -1,5 +1,6 @@
 #include "collect/obstacle.h"
 
+#include "collect/collect_names.h"
 #include "platform/physics/physics_world.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
@@ -9,10 +10,44 @@
 
 namespace VANTREL {
 
+void Obstacle::Awake() {
+  if (engine::ConstantForce* force = _constForce.Get()) force->SetEnabled(false);
+}
+
+void Obstacle::OnTriggerEnter(engine::Collider& other) {
+  if (other.gameObject().layer() == kFallZoneLayer) {
+    if (engine::Rigidbody* rb = _rb.Get()) rb->SetKinematic(false);
+    if (engine::ConstantForce* force = _constForce.Get()) force->SetEnabled(true);
+  }
+  if (other.gameObject().CompareTag(kInvisibleMagnetTag)) _isInHole = true;
+  if (other.gameObject().CompareTag(kMagnetTag)) _isAttracting = true;
+  ListenWhilePulled();
+}
+
+void Obstacle::OnTriggerExit(engine::Collider& other) {
+  if (other.gameObject().layer() == kFallZoneLayer) {
+    // The body stays under physics.
+    if (engine::ConstantForce* force = _constForce.Get()) force->SetEnabled(false);
+  }
+  if (other.gameObject().CompareTag(kInvisibleMagnetTag)) _isInHole = false;
+  if (other.gameObject().CompareTag(kMagnetTag)) _isAttracting = false;
+  ListenWhilePulled();
+}
+
+void Obstacle::SetAttractionListener(engine::Component* listener) {
+  attractionListener_.Reset(listener);
+  ListenWhilePulled();
+}
+
+void Obstacle::ListenWhilePulled() {
+  if (engine::Component* listener = attractionListener_.Get()) {
+    listener->SetEnabled(_isAttracting || _isInHole);
+  }
+}
+
 void Obstacle::IgnoreColl(engine::Collider* coll) {
-  auto* physics = engine::PhysicsWorld::Of(runtime());
   engine::Collider* own = gameObject().GetComponentInChildren<engine::Collider>();
-  if (physics && coll && own) physics->IgnoreCollision(*own, *coll, true);
+  if (coll && own) physics_->IgnoreCollision(*own, *coll, true);
 }
 
 void Obstacle::OnAttractToHole(glm::vec3 holePose) {
@@ -49,13 +84,8 @@ Obstacle* ObstacleOfCollider(const engine::Collider& collider) {
 
 void ObstacleParent::OnCompleteTime() {
   if (Obstacle* obstacle = _obstacle.Get()) obstacle->SetEnabled(false);
-  auto* tweens = engine::tween::TweenManager::Of(runtime());
-  if (!tweens) {
-    gameObject().SetActive(false);
-    return;
-  }
   const int id = transform().GetInstanceID();
-  engine::tween::Scale(*tweens, transform(), 0.0f, 0.1f)
+  engine::tween::Scale(*tweens_, transform(), 0.0f, 0.1f)
       .SetId(id)
       .OnComplete([root = engine::Handle<engine::GameObject>(gameObject())] {
         if (root) root->SetActive(false);
@@ -65,9 +95,7 @@ void ObstacleParent::OnCompleteTime() {
 void ObstacleParent::IgnoreColl(engine::Collider* /*coll*/) {}
 
 void ObstacleParent::OnDestroy() {
-  if (auto* tweens = engine::tween::TweenManager::Of(runtime())) {
-    tweens->Kill(transform().GetInstanceID());
-  }
+  tweens_->Kill(transform().GetInstanceID());
 }
 
 }  // namespace VANTREL

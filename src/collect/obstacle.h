@@ -2,13 +2,19 @@
 
 #include <glm/glm.hpp>
 
-#include "collect/collect_names.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/constant_force.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/handle.h"
+
+namespace engine {
+class PhysicsWorld;
+namespace tween {
+class TweenManager;
+}
+}  // namespace engine
 
 namespace VANTREL {
 
@@ -19,9 +25,9 @@ class Obstacle_SO;
 // zone and pulled towards the hole while it is inside the hole's pull volume or the magnet's.
 class Obstacle : public engine::Component {
  public:
-  explicit Obstacle(VANTREL::Obstacle_SO* kind = nullptr, engine::Rigidbody* rb = nullptr,
-                    engine::ConstantForce* constForce = nullptr)
-      : Obstacle_SO(kind), _rb(rb), _constForce(constForce) {}
+  Obstacle(engine::PhysicsWorld& physics, VANTREL::Obstacle_SO* kind, engine::Rigidbody* rb,
+           engine::ConstantForce* constForce)
+      : Obstacle_SO(kind), physics_(&physics), _rb(rb), _constForce(constForce) {}
 
   VANTREL::Obstacle_SO* Obstacle_SO;  // the obstacle's kind
 
@@ -34,10 +40,7 @@ class Obstacle : public engine::Component {
 
   // The listener of the attraction channel on this body: enabled only while the body is inside
   // a pull volume, since outside them the attraction does nothing.
-  void SetAttractionListener(engine::Component* listener) {
-    attractionListener_.Reset(listener);
-    ListenWhilePulled();
-  }
+  void SetAttractionListener(engine::Component* listener);
 
   bool isAttracting() const { return _isAttracting; }
   bool isInHole() const { return _isInHole; }
@@ -46,40 +49,16 @@ class Obstacle : public engine::Component {
   static constexpr float kMagnetPullSpeed = 0.85f;
   static constexpr float kHolePullSpeed = 0.2f;
 
- protected:
-  // The lifecycle and contact calls are defined here, so the game core, which counts a level's
-  // obstacles, finds the class without linking the collect phase.
-  void Awake() override {
-    if (engine::ConstantForce* force = _constForce.Get()) force->SetEnabled(false);
-  }
+  void OnTriggerEnter(engine::Collider& other) override;
+  void OnTriggerExit(engine::Collider& other) override;
 
- public:
-  void OnTriggerEnter(engine::Collider& other) override {
-    if (other.gameObject().layer() == kFallZoneLayer) {
-      if (engine::Rigidbody* rb = _rb.Get()) rb->SetKinematic(false);
-      if (engine::ConstantForce* force = _constForce.Get()) force->SetEnabled(true);
-    }
-    if (other.gameObject().CompareTag(kInvisibleMagnetTag)) _isInHole = true;
-    if (other.gameObject().CompareTag(kMagnetTag)) _isAttracting = true;
-    ListenWhilePulled();
-  }
-  void OnTriggerExit(engine::Collider& other) override {
-    if (other.gameObject().layer() == kFallZoneLayer) {
-      // The body stays under physics.
-      if (engine::ConstantForce* force = _constForce.Get()) force->SetEnabled(false);
-    }
-    if (other.gameObject().CompareTag(kInvisibleMagnetTag)) _isInHole = false;
-    if (other.gameObject().CompareTag(kMagnetTag)) _isAttracting = false;
-    ListenWhilePulled();
-  }
+ protected:
+  void Awake() override;
 
  private:
-  void ListenWhilePulled() {
-    if (engine::Component* listener = attractionListener_.Get()) {
-      listener->SetEnabled(_isAttracting || _isInHole);
-    }
-  }
+  void ListenWhilePulled();
 
+  engine::PhysicsWorld* physics_;
   engine::Handle<engine::Rigidbody> _rb;
   engine::Handle<engine::ConstantForce> _constForce;
   bool _isAttracting = false;
@@ -94,7 +73,8 @@ Obstacle* ObstacleOfCollider(const engine::Collider& collider);
 // The root of one obstacle. At the end of the collect phase it shrinks the obstacle away.
 class ObstacleParent : public engine::Component {
  public:
-  explicit ObstacleParent(Obstacle* obstacle = nullptr) : _obstacle(obstacle) {}
+  ObstacleParent(engine::tween::TweenManager& tweens, Obstacle* obstacle)
+      : tweens_(&tweens), _obstacle(obstacle) {}
 
   // Response to the end-of-collection channel: the body stops reacting, the root shrinks to
   // nothing in 0.1 s and is hidden.
@@ -106,6 +86,7 @@ class ObstacleParent : public engine::Component {
   void OnDestroy() override;
 
  private:
+  engine::tween::TweenManager* tweens_;
   engine::Handle<Obstacle> _obstacle;
 };
 

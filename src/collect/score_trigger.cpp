@@ -3,7 +3,6 @@
 #include "collect/obstacle.h"
 #include "core/level_manager.h"
 #include "core/managers.h"
-#include "core/skipped_step.h"
 #include "data/obstacle_so.h"
 #include "platform/runtime/game_object.h"
 
@@ -14,11 +13,7 @@ void ScoreTrigger::OnTriggerEnter(engine::Collider& other) {
   if (!obstacle) return;
   // Counted first: for the level's last object the collect phase has ended when its score
   // arrives, so the hole adds it to its total without growing.
-  if (LevelManager* levels = Managers::LevelManager.Get()) {
-    levels->AddObstacle(obstacle->Obstacle_SO);
-  } else {
-    ReportSkippedOnce("ScoreTrigger: no LevelManager", "swallowed objects are not counted");
-  }
+  Managers::LevelManager(runtime())->AddObstacle(obstacle->Obstacle_SO);
   if (_OnIncHoleScale_Float && obstacle->Obstacle_SO) {
     _OnIncHoleScale_Float->Raise(obstacle->Obstacle_SO->GetCalculatedValue());
   }

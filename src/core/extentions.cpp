@@ -82,9 +82,9 @@ void Extentions::ChangeParticleStartColor(engine::ParticleMain& main, const glm:
   main.startColor = color;
 }
 
-glm::vec3 Extentions::DoSamplePos(const glm::vec3& pos, float maxDist) {
-  const engine::Runtime* runtime = engine::Runtime::Current();
-  const engine::NavMesh* mesh = runtime ? runtime->GetService<engine::NavMesh>() : nullptr;
+glm::vec3 Extentions::DoSamplePos(const glm::vec3& pos, float maxDist,
+                                  const engine::Runtime& runtime) {
+  const engine::NavMesh* mesh = runtime.GetService<engine::NavMesh>();
   if (!mesh) return pos;
   return mesh->SamplePosition(pos, maxDist).value_or(pos);
 }

@@ -13,6 +13,8 @@
 namespace engine {
 class Component;
 class GameObject;
+class Random;
+class Runtime;
 class Material;
 class MeshRenderer;
 class ParticleSystem;
@@ -66,11 +68,11 @@ class Extentions {
   // Swaps each position with a random one of the whole list (not Fisher-Yates: callers only
   // need a mixed order). A list of fewer than two draws no random number.
   template <class T>
-  static void Shuffle(std::vector<T>& list) {
+  static void Shuffle(std::vector<T>& list, engine::Random& random) {
     const int count = static_cast<int>(list.size());
     if (count < 2) return;
     for (int index = 0; index < count; ++index) {
-      const int j = Helper::RandomInt(0, count);
+      const int j = Helper::RandomInt(random, 0, count);
       using std::swap;
       swap(list[static_cast<std::size_t>(j)], list[static_cast<std::size_t>(index)]);
     }
@@ -78,9 +80,11 @@ class Extentions {
 
   // A uniformly chosen element; on an empty list logs "Original is Empty!" and returns T{}.
   template <class T>
-  static T RandomEle(const std::vector<T>& list) {
-    if (!list.empty())
-      return list[static_cast<std::size_t>(Helper::RandomInt(0, static_cast<int>(list.size())))];
+  static T RandomEle(const std::vector<T>& list, engine::Random& random) {
+    if (!list.empty()) {
+      return list[static_cast<std::size_t>(
+          Helper::RandomInt(random, 0, static_cast<int>(list.size())))];
+    }
     engine::log::Info("Original is Empty!");
     return T{};
   }
@@ -93,9 +97,9 @@ class Extentions {
     return T{};
   }
 
-  // The nearest walkable point within maxDist of pos, over every area of the navigation mesh
-  // the engine holds; pos itself when there is none (or no mesh at all).
-  static glm::vec3 DoSamplePos(const glm::vec3& pos, float maxDist);
+  // The nearest walkable point within maxDist of pos, over every area of the run's navigation
+  // mesh; pos itself when there is none (or the run has no mesh at all).
+  static glm::vec3 DoSamplePos(const glm::vec3& pos, float maxDist, const engine::Runtime& runtime);
 };
 
 }  // namespace VANTREL

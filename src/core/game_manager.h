@@ -1,10 +1,16 @@
 #pragma once
 
 #include "core/channels/event_channel.h"
+#include "core/game_session.h"
 #include "core/result_panel.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/handle.h"
 #include "platform/runtime/routine.h"
+
+namespace engine {
+class PublisherSdk;
+class Runtime;
+}  // namespace engine
 
 namespace VANTREL {
 
@@ -14,7 +20,10 @@ class HoleParent;
 // settles the level exactly once (announce, count, feedback, and the result panel 1 s later).
 class GameManager : public engine::Component {
  public:
-  static inline bool s_isGameOver = false;  // from the first Result of a level to the next Init
+  // From the first Result of a level to the next Init.
+  static bool& s_isGameOver(engine::Runtime& runtime) {
+    return GameSession::Of(runtime).s_isGameOver;
+  }
 
   struct Panels {
     ResultPanel* _victoryPanel = nullptr;
@@ -22,7 +31,8 @@ class GameManager : public engine::Component {
     ResultPanel* _bonusPanel = nullptr;
   };
 
-  GameManager(BoolEventChannel_SO* onGameFinish, Panels panels, engine::GameObject* startButton);
+  GameManager(engine::PublisherSdk& sdk, BoolEventChannel_SO& onGameFinish, Panels panels,
+              engine::GameObject& startButton);
 
   // Fourth step of Managers.Initialize: game not over, 60 fps, panels closed, start object shown.
   void Init();
@@ -37,6 +47,7 @@ class GameManager : public engine::Component {
   engine::Routine ResultRoutine(bool won, float wait);
   void TracePhase(const char* name, const std::string& detail);
 
+  engine::PublisherSdk* sdk_;
   BoolEventChannel_SO* _OnGameFinish_SO_Bool;
   engine::Handle<ResultPanel> _victoryPanel;
   engine::Handle<ResultPanel> _losePanel;

@@ -1,33 +1,26 @@
 #include "core/helper.h"
 
 #include "platform/runtime/random.h"
-#include "platform/runtime/runtime.h"
 
 namespace VANTREL {
 
-engine::Random& Helper::Generator() {
-  if (engine::Runtime* runtime = engine::Runtime::Current()) return runtime->random();
-  static engine::Random fallback;
-  return fallback;
+float Helper::RandomFloat(engine::Random& random, float min, float Max) {
+  return random.Range(min, Max);
 }
 
-float Helper::RandomFloat(float min, float Max) {
-  return Generator().Range(min, Max);
+int Helper::RandomInt(engine::Random& random, int min, int Max) {
+  return random.Range(min, Max);
 }
 
-int Helper::RandomInt(int min, int Max) {
-  return Generator().Range(min, Max);
+bool Helper::RandomBool(engine::Random& random) {
+  return random.Value() > 0.5f;
 }
 
-bool Helper::RandomBool() {
-  return Generator().Value() > 0.5f;
-}
-
-int Helper::ChooseProbability(std::span<const float> probabilityArray) {
+int Helper::ChooseProbability(engine::Random& random, std::span<const float> probabilityArray) {
   if (probabilityArray.empty()) return -1;
   float sum = 0.0f;
   for (float w : probabilityArray) sum += w;
-  return ChooseProbabilityAt(probabilityArray, Generator().Value() * sum);
+  return ChooseProbabilityAt(probabilityArray, random.Value() * sum);
 }
 
 int Helper::ChooseProbabilityAt(std::span<const float> probabilityArray, float r) {

@@ -5,14 +5,15 @@
 #include <algorithm>
 
 #include "core/level.h"
+#include "core/managers.h"
 #include "core/player_prefs_keys.h"
-#include "core/skipped_step.h"
 #include "data/obstacle_so.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
 #include "platform/store/preference_store.h"
 #include "platform/ui/text.h"
+#include "race/assemble_manager.h"
 
 namespace VANTREL {
 
@@ -20,35 +21,24 @@ std::string LevelManager::TemplatePath(int index, bool bonus) {
   return fmt::format("{0}/Level_{1} Variant", bonus ? "Bonus" : "Levels", index);
 }
 
-LevelManager::LevelManager(LevelSequence sequence, VoidEventChannel_SO* onReachLastBullet)
-    : sequence_(std::move(sequence)), _OnReahLastBullet(onReachLastBullet) {}
-
-void LevelManager::SetLevelLabel(engine::Text* label) {
-  _lvlCountTxt.Reset(label);
-}
-
-engine::PreferenceStore* LevelManager::Prefs() {
-  auto* prefs = runtime().GetService<engine::PreferenceStore>();
-  if (!prefs) {
-    ReportSkippedOnce("LevelManager.prefs",
-                      "no preference store: level progress is neither read nor saved");
-  }
-  return prefs;
-}
+LevelManager::LevelManager(Setup setup)
+    : prefs_(&setup.prefs),
+      sequence_(std::move(setup.sequence)),
+      _grabbedItem(std::move(setup.grabbedItem)),
+      hole_(setup.hole),
+      onLastObstacle_(std::move(setup.onLastObstacle)),
+      _tooDiffPanel(setup.tooDiffPanel),
+      _lvlCountTxt(setup.lvlCountTxt),
+      _OnReahLastBullet(setup.onReachLastBullet) {}
 
 int LevelManager::ReadAtLeast(const char* key, int defaultValue, int minimum) {
-  engine::PreferenceStore* prefs = Prefs();
-  const int stored = prefs ? prefs->GetInt(key, defaultValue) : defaultValue;
+  const int stored = prefs_->GetInt(key, defaultValue);
   if (stored >= minimum) return stored;
   // A bad stored counter is played as the nearest valid one; only the game's own writes
   // replace it.
   engine::log::Warning("preference \"{}\" is {}, below {}; playing with {} (stored value kept)",
                        key, stored, minimum, minimum);
   return minimum;
-}
-
-void LevelManager::Store(const char* key, int value) {
-  if (engine::PreferenceStore* prefs = Prefs()) prefs->SetInt(key, value);
 }
 
 bool LevelManager::IsBonusIndex(int index) const {
@@ -62,8 +52,7 @@ bool LevelManager::HasTemplate(int index) const {
 
 int LevelManager::ReadTemplateIndex() {
   const int total = sequence_._totalLevels;
-  engine::PreferenceStore* prefs = Prefs();
-  const int stored = prefs ? prefs->GetInt(PlayerPrefsKeys::TempLvl, 1) : 1;
+  const int stored = prefs_->GetInt(PlayerPrefsKeys::TempLvl, 1);
   int index = std::clamp(stored, 1, total);
   if (index != stored) {
     engine::log::Warning(
@@ -91,43 +80,33 @@ int LevelManager::ReadTemplateIndex() {
 }
 
 void LevelManager::Init() {
-  // 1. The hole goes back to the world origin.
-  if (engine::GameObject* hole = hole_.Get()) {
-    hole->transform().SetPosition(glm::vec3(0.0f));
-  } else {
-    ReportSkippedOnce("LevelManager.Init: hole to origin",
-                      "no hole is bound to the level manager; the hole is not moved");
-  }
-  // 2-5. Counters and the level label.
-  s_lvlCount = ReadAtLeast(PlayerPrefsKeys::LevelCount, 0, 0);
-  s_LvlIndex = ReadTemplateIndex();
+  GameSession& session = GameSession::Of(runtime());
+  if (engine::Transform* hole = hole_.Get()) hole->SetPosition(glm::vec3(0.0f));
+  session.s_lvlCount = ReadAtLeast(PlayerPrefsKeys::LevelCount, 0, 0);
+  session.s_LvlIndex = ReadTemplateIndex();
   if (engine::Text* label = _lvlCountTxt.Get())
-    label->SetText("Level " + std::to_string(s_lvlCount + 1));
-  s_attemptCount = ReadAtLeast(PlayerPrefsKeys::AttemptCount, 1, 1);
-  // 6. The too-difficult offer after three failed attempts.
+    label->SetText("Level " + std::to_string(session.s_lvlCount + 1));
+  session.s_attemptCount = ReadAtLeast(PlayerPrefsKeys::AttemptCount, 1, 1);
+  // The too-difficult offer comes after three failed attempts.
   if (TooDifficultPanel* panel = _tooDiffPanel.Get()) {
-    if (s_attemptCount > 3) {
+    if (session.s_attemptCount > 3) {
       panel->OpenPanel();
     } else {
       panel->ClosePanel();
     }
-  } else {
-    ReportSkippedOnce("LevelManager.Init: too-difficult panel",
-                      "no too-difficult panel in the scene; it is neither opened nor closed");
   }
-  // 7-10.
-  s_IsMagnetBoosterTutOn = s_lvlCount == 2 && s_attemptCount == 2;
+  session.s_IsMagnetBoosterTutOn = session.s_lvlCount == 2 && session.s_attemptCount == 2;
   _totalGrabbedCount = 0;
   if (Level* previous = _currentLvl.Get()) scene().Destroy(previous->gameObject());
   _currentLvl.Reset();
   for (GrabbedItem& item : _grabbedItem) item.Reset();
-  // 11-13.
-  s_IsBonusLvl = IsBonusIndex(s_LvlIndex);
+  session.s_IsBonusLvl = IsBonusIndex(session.s_LvlIndex);
   InstantiateCurrentLevel();
 }
 
 void LevelManager::InstantiateCurrentLevel() {
-  const std::string path = TemplatePath(s_LvlIndex, s_IsBonusLvl);
+  const GameSession& session = GameSession::Of(runtime());
+  const std::string path = TemplatePath(session.s_LvlIndex, session.s_IsBonusLvl);
   currentPath_.clear();
   if (!runtime().templates().Has(path)) return;  // reported while reading the index
   engine::GameObject* root = runtime().templates().Instantiate(
@@ -144,24 +123,27 @@ void LevelManager::InstantiateCurrentLevel() {
 }
 
 void LevelManager::IncrementLevelCount() {
-  s_attemptCount = 1;
-  s_lvlCount += 1;
-  s_LvlIndex += 1;
-  if (s_LvlIndex > sequence_._totalLevels) s_LvlIndex = sequence_._repeatLvlCount;
-  Store(PlayerPrefsKeys::LevelCount, s_lvlCount);
-  Store(PlayerPrefsKeys::TempLvl, s_LvlIndex);
-  Store(PlayerPrefsKeys::AttemptCount, s_attemptCount);
+  GameSession& session = GameSession::Of(runtime());
+  session.s_attemptCount = 1;
+  session.s_lvlCount += 1;
+  session.s_LvlIndex += 1;
+  if (session.s_LvlIndex > sequence_._totalLevels) session.s_LvlIndex = sequence_._repeatLvlCount;
+  prefs_->SetInt(PlayerPrefsKeys::LevelCount, session.s_lvlCount);
+  prefs_->SetInt(PlayerPrefsKeys::TempLvl, session.s_LvlIndex);
+  prefs_->SetInt(PlayerPrefsKeys::AttemptCount, session.s_attemptCount);
 }
 
 void LevelManager::IncAttemptCounts() {
-  s_attemptCount += 1;
-  Store(PlayerPrefsKeys::AttemptCount, s_attemptCount);
+  GameSession& session = GameSession::Of(runtime());
+  session.s_attemptCount += 1;
+  prefs_->SetInt(PlayerPrefsKeys::AttemptCount, session.s_attemptCount);
 }
 
 void LevelManager::DecreaseCount() {
-  s_lvlCount -= 1;
-  if (s_lvlCount < 0) s_lvlCount = sequence_._totalLevels;
-  Store(PlayerPrefsKeys::LevelCount, s_lvlCount);
+  GameSession& session = GameSession::Of(runtime());
+  session.s_lvlCount -= 1;
+  if (session.s_lvlCount < 0) session.s_lvlCount = sequence_._totalLevels;
+  prefs_->SetInt(PlayerPrefsKeys::LevelCount, session.s_lvlCount);
 }
 
 void LevelManager::AddObstacle(Obstacle_SO* obstacle_SO) {
@@ -179,16 +161,10 @@ void LevelManager::AddObstacle(Obstacle_SO* obstacle_SO) {
   }
   _grabbedItem[static_cast<std::size_t>(index)].Count += 1;
   _totalGrabbedCount += 1;
+  // Swallowing the last object ends the collect phase, as the end of the level time does;
+  // objects still falling afterwards are counted but pass the total.
   const Level* level = _currentLvl.Get();
-  if (level && _totalGrabbedCount == level->TotalObstacles) {
-    if (endOfCollection_) {
-      endOfCollection_();
-    } else {
-      ReportSkippedOnce("LevelManager.AddObstacle: end of collection",
-                        "no hole is bound to the level manager; swallowing the last object does "
-                        "not end the collect phase");
-    }
-  }
+  if (level && _totalGrabbedCount == level->TotalObstacles && onLastObstacle_) onLastObstacle_();
 }
 
 float LevelManager::GetTotalValueOfGrabbed() const {
@@ -206,9 +182,9 @@ bool LevelManager::HasCollectedAll() const {
 }
 
 void LevelManager::OpenAttackingPanel() {
-  ReportSkippedOnce("LevelManager.OpenAttackingPanel",
-                    "the fire panel (AssembleManager) is not in this build; the tally is not "
-                    "handed over");
+  // The fire panel consumes copies, so the tally stays whole for the race speeds.
+  std::vector<GrabbedItem> copies = _grabbedItem;
+  Managers::AttackingUIManager(runtime())->Open(std::move(copies));
 }
 
 }  // namespace VANTREL

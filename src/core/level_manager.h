@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/channels/event_channel.h"
+#include "core/game_session.h"
 #include "core/too_difficult_panel.h"
 #include "data/grabbed_item.h"
 #include "platform/runtime/component.h"
@@ -12,7 +13,9 @@
 
 namespace engine {
 class PreferenceStore;
+class Runtime;
 class Text;
+class Transform;
 }  // namespace engine
 
 namespace VANTREL {
@@ -30,33 +33,43 @@ struct LevelSequence {
 };
 
 // Decides which level is played and keeps the player's progress: levels won, the template index
-// to load and the attempts at the current level, in statics for the run and in the preference
+// to load and the attempts at the current level, in the run's session and in the preference
 // store across runs. Counts swallowed objects by kind during the collect phase.
 class LevelManager : public engine::Component {
  public:
-  static inline int s_lvlCount = 0;      // levels won; the level shown is s_lvlCount + 1
-  static inline int s_LvlIndex = 1;      // template index, from 1
-  static inline int s_attemptCount = 1;  // attempts at the current level, from 1
-  static inline bool s_IsBonusLvl = false;
-  static inline bool s_IsMagnetBoosterTutOn = false;
+  // The run's level counters.
+  static int& s_lvlCount(engine::Runtime& runtime) { return GameSession::Of(runtime).s_lvlCount; }
+  static int& s_LvlIndex(engine::Runtime& runtime) { return GameSession::Of(runtime).s_LvlIndex; }
+  static int& s_attemptCount(engine::Runtime& runtime) {
+    return GameSession::Of(runtime).s_attemptCount;
+  }
+  static bool& s_IsBonusLvl(engine::Runtime& runtime) {
+    return GameSession::Of(runtime).s_IsBonusLvl;
+  }
+  static bool& s_IsMagnetBoosterTutOn(engine::Runtime& runtime) {
+    return GameSession::Of(runtime).s_IsMagnetBoosterTutOn;
+  }
 
   // "{Levels|Bonus}/Level_{index} Variant", the template path of an index.
   static std::string TemplatePath(int index, bool bonus);
 
-  explicit LevelManager(LevelSequence sequence, VoidEventChannel_SO* onReachLastBullet = nullptr);
+  // What the level manager works with, set where the scene is built.
+  struct Setup {
+    engine::PreferenceStore& prefs;
+    LevelSequence sequence;
+    // One entry per obstacle kind, in Index order.
+    std::vector<GrabbedItem> grabbedItem;
+    // The player's hole, which every level starts at the world origin.
+    engine::Transform& hole;
+    // Ends the collect phase when the level's last object is counted (the hole's
+    // OnCompleteTime).
+    std::function<void()> onLastObstacle;
+    TooDifficultPanel& tooDiffPanel;
+    engine::Text& lvlCountTxt;
+    VoidEventChannel_SO* onReachLastBullet = nullptr;  // held, never raised
+  };
 
-  // Set where the scene is built.
-  void SetGrabbedItems(std::vector<GrabbedItem> entries) { _grabbedItem = std::move(entries); }
-  void SetTooDifficultPanel(TooDifficultPanel* panel) { _tooDiffPanel.Reset(panel); }
-  void SetLevelLabel(engine::Text* label);
-  // The player's hole, which every level starts at the world origin; bound where the hole is
-  // built.
-  void SetHole(engine::GameObject* hole) { hole_.Reset(hole); }
-  // What ends the collect phase when the level's last object is counted: the hole's
-  // OnCompleteTime, bound where the hole is built.
-  void SetEndOfCollection(std::function<void()> endOfCollection) {
-    endOfCollection_ = std::move(endOfCollection);
-  }
+  explicit LevelManager(Setup setup);
 
   // Reads the counters, opens or closes the too-difficult panel, resets the tally, replaces the
   // level instance with the current template's. A missing template is reported and the nearest
@@ -85,22 +98,20 @@ class LevelManager : public engine::Component {
   const std::string& currentTemplatePath() const { return currentPath_; }
 
  private:
-  std::function<void()> endOfCollection_;
-  engine::Handle<engine::GameObject> hole_;
-
-  engine::PreferenceStore* Prefs();
   int ReadAtLeast(const char* key, int defaultValue, int minimum);
-  void Store(const char* key, int value);
   int ReadTemplateIndex();
   bool HasTemplate(int index) const;
   bool IsBonusIndex(int index) const;
   void InstantiateCurrentLevel();
 
+  engine::PreferenceStore* prefs_;
   LevelSequence sequence_;
-  VoidEventChannel_SO* _OnReahLastBullet;  // held, never raised
   std::vector<GrabbedItem> _grabbedItem;
+  engine::Handle<engine::Transform> hole_;
+  std::function<void()> onLastObstacle_;
   engine::Handle<TooDifficultPanel> _tooDiffPanel;
   engine::Handle<engine::Text> _lvlCountTxt;
+  VoidEventChannel_SO* _OnReahLastBullet;
   std::string currentPath_;
 };
 

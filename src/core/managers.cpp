@@ -2,70 +2,76 @@
 
 #include <fmt/format.h>
 
+#include <stdexcept>
+
 #include "core/game_manager.h"
 #include "core/level_manager.h"
-#include "core/skipped_step.h"
 #include "core/spawned_objects_parent.h"
+#include "meta/coin_manager.h"
+#include "meta/upgrade_manager.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
+#include "race/assemble_manager.h"
 
 namespace VANTREL {
 
 namespace {
 
-// The manager under the registry's object, or an empty handle with a one-time report.
-template <class T>
-engine::Handle<T> FindManager(const engine::GameObject& root, const char* typeName) {
-  T* found = root.GetComponentInChildren<T>();
-  if (!found) {
-    ReportSkippedOnce(
-        fmt::format("Managers.{}", typeName),
-        fmt::format("no {} under '{}'; its initialisation step is skipped", typeName, root.name()));
-  }
-  return engine::Handle<T>(found);
+// A manager the registry cannot work without: the scene is misassembled.
+[[noreturn]] void MissingManager(const engine::GameObject& root, const char* typeName,
+                                 const char* where) {
+  throw std::runtime_error(
+      fmt::format("the game scene has no {} {}: the registry '{}' cannot initialise the game",
+                  typeName, where, root.name()));
 }
 
-// A manager whose component this build does not have yet.
-void SkipAbsentManager(const char* typeName, const char* step) {
-  ReportSkippedOnce(fmt::format("Managers.{}", typeName),
-                    fmt::format("{} is not in this build; {} is skipped", typeName, step));
+template <class T>
+T& FindUnder(const engine::GameObject& root, const char* typeName) {
+  T* found = root.GetComponentInChildren<T>();
+  if (!found) MissingManager(root, typeName, "under the registry");
+  return *found;
 }
 
 }  // namespace
 
 void Managers::Awake() {
-  GameManager = FindManager<VANTREL::GameManager>(gameObject(), "GameManager");
-  LevelManager = FindManager<VANTREL::LevelManager>(gameObject(), "LevelManager");
-  CoinManager = nullptr;
-  UpgradeManager = nullptr;
-  SpawnedObjectsParent =
-      FindManager<VANTREL::SpawnedObjectsParent>(gameObject(), "SpawnedObjectsParent");
-  AttackingUIManager = nullptr;
+  GameSession& session = GameSession::Of(runtime());
+  session.gameManager.Reset(&FindUnder<VANTREL::GameManager>(gameObject(), "GameManager"));
+  session.levelManager.Reset(&FindUnder<VANTREL::LevelManager>(gameObject(), "LevelManager"));
+  session.coinManager.Reset(&FindUnder<VANTREL::CoinManager>(gameObject(), "CoinManager"));
+  session.upgradeManager.Reset(&FindUnder<VANTREL::UpgradeManager>(gameObject(), "UpgradeManager"));
+  session.spawnedObjectsParent.Reset(
+      &FindUnder<VANTREL::SpawnedObjectsParent>(gameObject(), "SpawnedObjectsParent"));
+  // The fire panel sits with the screen, not under the registry.
+  VANTREL::AssembleManager* assemble = scene().FindObjectOfType<VANTREL::AssembleManager>();
+  if (!assemble) MissingManager(gameObject(), "AssembleManager", "in the scene");
+  session.attackingUIManager.Reset(assemble);
   Initialize();
 }
 
 void Managers::Initialize() {
-  if (auto* spawned = SpawnedObjectsParent.Get()) spawned->Init();
-  if (auto* level = LevelManager.Get()) level->Init();
-  SkipAbsentManager("CoinManager", "CoinManager.Init (the coin balance)");
-  if (auto* game = GameManager.Get()) game->Init();
-  SkipAbsentManager("UpgradeManager", "UpgradeManager.Init (the upgrade panel)");
-  SkipAbsentManager("AssembleManager", "AttackingUIManager.Init (the fire panel)");
+  engine::Runtime& rt = runtime();
+  SpawnedObjectsParent(rt)->Init();
+  LevelManager(rt)->Init();
+  CoinManager(rt)->Init();
+  GameManager(rt)->Init();
+  UpgradeManager(rt)->Init();
+  AttackingUIManager(rt)->Init();
   StartRoutine(RaiseGameInitNextFrame());
 }
 
 engine::Routine Managers::RaiseGameInitNextFrame() {
   co_await engine::NextFrame();
-  if (const auto* level = LevelManager.Get()) {
-    runtime().Trace(
-        {{"ev", "phase"},
-         {"name", "init"},
-         {"detail", fmt::format("level {}, {}, attempt {}", VANTREL::LevelManager::s_lvlCount + 1,
-                                level->currentTemplatePath().empty() ? "no template"
-                                                                     : level->currentTemplatePath(),
-                                VANTREL::LevelManager::s_attemptCount)}});
-  }
-  if (_OnGameInit_SO_Void) _OnGameInit_SO_Void->Raise();
+  engine::Runtime& rt = runtime();
+  const VANTREL::LevelManager* level = LevelManager(rt);
+  const std::string& path = level->currentTemplatePath();
+  rt.Trace(
+      {{"ev", "phase"},
+       {"name", "init"},
+       {"detail", fmt::format("level {}, {}, attempt {}", VANTREL::LevelManager::s_lvlCount(rt) + 1,
+                              path.empty() ? "no template" : path,
+                              VANTREL::LevelManager::s_attemptCount(rt))}});
+  _OnGameInit_SO_Void->Raise();
 }
 
 }  // namespace VANTREL

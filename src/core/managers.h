@@ -1,9 +1,13 @@
 #pragma once
 
 #include "core/channels/event_channel.h"
+#include "core/game_session.h"
 #include "platform/runtime/component.h"
-#include "platform/runtime/handle.h"
 #include "platform/runtime/routine.h"
+
+namespace engine {
+class Runtime;
+}
 
 namespace VANTREL {
 
@@ -14,19 +18,32 @@ class UpgradeManager;
 class AssembleManager;
 class SpawnedObjectsParent;
 
-// The registry of the game scene's managers: at creation it finds them, keeps them in the
-// statics through which the rest of the game reaches them, and initialises them in a fixed
-// order; one frame later it raises the game-init channel.
+// The registry of the game scene's managers: when it wakes it finds them, keeps them in the
+// run's session, through which the rest of the game reaches them, and initialises them in a fixed
+// order; one frame later it raises the game-init channel. A manager it cannot find stops the boot
+// with a message naming it.
 class Managers : public engine::Component {
  public:
-  static inline engine::Handle<VANTREL::GameManager> GameManager;
-  static inline engine::Handle<VANTREL::LevelManager> LevelManager;
-  static inline engine::Handle<VANTREL::CoinManager> CoinManager;
-  static inline engine::Handle<VANTREL::UpgradeManager> UpgradeManager;
-  static inline engine::Handle<VANTREL::AssembleManager> AttackingUIManager;
-  static inline engine::Handle<VANTREL::SpawnedObjectsParent> SpawnedObjectsParent;
+  static VANTREL::GameManager* GameManager(engine::Runtime& runtime) {
+    return GameSession::Of(runtime).gameManager.Get();
+  }
+  static VANTREL::LevelManager* LevelManager(engine::Runtime& runtime) {
+    return GameSession::Of(runtime).levelManager.Get();
+  }
+  static VANTREL::CoinManager* CoinManager(engine::Runtime& runtime) {
+    return GameSession::Of(runtime).coinManager.Get();
+  }
+  static VANTREL::UpgradeManager* UpgradeManager(engine::Runtime& runtime) {
+    return GameSession::Of(runtime).upgradeManager.Get();
+  }
+  static VANTREL::AssembleManager* AttackingUIManager(engine::Runtime& runtime) {
+    return GameSession::Of(runtime).attackingUIManager.Get();
+  }
+  static VANTREL::SpawnedObjectsParent* SpawnedObjectsParent(engine::Runtime& runtime) {
+    return GameSession::Of(runtime).spawnedObjectsParent.Get();
+  }
 
-  explicit Managers(VoidEventChannel_SO* onGameInit) : _OnGameInit_SO_Void(onGameInit) {}
+  explicit Managers(VoidEventChannel_SO& onGameInit) : _OnGameInit_SO_Void(&onGameInit) {}
 
   // Clears the spawned race objects, then initialises the level, coins, game flow, upgrades and
   // the fire panel, each to completion, in this order; the game-init raise follows one frame

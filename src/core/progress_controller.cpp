@@ -7,7 +7,6 @@
 #include "core/level.h"
 #include "core/level_manager.h"
 #include "core/managers.h"
-#include "core/skipped_step.h"
 #include "platform/runtime/game_object.h"
 #include "platform/tween/tween_manager.h"
 #include "platform/ui/slider.h"
@@ -15,38 +14,32 @@
 
 namespace VANTREL {
 
-ProgressController::ProgressController(engine::Slider& lvlProgressSlider, engine::Text& attemptTxt)
-    : _lvlProgressSlider(lvlProgressSlider), _attemptTxt(attemptTxt) {}
+ProgressController::ProgressController(engine::tween::TweenManager& tweens,
+                                       engine::Slider& lvlProgressSlider, engine::Text& attemptTxt)
+    : tweens_(&tweens), _lvlProgressSlider(lvlProgressSlider), _attemptTxt(attemptTxt) {}
 
 void ProgressController::Init() {
   if (engine::Slider* bar = _lvlProgressSlider.Get()) {
-    if (LevelManager::s_IsBonusLvl) {
+    if (LevelManager::s_IsBonusLvl(runtime())) {
       Extentions::Hide(bar->gameObject());
     } else {
       Extentions::Show(bar->gameObject());
     }
   }
   if (engine::Text* label = _attemptTxt.Get()) {
-    label->SetText("ATTEMPT: " + std::to_string(LevelManager::s_attemptCount));
+    label->SetText("ATTEMPT: " + std::to_string(LevelManager::s_attemptCount(runtime())));
   }
 }
 
 void ProgressController::SetProgress(float totalScore) {
   engine::Slider* bar = _lvlProgressSlider.Get();
   if (!bar) return;
-  const VANTREL::LevelManager* levels = Managers::LevelManager.Get();
-  const Level* level = levels ? levels->_currentLvl.Get() : nullptr;
+  const Level* level = Managers::LevelManager(runtime())->_currentLvl.Get();
   const float total = level ? level->TotalBaseScoreInLvl : 0.0f;
   const float t = total == 0.0f ? 0.0f : std::clamp(totalScore / total, 0.0f, 1.0f);
   const float target = bar->minValue() + (bar->maxValue() - bar->minValue()) * t;
-  auto* tweens = engine::tween::TweenManager::Of(runtime());
-  if (!tweens) {
-    ReportSkippedOnce("ProgressController.SetProgress", "no tween manager; the bar jumps");
-    bar->SetValue(target);
-    return;
-  }
   engine::Handle<engine::Slider> handle(bar);
-  tweens
+  tweens_
       ->To([handle] { return handle ? handle->value() : 0.0f; },
            [handle](float v) {
              if (handle) handle->SetValue(v);

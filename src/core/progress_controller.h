@@ -6,6 +6,9 @@
 namespace engine {
 class Slider;
 class Text;
+namespace tween {
+class TweenManager;
+}
 }  // namespace engine
 
 namespace VANTREL {
@@ -13,7 +16,8 @@ namespace VANTREL {
 // The level's progress bar and the attempt label.
 class ProgressController : public engine::Component {
  public:
-  ProgressController(engine::Slider& lvlProgressSlider, engine::Text& attemptTxt);
+  ProgressController(engine::tween::TweenManager& tweens, engine::Slider& lvlProgressSlider,
+                     engine::Text& attemptTxt);
 
   // Response to the game-init channel: the bar is hidden in a bonus level and shown otherwise;
   // the label reads "ATTEMPT: N".
@@ -25,6 +29,7 @@ class ProgressController : public engine::Component {
   void OnTimeComplete();
 
  private:
+  engine::tween::TweenManager* tweens_;
   engine::Handle<engine::Slider> _lvlProgressSlider;
   engine::Handle<engine::Text> _attemptTxt;
 };

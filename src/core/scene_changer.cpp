@@ -1,39 +1,34 @@
 #include "core/scene_changer.h"
 
-#include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
+#include "platform/runtime/scene_instance.h"
 #include "platform/services/sdk.h"
 #include "platform/ui/slider.h"
 
 namespace VANTREL {
 
-SceneChanger::SceneChanger(engine::Slider* slider) : loadingSlider(slider) {}
+SceneChanger::SceneChanger(engine::PublisherSdk& sdk, engine::Slider* slider)
+    : sdk_(&sdk), loadingSlider(slider) {}
 
-SceneChanger* SceneChanger::instance() {
-  if (!_instance) {
-    if (engine::Runtime* runtime = engine::Runtime::Current()) {
-      _instance.Reset(runtime->scene().FindObjectOfType<SceneChanger>());
-    }
-  }
-  return _instance.Get();
+SceneChanger* SceneChanger::instance(engine::Runtime& runtime) {
+  return engine::SceneInstance<SceneChanger>(runtime);
+}
+
+void SceneChanger::SetInstance(engine::Runtime& runtime, SceneChanger* value) {
+  engine::SetSceneInstance(runtime, value);
 }
 
 void SceneChanger::Awake() {
-  if (!instance()) SetInstance(this);
+  if (!instance(runtime())) SetInstance(runtime(), this);
   runtime().time().targetFrameRate = 60;
   CallPublisherSdkInitialization();
 }
 
 void SceneChanger::CallPublisherSdkInitialization() {
-  auto* sdk = runtime().GetService<engine::PublisherSdk>();
-  if (!sdk) {
-    engine::log::Error("boot: no publisher SDK service; the game scene is never loaded");
-    return;
-  }
-  sdk->SetReadyCallback([self = engine::Handle<SceneChanger>(this)] {
+  sdk_->SetReadyCallback([self = engine::Handle<SceneChanger>(this)] {
     if (self) self->OnPublisherSdkReady();
   });
-  sdk->Initialize();
+  sdk_->Initialize();
 }
 
 void SceneChanger::OnPublisherSdkReady() {

@@ -6,8 +6,10 @@
 #include "platform/runtime/routine.h"
 
 namespace engine {
+class PublisherSdk;
+class Runtime;
 class Slider;
-}
+}  // namespace engine
 
 namespace VANTREL {
 
@@ -16,13 +18,12 @@ namespace VANTREL {
 class SceneChanger : public engine::Component {
  public:
   static constexpr int kGameSceneIndex = 1;
-  static inline engine::Handle<SceneChanger> _instance;
 
-  // The boot component, found in the loaded scene once and cached.
-  static SceneChanger* instance();
-  static void SetInstance(SceneChanger* value) { _instance.Reset(value); }
+  // The run's boot component, found in the loaded scene once and cached.
+  static SceneChanger* instance(engine::Runtime& runtime);
+  static void SetInstance(engine::Runtime& runtime, SceneChanger* value);
 
-  explicit SceneChanger(engine::Slider* loadingSlider = nullptr);
+  explicit SceneChanger(engine::PublisherSdk& sdk, engine::Slider* loadingSlider = nullptr);
 
   // Registers the ready callback, then initialises the SDK, in that order.
   void CallPublisherSdkInitialization();
@@ -39,6 +40,7 @@ class SceneChanger : public engine::Component {
  private:
   engine::Routine LoadYourAsyncScene();
 
+  engine::PublisherSdk* sdk_;
   engine::Handle<engine::Slider> loadingSlider;
 };
 

@@ -2,8 +2,13 @@
 
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/scene.h"
+#include "platform/runtime/transform.h"
 
 namespace VANTREL {
+
+void SpawnedObjectsParent::Awake() {
+  GameSession::Of(runtime()).spawnedObjectsTransform.Reset(&transform());
+}
 
 void SpawnedObjectsParent::Init() {
   // Copied: the children stay listed until the frame ends, but keep the walk independent.

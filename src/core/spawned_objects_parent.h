@@ -1,21 +1,28 @@
 #pragma once
 
+#include "core/game_session.h"
 #include "platform/runtime/component.h"
-#include "platform/runtime/handle.h"
-#include "platform/runtime/transform.h"
+
+namespace engine {
+class Runtime;
+class Transform;
+}  // namespace engine
 
 namespace VANTREL {
 
 // Marks where the race track and the cars are created, and clears them for the next level.
 class SpawnedObjectsParent : public engine::Component {
  public:
-  static inline engine::Handle<engine::Transform> _trans;
+  // The parent of the spawned race objects in this run.
+  static engine::Transform* _trans(engine::Runtime& runtime) {
+    return GameSession::Of(runtime).spawnedObjectsTransform.Get();
+  }
 
   // Destroys every direct child (removed at the end of the frame).
   void Init();
 
  protected:
-  void Awake() override { _trans.Reset(&transform()); }
+  void Awake() override;
 };
 
 }  // namespace VANTREL

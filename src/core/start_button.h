@@ -8,7 +8,7 @@ namespace VANTREL {
 // The tappable start object: a tap hides it, closes the upgrade panel and starts the level.
 class StartButton : public engine::Component {
  public:
-  explicit StartButton(VoidEventChannel_SO* onGameStart) : _OnGameStartEvent(onGameStart) {}
+  explicit StartButton(VoidEventChannel_SO& onGameStart) : _OnGameStartEvent(&onGameStart) {}
 
   void OnTap() override;
 

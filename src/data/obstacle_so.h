@@ -4,6 +4,15 @@
 
 namespace VANTREL {
 
+// The car-power upgrade as the obstacle kinds see it: the factor on every base value.
+class CarPower {
+ public:
+  virtual float GetPowerMultiplier() const = 0;
+
+ protected:
+  ~CarPower() = default;
+};
+
 // One kind of obstacle: its base value, its entry in the level's tally and what is fired into
 // the car for it. Shared for the whole run.
 class Obstacle_SO {
@@ -14,8 +23,14 @@ class Obstacle_SO {
   std::string ProjectilePrefab;  // template fired into the car
   float Value = 0.0f;            // base value of one object
 
+  // The run's car-power upgrade, bound once it exists; it must outlive the kind. A kind that no
+  // car power multiplies (the content check) counts at its base value.
+  const CarPower* carPower = nullptr;
+
   // The car-power multiplier times Value: what the hole scores and the tally is worth.
-  float GetCalculatedValue() const;
+  float GetCalculatedValue() const {
+    return (carPower ? carPower->GetPowerMultiplier() : 1.0f) * Value;
+  }
 };
 
 }  // namespace VANTREL

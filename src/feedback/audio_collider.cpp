@@ -6,8 +6,8 @@
 namespace VANTREL {
 
 void AudioCollider::OnTriggerEnter(engine::Collider& /*other*/) {
-  if (AudioManager* audio = AudioManager::instance()) audio->FallInHole();
-  if (CustomHaptic* haptic = CustomHaptic::instance()) haptic->SoftButton();
+  if (AudioManager* audio = AudioManager::instance(runtime())) audio->FallInHole();
+  if (CustomHaptic* haptic = CustomHaptic::instance(runtime())) haptic->SoftButton();
 }
 
 }  // namespace VANTREL

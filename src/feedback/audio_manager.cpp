@@ -3,24 +3,18 @@
 #include "feedback/custom_haptic.h"
 #include "platform/audio/audio_source.h"
 #include "platform/runtime/runtime.h"
+#include "platform/runtime/scene_instance.h"
 #include "platform/store/preference_store.h"
 
 namespace VANTREL {
 
-engine::Handle<AudioManager> AudioManager::_instance;
-
-AudioManager* AudioManager::instance() {
-  if (AudioManager* cached = _instance.Get()) return cached;
-  engine::Runtime* runtime = engine::Runtime::Current();
-  if (!runtime) return nullptr;
-  _instance.Reset(runtime->scene().FindObjectOfType<AudioManager>());
-  return _instance.Get();
+AudioManager* AudioManager::instance(engine::Runtime& runtime) {
+  return engine::SceneInstance<AudioManager>(runtime);
 }
 
 void AudioManager::Awake() {
   audioSource_.Reset(GetComponent<engine::AudioSource>());
-  const auto* prefs = runtime().GetService<engine::PreferenceStore>();
-  isAudioOn = !prefs || prefs->GetInt("Sound", 1) != 0;
+  isAudioOn = prefs_->GetInt("Sound", 1) != 0;
 }
 
 void AudioManager::Start() {
@@ -32,7 +26,7 @@ void AudioManager::Cue(std::string_view name, const Clip& clip, float volume, bo
   runtime().Trace({{"ev", "sound"}, {"cue", name}});
   if (engine::AudioSource* source = audioSource_.Get()) source->PlayOneShot(clip, volume);
   if (!softHaptic) return;
-  if (CustomHaptic* haptic = CustomHaptic::instance()) haptic->SoftButton();
+  if (CustomHaptic* haptic = CustomHaptic::instance(runtime())) haptic->SoftButton();
 }
 
 void AudioManager::FallInHole() {

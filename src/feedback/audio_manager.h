@@ -8,7 +8,9 @@
 
 namespace engine {
 class AudioSource;
-}
+class PreferenceStore;
+class Runtime;
+}  // namespace engine
 
 namespace VANTREL {
 
@@ -20,8 +22,12 @@ class AudioManager : public engine::Component {
  public:
   using Clip = engine::ClipRef;
 
-  // The cached instance; searches the loaded scene when the cache is empty or was destroyed.
-  static AudioManager* instance();
+  // The run's sound manager: found in its scene once and kept until it is destroyed (then looked
+  // up again). None in a scene without one.
+  static AudioManager* instance(engine::Runtime& runtime);
+
+  // The "Sound" switch is read from prefs when the manager is made.
+  explicit AudioManager(const engine::PreferenceStore& prefs) : prefs_(&prefs) {}
 
   // Clips and one-shot volumes (0..1), editor-set.
   Clip _fallInHole, _outFromHole, _button, _count3, _count2, _count1, _go, _carAssemmble,
@@ -68,6 +74,7 @@ class AudioManager : public engine::Component {
   void Start() override;
 
  private:
+  const engine::PreferenceStore* prefs_;
   void Cue(std::string_view name, const Clip& clip, float volume, bool softHaptic);
 
   engine::Handle<engine::AudioSource> audioSource_;

@@ -122,9 +122,10 @@ bool LoadAudioManagerData(AudioManager& manager, const std::filesystem::path& fi
   return sounds.ok();
 }
 
-AudioManager& AddAudioManager(engine::GameObject& object, const std::filesystem::path& file) {
+AudioManager& AddAudioManager(engine::GameObject& object, const std::filesystem::path& file,
+                              const engine::PreferenceStore& prefs) {
   if (!object.GetComponent<engine::AudioSource>()) object.AddComponent<engine::AudioSource>();
-  auto& manager = object.AddComponent<AudioManager>();
+  auto& manager = object.AddComponent<AudioManager>(prefs);
   LoadAudioManagerData(manager, file);
   return manager;
 }

@@ -16,7 +16,9 @@ namespace VANTREL {
 // Returns false when anything was wrong.
 bool LoadAudioManagerData(AudioManager& manager, const std::filesystem::path& file);
 
-// Adds a sound source and an AudioManager to the object and loads the data above.
-AudioManager& AddAudioManager(engine::GameObject& object, const std::filesystem::path& file);
+// Adds a sound source and an AudioManager (on the run's preference store) to the object and loads
+// the data above.
+AudioManager& AddAudioManager(engine::GameObject& object, const std::filesystem::path& file,
+                              const engine::PreferenceStore& prefs);
 
 }  // namespace VANTREL

@@ -1,36 +1,27 @@
 #include "feedback/custom_haptic.h"
 
 #include "platform/runtime/runtime.h"
+#include "platform/runtime/scene_instance.h"
 #include "platform/store/preference_store.h"
 
 namespace VANTREL {
 
-engine::Handle<CustomHaptic> CustomHaptic::_instance;
-
-CustomHaptic* CustomHaptic::instance() {
-  if (CustomHaptic* cached = _instance.Get()) return cached;
-  engine::Runtime* runtime = engine::Runtime::Current();
-  if (!runtime) return nullptr;
-  _instance.Reset(runtime->scene().FindObjectOfType<CustomHaptic>());
-  return _instance.Get();
+CustomHaptic* CustomHaptic::instance(engine::Runtime& runtime) {
+  return engine::SceneInstance<CustomHaptic>(runtime);
 }
 
 bool CustomHaptic::isAndroidPlayer() const {
-  const auto* haptics = runtime().GetService<engine::Haptics>();
-  return haptics ? haptics->runsOnAndroid() : engine::RunsOnAndroid();
+  return haptics_->runsOnAndroid();
 }
 
 void CustomHaptic::Awake() {
-  auto* prefs = runtime().GetService<engine::PreferenceStore>();
-  if (!prefs || prefs->GetInt("FirstTimeHaptic", 0) != 0) return;
-  prefs->SetInt("FirstTimeHaptic", 1);
-  if (isAndroidPlayer()) prefs->SetInt("Haptic", 0);
+  if (prefs_->GetInt("FirstTimeHaptic", 0) != 0) return;
+  prefs_->SetInt("FirstTimeHaptic", 1);
+  if (isAndroidPlayer()) prefs_->SetInt("Haptic", 0);
 }
 
 engine::Haptics* CustomHaptic::Enabled() const {
-  const auto* prefs = runtime().GetService<engine::PreferenceStore>();
-  if (prefs && prefs->GetInt("Haptic", 1) == 0) return nullptr;
-  return runtime().GetService<engine::Haptics>();
+  return prefs_->GetInt("Haptic", 1) == 0 ? nullptr : haptics_;
 }
 
 void CustomHaptic::OneShot(engine::HapticKind kind) const {

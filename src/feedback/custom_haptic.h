@@ -4,14 +4,24 @@
 #include "platform/runtime/handle.h"
 #include "platform/services/haptics.h"
 
+namespace engine {
+class PreferenceStore;
+class Runtime;
+}  // namespace engine
+
 namespace VANTREL {
 
 // The game's one door to the haptic motor: nine one-shot kinds and a continuous haptic, all
 // behind the persisted "Haptic" switch, which is read again on every request. One per scene.
 class CustomHaptic : public engine::Component {
  public:
-  // The cached instance; searches the loaded scene when the cache is empty or was destroyed.
-  static CustomHaptic* instance();
+  // The run's haptic door: found in its scene once and kept until it is destroyed (then looked
+  // up again). None in a scene without one.
+  static CustomHaptic* instance(engine::Runtime& runtime);
+
+  // The switch lives in prefs; requests go to the platform's haptics.
+  CustomHaptic(engine::PreferenceStore& prefs, engine::Haptics& haptics)
+      : prefs_(&prefs), haptics_(&haptics) {}
 
   bool isAndroidPlayer() const;
 
@@ -37,7 +47,8 @@ class CustomHaptic : public engine::Component {
   engine::Haptics* Enabled() const;
   void OneShot(engine::HapticKind kind) const;
 
-  static engine::Handle<CustomHaptic> _instance;
+  engine::PreferenceStore* prefs_;
+  engine::Haptics* haptics_;
 };
 
 }  // namespace VANTREL

@@ -2,12 +2,23 @@
 
 #include <cstdint>
 
+#include "core/game_session.h"
+#include "platform/runtime/component.h"
+
+namespace engine {
+class Runtime;
+}
+
 namespace VANTREL {
 
-// The player's coin balance, one value for the whole process. Only the balance lives here so far:
-// loading it, paying and spending, and the on-screen counter arrive with the coins work.
-struct CoinManager {
-  static inline std::int32_t s_coin = 0;
+// The player's coin balance and its counter.
+class CoinManager : public engine::Component {
+ public:
+  // The run's coin balance.
+  static std::int32_t& s_coin(engine::Runtime& runtime) { return GameSession::Of(runtime).s_coin; }
+
+  // Third step of the registry's initialisation: loads and shows the balance.
+  void Init();
 };
 
 }  // namespace VANTREL

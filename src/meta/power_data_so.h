@@ -1,18 +1,19 @@
 #pragma once
 
+#include "data/obstacle_so.h"
 #include "meta/upgrade_data_so.h"
 
 namespace VANTREL {
 
 // Car-power upgrade: the factor on every swallowed object's value per level, saved under
 // "PowerUpgrade".
-class PowerData_SO : public UpgradeData_SO<PowerData> {
+class PowerData_SO final : public UpgradeData_SO<PowerData>, public CarPower {
  public:
   PowerData_SO(UpgradeTable<PowerData> table, engine::PreferenceStore& prefs);
 
   void Init() override;
   // The value factor at the current level.
-  float GetPowerMultiplier() const;
+  float GetPowerMultiplier() const override;
 
  protected:
   void SavePrefrence() override;

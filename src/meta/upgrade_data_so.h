@@ -38,8 +38,10 @@ class UpgradeData_SO {
     SavePrefrence();
   }
 
-  // Equality is enough.
-  bool HasEnoughMoney() const { return CoinManager::s_coin >= GetPrice(); }
+  // The run's coin balance covers the price; equality is enough.
+  bool HasEnoughMoney(engine::Runtime& runtime) const {
+    return CoinManager::s_coin(runtime) >= GetPrice();
+  }
   bool IsUpgradesAvailable() const { return currentlvl < LevelCount() - 1; }
   // The price of the next level; at the last level, that record's price all the same.
   int GetPrice() const { return Current().PriceToUpgrade; }

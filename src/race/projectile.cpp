@@ -1,7 +1,6 @@
 #include "race/projectile.h"
 
 #include "core/helper.h"
-#include "core/skipped_step.h"
 #include "feedback/audio_manager.h"
 #include "feedback/custom_haptic.h"
 #include "platform/runtime/game_object.h"
@@ -16,12 +15,13 @@ namespace {
 
 // A uniform point inside the unit sphere, drawn from the game's seeded generator so that a
 // seeded run lands every shot at the same place.
-glm::vec3 RandomInsideUnitSphere() {
+glm::vec3 RandomInsideUnitSphere(engine::Random& random) {
   // Rejection from the enclosing cube accepts more than half of the draws; the bound only
   // guards against a generator that never lands inside.
   for (int attempt = 0; attempt < 64; ++attempt) {
-    const glm::vec3 p(Helper::RandomFloat(-1.0f, 1.0f), Helper::RandomFloat(-1.0f, 1.0f),
-                      Helper::RandomFloat(-1.0f, 1.0f));
+    const glm::vec3 p(Helper::RandomFloat(random, -1.0f, 1.0f),
+                      Helper::RandomFloat(random, -1.0f, 1.0f),
+                      Helper::RandomFloat(random, -1.0f, 1.0f));
     if (glm::dot(p, p) <= 1.0f) return p;
   }
   return glm::vec3(0.0f);
@@ -30,29 +30,12 @@ glm::vec3 RandomInsideUnitSphere() {
 }  // namespace
 
 void Projectile::OnSpawn(glm::vec3 endPos, float time) {
-  const glm::vec3 r = RandomInsideUnitSphere();
-  if (AudioManager* audio = AudioManager::instance()) {
-    audio->OutFromHole();
-  } else {
-    ReportSkippedOnce("Projectile.OnSpawn: sound",
-                      "no AudioManager in the scene; shots are silent");
-  }
-  if (CustomHaptic* haptic = CustomHaptic::instance()) {
-    haptic->SoftButton();
-  } else {
-    ReportSkippedOnce("Projectile.OnSpawn: haptic", "no CustomHaptic in the scene; no shot haptic");
-  }
+  const glm::vec3 r = RandomInsideUnitSphere(runtime().random());
+  if (AudioManager* audio = AudioManager::instance(runtime())) audio->OutFromHole();
+  if (CustomHaptic* haptic = CustomHaptic::instance(runtime())) haptic->SoftButton();
 
   const glm::vec3 landing = endPos + kLandingSpread * r;
-  auto* tweens = engine::tween::TweenManager::Of(runtime());
-  if (!tweens) {
-    // Without tweens the shot still arrives and goes, so nothing is left lying in the scene.
-    ReportSkippedOnce("Projectile.OnSpawn: tweens", "no tween manager; shots land at once");
-    transform().SetPosition(landing);
-    scene().Destroy(gameObject());
-    return;
-  }
-  engine::tween::Jump(*tweens, transform(), landing, kJumpPower, 1, time)
+  engine::tween::Jump(*tweens_, transform(), landing, kJumpPower, 1, time)
       .SetEase(engine::tween::Ease::InSine)
       .OnComplete([this] { scene().Destroy(gameObject()); });
 }

@@ -4,12 +4,18 @@
 
 #include "platform/runtime/component.h"
 
+namespace engine::tween {
+class TweenManager;
+}
+
 namespace VANTREL {
 
 // What one shot fires out of the hole into the player's car. It lives for one flight and
 // destroys its own scene object when it lands.
 class Projectile : public engine::Component {
  public:
+  explicit Projectile(engine::tween::TweenManager& tweens) : tweens_(&tweens) {}
+
   // How far from the target the landing point may lie, and the height of the jump.
   static constexpr float kLandingSpread = 0.7f;
   static constexpr float kJumpPower = 1.3f;
@@ -17,6 +23,9 @@ class Projectile : public engine::Component {
   // Plays the out-of-hole sound and a soft haptic, then jumps to a random point within
   // kLandingSpread of endPos in `time` seconds and destroys the object on landing.
   void OnSpawn(glm::vec3 endPos, float time);
+
+ private:
+  engine::tween::TweenManager* tweens_;
 };
 
 }  // namespace VANTREL

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
 
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/log.h"
@@ -124,9 +125,12 @@ VANTREL::ChannelAsset* ChannelWiring::FindHolderChannel(std::string_view holder,
       if (b.instance == instance) return assets_.Find(b.channel);
     }
   }
-  engine::log::Error("the wiring table has no channel for {}.{}{}", holder, field,
-                     instance.empty() ? std::string() : fmt::format(" ({})", instance));
   return nullptr;
+}
+
+void ChannelWiring::ThrowNoChannel(std::string_view holder, std::string_view field) {
+  throw std::logic_error(
+      fmt::format("the wiring table has no channel of that class for {}.{}", holder, field));
 }
 
 std::vector<std::string> ChannelWiring::BindSceneResponses(engine::GameObject& host,

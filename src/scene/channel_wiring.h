@@ -43,12 +43,13 @@ class ChannelWiring {
   VANTREL::ChannelAssets& assets() { return assets_; }
   const std::vector<WiringRow>& rows() const { return rows_; }
 
-  // The channel asset held by holder's field (and kind, for per-kind holders); nullptr, with
-  // an error, when the table has none.
+  // The channel asset held by holder's field (and kind, for per-kind holders); never null. The
+  // table is checked when it is read, so a field it lacks is a mistake in the code that builds
+  // the scene: it throws std::logic_error naming the field.
   template <class T>
   T* HolderChannel(std::string_view holder, std::string_view field,
                    std::string_view instance = {}) const {
-    return dynamic_cast<T*>(FindHolderChannel(holder, field, instance));
+    return &CheckedChannel<T>(FindHolderChannel(holder, field, instance), holder, field);
   }
 
   // Adds to host, in table order, a listener for every scene response whose component is in
@@ -62,6 +63,14 @@ class ChannelWiring {
                              engine::Component& target) const;
 
  private:
+  template <class T>
+  static T& CheckedChannel(VANTREL::ChannelAsset* found, std::string_view holder,
+                           std::string_view field) {
+    auto* typed = dynamic_cast<T*>(found);
+    if (!typed) ThrowNoChannel(holder, field);
+    return *typed;
+  }
+  [[noreturn]] static void ThrowNoChannel(std::string_view holder, std::string_view field);
   VANTREL::ChannelAsset* FindHolderChannel(std::string_view holder, std::string_view field,
                                            std::string_view instance) const;
 

@@ -1,11 +1,21 @@
 #include "scene/collect_content.h"
 
+#include <stdexcept>
+
 namespace scene {
 
 std::vector<VANTREL::GrabbedItem> CollectContent::TallyEntries() const {
   std::vector<VANTREL::GrabbedItem> entries;
   for (const auto& kind : kinds) entries.push_back({kind.get(), 0});
   return entries;
+}
+
+void CollectContent::UseUpgrades(const engine::ResourceStore& resources,
+                                 engine::PreferenceStore& prefs) {
+  auto loaded = VANTREL::LoadUpgradeAssets(resources, prefs);
+  if (!loaded) throw std::runtime_error(loaded.error());
+  upgrades = std::move(loaded.value());
+  for (const auto& kind : kinds) kind->carPower = upgrades.power.get();
 }
 
 std::set<std::string> CollectContent::TemplateNames() const {

@@ -18,9 +18,13 @@ namespace scene {
 struct CollectContent {
   VANTREL::ObstacleCatalog catalog;
   std::vector<std::unique_ptr<VANTREL::Obstacle_SO>> kinds;  // kinds[i] has Index i
-  // The size, time and power data, made on the game's preference store when the game scene is
-  // built (their files are checked when the content loads).
+  // The size, time and power data on the run's save store (UseUpgrades); their files are
+  // checked when the content loads.
   VANTREL::UpgradeAssets upgrades;
+
+  // Makes the upgrade data on prefs (which must outlive the content) and lets every kind's value
+  // follow its car power. Throws std::runtime_error when the files no longer load.
+  void UseUpgrades(const engine::ResourceStore& resources, engine::PreferenceStore& prefs);
 
   // The level tally's entries: one per kind, in Index order.
   std::vector<VANTREL::GrabbedItem> TallyEntries() const;

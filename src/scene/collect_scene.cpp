@@ -15,9 +15,6 @@
 #include "collect/magnet_look.h"
 #include "collect/my_timer.h"
 #include "collect/score_trigger.h"
-#include "core/game_manager.h"
-#include "core/level_manager.h"
-#include "core/managers.h"
 #include "feedback/audio_collider.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/input/on_screen_joystick.h"
@@ -35,6 +32,7 @@
 #include "platform/tween/ui_shortcuts.h"
 #include "platform/ui/ui_factory.h"
 #include "scene/collect_content.h"
+#include "scene/collect_tuning.h"
 #include "scene/colour.h"
 #include "scene/game_content.h"
 #include "scene/hole_meshes.h"
@@ -51,25 +49,6 @@ using engine::GameObject;
 using engine::ui::Place;
 
 constexpr const char* kSizeUpNotice = "Notice/SizeUp";
-
-// The collect phase's editor-set values.
-struct Tuning {
-  // Trigger volumes of the hole, in its local units (they grow with it). The opening's radius
-  // is 0.575: the hand-over volume reaches past it, the fall zone just past it.
-  float holeCollRadius = 0.75f;
-  float fallZoneRadius = 0.62f;
-  float pullZoneRadius = 1.2f;
-  float magnetRadiusMultiplier = 3.2f;
-  float secForMagnet = 6.0f;
-  float speedMultiplier = 1.6f;
-  float timerForIncreasedSpeed = 8.0f;
-  int additionalTime = 15;
-  float wellDepth = 2.2f;  // down to the score trigger
-  // Until the race exists: the share of a level's value that wins it.
-  float shareToWinWithoutRace = 0.5f;
-  CameraDirector::Views views;
-  glm::vec3 cameraDamping{0.12f, 0.12f, 0.12f};
-};
 
 // The opening cut into the ground. Every body at the rim is tested against each edge it spans,
 // so the outline is as coarse as still looks round once the rim covers it: 20 points reach in
@@ -186,8 +165,9 @@ struct HudParts {
 };
 
 HoleParent& BuildHole(engine::Scene& scene, const ChannelWiring& wiring, const Field& field,
-                      CollectContent& collect, CameraDirector* camera, const Tuning& tuning,
+                      CollectContent& collect, CameraDirector& camera, const CollectTuning& tuning,
                       const HudParts& hud) {
+  auto& tweens = scene.runtime().RequireService<engine::tween::TweenManager>("the hole");
   // The dark well and the rim stay on the opening (HoleLook).
   GameObject& well = scene.CreateObject("HoleWell");
   Draw(well, engine::Mesh::Create(MakeHoleWell(tuning.wellDepth), "Hole well"),
@@ -230,9 +210,9 @@ HoleParent& BuildHole(engine::Scene& scene, const ChannelWiring& wiring, const F
   magnetParticles.velocityOverLifetime().enabled = true;
   magnetParticles.velocityOverLifetime().velocity = {0.0f, 0.6f, 0.0f};
   magnetObject.AddComponent<Magnet>(
-      &magnetParticles, &magnetVolume,
+      tweens, &magnetParticles, &magnetVolume,
       wiring.HolderChannel<Vector3EventChannel_SO>("Magnet", "_AttractObstacles"),
-      tuning.magnetRadiusMultiplier, tuning.secForMagnet);
+      tuning._radiusMultiplier, tuning._secForMagnet);
   magnetObject.AddComponent<MagnetLook>(&magnetVolume, &reach.transform(), reachFill, reachEdge,
                                         &magnetParticles);
 
@@ -259,28 +239,30 @@ HoleParent& BuildHole(engine::Scene& scene, const ChannelWiring& wiring, const F
   burst.emission().bursts = {{0.0f, 36}};
 
   auto& controller = go.AddComponent<HoleController>(HoleController::Setup{
-      wiring.HolderChannel<ColliderEventChannel_SO>("HoleController", "_ignoreColl_SO"),
+      tweens, wiring.HolderChannel<ColliderEventChannel_SO>("HoleController", "_ignoreColl_SO"),
       field.borders[0], field.borders[1], field.borders[2], field.borders[3], field.hole2D,
       field.ground2D, field.cutGround, field.flatGround, hud.joystick, collect.upgrades.size.get(),
-      tuning.speedMultiplier, tuning.timerForIncreasedSpeed, field.groundMesh});
+      tuning._speedMultiplier, tuning._timerForIncreasedSpeed, field.groundMesh});
   auto& parent = go.AddComponent<HoleParent>(HoleParent::Setup{
-      wiring.HolderChannel<FloatEventChannel_SO>("HoleParent", "_setTotalScore_float"),
-      wiring.HolderChannel<VoidEventChannel_SO>("HoleParent", "_OnCompleteTimeOrConsumedAll"),
-      collect.upgrades.size.get(), hud.controlTutorial, &effect, &burst, &controller, camera,
-      hud.timer, hud.growthFill, &holeColl, hud.notifications, kSizeUpNotice, field.layout,
-      tuning.shareToWinWithoutRace, &collect.upgrades});
-  if (hud.timer) hud.timer->SetHoleParent(&parent);
+      tweens, *wiring.HolderChannel<FloatEventChannel_SO>("HoleParent", "_setTotalScore_float"),
+      *wiring.HolderChannel<VoidEventChannel_SO>("HoleParent", "_OnCompleteTimeOrConsumedAll"),
+      *collect.upgrades.size, controller, camera, *hud.timer, *hud.growthFill, holeColl,
+      hud.controlTutorial, &effect, &burst, hud.notifications, kSizeUpNotice, field.layout,
+      tuning.shareToWinWithoutRace});
+  hud.timer->SetHoleParent(&parent);
   return parent;
 }
 
-CameraDirector* BuildCameraRig(engine::Scene& scene, CollectContent& collect,
-                               const Tuning& tuning) {
+CameraDirector& BuildCameraRig(engine::Scene& scene, CollectContent& collect,
+                               const CollectTuning& tuning) {
   GameObject& rig = scene.CreateObject("CameraRig");
   auto& camera = rig.AddComponent<engine::VirtualCamera>();
   camera.SetDamping(tuning.cameraDamping);
   camera.SetFieldOfView(CameraDirector::kRestingFieldOfView);
-  rig.transform().SetEulerAngles(tuning.views.initialRotations);
-  return &rig.AddComponent<CameraDirector>(&camera, collect.upgrades.size.get(), tuning.views);
+  rig.transform().SetEulerAngles(tuning.views._initialRotations);
+  return rig.AddComponent<CameraDirector>(
+      scene.runtime().RequireService<engine::tween::TweenManager>("the camera director"), camera,
+      *collect.upgrades.size, tuning.views);
 }
 
 // --- The HUD -----------------------------------------------------------------------------------
@@ -290,7 +272,8 @@ const glm::vec4 kHoleInk = Rgb(60, 46, 92);
 const glm::vec4 kGrow = Rgb(160, 120, 255);
 
 HudParts BuildHud(engine::Scene& scene, GameObject& canvas, CollectContent& collect,
-                  const Tuning& tuning) {
+                  const CollectTuning& tuning) {
+  auto& tweens = scene.runtime().RequireService<engine::tween::TweenManager>("the HUD");
   using engine::Image;
   using engine::ImageShape;
   HudParts hud;
@@ -326,7 +309,7 @@ HudParts BuildHud(engine::Scene& scene, GameObject& canvas, CollectContent& coll
                                       Place::At({0.0f, 0.5f}, {210.0f, 0.0f}, {200.0f, 90.0f}),
                                       "00:00", 62.0f, kInk);
   hud.timer = &pill.gameObject().AddComponent<MyTimer>(
-      &time, &clockFill, collect.upgrades.time.get(), tuning.additionalTime);
+      tweens, time, clockFill, *collect.upgrades.time, tuning._additionalTime);
   pill.gameObject().SetActive(false);
 
   // Between the hole's start and the start object: the text, and under it the finger.
@@ -343,12 +326,10 @@ HudParts BuildHud(engine::Scene& scene, GameObject& canvas, CollectContent& coll
   Image& finger = engine::ui::CreateImage(scene, "Finger", hint.gameObject(),
                                           Place::At({0.5f, 0.0f}, {-180.0f, 8.0f}, {86.0f, 86.0f}),
                                           Rgb(255, 255, 255, 0.95f), ImageShape::Circle);
-  if (auto* tweens = engine::tween::TweenManager::Of(scene.runtime())) {
-    engine::tween::AnchorPos(*tweens, *finger.rectTransform(), {180.0f, 8.0f}, 0.9f)
-        .SetEase(engine::tween::Ease::InOutSine)
-        .SetLoops(-1, engine::tween::LoopType::Yoyo)
-        .SetUpdate(true);
-  }
+  engine::tween::AnchorPos(tweens, *finger.rectTransform(), {180.0f, 8.0f}, 0.9f)
+      .SetEase(engine::tween::Ease::InOutSine)
+      .SetLoops(-1, engine::tween::LoopType::Yoyo)
+      .SetUpdate(true);
   hud.controlTutorial = &hint.gameObject();
 
   hud.notifications =
@@ -358,55 +339,22 @@ HudParts BuildHud(engine::Scene& scene, GameObject& canvas, CollectContent& coll
   return hud;
 }
 
-Tuning& CollectTuning() {
-  static Tuning tuning;
-  return tuning;
-}
-
 }  // namespace
 
-void BuildCollect(engine::Scene& scene, GameContent& content, GameObject& canvas) {
+HoleParent& BuildCollect(engine::Scene& scene, GameContent& content, GameObject& canvas) {
   CollectContent& collect = *content.collect;
-  if (!collect.upgrades.size) {
-    auto* resources = scene.runtime().GetService<engine::ResourceStore>();
-    auto* prefs = scene.runtime().GetService<engine::PreferenceStore>();
-    if (resources && prefs) {
-      auto upgrades = LoadUpgradeAssets(*resources, *prefs);
-      if (upgrades) {
-        collect.upgrades = std::move(upgrades.value());
-      } else {
-        engine::log::Error("{}", upgrades.error());
-      }
-    } else {
-      engine::log::Error("no resource or preference store: the hole has no upgrade data");
-    }
-  }
-  const Tuning& tuning = CollectTuning();
+  const CollectTuning& tuning = content.collectTuning;
   Field field = BuildField(scene, content.wiring);
-  CameraDirector* camera = BuildCameraRig(scene, collect, tuning);
+  CameraDirector& camera = BuildCameraRig(scene, collect, tuning);
   HudParts hud = BuildHud(scene, canvas, collect, tuning);
-  BuildHole(scene, content.wiring, field, collect, camera, tuning, hud);
-}
-
-void ConnectCollect(engine::Scene& scene, GameContent& content) {
-  HoleParent* hole = scene.FindObjectOfType<HoleParent>(true);
-  if (LevelManager* levels = scene.FindObjectOfType<LevelManager>(true)) {
-    levels->SetGrabbedItems(content.collect->TallyEntries());
-    if (HoleController* controller = scene.FindObjectOfType<HoleController>(true))
-      levels->SetHole(&controller->gameObject());
-    levels->SetEndOfCollection([handle = engine::Handle<HoleParent>(hole)] {
-      if (HoleParent* h = handle.Get()) h->OnCompleteTime();
-    });
-  }
-  if (GameManager* game = scene.FindObjectOfType<GameManager>(true)) {
-    game->_holeParent.Reset(hole);
-  }
+  return BuildHole(scene, content.wiring, field, collect, camera, tuning, hud);
 }
 
 void RegisterCollectTemplates(engine::TemplateRegistry& registry, const GameContent& content) {
   RegisterObstacleTemplates(registry, *content.collect, content.wiring);
   RegisterProjectileTemplates(registry, *content.collect);
-  registry.Register(kSizeUpNotice, [](engine::Scene& scene) -> GameObject& {
+  const CollectTuning& tuning = content.collectTuning;
+  registry.Register(kSizeUpNotice, [&tuning](engine::Scene& scene) -> GameObject& {
     GameObject& root = scene.CreateObject("SizeUpNotice");
     auto& rect = root.AddComponent<engine::RectTransform>();
     rect.SetSizeDelta({600.0f, 120.0f});
@@ -415,7 +363,9 @@ void RegisterCollectTemplates(engine::TemplateRegistry& registry, const GameCont
     text.outline = true;
     text.outlineColor = Rgb(92, 60, 160, 0.85f);
     text.outlineWidth = 6.0f;
-    root.AddComponent<FloatingNotice>();
+    root.AddComponent<FloatingNotice>(
+        scene.runtime().RequireService<engine::tween::TweenManager>("the size-up notice"),
+        tuning.sizeUpNoticeRise, tuning.sizeUpNoticeSeconds);
     return root;
   });
 }

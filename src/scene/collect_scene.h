@@ -6,6 +6,10 @@ class Scene;
 class TemplateRegistry;
 }  // namespace engine
 
+namespace VANTREL {
+class HoleParent;
+}
+
 namespace scene {
 
 struct GameContent;
@@ -13,11 +17,9 @@ struct GameContent;
 // The collect phase in the game scene: the field (flat and cut ground, borders, score trigger,
 // destructive surface), the hole with its trigger volumes, magnet, timer and look, the camera
 // rig and the HUD pieces (timer, growth fill, joystick, steering hint, notices). canvas is the
-// game's HUD canvas. Call before the managers are built.
-void BuildCollect(engine::Scene& scene, GameContent& content, engine::GameObject& canvas);
-
-// After the managers are built: the level tally's entries and the game manager's hole.
-void ConnectCollect(engine::Scene& scene, GameContent& content);
+// game's HUD canvas. Call before the managers are built; they refer to the hole it returns.
+VANTREL::HoleParent& BuildCollect(engine::Scene& scene, GameContent& content,
+                                  engine::GameObject& canvas);
 
 // The templates the collect phase creates at run time: every obstacle kind, what each kind
 // fires into the car, and the size-up notice. content must outlive the registry.

@@ -15,6 +15,8 @@
 #include "platform/render/primitives.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scene.h"
+#include "platform/services/haptics.h"
+#include "platform/store/preference_store.h"
 #include "platform/store/resource_store.h"
 #include "platform/ui/ui_factory.h"
 #include "scene/colour.h"
@@ -327,8 +329,8 @@ void BuildUi(engine::Scene& scene, engine::ParticleSystem& confetti, GameObject&
   controller.confetti = &confetti;
   controller.player = &player;
   Handle<DemoPanel> target(&controller);
-  button.onClick.AddListener([target] {
-    if (AudioManager* audio = AudioManager::instance()) audio->Button();
+  button.onClick.AddListener([target, &runtime = scene.runtime()] {
+    if (AudioManager* audio = AudioManager::instance(runtime)) audio->Button();
     if (DemoPanel* d = target.Get()) d->Fire();
   });
 }
@@ -342,10 +344,14 @@ void BuildDemoScene(engine::Scene& scene) {
   engine::ParticleSystem& confetti = BuildConfetti(scene, *player);
   BuildUi(scene, confetti, *player);
   // The game's sound and haptics, so the demo's button clicks like the game's.
-  if (auto* resources = scene.runtime().GetService<engine::ResourceStore>()) {
-    AddAudioManager(scene.CreateObject("AudioManager"), resources->root() / "audio" / "audio.json");
-    scene.CreateObject("CustomHaptic").AddComponent<CustomHaptic>();
-  }
+  engine::Runtime& runtime = scene.runtime();
+  auto& prefs = runtime.RequireService<engine::PreferenceStore>("the demo's sound");
+  AddAudioManager(scene.CreateObject("AudioManager"),
+                  runtime.RequireService<engine::ResourceStore>("the demo's sound").root() /
+                      "audio" / "audio.json",
+                  prefs);
+  scene.CreateObject("CustomHaptic")
+      .AddComponent<CustomHaptic>(prefs, runtime.RequireService<engine::Haptics>("the demo"));
 }
 
 }  // namespace VANTREL

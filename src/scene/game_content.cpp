@@ -77,6 +77,10 @@ engine::Result<std::unique_ptr<GameContent>> LoadGameContent(
       resources.LoadData("level_info"), ReadLevelInfos);
   if (!infos) return Out::Fail(infos.error());
   content->levelInfos = std::move(infos.value());
+  auto tuning =
+      engine::ReadDocument<CollectTuning>(resources.LoadData("collect_tuning"), ReadCollectTuning);
+  if (!tuning) return Out::Fail(tuning.error());
+  content->collectTuning = tuning.value();
   auto collect = LoadCollectContent(resources);
   if (!collect) return Out::Fail(collect.error());
   content->collect = std::move(collect.value());

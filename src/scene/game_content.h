@@ -11,6 +11,7 @@
 #include "platform/store/resource_store.h"
 #include "scene/channel_wiring.h"
 #include "scene/collect_content.h"
+#include "scene/collect_tuning.h"
 #include "scene/level_templates.h"
 
 namespace scene {
@@ -24,6 +25,7 @@ struct GameContent {
   std::map<std::string, VANTREL::Level_SO> levelInfos;  // data/level_info.json
   std::vector<LevelTemplate> levelTemplates;            // levels/<Levels|Bonus>/...
   std::unique_ptr<CollectContent> collect;              // data/obstacles.json, upgrade data
+  CollectTuning collectTuning;                          // data/collect_tuning.json
   std::filesystem::path audioData;  // audio/audio.json, read (and reported on) by the sound manager
 };
 

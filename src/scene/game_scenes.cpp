@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "collect/hole_parent.h"
 #include "core/black_screen_canvas.h"
 #include "core/game_manager.h"
 #include "core/level_manager.h"
@@ -14,6 +15,8 @@
 #include "core/too_difficult_panel.h"
 #include "feedback/audio_manager_data.h"
 #include "feedback/custom_haptic.h"
+#include "meta/coin_manager.h"
+#include "meta/upgrade_manager.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -22,7 +25,12 @@
 #include "platform/render/primitives.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
+#include "platform/services/haptics.h"
+#include "platform/services/sdk.h"
+#include "platform/store/preference_store.h"
+#include "platform/tween/tween_manager.h"
 #include "platform/ui/ui_factory.h"
+#include "race/assemble_manager.h"
 #include "scene/collect_scene.h"
 #include "scene/colour.h"
 #include "scene/game_content.h"
@@ -74,7 +82,9 @@ void BuildBoot(engine::Scene& scene) {
   engine::ui::CreateText(scene, "Loading Label", root,
                          Place::At({0.5f, 0.0f}, {0.0f, 400.0f}, {720.0f, 60.0f}), "Loading...",
                          40.0f, kInk);
-  scene.CreateObject("SceneChanger").AddComponent<SceneChanger>(&bar);
+  scene.CreateObject("SceneChanger")
+      .AddComponent<SceneChanger>(
+          scene.runtime().RequireService<engine::PublisherSdk>("the boot scene"), &bar);
 }
 
 // --- Game scene -------------------------------------------------------------------------------
@@ -85,6 +95,7 @@ struct GameSceneParts {
   GameManager::Panels panels;
   TooDifficultPanel* tooDifficultPanel = nullptr;
   engine::Text* levelLabel = nullptr;
+  HoleParent* hole = nullptr;
 };
 
 void BuildListenerHost(engine::Scene& scene) {
@@ -94,8 +105,12 @@ void BuildListenerHost(engine::Scene& scene) {
 }
 
 void BuildFeedback(engine::Scene& scene, const GameContent& content) {
-  AddAudioManager(scene.CreateObject("AudioManager"), content.audioData);
-  scene.CreateObject("CustomHaptic").AddComponent<CustomHaptic>();
+  engine::Runtime& runtime = scene.runtime();
+  auto& prefs = runtime.RequireService<engine::PreferenceStore>("the game's feedback");
+  AddAudioManager(scene.CreateObject("AudioManager"), content.audioData, prefs);
+  scene.CreateObject("CustomHaptic")
+      .AddComponent<CustomHaptic>(prefs,
+                                  runtime.RequireService<engine::Haptics>("the game's haptics"));
 }
 
 void BuildWorld(engine::Scene& scene, const ChannelWiring& wiring, GameSceneParts& parts) {
@@ -120,7 +135,7 @@ void BuildWorld(engine::Scene& scene, const ChannelWiring& wiring, GameScenePart
                                            engine::Material::Create("Start Pad", kAccent));
   start.AddComponent<engine::BoxCollider>(glm::vec3(1.0f, 2.0f, 1.0f));  // taps hit colliders
   start.AddComponent<StartButton>(
-      wiring.HolderChannel<VoidEventChannel_SO>("StartButton", "_OnGameStartEvent"));
+      *wiring.HolderChannel<VoidEventChannel_SO>("StartButton", "_OnGameStartEvent"));
   parts.startButton = &start;
 }
 
@@ -140,7 +155,9 @@ void BuildHud(engine::Scene& scene, GameObject& canvas, GameSceneParts& parts) {
   engine::Text& attempt = engine::ui::CreateText(
       scene, "Attempt Label", canvas, Place::At({0.5f, 1.0f}, {0.0f, -256.0f}, {600.0f, 60.0f}),
       "ATTEMPT: 1", 40.0f, kSoftInk);
-  canvas.AddComponent<ProgressController>(bar, attempt);
+  canvas.AddComponent<ProgressController>(
+      scene.runtime().RequireService<engine::tween::TweenManager>("the progress bar"), bar,
+      attempt);
 }
 
 void BuildTooDifficultPanel(engine::Scene& scene, GameObject& canvas, const ChannelWiring& wiring,
@@ -198,7 +215,9 @@ void BuildScreen(engine::Scene& scene, GameContent& content, GameSceneParts& par
   GameObject& root = canvas.gameObject();
   BuildHud(scene, root, parts);
   // Under the panels: the collect phase's world and HUD.
-  BuildCollect(scene, content, root);
+  parts.hole = &BuildCollect(scene, content, root);
+  // The fire panel (its registry entry).
+  scene.CreateObject("FirePanel", &root).AddComponent<AssembleManager>();
   BuildTooDifficultPanel(scene, root, wiring, parts);
   parts.panels = GameManager::Panels{
       &BuildResultPanel(scene, root, "Victory Panel", "Level complete!", "NEXT"),
@@ -209,24 +228,33 @@ void BuildScreen(engine::Scene& scene, GameContent& content, GameSceneParts& par
 
 void BuildManagers(engine::Scene& scene, GameContent& content, const GameSceneParts& parts) {
   const ChannelWiring& wiring = content.wiring;
+  engine::Runtime& runtime = scene.runtime();
   // The scene wakes as a whole once built, so the managers are all there when the registry
   // wakes and initialises them.
   GameObject& root = scene.CreateObject("Managers");
   root.AddComponent<Managers>(
-      wiring.HolderChannel<VoidEventChannel_SO>("Managers", "_OnGameInit_SO_Void"));
+      *wiring.HolderChannel<VoidEventChannel_SO>("Managers", "_OnGameInit_SO_Void"));
 
-  GameObject& game = scene.CreateObject("GameManager", &root);
-  game.AddComponent<GameManager>(
-      wiring.HolderChannel<BoolEventChannel_SO>("GameManager", "_OnGameFinish_SO_Bool"),
-      parts.panels, parts.startButton);
+  scene.CreateObject("GameManager", &root)
+      .AddComponent<GameManager>(
+          runtime.RequireService<engine::PublisherSdk>("the game manager"),
+          *wiring.HolderChannel<BoolEventChannel_SO>("GameManager", "_OnGameFinish_SO_Bool"),
+          parts.panels, *parts.startButton)
+      ._holeParent.Reset(parts.hole);
 
-  GameObject& levels = scene.CreateObject("LevelManager", &root);
-  auto& levelManager = levels.AddComponent<LevelManager>(
-      content.levelSequence,
-      wiring.HolderChannel<VoidEventChannel_SO>("LevelManager", "_OnReahLastBullet"));
-  levelManager.SetTooDifficultPanel(parts.tooDifficultPanel);
-  levelManager.SetLevelLabel(parts.levelLabel);
+  scene.CreateObject("LevelManager", &root)
+      .AddComponent<LevelManager>(LevelManager::Setup{
+          runtime.RequireService<engine::PreferenceStore>("the level manager"),
+          content.levelSequence, content.collect->TallyEntries(), parts.hole->transform(),
+          [hole = engine::Handle<HoleParent>(parts.hole)] {
+            if (HoleParent* h = hole.Get()) h->OnCompleteTime();
+          },
+          *parts.tooDifficultPanel, *parts.levelLabel,
+          wiring.HolderChannel<VoidEventChannel_SO>("LevelManager", "_OnReahLastBullet")});
 
+  scene.CreateObject("CoinManager", &root).AddComponent<CoinManager>();
+  scene.CreateObject("UpgradeManager", &root)
+      .AddComponent<UpgradeManager>(content.collect->upgrades);
   scene.CreateObject("SpawnedObjectsParent", &root).AddComponent<SpawnedObjectsParent>();
 }
 
@@ -243,6 +271,9 @@ void BindListeners(engine::Scene& scene, const ChannelWiring& wiring) {
 }  // namespace
 
 void RegisterGameScenes(engine::Runtime& runtime, GameContent& content) {
+  // The upgrade data lives on this run's save store from now on.
+  content.collect->UseUpgrades(runtime.RequireService<engine::ResourceStore>("the game scenes"),
+                               runtime.RequireService<engine::PreferenceStore>("the game scenes"));
   RegisterCollectTemplates(runtime.templates(), content);
   RegisterLevelTemplates(runtime.templates(), content.levelTemplates, content.wiring);
   runtime.RegisterScene(kBootSceneIndex, "Boot", {BuildBoot});
@@ -252,10 +283,7 @@ void RegisterGameScenes(engine::Runtime& runtime, GameContent& content) {
       kGameSceneIndex, "Game",
       {BuildListenerHost, [&content](engine::Scene& scene) { BuildFeedback(scene, content); },
        [&content, parts](engine::Scene& scene) { BuildScreen(scene, content, *parts); },
-       [&content, parts](engine::Scene& scene) {
-         BuildManagers(scene, content, *parts);
-         ConnectCollect(scene, content);
-       },
+       [&content, parts](engine::Scene& scene) { BuildManagers(scene, content, *parts); },
        [&content](engine::Scene& scene) { BindListeners(scene, content.wiring); }});
 }
 

@@ -9,6 +9,8 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/primitives.h"
 #include "platform/runtime/game_object.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/scene.h"
 #include "platform/runtime/transform.h"
 
 namespace scene {
@@ -75,8 +77,14 @@ KindLook MakeKindLook(const VANTREL::ObstacleKind& kind) {
   return look;
 }
 
-const KindLook& LookOf(const VANTREL::ObstacleKind& kind) {
-  static std::map<const VANTREL::ObstacleKind*, KindLook> looks;
+// Made once per kind and run: every object of the kind shares them. Each run keeps its own, so a
+// catalog loaded by another run (the content check) never meets a stale look.
+struct KindLooks {
+  std::map<const VANTREL::ObstacleKind*, KindLook> looks;
+};
+
+const KindLook& LookOf(engine::Runtime& runtime, const VANTREL::ObstacleKind& kind) {
+  auto& looks = runtime.State<KindLooks>().looks;
   auto it = looks.find(&kind);
   if (it == looks.end()) it = looks.emplace(&kind, MakeKindLook(kind)).first;
   return it->second;
@@ -85,7 +93,7 @@ const KindLook& LookOf(const VANTREL::ObstacleKind& kind) {
 }  // namespace
 
 engine::MeshRenderer& AddKindRenderer(engine::GameObject& go, const VANTREL::ObstacleKind& kind) {
-  const KindLook& look = LookOf(kind);
+  const KindLook& look = LookOf(go.scene().runtime(), kind);
   auto& renderer = go.AddComponent<engine::MeshRenderer>(look.mesh, nullptr);
   renderer.SetSharedMaterials(look.materials);
   return renderer;

@@ -6,10 +6,13 @@
 #include "collect/obstacle.h"
 #include "core/channels/event_listener.h"
 #include "platform/physics/constant_force.h"
+#include "platform/physics/physics_world.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/runtime/runtime.h"
 #include "platform/runtime/scene.h"
 #include "platform/runtime/templates.h"
+#include "platform/tween/tween_manager.h"
 #include "scene/channel_wiring.h"
 #include "scene/collect_content.h"
 #include "scene/kind_look.h"
@@ -62,8 +65,11 @@ engine::GameObject& BuildObstacle(engine::Scene& scene, const VANTREL::ObstacleK
   rb.SetKinematic(true);
   rb.SetAngularDrag(0.3f);
   auto& force = body.AddComponent<engine::ConstantForce>(forcePerMass * kind.mass);
-  auto& obstacle = body.AddComponent<VANTREL::Obstacle>(asset, &rb, &force);
-  auto& parent = root.AddComponent<VANTREL::ObstacleParent>(&obstacle);
+  engine::Runtime& runtime = scene.runtime();
+  auto& obstacle = body.AddComponent<VANTREL::Obstacle>(
+      runtime.RequireService<engine::PhysicsWorld>("an obstacle"), asset, &rb, &force);
+  auto& parent = root.AddComponent<VANTREL::ObstacleParent>(
+      runtime.RequireService<engine::tween::TweenManager>("an obstacle"), &obstacle);
 
   AddCollider(scene.CreateObject("Collider", &body), kind.collider);
   AddKindRenderer(body, kind);

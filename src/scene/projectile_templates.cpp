@@ -1,8 +1,10 @@
 #include "scene/projectile_templates.h"
 
 #include "collect/obstacle_catalog.h"
+#include "platform/runtime/runtime.h"
 #include "platform/runtime/scene.h"
 #include "platform/runtime/templates.h"
+#include "platform/tween/tween_manager.h"
 #include "race/projectile.h"
 #include "scene/collect_content.h"
 #include "scene/kind_look.h"
@@ -16,7 +18,8 @@ std::string ProjectileTemplateName(const VANTREL::ObstacleKind& kind) {
 engine::GameObject& BuildProjectile(engine::Scene& scene, const VANTREL::ObstacleKind& kind) {
   engine::GameObject& root = scene.CreateObject(kind.name);
   AddKindRenderer(root, kind);
-  root.AddComponent<VANTREL::Projectile>();
+  root.AddComponent<VANTREL::Projectile>(
+      scene.runtime().RequireService<engine::tween::TweenManager>("a projectile"));
   return root;
 }
 

@@ -29,6 +29,7 @@ std::vector<std::string> Play(int levels, const std::string& tag) {
   {
     HeadlessSession session(options);
     EXPECT_TRUE(session.ok());
+    session.Boot();
     AutoplayBot bot(session.runtime(), levels,
                     [&lines](const std::string& line) { lines.push_back(line); });
     // Ten minutes of game time is far more than the first levels take.

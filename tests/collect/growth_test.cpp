@@ -13,8 +13,8 @@ class GrowthTest : public GameTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(game.StartGame());
-    size = game.content->collect->upgrades.size.get();
-    fill = game.runtime.scene().Find("Game Canvas/Growth/Fill")->GetComponent<engine::Image>();
+    size = game.content().collect->upgrades.size.get();
+    fill = game.runtime().scene().Find("Game Canvas/Growth/Fill")->GetComponent<engine::Image>();
     game.TapStart();
   }
   float Scale() const { return game.hole->transform().localScale().x; }

@@ -23,14 +23,14 @@ TEST_F(GameTest, LevelOneEndsWithEveryObjectSwallowed) {
   }
   ASSERT_TRUE(hole->isTimeComplete())
       << game.Resting().size() << " objects left after " << frame << " frames";
-  EXPECT_EQ(VANTREL::Managers::LevelManager->_totalGrabbedCount, total);
+  EXPECT_EQ(VANTREL::Managers::LevelManager(game.runtime())->_totalGrabbedCount, total);
   EXPECT_EQ(game.trace.Count("phase", "collect_end"), 1);
   EXPECT_GT(hole->holeController()->cutCount(), 100);
   EXPECT_FALSE(hole->holeController()->isSteering());
   // Settled as won once the hole has shrunk back.
   game.Frames(60);
   EXPECT_EQ(game.trace.Count("phase", "finish"), 1);
-  EXPECT_TRUE(VANTREL::GameManager::s_isGameOver);
+  EXPECT_TRUE(VANTREL::GameManager::s_isGameOver(game.runtime()));
   EXPECT_FLOAT_EQ(hole->transform().localScale().x, 1.0f);
 
   // The victory panel's button starts the next level through the game's own flow: a fresh
@@ -41,18 +41,18 @@ TEST_F(GameTest, LevelOneEndsWithEveryObjectSwallowed) {
   for (int i = 0; i < 10 && game.trace.Count("phase", "init") < 2; ++i) game.Frames(1);
   game.Frames(2);
   ASSERT_EQ(game.trace.Count("phase", "init"), 2);
-  EXPECT_EQ(VANTREL::LevelManager::s_lvlCount, 1);
+  EXPECT_EQ(VANTREL::LevelManager::s_lvlCount(game.runtime()), 1);
   EXPECT_FALSE(hole->isTimeComplete());
   EXPECT_EQ(hole->totalScore(), 0.0f);
   EXPECT_EQ(hole->transform().position(), glm::vec3(0.0f));
-  auto* size = game.content->collect->upgrades.size.get();
+  auto* size = game.content().collect->upgrades.size.get();
   EXPECT_FLOAT_EQ(hole->transform().localScale().x, size->GetSizeBeforePlay());
   EXPECT_FLOAT_EQ(size->GetSizeWhileRunTime(), size->GetInitialSize());
   EXPECT_EQ(game.Resting().size(), static_cast<std::size_t>(game.level()->TotalObstacles));
-  EXPECT_EQ(VANTREL::Managers::LevelManager->_totalGrabbedCount, 0);
+  EXPECT_EQ(VANTREL::Managers::LevelManager(game.runtime())->_totalGrabbedCount, 0);
   game.TapStart();
   EXPECT_TRUE(hole->holeController()->isSteering());
-  EXPECT_TRUE(game.runtime.scene().Find("Game Canvas/Timer") != nullptr);
+  EXPECT_TRUE(game.runtime().scene().Find("Game Canvas/Timer") != nullptr);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ class LookTest : public testing::Test {
     if (!window) GTEST_SKIP() << "no offscreen GL context here: " << error;
     renderer = engine::GlRenderer::Create(error);
     ASSERT_TRUE(renderer) << error;
-    game = std::make_unique<Game>(*renderer, window->QueryScreen());
+    game = std::make_unique<BootedGame>(renderer.get(), window->QueryScreen());
   }
   void TearDown() override {
     game.reset();
@@ -47,8 +47,8 @@ class LookTest : public testing::Test {
   }
   // The frame's pixel where the main camera shows a world point.
   const std::uint8_t* PixelAt(const engine::Bitmap& frame, const glm::vec3& world) {
-    const glm::vec3 p = engine::Camera::main(game->runtime.scene())
-                            ->WorldToScreenPoint(world, game->frontEnd.screen());
+    const glm::vec3 p = engine::Camera::main(game->runtime().scene())
+                            ->WorldToScreenPoint(world, game->frontEnd().screen());
     const int x = std::clamp(static_cast<int>(p.x), 0, frame.width - 1);
     const int y = std::clamp(frame.height - 1 - static_cast<int>(p.y), 0, frame.height - 1);
     return frame.pixel(x, y);
@@ -56,7 +56,7 @@ class LookTest : public testing::Test {
 
   std::unique_ptr<engine::GlWindow> window;
   std::unique_ptr<engine::GlRenderer> renderer;
-  std::unique_ptr<Game> game;
+  std::unique_ptr<BootedGame> game;
 };
 
 TEST_F(LookTest, TheHoleIsDarkOnTheGroundWhileItSwallows) {

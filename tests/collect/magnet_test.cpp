@@ -61,7 +61,7 @@ TEST_F(MagnetTest, TwoStartsInARowEndWithTheFirstStartsTimer) {
   game.Seconds(2.0f);
   magnet->StartAttrating();  // the booster and the too-difficult claim, say
   EXPECT_FLOAT_EQ(volume->radius(), radius);
-  auto* tweens = engine::tween::TweenManager::Of(game.runtime);
+  auto* tweens = engine::tween::TweenManager::Of(game.runtime());
   EXPECT_TRUE(tweens->IsTweening(magnet->MagnetTweenId()));
   game.Seconds(seconds - 2.0f - 0.1f);
   EXPECT_TRUE(magnet->isOn());

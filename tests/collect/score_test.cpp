@@ -13,7 +13,7 @@ class ScoreTest : public GameTest {
  protected:
   void SetUp() override { ASSERT_TRUE(game.StartGame()); }
   int CountOf(const std::string& kind) const {
-    for (const auto& item : VANTREL::Managers::LevelManager->grabbedItems()) {
+    for (const auto& item : VANTREL::Managers::LevelManager(game.runtime())->grabbedItems()) {
       if (item.Obstacle_SO->name == kind) return item.Count;
     }
     return -1;
@@ -28,7 +28,7 @@ TEST_F(ScoreTest, CountsByKindOnlyWhatComesFromAnObstacle) {
   ASSERT_NE(trigger, nullptr);
   VANTREL::Obstacle* ball = game.AddObstacle("Ball", {-4.0f, 0.0f, -2.0f});
   VANTREL::Obstacle* bus = game.AddObstacle("Bus", {4.0f, 0.0f, -2.0f});
-  engine::Scene& scene = game.runtime.scene();
+  engine::Scene& scene = game.runtime().scene();
   // A collider whose parent carries no Obstacle, and one with no parent at all.
   engine::GameObject& stray = scene.CreateObject("Stray");
   auto& strayCollider =
@@ -52,7 +52,8 @@ TEST_F(ScoreTest, CountsByKindOnlyWhatComesFromAnObstacle) {
     trigger->OnTriggerEnter(*s.collider);
     EXPECT_EQ(CountOf("Ball"), s.balls) << s.what;
     EXPECT_EQ(CountOf("Bus"), s.buses) << s.what;
-    EXPECT_EQ(VANTREL::Managers::LevelManager->_totalGrabbedCount, s.total) << s.what;
+    EXPECT_EQ(VANTREL::Managers::LevelManager(game.runtime())->_totalGrabbedCount, s.total)
+        << s.what;
     EXPECT_FLOAT_EQ(game.hole->totalScore(), s.score) << s.what;
   }
   EXPECT_FALSE(game.hole->isTimeComplete());

@@ -11,7 +11,7 @@ class SpeedBoosterTest : public GameTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(game.StartGame());
-    size = game.content->collect->upgrades.size.get();
+    size = game.content().collect->upgrades.size.get();
     controller = game.hole->holeController();
     game.TapStart();
   }

@@ -14,14 +14,15 @@ class TimerTest : public GameTest {
  protected:
   // Level number 2 (one level won), with the time level whose length is 61 s.
   void SetUp() override {
-    game.prefs.SetInt("LevelCount", 1);
-    game.prefs.SetInt("TempLvl", 1);
-    game.prefs.SetInt("TimeUpgrade", 4);
+    game.prefs().SetInt("LevelCount", 1);
+    game.prefs().SetInt("TempLvl", 1);
+    game.prefs().SetInt("TimeUpgrade", 4);
     ASSERT_TRUE(game.StartGame());
     timer = game.Find<VANTREL::MyTimer>();
     ASSERT_NE(timer, nullptr);
-    text = game.runtime.scene().Find("Game Canvas/Timer/Time")->GetComponent<engine::Text>();
-    fill = game.runtime.scene().Find("Game Canvas/Timer/Clock/Fill")->GetComponent<engine::Image>();
+    text = game.runtime().scene().Find("Game Canvas/Timer/Time")->GetComponent<engine::Text>();
+    fill =
+        game.runtime().scene().Find("Game Canvas/Timer/Clock/Fill")->GetComponent<engine::Image>();
   }
   int CollectEnds() const { return game.trace.Count("phase", "collect_end"); }
 
@@ -72,15 +73,14 @@ TEST_F(TimerTest, BuyingATimeLevelReplacesTheBoostedLength) {
   timer->IncTimerRunTime();  // not running yet: nothing starts
   EXPECT_FALSE(timer->isTimerStarted());
   EXPECT_FLOAT_EQ(timer->seconds(), 76.0f);
-  game.content->collect->upgrades.time->UpgradeByButton();  // to the 65 s level
+  game.content().collect->upgrades.time->UpgradeByButton();  // to the 65 s level
   timer->OnUpgradeTimer();
   EXPECT_FLOAT_EQ(timer->seconds(), 65.0f);
   EXPECT_EQ(text->text(), "01:05");
 }
 
 TEST(TimerFirstLevelTest, TheFirstLevelHasNoTimer) {
-  engine::NullRenderer renderer;
-  Game game(renderer, engine::Screen{});
+  BootedGame game;
   ASSERT_TRUE(game.StartGame());
   auto* timer = game.Find<VANTREL::MyTimer>();
   game.TapStart();

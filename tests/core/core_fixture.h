@@ -13,12 +13,21 @@
 #include "core/level_manager.h"
 #include "core/managers.h"
 #include "core/spawned_objects_parent.h"
+#include "core/too_difficult_panel.h"
 #include "feedback/audio_manager.h"
 #include "feedback/custom_haptic.h"
+#include "meta/coin_manager.h"
+#include "meta/upgrade_assets.h"
+#include "meta/upgrade_manager.h"
 #include "platform/runtime/runtime.h"
+#include "platform/services/analytics.h"
 #include "platform/services/haptics.h"
 #include "platform/services/sdk.h"
 #include "platform/store/preference_store.h"
+#include "platform/store/resource_store.h"
+#include "platform/tween/tween_manager.h"
+#include "platform/ui/text.h"
+#include "race/assemble_manager.h"
 
 namespace VANTREL::testing_core {
 
@@ -37,18 +46,23 @@ class RecordingPanel : public ResultPanel {
   std::string label_;
 };
 
-// A runtime with a real preference store in a temp folder, the trace captured, the SDK as a
-// service and level templates registered on demand. Statics of the level and game flow are
-// reset for each test.
+// A runtime with a real preference store in a temp folder, the trace captured, the services the
+// managers take (SDK, haptics, tweens, analytics), the shipped upgrade data, and level templates
+// registered on demand. Each test is a new run, so it starts from a fresh game session.
 class CoreFixture : public testing::Test {
  protected:
   store_test::TempDir dir;
   ChannelAssets channels;  // outlive the runtime whose listeners use them
   store_test::CapturedTrace trace;
   engine::PreferenceStore prefs;
+  engine::ResourceStore resources{std::getenv("VANTREL_ASSETS") ? std::getenv("VANTREL_ASSETS")
+                                                                : "assets"};
+  UpgradeAssets upgrades;
   engine::Runtime runtime{1};
   engine::PublisherSdk sdk{runtime};
   engine::Haptics haptics{runtime, nullptr, false};
+  engine::Analytics analytics{runtime};
+  engine::tween::TweenManager tweens{runtime};
 
   CoreFixture() {
     prefs.Open(dir.path());
@@ -56,14 +70,54 @@ class CoreFixture : public testing::Test {
     runtime.SetService<engine::PreferenceStore>(&prefs);
     runtime.SetService<engine::PublisherSdk>(&sdk);
     runtime.SetService<engine::Haptics>(&haptics);
+    runtime.SetService<engine::Analytics>(&analytics);
     runtime.SetTraceSink(&trace);
-    LevelManager::s_lvlCount = 0;
-    LevelManager::s_LvlIndex = 1;
-    LevelManager::s_attemptCount = 1;
-    LevelManager::s_IsBonusLvl = false;
-    LevelManager::s_IsMagnetBoosterTutOn = false;
-    GameManager::s_isGameOver = false;
+    auto loaded = LoadUpgradeAssets(resources, prefs);
+    if (!loaded) throw std::runtime_error(loaded.error());
+    upgrades = std::move(loaded.value());
   }
+
+  // What a level manager works with: the hole it puts back at the origin, the too-difficult
+  // panel and the level label, made here; the end of the collect phase counted in
+  // collectPhaseEnds.
+  LevelManager::Setup LevelSetup(LevelSequence sequence, std::vector<GrabbedItem> tally = {}) {
+    engine::Scene& scene = runtime.scene();
+    hole = &scene.CreateObject("Hole");
+    engine::GameObject& holder = scene.CreateObject("TooDifficultPanel");
+    tooDifficultOffer = &scene.CreateObject("Panel", &holder);
+    tooDifficultPanel = &holder.AddComponent<TooDifficultPanel>(*tooDifficultOffer,
+                                                                TooDifficultPanel::ClaimChannels{});
+    levelLabel = &scene.CreateObject("Level Label").AddComponent<engine::Text>();
+    return LevelManager::Setup{prefs,
+                               std::move(sequence),
+                               std::move(tally),
+                               hole->transform(),
+                               [this] { ++collectPhaseEnds; },
+                               *tooDifficultPanel,
+                               *levelLabel};
+  }
+
+  // The registry with every manager under it, as the game scene builds it; it wakes (and
+  // initialises the game) when the caller's batch ends.
+  void AddRegistry(engine::GameObject& root, VoidEventChannel_SO& gameInit,
+                   BoolEventChannel_SO& gameFinish, GameManager::Panels panels,
+                   engine::GameObject& startObject, LevelSequence sequence) {
+    engine::Scene& scene = runtime.scene();
+    scene.CreateObject("FirePanel").AddComponent<AssembleManager>();
+    root.AddComponent<Managers>(gameInit);
+    scene.CreateObject("GameManager", &root)
+        .AddComponent<GameManager>(sdk, gameFinish, panels, startObject);
+    scene.CreateObject("LevelManager", &root).AddComponent<LevelManager>(LevelSetup(sequence));
+    scene.CreateObject("CoinManager", &root).AddComponent<CoinManager>();
+    scene.CreateObject("UpgradeManager", &root).AddComponent<UpgradeManager>(upgrades);
+    scene.CreateObject("SpawnedObjectsParent", &root).AddComponent<SpawnedObjectsParent>();
+  }
+
+  engine::GameObject* hole = nullptr;
+  engine::GameObject* tooDifficultOffer = nullptr;
+  TooDifficultPanel* tooDifficultPanel = nullptr;
+  engine::Text* levelLabel = nullptr;
+  int collectPhaseEnds = 0;
 
   template <class T>
   T& Channel(const std::string& className, const std::string& name) {

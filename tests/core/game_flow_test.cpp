@@ -32,10 +32,10 @@ class GameFlowTest : public CoreFixture {
     finishListener.responses().AddPersistentListener(
         [this](bool won) { log.push_back(won ? "finish won" : "finish lost"); });
 
-    scene.CreateObject("AudioManager").AddComponent<AudioManager>();
-    scene.CreateObject("CustomHaptic").AddComponent<CustomHaptic>();
+    scene.CreateObject("AudioManager").AddComponent<AudioManager>(prefs);
+    scene.CreateObject("CustomHaptic").AddComponent<CustomHaptic>(prefs, haptics);
     startObject = &scene.CreateObject("StartButton");
-    startObject->AddComponent<StartButton>(&gameStart);
+    startObject->AddComponent<StartButton>(gameStart);
     auto& panelRoot = scene.CreateObject("Panels");
     panels = GameManager::Panels{
         &scene.CreateObject("victory", &panelRoot).AddComponent<RecordingPanel>(log, "victory"),
@@ -43,23 +43,22 @@ class GameFlowTest : public CoreFixture {
         &scene.CreateObject("bonus", &panelRoot).AddComponent<RecordingPanel>(log, "bonus")};
 
     scene.BeginBatch();  // the scene wakes as a whole, registry first
-    engine::GameObject& root = scene.CreateObject("Managers");
-    root.AddComponent<Managers>(&gameInit);
-    scene.CreateObject("GameManager", &root)
-        .AddComponent<GameManager>(&gameFinish, panels, startObject);
-    scene.CreateObject("LevelManager", &root).AddComponent<LevelManager>(sequence);
-    scene.CreateObject("SpawnedObjectsParent", &root).AddComponent<SpawnedObjectsParent>();
+    AddRegistry(scene.CreateObject("Managers"), gameInit, gameFinish, panels, *startObject,
+                std::move(sequence));
     scene.EndBatch();
 
     auto& startListener = scene.CreateObject("start").AddComponent<VoidEventListner>(&gameStart);
     startListener.responses().AddPersistentListener(
-        [] { Managers::GameManager->OnGameStartPlaying(); });
+        [this] { Managers::GameManager(runtime)->OnGameStartPlaying(); });
   }
 
   // What left the game after the start: SDK calls, saves, sounds and haptics, in order.
   std::vector<std::string> Outputs() const {
     std::vector<std::string> out;
+    bool started = false;
     for (const auto& e : trace.events) {
+      if (e["ev"] == "sdk" && e["what"] == "level_started") started = true;
+      if (!started) continue;
       if (e["ev"] == "sdk" && e["what"] != "level_started")
         out.push_back(e["what"].get<std::string>());
       if (e["ev"] == "pref" && e["key"] != "FirstTimeHaptic")
@@ -114,11 +113,11 @@ TEST_F(GameFlowTest, ResultTwiceKeepsTheFirstAndOpensOnePanelASecondLater) {
   startObject->GetComponent<StartButton>()->OnTap();
   EXPECT_FALSE(startObject->activeSelf());
   const auto frame = runtime.time().frameCount;
-  Managers::GameManager->Result(true);
-  Managers::GameManager->Result(false);
+  Managers::GameManager(runtime)->Result(true);
+  Managers::GameManager(runtime)->Result(false);
   EXPECT_THAT(Sdk(), ElementsAre("level_started 1", "level_completed 1"));
-  EXPECT_EQ(LevelManager::s_lvlCount, 1);  // counted at once, inside Result
-  EXPECT_EQ(LevelManager::s_attemptCount, 1);
+  EXPECT_EQ(LevelManager::s_lvlCount(runtime), 1);  // counted at once, inside Result
+  EXPECT_EQ(LevelManager::s_attemptCount(runtime), 1);
   Frames(59);
   EXPECT_THAT(log, ElementsAre("init 1 start shown 1", "finish won"));
   Frames(2);
@@ -136,7 +135,7 @@ TEST_F(GameFlowTest, LossCountsTheAttemptAndTheRetryStartsReadyAgain) {
   Build(LevelSequence{1, 1, {}, 0, false});
   Frames(1);
   startObject->GetComponent<StartButton>()->OnTap();
-  Managers::GameManager->Result(false);
+  Managers::GameManager(runtime)->Result(false);
   Frames(61);
   EXPECT_THAT(Sdk(), ElementsAre("level_started 1", "level_failed 1"));
   EXPECT_THAT(Outputs(), ElementsAre("level_failed", "AttemptCount", "haptic failure", "GameLose"));
@@ -144,11 +143,11 @@ TEST_F(GameFlowTest, LossCountsTheAttemptAndTheRetryStartsReadyAgain) {
   log.clear();
   runtime.scene().FindObjectOfType<Managers>()->Initialize();  // the retry button
   EXPECT_TRUE(startObject->activeSelf());
-  EXPECT_FALSE(GameManager::s_isGameOver);
+  EXPECT_FALSE(GameManager::s_isGameOver(runtime));
   EXPECT_FALSE(panels._losePanel->gameObject().activeSelf());
   Frames(1);
   EXPECT_EQ(log.front().rfind("init ", 0), 0u);
-  EXPECT_EQ(LevelManager::s_attemptCount, 2);
+  EXPECT_EQ(LevelManager::s_attemptCount(runtime), 2);
 }
 
 struct BonusCase {
@@ -163,14 +162,13 @@ TEST_P(BonusResultTest, BonusLevelOpensTheBonusPanelWhateverTheResult) {
   RegisterLevels(2, 2);
   Build(LevelSequence{2, 1, {1}, 0, false});
   Frames(1);
-  ASSERT_TRUE(LevelManager::s_IsBonusLvl);
-  Managers::GameManager->Result(GetParam().won);
+  ASSERT_TRUE(LevelManager::s_IsBonusLvl(runtime));
+  trace.events.clear();  // what the result writes
+  Managers::GameManager(runtime)->Result(GetParam().won);
   Frames(61);
   EXPECT_EQ(log.back().rfind("bonus ", 0), 0u);
   std::string writes;
-  for (const auto& w : PrefWrites()) {
-    if (w.rfind("FirstTimeHaptic", 0) != 0) writes += w + " ";
-  }
+  for (const auto& w : PrefWrites()) writes += w + " ";
   EXPECT_EQ(writes, GetParam().writes);
 }
 
@@ -193,7 +191,7 @@ TEST_F(GameFlowTest, StartObjectStartsTheLevelOnce) {
 TEST_F(GameFlowTest, InitializeClearsTheSpawnedObjectsByTheEndOfTheFrame) {
   RegisterLevels(1, 1);
   Build();
-  engine::GameObject& spawned = SpawnedObjectsParent::_trans->gameObject();
+  engine::GameObject& spawned = SpawnedObjectsParent::_trans(runtime)->gameObject();
   engine::Handle<engine::GameObject> track(runtime.scene().CreateObject("Track", &spawned));
   runtime.scene().CreateObject("Car", &spawned);
   runtime.scene().FindObjectOfType<Managers>()->Initialize();

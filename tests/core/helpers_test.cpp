@@ -24,14 +24,14 @@ TEST(HelperRangeTest, RangesKeepTheirEnds) {
   engine::Runtime runtime(7);
   bool sawLow = false, sawHigh = false;
   for (int i = 0; i < 2000; ++i) {
-    EXPECT_EQ(Helper::RandomInt(0, 1), 0);
-    EXPECT_EQ(Helper::RandomFloat(2.0f, 2.0f), 2.0f);
-    const int n = Helper::RandomInt(-2, 3);
+    EXPECT_EQ(Helper::RandomInt(runtime.random(), 0, 1), 0);
+    EXPECT_EQ(Helper::RandomFloat(runtime.random(), 2.0f, 2.0f), 2.0f);
+    const int n = Helper::RandomInt(runtime.random(), -2, 3);
     EXPECT_GE(n, -2);
     EXPECT_LT(n, 3);
     sawLow |= n == -2;
     sawHigh |= n == 2;
-    const float f = Helper::RandomFloat(-1.0f, 1.0f);
+    const float f = Helper::RandomFloat(runtime.random(), -1.0f, 1.0f);
     EXPECT_GE(f, -1.0f);
     EXPECT_LE(f, 1.0f);
   }
@@ -66,12 +66,12 @@ TEST(ChooseProbabilityTest, FrequenciesFollowTheWeights) {
   std::array<int, 4> hits{};
   const int draws = 40000;
   for (int i = 0; i < draws; ++i)
-    ++hits[static_cast<std::size_t>(Helper::ChooseProbability(weights))];
+    ++hits[static_cast<std::size_t>(Helper::ChooseProbability(runtime.random(), weights))];
   EXPECT_NEAR(hits[0] / double(draws), 0.25, 0.015);
   EXPECT_EQ(hits[1], 0);
   EXPECT_NEAR(hits[2] / double(draws), 0.25, 0.015);
   EXPECT_NEAR(hits[3] / double(draws), 0.50, 0.015);
-  EXPECT_EQ(Helper::ChooseProbability({}), -1);
+  EXPECT_EQ(Helper::ChooseProbability(runtime.random(), {}), -1);
 }
 
 TEST(ExtentionsVectorTest, WithAndAddTouchOnlyTheGivenComponents) {
@@ -91,10 +91,10 @@ TEST(ExtentionsListTest, ShuffleOfOneDrawsNothingAndLongerListsKeepTheirElements
   engine::Runtime runtime(11);
   engine::Random before = runtime.random();
   std::vector<int> one = {42};
-  Extentions::Shuffle(one);
+  Extentions::Shuffle(one, runtime.random());
   EXPECT_EQ(runtime.random().NextU32(), before.NextU32());  // no number was drawn
   std::vector<int> many = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-  Extentions::Shuffle(many);
+  Extentions::Shuffle(many, runtime.random());
   std::vector<int> sorted = many;
   std::sort(sorted.begin(), sorted.end());
   EXPECT_THAT(sorted, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9));
@@ -102,9 +102,10 @@ TEST(ExtentionsListTest, ShuffleOfOneDrawsNothingAndLongerListsKeepTheirElements
 }
 
 TEST(ExtentionsListTest, EmptyListsReportAndReturnTheDefault) {
+  engine::Runtime runtime;
   store_test::LogCapture capture;
   const std::vector<std::string> empty;
-  EXPECT_EQ(Extentions::RandomEle(empty), "");
+  EXPECT_EQ(Extentions::RandomEle(empty, runtime.random()), "");
   EXPECT_EQ(Extentions::GetLastElement(std::vector<int>{}), 0);
   ASSERT_EQ(capture.lines().size(), 2u);
   EXPECT_EQ(capture.lines()[0], "Original is Empty!");
@@ -117,7 +118,7 @@ TEST(ExtentionsListTest, RandomEleReachesEveryElement) {
   const std::vector<char> list = {'a', 'b', 'c'};
   std::string seen;
   for (int i = 0; i < 200; ++i) {
-    const char c = Extentions::RandomEle(list);
+    const char c = Extentions::RandomEle(list, runtime.random());
     if (seen.find(c) == std::string::npos) seen += c;
   }
   std::sort(seen.begin(), seen.end());
@@ -155,7 +156,7 @@ TEST_P(DoSamplePosTest, SnapsToTheNearestWalkablePoint) {
   ASSERT_TRUE(mesh.AddPolygon({{12, 1, 0}, {14, 1, 0}, {14, 1, 2}, {12, 1, 2}}, 3));
   runtime.SetService<engine::NavMesh>(&mesh);
   const SampleCase& c = GetParam();
-  const glm::vec3 got = Extentions::DoSamplePos(c.from, c.maxDist);
+  const glm::vec3 got = Extentions::DoSamplePos(c.from, c.maxDist, runtime);
   EXPECT_NEAR(got.x, c.expected.x, 1e-5f) << c.what;
   EXPECT_NEAR(got.y, c.expected.y, 1e-5f) << c.what;
   EXPECT_NEAR(got.z, c.expected.z, 1e-5f) << c.what;
@@ -171,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DoSamplePosNoMeshTest, ReturnsThePointItself) {
   engine::Runtime runtime;
-  EXPECT_EQ(Extentions::DoSamplePos({1, 2, 3}, 100.0f), glm::vec3(1, 2, 3));
+  EXPECT_EQ(Extentions::DoSamplePos({1, 2, 3}, 100.0f, runtime), glm::vec3(1, 2, 3));
 }
 
 TEST(NavMeshTest, RefusesBadPolygonsAndHonoursTheAreaMask) {

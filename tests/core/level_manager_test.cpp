@@ -4,6 +4,7 @@
 #include "core/too_difficult_panel.h"
 #include "core_fixture.h"
 #include "data/obstacle_so.h"
+#include "platform/physics/physics_world.h"
 #include "platform/ui/text.h"
 
 using testing::ElementsAre;
@@ -14,15 +15,13 @@ namespace {
 
 class LevelManagerTest : public CoreFixture {
  protected:
-  LevelManager& Make(LevelSequence sequence) {
+  LevelManager& Make(LevelSequence sequence, std::vector<GrabbedItem> tally = {}) {
     engine::GameObject& go = runtime.scene().CreateObject("LevelManager");
-    auto& manager = go.AddComponent<LevelManager>(std::move(sequence));
-    engine::GameObject& holder = runtime.scene().CreateObject("TooDifficultPanel");
-    offer = &runtime.scene().CreateObject("Panel", &holder);
-    panel = &holder.AddComponent<TooDifficultPanel>(*offer, TooDifficultPanel::ClaimChannels{});
-    manager.SetTooDifficultPanel(panel);
-    label = &runtime.scene().CreateObject("Level Label").AddComponent<engine::Text>();
-    manager.SetLevelLabel(label);
+    auto& manager =
+        go.AddComponent<LevelManager>(LevelSetup(std::move(sequence), std::move(tally)));
+    offer = tooDifficultOffer;
+    panel = tooDifficultPanel;
+    label = levelLabel;
     return manager;
   }
   static LevelSequence Sequence(int total, int repeat, std::vector<int> bonus = {}) {
@@ -33,6 +32,7 @@ class LevelManagerTest : public CoreFixture {
     return s;
   }
 
+  engine::PhysicsWorld physics{runtime};  // what obstacles ignore their grounds through
   engine::GameObject* offer = nullptr;
   TooDifficultPanel* panel = nullptr;
   engine::Text* label = nullptr;
@@ -46,8 +46,8 @@ TEST_F(LevelManagerTest, FirstRunIsLevelOneAttemptOneWithThePanelClosed) {
   EXPECT_EQ(levels.currentTemplatePath(), "Levels/Level_1 Variant");
   ASSERT_TRUE(levels._currentLvl);
   EXPECT_EQ(&levels._currentLvl->gameObject().parent()->transform(), &levels.transform());
-  EXPECT_EQ(LevelManager::s_attemptCount, 1);
-  EXPECT_FALSE(LevelManager::s_IsBonusLvl);
+  EXPECT_EQ(LevelManager::s_attemptCount(runtime), 1);
+  EXPECT_FALSE(LevelManager::s_IsBonusLvl(runtime));
   EXPECT_FALSE(panel->isOpen());
   EXPECT_TRUE(PrefWrites().empty());  // reading writes nothing
 }
@@ -71,7 +71,7 @@ TEST_P(LevelSequenceTest, TemplateIndexRepeatsAfterTheLastWhileTheLabelCountsOn)
     levels.IncrementLevelCount();
     levels.Init();
   }
-  EXPECT_EQ(LevelManager::s_LvlIndex, GetParam().index);
+  EXPECT_EQ(LevelManager::s_LvlIndex(runtime), GetParam().index);
   EXPECT_EQ(label->text(), GetParam().label);
   EXPECT_EQ(levels.currentTemplatePath(), LevelManager::TemplatePath(GetParam().index, false));
 }
@@ -115,7 +115,7 @@ TEST_P(TooDifficultTest, PanelOpensFromTheFourthAttempt) {
   LevelManager& levels = Make(Sequence(1, 1));
   levels.Init();
   EXPECT_EQ(panel->isOpen(), GetParam().panelOpen);
-  EXPECT_EQ(LevelManager::s_attemptCount, GetParam().storedAttempts);
+  EXPECT_EQ(LevelManager::s_attemptCount(runtime), GetParam().storedAttempts);
 }
 
 INSTANTIATE_TEST_SUITE_P(Attempts, TooDifficultTest,
@@ -138,7 +138,7 @@ TEST_F(LevelManagerTest, ThreeFailuresOpenThePanelUntilAWin) {
   levels.IncrementLevelCount();
   levels.Init();
   EXPECT_FALSE(panel->isOpen());
-  EXPECT_EQ(LevelManager::s_attemptCount, 1);
+  EXPECT_EQ(LevelManager::s_attemptCount(runtime), 1);
 }
 
 TEST_F(LevelManagerTest, MagnetTutorialOnlyOnTheSecondAttemptOfTheThirdLevel) {
@@ -150,7 +150,7 @@ TEST_F(LevelManagerTest, MagnetTutorialOnlyOnTheSecondAttemptOfTheThirdLevel) {
     prefs.SetInt("LevelCount", count);
     prefs.SetInt("AttemptCount", attempt);
     levels.Init();
-    EXPECT_EQ(LevelManager::s_IsMagnetBoosterTutOn, expected) << count << "/" << attempt;
+    EXPECT_EQ(LevelManager::s_IsMagnetBoosterTutOn(runtime), expected) << count << "/" << attempt;
   }
 }
 
@@ -161,7 +161,8 @@ TEST_F(LevelManagerTest, BonusIndexLoadsTheBonusTemplateEveryTimeTheSequencePass
   std::vector<std::string> paths;
   levels.Init();
   for (int i = 0; i < 6; ++i) {
-    paths.push_back(levels.currentTemplatePath() + (LevelManager::s_IsBonusLvl ? " bonus" : ""));
+    paths.push_back(levels.currentTemplatePath() +
+                    (LevelManager::s_IsBonusLvl(runtime) ? " bonus" : ""));
     levels.IncrementLevelCount();
     levels.Init();
   }
@@ -205,9 +206,9 @@ TEST_P(BadStoredCounterTest, PlaysTheNearestValidValueAndKeepsTheStoredOne) {
   LevelManager& levels = Make(Sequence(8, 1));
   store_test::LogCapture log;
   levels.Init();
-  EXPECT_EQ(LevelManager::s_lvlCount, c.levelCount);
-  EXPECT_EQ(LevelManager::s_LvlIndex, c.index);
-  EXPECT_EQ(LevelManager::s_attemptCount, c.attempts);
+  EXPECT_EQ(LevelManager::s_lvlCount(runtime), c.levelCount);
+  EXPECT_EQ(LevelManager::s_LvlIndex(runtime), c.index);
+  EXPECT_EQ(LevelManager::s_attemptCount(runtime), c.attempts);
   EXPECT_TRUE(levels._currentLvl);
   EXPECT_THAT(log.Text(), HasSubstr(c.reported));
   EXPECT_EQ(prefs.GetInt(c.key, 12345), c.stored);
@@ -242,8 +243,8 @@ TEST_F(LevelManagerTest, DecreaseCountWrapsToTheTotalAndLeavesTheIndex) {
   levels.Init();
   trace.events.clear();
   levels.DecreaseCount();
-  EXPECT_EQ(LevelManager::s_lvlCount, 7);
-  EXPECT_EQ(LevelManager::s_LvlIndex, 4);
+  EXPECT_EQ(LevelManager::s_lvlCount(runtime), 7);
+  EXPECT_EQ(LevelManager::s_LvlIndex(runtime), 4);
   EXPECT_THAT(PrefWrites(), ElementsAre("LevelCount=7"));
 }
 
@@ -252,8 +253,7 @@ TEST_F(LevelManagerTest, TallyCountsByKindAndIsResetAtInit) {
   Obstacle_SO cube{"Cube", "", 0, "", 2.0f};
   Obstacle_SO ball{"Ball", "", 1, "", 5.0f};
   Obstacle_SO stray{"Stray", "", 2, "", 1.0f};
-  LevelManager& levels = Make(Sequence(1, 1));
-  levels.SetGrabbedItems({{&cube, 0}, {&ball, 0}});
+  LevelManager& levels = Make(Sequence(1, 1), {{&cube, 0}, {&ball, 0}});
   levels.Init();
   store_test::LogCapture log;
   levels.AddObstacle(&cube);
@@ -270,23 +270,19 @@ TEST_F(LevelManagerTest, TallyCountsByKindAndIsResetAtInit) {
   EXPECT_EQ(levels._totalGrabbedCount, 0);
 }
 
-TEST_F(LevelManagerTest, InitPutsTheBoundHoleBackAtTheOrigin) {
+TEST_F(LevelManagerTest, InitPutsTheHoleBackAtTheOrigin) {
   RegisterLevels(1, 1);
   LevelManager& levels = Make(Sequence(1, 1));
-  engine::GameObject& hole = runtime.scene().CreateObject("Hole");
-  hole.transform().SetPosition({3.0f, 0.0f, -2.0f});
-  levels.SetHole(&hole);
+  hole->transform().SetPosition({3.0f, 0.0f, -2.0f});
   levels.Init();
-  EXPECT_EQ(hole.transform().position(), glm::vec3(0.0f));
+  EXPECT_EQ(hole->transform().position(), glm::vec3(0.0f));
 }
 
 TEST_F(LevelManagerTest, TheLevelsLastObjectEndsTheCollectPhaseOnce) {
   RegisterLevels(1, 1);
   Obstacle_SO cube{"Cube", "", 0, "", 2.0f};
-  LevelManager& levels = Make(Sequence(1, 1));
-  levels.SetGrabbedItems({{&cube, 0}});
-  int ended = 0;
-  levels.SetEndOfCollection([&ended] { ++ended; });
+  LevelManager& levels = Make(Sequence(1, 1), {{&cube, 0}});
+  const int& ended = collectPhaseEnds;
   levels.Init();
   ASSERT_TRUE(levels._currentLvl);
   levels._currentLvl->TotalObstacles = 3;
@@ -304,9 +300,11 @@ TEST_F(LevelManagerTest, LevelSetUpSumsTheActiveObstaclesAndHidesTheHoleMarker) 
   engine::GameObject& root = runtime.scene().CreateObject("Level_1 Variant");
   engine::GameObject& marker = runtime.scene().CreateObject("HoleMarker", &root);
   for (int i = 0; i < 3; ++i)
-    runtime.scene().CreateObject("o", &root).AddComponent<Obstacle>(&cube);
+    runtime.scene()
+        .CreateObject("o", &root)
+        .AddComponent<Obstacle>(physics, &cube, nullptr, nullptr);
   engine::GameObject& hidden = runtime.scene().CreateObject("hidden", &root);
-  hidden.AddComponent<Obstacle>(&cube);
+  hidden.AddComponent<Obstacle>(physics, &cube, nullptr, nullptr);
   hidden.SetActive(false);
   Level& level = root.AddComponent<Level>(nullptr, &marker);
   level.SetUp();

@@ -12,7 +12,6 @@ namespace {
 
 class ProgressControllerTest : public CoreFixture {
  protected:
-  engine::tween::TweenManager tweens{runtime};
   engine::Slider* bar = nullptr;
   engine::Text* attempt = nullptr;
   ProgressController* progress = nullptr;
@@ -25,15 +24,15 @@ class ProgressControllerTest : public CoreFixture {
     bar->SetMaxValue(20.0f);
     bar->SetValue(10.0f);
     attempt = &scene.CreateObject("attempt").AddComponent<engine::Text>();
-    progress = &scene.CreateObject("progress").AddComponent<ProgressController>(*bar, *attempt);
+    progress =
+        &scene.CreateObject("progress").AddComponent<ProgressController>(tweens, *bar, *attempt);
     engine::GameObject& managers = scene.CreateObject("Managers");
-    auto& levels =
-        scene.CreateObject("LevelManager", &managers).AddComponent<LevelManager>(LevelSequence{});
-    Managers::LevelManager = &levels;
+    auto& levels = scene.CreateObject("LevelManager", &managers)
+                       .AddComponent<LevelManager>(LevelSetup(LevelSequence{}));
+    GameSession::Of(runtime).levelManager.Reset(&levels);
     level = &scene.CreateObject("Level_1 Variant").AddComponent<Level>(nullptr, nullptr);
     levels._currentLvl = level;
   }
-  ~ProgressControllerTest() override { Managers::LevelManager = nullptr; }
 };
 
 struct ProgressCase {
@@ -64,12 +63,12 @@ INSTANTIATE_TEST_SUITE_P(
                     ProgressCase{0.0f, 5.0f, 10.0f}));  // no obstacles: the minimum
 
 TEST_F(ProgressControllerTest, InitShowsTheAttemptAndHidesTheBarInABonusLevel) {
-  LevelManager::s_attemptCount = 3;
-  LevelManager::s_IsBonusLvl = true;
+  LevelManager::s_attemptCount(runtime) = 3;
+  LevelManager::s_IsBonusLvl(runtime) = true;
   progress->Init();
   EXPECT_EQ(attempt->text(), "ATTEMPT: 3");
   EXPECT_FALSE(bar->gameObject().activeSelf());
-  LevelManager::s_IsBonusLvl = false;
+  LevelManager::s_IsBonusLvl(runtime) = false;
   progress->Init();
   EXPECT_TRUE(bar->gameObject().activeSelf());
   progress->OnTimeComplete();

@@ -59,7 +59,7 @@ class AudioDataTest : public ::testing::Test {
 
 TEST_F(AudioDataTest, ShippedDataGivesEveryCueAndTheMusicARealClip) {
   auto& go = world_.runtime.scene().CreateObject("Audio");
-  AudioManager& audio = VANTREL::AddAudioManager(go, Assets() / "audio" / "audio.json");
+  AudioManager& audio = VANTREL::AddAudioManager(go, Assets() / "audio" / "audio.json", store_);
   EXPECT_TRUE(logs_.empty()) << logs_.front();
   std::set<const engine::AudioClip*> distinct;
   for (const auto& clip : AllClips(audio)) {
@@ -95,7 +95,7 @@ TEST_F(AudioDataTest, EachProblemNamesFileAndFieldAndOnlyThatSoundIsSilent) {
   })");
   auto& go = world_.runtime.scene().CreateObject("Audio");
   go.AddComponent<engine::AudioSource>();
-  AudioManager& audio = go.AddComponent<AudioManager>();
+  AudioManager& audio = go.AddComponent<AudioManager>(store_);
   EXPECT_FALSE(VANTREL::LoadAudioManagerData(audio, path));
   ASSERT_NE(audio._win, nullptr);
   EXPECT_FLOAT_EQ(audio._winVol, 0.9f);
@@ -117,14 +117,14 @@ TEST_F(AudioDataTest, EachProblemNamesFileAndFieldAndOnlyThatSoundIsSilent) {
 
 TEST_F(AudioDataTest, UnreadableDataFileLeavesEverythingSilent) {
   auto& go = world_.runtime.scene().CreateObject("Audio");
-  AudioManager& missing = VANTREL::AddAudioManager(go, dir_ / "absent.json");
+  AudioManager& missing = VANTREL::AddAudioManager(go, dir_ / "absent.json", store_);
   EXPECT_EQ(missing._win, nullptr);
   EXPECT_TRUE(Logged("absent.json", "cannot open"));
 
   const auto path = WriteData("{ not json");
   auto& other = world_.runtime.scene().CreateObject("Audio2");
   other.AddComponent<engine::AudioSource>();
-  EXPECT_FALSE(VANTREL::LoadAudioManagerData(other.AddComponent<AudioManager>(), path));
+  EXPECT_FALSE(VANTREL::LoadAudioManagerData(other.AddComponent<AudioManager>(store_), path));
   EXPECT_TRUE(Logged("audio.json", "not valid JSON"));
 }
 

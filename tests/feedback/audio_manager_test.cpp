@@ -178,12 +178,12 @@ TEST_F(AudioManagerTest, MissingClipStillTracesTheCueAndStaysSilent) {
 
 TEST_F(AudioManagerTest, InstanceIsFoundAgainAfterTheOldOneIsDestroyed) {
   AudioManager& first = Launch();
-  EXPECT_EQ(AudioManager::instance(), &first);
+  EXPECT_EQ(AudioManager::instance(world_->runtime), &first);
   world_->runtime.scene().Destroy(first.gameObject());
   world_->runtime.Frame(1.0f / 60);
-  EXPECT_EQ(AudioManager::instance(), nullptr);
+  EXPECT_EQ(AudioManager::instance(world_->runtime), nullptr);
   AudioManager& second = world_->AddAudioManager();
-  EXPECT_EQ(AudioManager::instance(), &second);
+  EXPECT_EQ(AudioManager::instance(world_->runtime), &second);
 }
 
 TEST_F(AudioManagerTest, ColliderPlaysFallInAndTapsWhateverEnters) {

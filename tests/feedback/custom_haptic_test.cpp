@@ -113,7 +113,7 @@ TEST_F(CustomHapticTest, UpdateAndStopAreDroppedWhileOff) {
 
 TEST_F(CustomHapticTest, InstanceIsTheSceneComponent) {
   CustomHaptic& haptic = Launch(false);
-  EXPECT_EQ(CustomHaptic::instance(), &haptic);
+  EXPECT_EQ(CustomHaptic::instance(world_->runtime), &haptic);
 }
 
 }  // namespace

@@ -53,10 +53,11 @@ struct FeedbackWorld {
   VANTREL::AudioManager& AddAudioManager() {
     auto& go = runtime.scene().CreateObject("Audio");
     go.AddComponent<engine::AudioSource>();
-    return go.AddComponent<VANTREL::AudioManager>();
+    return go.AddComponent<VANTREL::AudioManager>(*prefs);
   }
   VANTREL::CustomHaptic& AddCustomHaptic() {
-    return runtime.scene().CreateObject("Haptic").AddComponent<VANTREL::CustomHaptic>();
+    return runtime.scene().CreateObject("Haptic").AddComponent<VANTREL::CustomHaptic>(*prefs,
+                                                                                      haptics);
   }
 
   std::vector<std::string> Cues() const { return trace.Values("sound", "cue"); }

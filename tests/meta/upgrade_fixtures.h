@@ -7,6 +7,7 @@
 #include "../platform/store/store_test_util.h"
 #include "meta/coin_manager.h"
 #include "meta/upgrade_records.h"
+#include "platform/runtime/runtime.h"
 #include "platform/store/preference_store.h"
 
 namespace meta_test {
@@ -32,11 +33,10 @@ inline VANTREL::SizeDataTables SizeTables() {
 }
 
 // A preference store on a fresh temp folder that can be reopened as the next run would, with
-// the log captured and the coin balance restored afterwards.
+// the log captured, and a run whose coin balance the tests set.
 class UpgradeTest : public ::testing::Test {
  protected:
   void SetUp() override { Reopen(); }
-  void TearDown() override { VANTREL::CoinManager::s_coin = savedCoins_; }
 
   void Reopen() {
     prefs_.reset();
@@ -47,10 +47,10 @@ class UpgradeTest : public ::testing::Test {
 
   store_test::TempDir dir_;
   store_test::LogCapture log_;
+  engine::Runtime runtime_;
 
  private:
   std::unique_ptr<engine::PreferenceStore> prefs_;
-  int savedCoins_ = VANTREL::CoinManager::s_coin;
 };
 
 }  // namespace meta_test

@@ -52,7 +52,7 @@ struct ShotWorld {
     engine::GameObject& go = runtime().scene().CreateObject("Projectile/Crate");
     go.transform().SetPosition(kHole);
     go.AddComponent<LandingProbe>(landing);
-    auto& shot = go.AddComponent<Projectile>();
+    auto& shot = go.AddComponent<Projectile>(tweens);
     shot.OnSpawn(kCar, kFlight);
     return engine::Handle<Projectile>(&shot);
   }
@@ -118,27 +118,14 @@ TEST(ProjectileTest, EachShotPlaysTheOutOfHoleCueWithASoftHaptic) {
   EXPECT_EQ(world.feedback.audio.plays().size(), 2u);
 }
 
-TEST(ProjectileTest, WithoutSoundHapticOrTweensTheShotStillArrivesAndGoes) {
-  {
-    ShotWorld world(5, /*withFeedback=*/false);
-    glm::vec3 landing(-100.0f);
-    engine::Handle<Projectile> shot = world.Fire(&landing);
-    world.Frames(kFramesPastLanding);
-    EXPECT_FALSE(shot);
-    EXPECT_LE(glm::distance(landing, kCar), Projectile::kLandingSpread + 1e-4f);
-    EXPECT_TRUE(world.feedback.Cues().empty());
-  }
-  {
-    engine::Runtime runtime;
-    glm::vec3 landing(-100.0f);
-    engine::GameObject& go = runtime.scene().CreateObject("Projectile/Crate");
-    go.AddComponent<LandingProbe>(&landing);
-    engine::Handle<Projectile> shot(&go.AddComponent<Projectile>());
-    shot->OnSpawn(kCar, kFlight);
-    runtime.Frame(kFrame);
-    EXPECT_FALSE(shot);
-    EXPECT_LE(glm::distance(landing, kCar), Projectile::kLandingSpread + 1e-4f);
-  }
+TEST(ProjectileTest, WithoutSoundOrHapticTheShotStillArrivesAndGoes) {
+  ShotWorld world(5, /*withFeedback=*/false);
+  glm::vec3 landing(-100.0f);
+  engine::Handle<Projectile> shot = world.Fire(&landing);
+  world.Frames(kFramesPastLanding);
+  EXPECT_FALSE(shot);
+  EXPECT_LE(glm::distance(landing, kCar), Projectile::kLandingSpread + 1e-4f);
+  EXPECT_TRUE(world.feedback.Cues().empty());
 }
 
 }  // namespace

@@ -3,47 +3,26 @@
 
 #include <algorithm>
 
-#include "app/front_end.h"
 #include "booted_game.h"
 #include "core/game_manager.h"
 #include "core/managers.h"
 #include "platform/input/input.h"
-#include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
-#include "platform/render/renderer.h"
-#include "platform/services/haptics.h"
-#include "platform/tween/tween_manager.h"
-#include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
-#include "platform/ui/ui_system.h"
 #include "scene/game_scenes.h"
 
 namespace scene {
 namespace {
 
-// The game with the headless app's front end and a physics world: taps go through the same input
-// layer and tap raycast as a player's.
+// The game through the headless app's front end: taps go through the same input layer and tap
+// raycast as a player's.
 class PlayTest : public BootedGame {
  protected:
-  engine::tween::TweenManager tweens{runtime};
-  engine::PhysicsWorld physics{runtime};
-  engine::NullRenderer renderer;
-  app::FrontEnd frontEnd{runtime, renderer, engine::Screen{}};
-  engine::Screen& screen = frontEnd.screen();
-  engine::UiSystem& ui = frontEnd.ui();
-  engine::Input& input = frontEnd.input();
-  engine::Haptics haptics{runtime, nullptr, false};
+  engine::Screen& screen = game.frontEnd().screen();
+  engine::Input& input = game.input();
 
-  PlayTest() {
-    runtime.SetService(&haptics);
-    Boot();
-  }
-  ~PlayTest() override { runtime.UnloadScene(); }
-
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) runtime.Frame(1.0f / 60.0f);
-  }
+  void Frames(int n) { game.Frames(n); }
   int Count(const std::string& ev, const std::string& key, const std::string& value) const {
     int n = 0;
     for (const auto& e : trace.events) n += e["ev"] == ev && e[key] == value;
@@ -63,12 +42,8 @@ class PlayTest : public BootedGame {
     Frames(1);
   }
   void TapUi(const std::string& path) {
-    engine::GameObject* go = runtime.scene().Find(path);
-    ASSERT_NE(go, nullptr) << path;
-    ui.Layout();  // a panel opened since the last layout has not been placed yet
-    const auto corners = go->GetComponent<engine::RectTransform>()->screenCorners();
-    input.InjectTap((corners[0] + corners[2]) * 0.5f);
-    Frames(1);
+    ASSERT_NE(runtime.scene().Find(path), nullptr) << path;
+    game.TapUi(path);
   }
 };
 
@@ -82,7 +57,7 @@ TEST_F(PlayTest, TapStartLoseThenRetryThroughTheScreen) {
   EXPECT_FALSE(start->activeSelf());
   EXPECT_EQ(Count("sdk", "what", "level_started"), 1);
 
-  VANTREL::Managers::GameManager->Result(false);
+  VANTREL::Managers::GameManager(runtime)->Result(false);
   EXPECT_EQ(Count("sound", "cue", "GameLose"), 1);
   EXPECT_EQ(Count("haptic", "kind", "failure"), 1);
   Frames(61);
@@ -98,7 +73,7 @@ TEST_F(PlayTest, TapStartLoseThenRetryThroughTheScreen) {
 
 TEST_F(PlayTest, WinMovesToTheNextLevelLabel) {
   RunUntilInitCount(1);
-  VANTREL::Managers::GameManager->Result(true);
+  VANTREL::Managers::GameManager(runtime)->Result(true);
   Frames(61);
   TapUi("Game Canvas/Victory Panel/Card/Button");
   RunUntilInitCount(2);

@@ -8,11 +8,13 @@
 #include <filesystem>
 
 #include "platform/physics/collider.h"
+#include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scene.h"
 #include "platform/runtime/templates.h"
+#include "platform/tween/tween_manager.h"
 #include "race/projectile.h"
 #include "scene/collect_content.h"
 #include "scene/obstacle_templates.h"
@@ -34,6 +36,8 @@ TEST(ProjectileTemplatesTest,
   ASSERT_FALSE(content.catalog.kinds.empty());
 
   engine::Runtime runtime;
+  engine::tween::TweenManager tweens{runtime};
+  engine::PhysicsWorld physics{runtime};
   RegisterProjectileTemplates(runtime.templates(), content);
   for (const VANTREL::ObstacleKind& kind : content.catalog.kinds) {
     SCOPED_TRACE(kind.name);

@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "levels/Levels/Level_1 Variant.json",
                    "/objects/0/position",
                    {1, 2},
-                   "objects[0].position: expected [x, y, z]"}),
+                   "objects[0].position: expected 3 numbers (x, y, z)"}),
     [](const testing::TestParamInfo<BrokenCase>& p) {
       std::string name = p.param.what;
       for (char& ch : name) {
@@ -148,8 +148,6 @@ TEST_F(BrokenAssetsTest, EveryFieldOfTheTableMustBeWired) {
 // The whole boot: SDK, the game scene behind the loader, level 1 and its init raise.
 class BootTest : public BootedGame {
  protected:
-  BootTest() { Boot(); }
-
   // Runs frames until an event with that ev and name shows up; its frame, or -1.
   std::int64_t RunUntil(const std::string& ev, const std::string& key, const std::string& value,
                         int maxFrames = 300) {
@@ -178,7 +176,7 @@ TEST_F(BootTest, BootsIntoTheGameSceneAndInitialisesLevelOne) {
   }
   ASSERT_NE(phase, nullptr);
   EXPECT_EQ((*phase)["detail"], "level 1, Levels/Level_1 Variant, attempt 1");
-  auto* levels = VANTREL::Managers::LevelManager.Get();
+  auto* levels = VANTREL::Managers::LevelManager(runtime);
   ASSERT_NE(levels, nullptr);
   ASSERT_TRUE(levels->_currentLvl);
   EXPECT_EQ(levels->_currentLvl->gameObject().name(), "Level_1 Variant");

@@ -1,30 +1,33 @@
 #include "platform/runtime/runtime.h"
 
+#include <cxxabi.h>
 #include <malloc.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/runtime/log.h"
 
 namespace engine {
 
-namespace {
-Runtime* g_current = nullptr;
-}
-
-Runtime* Runtime::Current() {
-  return g_current;
-}
-
-Runtime::Runtime(std::uint64_t seed) : random_(seed), previous_(g_current) {
-  g_current = this;
+Runtime::Runtime(std::uint64_t seed) : random_(seed) {
   scene_ = std::make_unique<Scene>(*this, "Empty", -1);
 }
 
 Runtime::~Runtime() {
+  // The scenes go first: their components may still reach the run's state while they are torn
+  // down.
   pending_.reset();
   scene_.reset();
-  if (g_current == this) g_current = previous_;
+}
+
+std::string Runtime::MissingServiceMessage(std::string_view neededBy,
+                                           const std::type_info& service) {
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(service.name(), nullptr, nullptr, &status);
+  const std::string name = status == 0 && demangled ? demangled : service.name();
+  std::free(demangled);
+  return std::string(neededBy) + " needs the " + name + " service, which this run did not register";
 }
 
 HookId Runtime::AddHook(Stage stage, std::function<void()> hook) {

@@ -4,8 +4,11 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -33,17 +36,21 @@ struct SceneLoad {
   std::function<void()> completed;  // called once the new scene is active
 };
 
+// A service that a component cannot work without is missing: the scene cannot be built.
+class MissingService : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // The engine: the frame loop and clock, the active scene, scenes by build index, routines,
-// templates, the random generator, the trace and the services game code looks up.
+// templates, the random generator, the trace, the services game code looks up and the state
+// that belongs to this run. Nothing of it is shared with another runtime in the same process.
 class Runtime {
  public:
   explicit Runtime(std::uint64_t seed = 1);
   ~Runtime();
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
-
-  // The runtime most recently created and still alive (for engine-wide statics).
-  static Runtime* Current();
 
   Time& time() { return time_; }
   const Time& time() const { return time_; }
@@ -82,6 +89,22 @@ class Runtime {
     auto it = services_.find(std::type_index(typeid(T)));
     return it == services_.end() ? nullptr : static_cast<T*>(it->second);
   }
+  // A service the caller cannot work without: throws MissingService naming it and the caller
+  // when it was not registered, so a misassembled game stops at boot with that message.
+  template <class T>
+  T& RequireService(std::string_view neededBy) const {
+    if (T* service = GetService<T>()) return *service;
+    throw MissingService(MissingServiceMessage(neededBy, typeid(T)));
+  }
+
+  // The object of type T that belongs to this run (a game's session state, caches of scene
+  // singletons): made on first use, destroyed with the runtime, after its scene.
+  template <class T>
+  T& State() {
+    auto& slot = states_[std::type_index(typeid(T))];
+    if (!slot) slot = std::shared_ptr<void>(std::make_shared<T>());
+    return *static_cast<T*>(slot.get());
+  }
 
   // Tears the active scene down now (OnDisable, OnDestroy) and leaves an empty one. Call it
   // before the services that scene components use go away.
@@ -108,6 +131,8 @@ class Runtime {
     std::size_t nextStep = 0;
   };
 
+  static std::string MissingServiceMessage(std::string_view neededBy,
+                                           const std::type_info& service);
   void RunHooks(Stage stage);
   void AdvanceLoad();
   void Activate(std::unique_ptr<Scene> scene);
@@ -125,7 +150,7 @@ class Runtime {
   double fixedAccumulator_ = 0.0;
   bool quitRequested_ = false;
   bool inFrame_ = false;
-  Runtime* previous_ = nullptr;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> states_;
   std::unique_ptr<Scene> scene_;  // last member: destroyed first, while the rest still exists
 };
 

@@ -14,6 +14,9 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/render_system.h"
 #include "platform/runtime/runtime.h"
+#include "platform/services/haptics.h"
+#include "platform/store/preference_store.h"
+#include "platform/store/resource_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
@@ -26,6 +29,9 @@ namespace {
 class OffscreenRender : public ::testing::Test {
  protected:
   void SetUp() override {
+    runtime.SetService(&prefs);
+    runtime.SetService(&resources);
+    runtime.SetService(&haptics);
     if (SDL_Init(SDL_INIT_EVENTS) != 0) GTEST_SKIP() << "SDL cannot start: " << SDL_GetError();
     WindowSettings settings;
     settings.offscreen = true;
@@ -47,6 +53,10 @@ class OffscreenRender : public ::testing::Test {
 
   // Declared first so the scene goes last, after the GL objects.
   Runtime runtime;
+  // What the demo's sound and haptics take, as the app gives them.
+  PreferenceStore prefs;  // in memory
+  ResourceStore resources{std::getenv("VANTREL_ASSETS") ? std::getenv("VANTREL_ASSETS") : "assets"};
+  Haptics haptics{runtime, nullptr, false};
   std::unique_ptr<GlWindow> window;
   std::unique_ptr<GlRenderer> renderer;
   Screen screen;

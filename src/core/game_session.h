@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/runtime/handle.h"
+
+namespace engine {
+class Runtime;
+class Transform;
+}  // namespace engine
+
+namespace VANTREL {
+
+class GameManager;
+class LevelManager;
+class CoinManager;
+class UpgradeManager;
+class AssembleManager;
+class SpawnedObjectsParent;
+
+// What one run of the game keeps across levels and scene changes: the level counters, the
+// game-over flag, the coin balance and the registry of the game scene's managers. It belongs to
+// the runtime (made on first use, gone with it), so two runs in one process share nothing and a
+// new run always starts fresh. The classes that own each value reach it through accessors with
+// the names the game's design gives them (LevelManager::s_lvlCount, Managers::GameManager...).
+struct GameSession {
+  // Level progression (LevelManager).
+  int s_lvlCount = 0;      // levels won; the level shown is s_lvlCount + 1
+  int s_LvlIndex = 1;      // template index, from 1
+  int s_attemptCount = 1;  // attempts at the current level, from 1
+  bool s_IsBonusLvl = false;
+  bool s_IsMagnetBoosterTutOn = false;
+
+  // Game flow (GameManager): from the first result of a level to the next initialisation.
+  bool s_isGameOver = false;
+
+  // The coin balance (CoinManager).
+  std::int32_t s_coin = 0;
+
+  // The registry of the game scene's managers (Managers), filled when the registry wakes.
+  engine::Handle<VANTREL::GameManager> gameManager;
+  engine::Handle<VANTREL::LevelManager> levelManager;
+  engine::Handle<VANTREL::CoinManager> coinManager;
+  engine::Handle<VANTREL::UpgradeManager> upgradeManager;
+  engine::Handle<VANTREL::AssembleManager> attackingUIManager;
+  engine::Handle<VANTREL::SpawnedObjectsParent> spawnedObjectsParent;
+  // Where the race track and the cars are created (SpawnedObjectsParent).
+  engine::Handle<engine::Transform> spawnedObjectsTransform;
+
+  static GameSession& Of(engine::Runtime& runtime);
+};
+
+}  // namespace VANTREL

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "collect/camera_director.h"
+#include "platform/store/json_reader.h"
+
+namespace scene {
+
+// The collect phase's tuned values (assets/data/collect_tuning.json), each read from the file
+// alone: there is no second default in the code.
+struct CollectTuning {
+  // Trigger volumes of the hole, in its local units (they grow with it). The opening's radius
+  // is 0.575: the hand-over volume reaches past it, the fall zone just past it.
+  float holeCollRadius = 0.0f;
+  float fallZoneRadius = 0.0f;
+  float pullZoneRadius = 0.0f;
+  float wellDepth = 0.0f;  // down to the score trigger
+  // Magnet booster: radius over the hole collider's, and its seconds.
+  float _radiusMultiplier = 0.0f;
+  float _secForMagnet = 0.0f;
+  // Speed booster: the factor and its seconds.
+  float _speedMultiplier = 0.0f;
+  float _timerForIncreasedSpeed = 0.0f;
+  // Time booster: seconds it adds.
+  int _additionalTime = 0;
+  // Until the race is built: the share of a level's value that wins it.
+  float shareToWinWithoutRace = 0.0f;
+  // The size-up notice: how far it rises (canvas units) and for how long.
+  float sizeUpNoticeRise = 0.0f;
+  float sizeUpNoticeSeconds = 0.0f;
+  // The camera: its views per phase and its damping (seconds to close 99% of the gap).
+  VANTREL::CameraDirector::Views views;
+  glm::vec3 cameraDamping{0.0f};
+};
+
+// Reads and checks the file; throws engine::DataError naming the field.
+CollectTuning ReadCollectTuning(const engine::JsonReader& file);
+
+}  // namespace scene
