@@ -47,7 +47,7 @@ void RunHeadless(const Options& options, engine::Runtime& runtime) {
 }  // namespace
 
 int RunGame(const Options& options) {
-  if (options.validate) return RunValidate();
+  if (options.validate) return RunValidate(options.printWiring);
   const std::uint64_t seed = options.seed.value_or(ClockSeed());
   if (!options.seed) engine::log::Info("seed: {} (pass --seed {} to repeat this run)", seed, seed);
   // The game's data outlives the runtime: its scenes listen to the channel assets to the end.

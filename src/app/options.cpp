@@ -29,9 +29,14 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
                  "A bot plays N levels through the player's input and prints one JSON line per "
                  "level on stdout")
       ->check(CLI::PositiveNumber);
-  cli.add_flag("--validate", options.validate,
-               "Check every data file and level template under assets/, print each problem, and "
-               "exit (0: all good, 1: problems)");
+  auto* validate =
+      cli.add_flag("--validate", options.validate,
+                   "Check every data file and level template under assets/, print each problem, "
+                   "and exit (0: all good, 1: problems)");
+  cli.add_flag("--print-wiring", options.printWiring,
+               "With --validate: print the channel graph (who raises each channel, and who "
+               "answers it, in delivery order) on stdout")
+      ->needs(validate);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {

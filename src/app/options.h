@@ -21,6 +21,8 @@ struct Options {
   std::optional<int> autoplay;
   // Check every asset file, report the problems and exit.
   bool validate = false;
+  // With validate: print the resolved channel graph too.
+  bool printWiring = false;
 };
 
 // Parses argv. Returns an exit code when the program should stop at once (--help, --version: 0;

@@ -14,6 +14,7 @@ std::vector<std::string> ValidateAssets(const std::filesystem::path& assetsRoot)
 
 // The --validate mode: checks the assets folder the game would use, prints each problem and a
 // summary on stderr, and returns the exit code (0 all well, 1 problems or no assets folder).
-int RunValidate();
+// With printWiring it also prints the resolved channel graph on stdout.
+int RunValidate(bool printWiring = false);
 
 }  // namespace app

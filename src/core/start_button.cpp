@@ -3,6 +3,7 @@
 #include "core/extentions.h"
 #include "core/managers.h"
 #include "meta/upgrade_manager.h"
+#include "platform/runtime/game_object.h"
 
 namespace VANTREL {
 

@@ -2,6 +2,7 @@
 
 #include "core/channels/event_channel.h"
 #include "platform/runtime/component.h"
+#include "platform/runtime/game_object.h"
 #include "platform/runtime/handle.h"
 
 namespace VANTREL {

@@ -74,11 +74,10 @@ class AudioManager : public engine::Component {
   void Start() override;
 
  private:
-  const engine::PreferenceStore* prefs_;
   void Cue(std::string_view name, const Clip& clip, float volume, bool softHaptic);
 
+  const engine::PreferenceStore* prefs_;
   engine::Handle<engine::AudioSource> audioSource_;
-  static engine::Handle<AudioManager> _instance;
 };
 
 }  // namespace VANTREL

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "platform/audio/audio_source.h"
@@ -61,13 +62,20 @@ class SoundReader {
         Report(volume, "must be between 0 and 1; clamped");
         sound.volume = std::clamp(sound.volume, 0.0f, 1.0f);
       }
-      sound.clip = engine::LoadClip(file_.parent_path() / entry.Get<std::string>("clip"));
+      sound.clip = Clip(file_.parent_path() / entry.Get<std::string>("clip"));
       if (!sound.clip) ok_ = false;  // LoadClip has said why
     } catch (const engine::DataError& error) {
       engine::log::Error("{}; that sound stays silent", error.what());
       ok_ = false;
     }
     return sound;
+  }
+
+  // Cues may share a clip: each file is read (and a bad one reported) once per data file.
+  AudioManager::Clip Clip(const std::filesystem::path& path) {
+    auto [it, fresh] = clips_.try_emplace(path.lexically_normal().string());
+    if (fresh) it->second = engine::LoadClip(path);
+    return it->second;
   }
 
   void Report(const engine::JsonReader& at, const std::string& what) {
@@ -81,6 +89,7 @@ class SoundReader {
 
  private:
   std::filesystem::path file_;
+  std::map<std::string, AudioManager::Clip> clips_;
   bool ok_ = true;
 };
 

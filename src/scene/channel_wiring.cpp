@@ -133,28 +133,57 @@ void ChannelWiring::ThrowNoChannel(std::string_view holder, std::string_view fie
       fmt::format("the wiring table has no channel of that class for {}.{}", holder, field));
 }
 
+std::vector<ChannelRoute> ChannelWiring::Routes() const {
+  std::vector<ChannelRoute> routes;
+  const auto routeOf = [&routes, this](const std::string& channel) -> ChannelRoute& {
+    for (ChannelRoute& r : routes) {
+      if (r.channel == channel) return r;
+    }
+    routes.push_back({channel, assets_.Find(channel)->className(), {}, {}});
+    return routes.back();
+  };
+  std::vector<std::pair<std::string, ChannelRoute::Listener>> templateListeners;
+  for (const WiringRow& row : rows_) {
+    for (const WiringBinding& binding : row.bindings) {
+      ChannelRoute& route = routeOf(binding.channel);
+      route.raisers.push_back({row.holder, row.field, binding.instance});
+      for (const std::string& name : binding.responses) {
+        const ResponseKind* kind = FindResponse(name);
+        ChannelRoute::Listener listener{name, std::string(kind->templateClass), kind->inBuild()};
+        if (listener.templateClass.empty()) {
+          route.listeners.push_back(std::move(listener));
+        } else {
+          templateListeners.emplace_back(binding.channel, std::move(listener));
+        }
+      }
+    }
+  }
+  for (auto& [channel, listener] : templateListeners) {
+    routeOf(channel).listeners.push_back(std::move(listener));
+  }
+  return routes;
+}
+
 std::vector<std::string> ChannelWiring::BindSceneResponses(engine::GameObject& host,
                                                            const engine::Scene& scene) const {
   std::vector<std::string> waiting;
-  for (const WiringRow& row : rows_) {
-    for (const WiringBinding& binding : row.bindings) {
-      VANTREL::ChannelAsset* channel = assets_.Find(binding.channel);
-      for (const std::string& name : binding.responses) {
-        const ResponseKind* kind = FindResponse(name);
-        if (!kind || !kind->templateClass.empty()) continue;
-        if (!kind->inBuild()) {
-          if (std::find(waiting.begin(), waiting.end(), name) == waiting.end())
-            waiting.push_back(name);
-          continue;
-        }
-        engine::Component* target = kind->find(scene);
-        if (!target) {
-          engine::log::Error("wiring {}.{}: no {} in the scene; '{}' is not bound", row.holder,
-                             row.field, kind->componentClass(), name);
-          continue;
-        }
-        kind->bind(host, *channel, *target);
+  for (const ChannelRoute& route : Routes()) {
+    VANTREL::ChannelAsset* channel = assets_.Find(route.channel);
+    for (const ChannelRoute::Listener& listener : route.listeners) {
+      if (!listener.templateClass.empty()) continue;
+      if (!listener.inBuild) {
+        if (std::find(waiting.begin(), waiting.end(), listener.response) == waiting.end())
+          waiting.push_back(listener.response);
+        continue;
       }
+      const ResponseKind* kind = FindResponse(listener.response);
+      engine::Component* target = kind->find(scene);
+      if (!target) {
+        engine::log::Error("wiring {}: no {} in the scene; '{}' is not bound", route.channel,
+                           kind->componentClass(), listener.response);
+        continue;
+      }
+      kind->bind(host, *channel, *target, listener.response);
     }
   }
   return waiting;
@@ -167,7 +196,7 @@ void ChannelWiring::BindTemplateResponses(std::string_view templateClass, engine
       for (const std::string& name : binding.responses) {
         const ResponseKind* kind = FindResponse(name);
         if (!kind || kind->templateClass != templateClass || !kind->inBuild()) continue;
-        kind->bind(root, *assets_.Find(binding.channel), target);
+        kind->bind(root, *assets_.Find(binding.channel), target, name);
       }
     }
   }

@@ -23,6 +23,25 @@ struct WiringBinding {
   std::vector<std::string> responses;
 };
 
+// One channel asset as the game runs it: who raises it and, in the order each raise reaches
+// them, who answers it.
+struct ChannelRoute {
+  struct Raiser {
+    std::string holder;    // "HoleParent"
+    std::string field;     // "_setTotalScore_float"
+    std::string instance;  // the kind, for per-kind holders
+  };
+  struct Listener {
+    std::string response;       // "HoleParent.Init"
+    std::string templateClass;  // empty: on the game scene; else on each instance of it
+    bool inBuild = false;       // false: its component is not built yet, nothing answers
+  };
+  std::string channel;
+  std::string channelClass;
+  std::vector<Raiser> raisers;
+  std::vector<Listener> listeners;
+};
+
 // One row of the wiring table.
 struct WiringRow {
   std::string field;
@@ -52,7 +71,13 @@ class ChannelWiring {
     return &CheckedChannel<T>(FindHolderChannel(holder, field, instance), holder, field);
   }
 
-  // Adds to host, in table order, a listener for every scene response whose component is in
+  // Every channel asset in the order of the table's first use, with its raisers and its
+  // listeners in delivery order: a channel reaches its listeners in the order they were enabled,
+  // and the game scene enables its own (in table order) before any template instance exists;
+  // each instance's listeners (in table order) come after, as instances are created.
+  std::vector<ChannelRoute> Routes() const;
+
+  // Adds to host, in delivery order, a listener for every scene response whose component is in
   // this build, each calling the responder found in the scene. Returns the responses that wait
   // for components this build does not have yet ("Class.Operation").
   std::vector<std::string> BindSceneResponses(engine::GameObject& host,

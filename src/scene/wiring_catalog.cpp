@@ -21,9 +21,11 @@ using namespace VANTREL;
 
 // A listener on host that calls (target->*Method)(payload...).
 template <class Listener, class Target, auto Method>
-void BindCall(engine::GameObject& host, ChannelAsset& channel, engine::Component& target) {
+void BindCall(engine::GameObject& host, ChannelAsset& channel, engine::Component& target,
+              std::string_view response) {
   using ChannelT = typename Listener::ChannelType;
   auto& listener = host.AddComponent<Listener>(static_cast<ChannelT*>(&channel));
+  listener.SetResponseName(std::string(response));
   listener.responses().AddPersistentListener(
       [responder = engine::Handle<Target>(static_cast<Target*>(&target))](auto... payload) {
         if (Target* t = responder.Get()) (t->*Method)(payload...);

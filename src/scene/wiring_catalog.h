@@ -31,10 +31,10 @@ struct ResponseKind {
   std::string_view name;           // "Class.Operation"
   std::string_view channelClass;   // the payload it takes
   std::string_view templateClass;  // empty for a scene response
-  // Adds to host a listener of channel that calls the response on target. Null while the
-  // responding component is not part of this build.
-  void (*bind)(engine::GameObject& host, VANTREL::ChannelAsset& channel,
-               engine::Component& target) = nullptr;
+  // Adds to host a listener of channel that calls the response on target, named after the
+  // response. Null while the responding component is not part of this build.
+  void (*bind)(engine::GameObject& host, VANTREL::ChannelAsset& channel, engine::Component& target,
+               std::string_view response) = nullptr;
   // The responder in a scene (scene responses).
   engine::Component* (*find)(const engine::Scene& scene) = nullptr;
 

@@ -87,6 +87,7 @@ TEST_F(AudioDataTest, EachProblemNamesFileAndFieldAndOnlyThatSoundIsSilent) {
   const auto path = WriteData(R"({
     "music": {"clip": "nowhere.wav", "volume": 0.5},
     "cues": {
+      "_count3": {"clip": "nowhere.wav", "volume": 0.5},
       "_win": {"clip": "win.wav", "volume": 0.9},
       "_lose": {"clip": "win.wav", "volume": 4},
       "_go": {"volume": 0.5},
@@ -109,6 +110,11 @@ TEST_F(AudioDataTest, EachProblemNamesFileAndFieldAndOnlyThatSoundIsSilent) {
   EXPECT_TRUE(Logged("audio.json", "cues._button"));
   EXPECT_TRUE(Logged("audio.json", "cues._coinReach"));
   EXPECT_TRUE(Logged("nowhere.wav", "silent"));
+  // Two sounds naming the same missing clip: it is read, and reported, once.
+  EXPECT_EQ(std::count_if(
+                logs_.begin(), logs_.end(),
+                [](const std::string& l) { return l.find("nowhere.wav") != std::string::npos; }),
+            1);
 
   audio.GameWin();
   audio.Go();  // no clip: silent, but the game carries on

@@ -126,7 +126,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "levels/Levels/Level_1 Variant.json",
                    "/objects/0/position",
                    {1, 2},
-                   "objects[0].position: expected 3 numbers (x, y, z)"}),
+                   "objects[0].position: expected 3 numbers (x, y, z)"},
+        BrokenCase{"tuning of the wrong type", "data/collect_tuning.json",
+                   "/boosters/magnet/_secForMagnet", "six",
+                   "boosters.magnet._secForMagnet: expected a number"},
+        BrokenCase{"tuning misspelt", "data/collect_tuning.json", "/hole/wellDept", 2.0,
+                   "hole.wellDept: unknown field"},
+        BrokenCase{"tuning out of range", "data/collect_tuning.json", "/shareToWinWithoutRace", 1.5,
+                   "shareToWinWithoutRace: must be in 0..1, got 1.5"},
+        BrokenCase{"tuning view missing", "data/collect_tuning.json", "/camera",
+                   nlohmann::json::object(), "camera.damping: missing required field"}),
     [](const testing::TestParamInfo<BrokenCase>& p) {
       std::string name = p.param.what;
       for (char& ch : name) {

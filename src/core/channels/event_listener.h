@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "core/channels/event_channel.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/handle.h"
@@ -23,6 +26,9 @@ class EventListener : public engine::Component {
   ChannelT* channel() const { return _channel; }
   // The listener's response list; responses are bound where the scene is built.
   EventType& responses() { return OnEventRaise; }
+  // What the responses are, for people reading the wiring ("HoleParent.Init").
+  void SetResponseName(std::string response) { responseName_ = std::move(response); }
+  const std::string& responseName() const { return responseName_; }
 
  protected:
   void OnEnable() override {
@@ -57,6 +63,7 @@ class EventListener : public engine::Component {
 
   ChannelT* _channel;
   EventType OnEventRaise;
+  std::string responseName_;
   bool reported_ = false;
 };
 

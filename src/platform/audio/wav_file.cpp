@@ -5,8 +5,6 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <mutex>
-#include <set>
 
 #include "platform/runtime/log.h"
 
@@ -133,10 +131,8 @@ bool WriteWav(const std::filesystem::path& path, const AudioClip& clip, std::str
 ClipRef LoadClip(const std::filesystem::path& path) {
   std::string error;
   if (auto clip = ReadWav(path, error)) return std::make_shared<const AudioClip>(std::move(*clip));
-  static std::mutex mutex;
-  static std::set<std::string> reported;
-  std::lock_guard lock(mutex);
-  if (reported.insert(path.string()).second) log::Error("sound clip {} (it stays silent)", error);
+  // Each load says so: a clip is loaded once per scene that uses it.
+  log::Error("sound clip {} (it stays silent)", error);
   return nullptr;
 }
 

@@ -15,7 +15,7 @@ std::optional<AudioClip> ReadWav(const std::filesystem::path& path, std::string&
 // Writes a clip as a mono 16-bit PCM WAVE file.
 bool WriteWav(const std::filesystem::path& path, const AudioClip& clip, std::string& error);
 
-// The clip at path, or nullptr after one error line per path: a missing or broken clip plays as
+// The clip at path, or nullptr after an error line: a missing or broken clip plays as
 // silence and never stops the game.
 ClipRef LoadClip(const std::filesystem::path& path);
 

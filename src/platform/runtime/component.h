@@ -39,6 +39,7 @@ class Component : public Object {
   void StopRoutine(RoutineId id);
   void StopAllRoutines();
 
+  // Defined in game_object.h, which users of the object API include.
   template <class T>
   T* GetComponent() const;
 
@@ -73,6 +74,3 @@ class Component : public Object {
 };
 
 }  // namespace engine
-
-// Component::GetComponent and the rest of the object API.
-#include "platform/runtime/game_object.h"

@@ -59,9 +59,22 @@ class Runtime {
   TemplateRegistry& templates() { return templates_; }
   Scene& scene() { return *scene_; }
 
-  // One frame, in this order: fixed steps (FixedUpdate, then FixedStep hooks) for the scaled time
-  // that has built up → Input hooks → Start → Update → routines → Tweens hooks → LateUpdate →
-  // Camera hooks → Render hooks → end-of-frame destruction → scene loading → EndOfFrame hooks.
+  // One frame, in this order:
+  //  1. Start of the objects made since the last frame;
+  //  2. the fixed steps for the scaled time that has built up (0.02 s each, at most a third of a
+  //     second of game time a frame): FixedUpdate, then the FixedStep hooks (the physics step,
+  //     then its trigger and collision callbacks);
+  //  3. Input hooks (taps, pointer, keys, gamepad);
+  //  4. Start of the objects made during the fixed steps or the input;
+  //  5. Update;
+  //  6. routines whose waits have finished;
+  //  7. Tweens hooks;
+  //  8. LateUpdate;
+  //  9. Camera hooks (virtual cameras move the scene camera);
+  // 10. Render hooks;
+  // 11. end-of-frame destruction;
+  // 12. scene loading: one build step of an asynchronous load, or the swap to the loaded scene;
+  // 13. EndOfFrame hooks.
   void Frame(float realDeltaSeconds);
 
   HookId AddHook(Stage stage, std::function<void()> hook);

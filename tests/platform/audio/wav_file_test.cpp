@@ -95,12 +95,14 @@ TEST_F(WavFileTest, BrokenFilesNameTheFileAndThePart) {
   }
 }
 
-TEST_F(WavFileTest, MissingClipIsSilentWithOneMessage) {
+TEST_F(WavFileTest, MissingClipIsSilentWithAMessageNamingIt) {
   const auto path = dir_ / "missing.wav";
-  EXPECT_EQ(engine::LoadClip(path), nullptr);
   EXPECT_EQ(engine::LoadClip(path), nullptr);
   ASSERT_EQ(logs_.size(), 1u);
   EXPECT_NE(logs_[0].find("missing.wav"), std::string::npos);
+  // Nothing is remembered across loads: the next run, or the next check, is told again.
+  EXPECT_EQ(engine::LoadClip(path), nullptr);
+  EXPECT_EQ(logs_.size(), 2u);
 }
 
 }  // namespace
