@@ -327,7 +327,7 @@ void BuildUi(engine::Scene& scene, engine::ParticleSystem& confetti, GameObject&
   controller.confetti = &confetti;
   controller.player = &player;
   Handle<DemoPanel> target(&controller);
-  button.onClick.AddListener([target] {
+  button.onClick.AddPersistent([target] {
     if (AudioManager* audio = AudioManager::instance()) audio->Button();
     if (DemoPanel* d = target.Get()) d->Fire();
   });
