@@ -24,7 +24,7 @@ template <class Listener, class Target, auto Method>
 void BindCall(engine::GameObject& host, ChannelAsset& channel, engine::Component& target) {
   using ChannelT = typename Listener::ChannelType;
   auto& listener = host.AddComponent<Listener>(static_cast<ChannelT*>(&channel));
-  listener.responses().AddPersistentListener(
+  listener.responses().AddPersistent(
       [responder = engine::Handle<Target>(static_cast<Target*>(&target))](auto... payload) {
         if (Target* t = responder.Get()) (t->*Method)(payload...);
       });
