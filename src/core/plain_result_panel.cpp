@@ -11,7 +11,7 @@ PlainResultPanel::PlainResultPanel(engine::Button& button) : _button(button) {}
 
 void PlainResultPanel::Awake() {
   if (engine::Button* button = _button.Get()) {
-    button->onClick.AddListener([self = engine::Handle<PlainResultPanel>(this)] {
+    _onButton = button->onClick.Connect([self = engine::Handle<PlainResultPanel>(this)] {
       if (self) self->OnButton();
     });
   }

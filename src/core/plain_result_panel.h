@@ -2,6 +2,7 @@
 
 #include "core/result_panel.h"
 #include "platform/runtime/handle.h"
+#include "platform/runtime/signal.h"
 
 namespace engine {
 class Button;
@@ -24,6 +25,7 @@ class PlainResultPanel : public ResultPanel {
 
  private:
   engine::Handle<engine::Button> _button;
+  engine::Connection _onButton;  // to the button's click, for as long as this panel lives
 };
 
 }  // namespace VANTREL

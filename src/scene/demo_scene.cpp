@@ -329,7 +329,7 @@ void BuildUi(engine::Scene& scene, engine::ParticleSystem& confetti, GameObject&
   controller.confetti = &confetti;
   controller.player = &player;
   Handle<DemoPanel> target(&controller);
-  button.onClick.AddListener([target, &runtime = scene.runtime()] {
+  button.onClick.AddPersistent([target, &runtime = scene.runtime()] {
     if (AudioManager* audio = AudioManager::instance(runtime)) audio->Button();
     if (DemoPanel* d = target.Get()) d->Fire();
   });

@@ -181,7 +181,7 @@ void BuildTooDifficultPanel(engine::Scene& scene, GameObject& canvas, const Chan
                                                     "_ClaimMagnetBoosterEvent"),
           wiring.HolderChannel<VoidEventChannel_SO>("TooDifficultPanel",
                                                     "_ClaimSpeedBoosterEvent")});
-  claim.onClick.AddListener([target = engine::Handle<TooDifficultPanel>(&panel)] {
+  claim.onClick.AddPersistent([target = engine::Handle<TooDifficultPanel>(&panel)] {
     if (target) target->OnClickClaimButton();
   });
   parts.tooDifficultPanel = &panel;

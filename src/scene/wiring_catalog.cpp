@@ -26,7 +26,7 @@ void BindCall(engine::GameObject& host, ChannelAsset& channel, engine::Component
   using ChannelT = typename Listener::ChannelType;
   auto& listener = host.AddComponent<Listener>(static_cast<ChannelT*>(&channel));
   listener.SetResponseName(std::string(response));
-  listener.responses().AddPersistentListener(
+  listener.responses().AddPersistent(
       [responder = engine::Handle<Target>(static_cast<Target*>(&target))](auto... payload) {
         if (Target* t = responder.Get()) (t->*Method)(payload...);
       });

@@ -26,14 +26,14 @@ class ChannelTest : public testing::Test {
   // A listener on its own object whose single response notes label.
   VoidEventListner& Listen(const std::string& label, VoidEventChannel_SO& on) {
     auto& listener = runtime.scene().CreateObject(label).AddComponent<VoidEventListner>(&on);
-    listener.responses().AddPersistentListener([this, label] { log.push_back(label); });
+    listener.responses().AddPersistent([this, label] { log.push_back(label); });
     return listener;
   }
   VoidEventListner& Listen(const std::string& label) { return Listen(label, channel); }
 };
 
 TEST_F(ChannelTest, AssetResponsesRunFirstThenListenersInEnableOrder) {
-  channel.OnEventRaise->AddPersistentListener([this] { log.push_back("asset"); });
+  channel.OnEventRaise->AddPersistent([this] { log.push_back("asset"); });
   Listen("b");
   Listen("a");
   channel.Raise();
@@ -53,7 +53,7 @@ TEST_F(ChannelTest, ListenerDisabledDuringRaiseStillGetsThatRaiseOnly) {
   auto& killer = runtime.scene().CreateObject("killer").AddComponent<VoidEventListner>(&channel);
   VoidEventListner& victim = Listen("victim");
   Listen("after");
-  killer.responses().AddPersistentListener([&] { victim.SetEnabled(false); });
+  killer.responses().AddPersistent([&] { victim.SetEnabled(false); });
   channel.Raise();
   channel.Raise();
   EXPECT_THAT(log, ElementsAre("victim", "after", "after"));
@@ -62,7 +62,7 @@ TEST_F(ChannelTest, ListenerDisabledDuringRaiseStillGetsThatRaiseOnly) {
 TEST_F(ChannelTest, ListenerEnabledDuringRaiseOnlyGetsLaterRaises) {
   VoidEventListner* late = nullptr;
   auto& enabler = runtime.scene().CreateObject("enabler").AddComponent<VoidEventListner>(&channel);
-  enabler.responses().AddPersistentListener([&] {
+  enabler.responses().AddPersistent([&] {
     if (!late) late = &Listen("late");
   });
   channel.Raise();
@@ -76,9 +76,14 @@ TEST_F(ChannelTest, DisablingTwiceOrWithoutEnablingLeavesSubscribersAlone) {
   Listen("b");
   a.SetEnabled(false);
   a.SetEnabled(false);
-  EXPECT_EQ(channel.OnEventRaise->listenerCount(), 1u);
-  EXPECT_FALSE(channel.OnEventRaise->RemoveListener(&log));  // a target that never subscribed
-  EXPECT_EQ(channel.OnEventRaise->listenerCount(), 1u);
+  EXPECT_EQ(channel.OnEventRaise->connectionCount(), 1u);
+  engine::GameObject& asleep = runtime.scene().CreateObject("asleep");
+  asleep.SetActive(false);
+  VoidEventListner& never = asleep.AddComponent<VoidEventListner>(&channel);
+  never.SetEnabled(false);
+  runtime.scene().Destroy(asleep);  // never enabled, so never connected
+  runtime.Frame(1.0f / 60.0f);
+  EXPECT_EQ(channel.OnEventRaise->connectionCount(), 1u);
   channel.Raise();
   EXPECT_THAT(log, ElementsAre("b"));
 }
@@ -88,10 +93,10 @@ TEST_F(ChannelTest, NestedRaiseRunsToCompletionBeforeTheNextListener) {
       assets.Create("FloatEventChannel_SO", "TotalScore")->name());
   auto& scoreListener =
       runtime.scene().CreateObject("score").AddComponent<FloatEventListner>(&inner);
-  scoreListener.responses().AddPersistentListener(
+  scoreListener.responses().AddPersistent(
       [this](float v) { log.push_back("score " + std::to_string(static_cast<int>(v))); });
   auto& hole = runtime.scene().CreateObject("hole").AddComponent<VoidEventListner>(&channel);
-  hole.responses().AddPersistentListener([&] {
+  hole.responses().AddPersistent([&] {
     log.push_back("hole");
     inner.Raise(0.0f);
   });
@@ -121,7 +126,7 @@ TEST_F(ChannelTest, DestroyedListenerStopsAtTheEndOfTheFrame) {
   runtime.Frame(1.0f / 60.0f);
   channel.Raise();
   EXPECT_THAT(log, ElementsAre("gone"));
-  EXPECT_EQ(channel.OnEventRaise->listenerCount(), 0u);
+  EXPECT_EQ(channel.OnEventRaise->connectionCount(), 0u);
 }
 
 TEST(ChannelPayloadTest, DoubleChannelWidensTheSinglePrecisionValue) {
@@ -130,7 +135,7 @@ TEST(ChannelPayloadTest, DoubleChannelWidensTheSinglePrecisionValue) {
   auto* channel = static_cast<DoubleEventChannel_SO*>(assets.Create("DoubleEventChannel_SO", "d"));
   double received = 0.0;
   auto& listener = runtime.scene().CreateObject("l").AddComponent<DoubliEventListner>(channel);
-  listener.responses().AddPersistentListener([&](double v) { received = v; });
+  listener.responses().AddPersistent([&](double v) { received = v; });
   channel->Raise(0.1f);
   EXPECT_EQ(received, static_cast<double>(0.1f));
   EXPECT_NE(received, 0.1);
@@ -145,8 +150,7 @@ TEST(ChannelPayloadTest, PayloadsArePassedThroughInOrder) {
   std::vector<std::pair<Obstacle_SO*, int>> got;
   auto& listener =
       runtime.scene().CreateObject("l").AddComponent<Obstacle_SOandIntEventListner>(channel);
-  listener.responses().AddPersistentListener(
-      [&](Obstacle_SO* o, int n) { got.emplace_back(o, n); });
+  listener.responses().AddPersistent([&](Obstacle_SO* o, int n) { got.emplace_back(o, n); });
   channel->Raise(kind, 7);
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got[0].first, kind);

@@ -24,12 +24,12 @@ class GameFlowTest : public CoreFixture {
   void Build(LevelSequence sequence = {}) {
     engine::Scene& scene = runtime.scene();
     auto& initListener = scene.CreateObject("init").AddComponent<VoidEventListner>(&gameInit);
-    initListener.responses().AddPersistentListener([this] {
+    initListener.responses().AddPersistent([this] {
       log.push_back("init " + std::to_string(runtime.time().frameCount) + " start shown " +
                     std::to_string(startObject->activeSelf()));
     });
     auto& finishListener = scene.CreateObject("finish").AddComponent<BoolEventListner>(&gameFinish);
-    finishListener.responses().AddPersistentListener(
+    finishListener.responses().AddPersistent(
         [this](bool won) { log.push_back(won ? "finish won" : "finish lost"); });
 
     scene.CreateObject("AudioManager").AddComponent<AudioManager>(prefs);
@@ -48,7 +48,7 @@ class GameFlowTest : public CoreFixture {
     scene.EndBatch();
 
     auto& startListener = scene.CreateObject("start").AddComponent<VoidEventListner>(&gameStart);
-    startListener.responses().AddPersistentListener(
+    startListener.responses().AddPersistent(
         [this] { Managers::GameManager(runtime)->OnGameStartPlaying(); });
   }
 

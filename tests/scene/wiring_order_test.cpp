@@ -35,7 +35,7 @@ TEST(WiringOrderTest, TheGameInitRaiseReachesItsListenersInThePrintedOrder) {
   for (VANTREL::VoidEventListner* listener :
        runtime.scene().FindObjectsOfType<VANTREL::VoidEventListner>()) {
     if (listener->channel() != channel) continue;
-    listener->responses().AddPersistentListener(
+    listener->responses().AddPersistent(
         [&delivered, name = listener->responseName()] { delivered.push_back(name); });
   }
   game.Frames(2);

@@ -11,8 +11,9 @@
 namespace VANTREL {
 
 // Forwards every raise of its channel to its own response list while it is enabled. Enabling
-// subscribes at the end of the channel's list, so listeners of one channel are reached in the
-// order they were enabled; disabling removes exactly the callback that enabling added.
+// connects at the end of the channel's list, so listeners of one channel are reached in the
+// order they were enabled; disabling ends exactly the connection that enabling made, and so does
+// destroying the listener.
 template <class ChannelT>
 class EventListener : public engine::Component {
  public:
@@ -33,16 +34,15 @@ class EventListener : public engine::Component {
  protected:
   void OnEnable() override {
     if (!Usable()) return;
-    _channel->OnEventRaise->AddListener(
-        &OnEventRaise,
+    // A forwarder disconnected during a raise is still called by it: the handle keeps that call
+    // safe should the listener be gone by then.
+    _subscription = _channel->OnEventRaise->Connect(
         [self = engine::Handle<engine::Component>(this), event = &OnEventRaise](auto... args) {
           if (self) event->Invoke(args...);
         });
   }
 
-  void OnDisable() override {
-    if (_channel && _channel->OnEventRaise) _channel->OnEventRaise->RemoveListener(&OnEventRaise);
-  }
+  void OnDisable() override { _subscription.Disconnect(); }
 
  private:
   // A listener without a channel, or on a channel whose event is missing, is a scene error:
@@ -64,6 +64,7 @@ class EventListener : public engine::Component {
   ChannelT* _channel;
   EventType OnEventRaise;
   std::string responseName_;
+  engine::Connection _subscription;  // to the channel's event, while enabled
   bool reported_ = false;
 };
 

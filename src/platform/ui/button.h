@@ -4,9 +4,9 @@
 
 #include "platform/runtime/component.h"
 #include "platform/runtime/handle.h"
+#include "platform/runtime/signal.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/pointer_handler.h"
-#include "platform/ui/ui_event.h"
 
 namespace engine {
 
@@ -22,7 +22,7 @@ struct ColorBlock {
 // A pressable element: a press that is released over it clicks it.
 class Button : public Component, public PointerHandler {
  public:
-  UiEvent<> onClick;
+  Signal<> onClick;
   ColorBlock colors;
   bool interactable = true;
   // The graphic the state tints go to (default: the graphic on this object).

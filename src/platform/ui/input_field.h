@@ -4,10 +4,10 @@
 
 #include "platform/runtime/component.h"
 #include "platform/runtime/handle.h"
+#include "platform/runtime/signal.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/pointer_handler.h"
 #include "platform/ui/text.h"
-#include "platform/ui/ui_event.h"
 
 namespace engine {
 
@@ -24,8 +24,8 @@ class InputField : public Component, public PointerHandler {
   bool interactable = true;
   Handle<Text> textComponent;
   Handle<Graphic> placeholder;  // shown while empty and not focused
-  UiEvent<const std::string&> onValueChanged;
-  UiEvent<const std::string&> onEndEdit;
+  Signal<const std::string&> onValueChanged;
+  Signal<const std::string&> onEndEdit;
 
   bool isFocused() const { return focused_; }
   bool IsInteractable() const;

@@ -2,9 +2,9 @@
 
 #include "platform/runtime/component.h"
 #include "platform/runtime/handle.h"
+#include "platform/runtime/signal.h"
 #include "platform/ui/pointer_handler.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/ui/ui_event.h"
 
 namespace engine {
 
@@ -23,7 +23,7 @@ class Slider : public Component, public PointerHandler {
   bool interactable = true;
   Handle<RectTransform> fillRect;
   Handle<RectTransform> handleRect;
-  UiEvent<float> onValueChanged;
+  Signal<float> onValueChanged;
 
   float value() const { return value_; }
   // Clamps (and rounds for whole numbers); raises onValueChanged when the value changes.

@@ -83,7 +83,7 @@ class InputLayer : public ::testing::Test {
     button =
         &ui::CreateButton(scene, "Button", canvas.gameObject(),
                           ui::Place::At({0.5f, 1.0f}, {0, -100}, {400, 200}), "Ok", glm::vec4(1));
-    button->onClick.AddListener([this] { ++clicks; });
+    button->onClick.AddPersistent([this] { ++clicks; });
     RectTransform& zone = ui::CreateRect(scene, "Stick", canvas.gameObject(),
                                          {{0, 0}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
     joystick = &zone.gameObject().AddComponent<OnScreenJoystick>();

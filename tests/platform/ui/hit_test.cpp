@@ -97,10 +97,11 @@ class ButtonTest : public UiFixture {
     button =
         &ui::CreateButton(scene(), "Button", root(), ui::Place::At(glm::vec2(0.5f), {}, {300, 120}),
                           "Go", glm::vec4(1.0f));
-    button->onClick.AddListener([this] { ++clicks; });
+    counter = button->onClick.Connect([this] { ++clicks; });
   }
   Button* button = nullptr;
   int clicks = 0;
+  Connection counter;
 };
 
 TEST_F(ButtonTest, AClickIsAPressAndAReleaseOverTheButton) {
@@ -140,9 +141,9 @@ TEST_F(ButtonTest, ANotInteractableButtonBlocksThePointerButDoesNotClick) {
 
 TEST_F(ButtonTest, AListenerMayRemoveListenersWhileTheClickRuns) {
   int later = 0;
-  int laterId = 0;
-  button->onClick.AddListener([&] { button->onClick.RemoveListener(laterId); });
-  laterId = button->onClick.AddListener([&] { ++later; });
+  Connection laterConnection;
+  const Connection remover = button->onClick.Connect([&] { laterConnection.Disconnect(); });
+  laterConnection = button->onClick.Connect([&] { ++later; });
   ui.PointerDown(kCentre);
   ui.PointerUp(kCentre);
   EXPECT_EQ(later, 1);  // removed for the next click only

@@ -52,7 +52,7 @@ class SliderTest : public UiFixture {
     slider =
         &ui::CreateSlider(scene(), "Slider", root(), ui::Place::At(glm::vec2(0.5f), {}, {1000, 40}),
                           glm::vec4(0.5f), glm::vec4(1.0f));
-    slider->onValueChanged.AddListener([this](float v) { changes.push_back(v); });
+    slider->onValueChanged.AddPersistent([this](float v) { changes.push_back(v); });
     ui.Layout();
   }
   Slider* slider = nullptr;
@@ -92,8 +92,8 @@ class InputFieldTest : public UiFixture {
     field =
         &ui::CreateInputField(scene(), "Name", root(),
                               ui::Place::At(glm::vec2(0.5f), {}, {600, 100}), "Your name", 40.0f);
-    field->onValueChanged.AddListener([this](const std::string& s) { values.push_back(s); });
-    field->onEndEdit.AddListener([this](const std::string& s) { ended.push_back(s); });
+    field->onValueChanged.AddPersistent([this](const std::string& s) { values.push_back(s); });
+    field->onEndEdit.AddPersistent([this](const std::string& s) { ended.push_back(s); });
   }
   void Click(glm::vec2 p) {
     ui.PointerDown(p);
