@@ -283,7 +283,7 @@ void GlRenderer::Render(const Scene& scene, const Screen& screen, const OverlayL
   s.EnsureTarget(w, h);
 
   const Camera* camera = Camera::main(scene);
-  Camera fallback;  // colours only, when the scene has no camera
+  const CameraSettings fallback;  // colours only, when the scene has no camera
   const glm::vec3 top = Rgb(camera ? camera->backgroundTop : fallback.backgroundTop);
   const glm::vec3 bottom = Rgb(camera ? camera->backgroundBottom : fallback.backgroundBottom);
 
@@ -389,8 +389,8 @@ void GlRenderer::Render(const Scene& scene, const Screen& screen, const OverlayL
     glUniformMatrix4fv(p.Location("uLightViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(lightViewProjection));
     glUniform3fv(p.Location("uCameraPosition"), 1, glm::value_ptr(eye));
-    const Light defaults;
-    const Light& l = light ? *light : defaults;
+    const LightSettings defaults;
+    const LightSettings& l = light ? *light : defaults;
     const glm::vec3 lightDir = light ? glm::normalize(light->transform().forward())
                                      : glm::normalize(glm::vec3(0.3f, -1.0f, 0.5f));
     glUniform3fv(p.Location("uLightDirection"), 1, glm::value_ptr(lightDir));
