@@ -10,10 +10,9 @@ namespace engine {
 
 class Scene;
 
-// A perspective camera looking along its object's forward axis. The background is a vertical
-// gradient; fog blends far geometry into it.
-class Camera : public Component {
- public:
+// How a camera sees, apart from where it stands. The background is a vertical gradient; fog
+// blends far geometry into it.
+struct CameraSettings {
   float fieldOfView = 60.0f;  // vertical, degrees
   float nearClip = 0.3f;
   float farClip = 500.0f;
@@ -21,7 +20,11 @@ class Camera : public Component {
   glm::vec4 backgroundBottom{0.96f, 0.86f, 0.80f, 1.0f};
   float fogStart = 30.0f;
   float fogEnd = 120.0f;  // fog off when fogEnd <= fogStart
+};
 
+// A perspective camera looking along its object's forward axis.
+class Camera : public Component, public CameraSettings {
+ public:
   // The camera that draws the scene: the first active camera tagged "MainCamera", else the first
   // active camera; nullptr when there is none.
   static Camera* main(const Scene& scene);

@@ -68,12 +68,8 @@ bool GlProgram::Build(const char* name, const char* vertexBody, const char* frag
   return true;
 }
 
-GLint GlProgram::Location(const char* uniform) {
-  auto it = locations_.find(uniform);
-  if (it != locations_.end()) return it->second;
-  const GLint loc = glGetUniformLocation(id_, uniform);
-  locations_.emplace(uniform, loc);
-  return loc;
+GLint GlProgram::Location(const char* uniform) const {
+  return glGetUniformLocation(id_, uniform);
 }
 
 }  // namespace engine

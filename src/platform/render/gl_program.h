@@ -4,11 +4,10 @@
 #include <GL/glext.h>
 
 #include <string>
-#include <unordered_map>
 
 namespace engine {
 
-// A linked GLSL program with cached uniform locations.
+// A linked GLSL program.
 class GlProgram {
  public:
   GlProgram() = default;
@@ -20,11 +19,12 @@ class GlProgram {
   bool Build(const char* name, const char* vertexBody, const char* fragmentBody,
              std::string& error);
   void Use() const { glUseProgram(id_); }
-  GLint Location(const char* uniform);
+  // Asks the driver by name: for filling a pass's table of locations once the program is
+  // built, never while drawing. -1 when the program has no such uniform.
+  GLint Location(const char* uniform) const;
 
  private:
   GLuint id_ = 0;
-  std::unordered_map<std::string, GLint> locations_;
 };
 
 }  // namespace engine

@@ -6,10 +6,8 @@
 
 namespace engine {
 
-// The scene's directional light: it shines along its object's forward axis. The renderer uses the
-// first active one, with its sky and ground ambient colours.
-class Light : public Component {
- public:
+// How a directional light shines, apart from where it points.
+struct LightSettings {
   glm::vec3 color{1.0f, 0.97f, 0.92f};
   float intensity = 0.72f;
   glm::vec3 skyAmbient{0.50f, 0.53f, 0.61f};
@@ -17,5 +15,9 @@ class Light : public Component {
   float shadowStrength = 0.55f;  // 0 no shadow, 1 black shadow
   bool shadows = true;
 };
+
+// The scene's directional light: it shines along its object's forward axis. The renderer uses the
+// first active one, with its sky and ground ambient colours.
+class Light : public Component, public LightSettings {};
 
 }  // namespace engine

@@ -1,0 +1,131 @@
+#include <GL/gl.h>
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/render/camera.h"
+#include "platform/render/gl_renderer.h"
+#include "platform/render/gl_window.h"
+#include "platform/render/light.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/primitives.h"
+#include "platform/runtime/runtime.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int kColumns = 25;
+constexpr int kRows = 20;  // 500 mesh renderers on the field
+constexpr int kParticles = 300;
+
+// A field like the game's: a ground, a grid of boxes and spheres (one in ten see-through), a
+// burst of particles over it and a few overlay quads, seen from above and behind.
+void BuildField(Scene& scene) {
+  GameObject& cameraObject = scene.CreateObject("Camera");
+  cameraObject.transform().SetPosition({0.0f, 18.0f, -24.0f});
+  cameraObject.transform().LookAt({0.0f, 0.0f, 0.0f});
+  cameraObject.AddComponent<Camera>();
+
+  GameObject& sun = scene.CreateObject("Sun");
+  sun.transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
+  sun.AddComponent<Light>();
+
+  GameObject& ground = scene.CreateObject("Ground");
+  ground.transform().SetLocalScale({5.0f, 1.0f, 5.0f});
+  ground.AddComponent<MeshRenderer>(PrimitiveMesh(PrimitiveType::Plane),
+                                    Material::Create("Ground", {0.45f, 0.75f, 0.40f, 1.0f}));
+
+  // Low-poly shapes, as on the game's field, so that the renderer's own work is not lost
+  // behind a software rasteriser's.
+  const std::shared_ptr<Mesh> box = PrimitiveMesh(PrimitiveType::Box);
+  const std::shared_ptr<Mesh> ball = Mesh::Create(MakeSphere(0.5f, 12, 6), "Ball");
+  auto solid = Material::Create("Solid", {0.95f, 0.45f, 0.35f, 1.0f});
+  auto glass = Material::Create("Glass", {0.35f, 0.55f, 0.95f, 0.5f});
+  glass->blend = BlendMode::Transparent;
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      const int i = row * kColumns + column;
+      GameObject& go = scene.CreateObject("Obstacle");
+      go.transform().SetPosition({(column - kColumns / 2) * 1.5f, 0.5f, (row - kRows / 2) * 1.5f});
+      go.AddComponent<MeshRenderer>(i % 2 ? ball : box, i % 10 == 0 ? glass : solid);
+    }
+  }
+
+  GameObject& fx = scene.CreateObject("Confetti");
+  fx.transform().SetPosition({0.0f, 2.0f, 0.0f});
+  auto& confetti = fx.AddComponent<ParticleSystem>();
+  confetti.main().playOnAwake = false;
+  confetti.main().startLifetime = 3.0f;
+  confetti.Emit(kParticles);
+  confetti.Simulate(0.4f);
+}
+
+OverlayList Overlay(const Screen& screen) {
+  OverlayList quads;
+  for (int i = 0; i < 20; ++i) {
+    OverlayQuad q;
+    q.rect = {20.0f + 24.0f * i, static_cast<float>(screen.height) - 60.0f, 20.0f, 40.0f};
+    q.color = {1.0f, 1.0f, 1.0f, 0.8f};
+    q.shape = OverlayShape::RoundedRectangle;
+    q.cornerRadius = 6.0f;
+    quads.push_back(q);
+  }
+  return quads;
+}
+
+// Runs body(renderer, scene, screen, overlay) with the field set up in an offscreen context,
+// or skips when no context can be made here.
+template <class Body>
+void WithField(benchmark::State& state, Body&& body) {
+  if (SDL_Init(SDL_INIT_EVENTS) != 0) {
+    state.SkipWithError(("SDL cannot start: " + std::string(SDL_GetError())).c_str());
+    return;
+  }
+  {
+    // Declared first so the scene goes last, after the GL objects.
+    Runtime runtime;
+    WindowSettings settings;
+    settings.offscreen = true;
+    std::string error;
+    std::unique_ptr<GlWindow> window = GlWindow::Create(settings, error);
+    std::unique_ptr<GlRenderer> renderer = window ? GlRenderer::Create(error) : nullptr;
+    if (!renderer) {
+      state.SkipWithError(("no offscreen GL 3.3 core context: " + error).c_str());
+    } else {
+      BuildField(runtime.scene());
+      // A frame of the window's shape range(0) pixels high: the small one leaves the software
+      // rasteriser's fill out of the time, so that the renderer's own work shows.
+      const Screen full = window->QueryScreen();
+      Screen screen = full;
+      screen.height = static_cast<int>(state.range(0));
+      screen.width = full.width * screen.height / full.height;
+      const OverlayList overlay = Overlay(screen);
+      renderer->Render(runtime.scene(), screen, overlay);  // uploads the meshes once
+      glFinish();
+      body(*renderer, runtime.scene(), screen, overlay);
+      state.counters["width"] = screen.width;
+      state.counters["height"] = screen.height;
+      state.counters["samples"] = renderer->multisamples();
+    }
+  }
+  SDL_Quit();
+}
+
+// One whole frame: the renderer's calls and the driver's drawing, waited for.
+void RenderFieldFrame(benchmark::State& state) {
+  WithField(state, [&](GlRenderer& renderer, const Scene& scene, const Screen& screen,
+                       const OverlayList& overlay) {
+    for (auto _ : state) {
+      renderer.Render(scene, screen, overlay);
+      glFinish();
+    }
+  });
+}
+BENCHMARK(RenderFieldFrame)->Arg(960)->Arg(160)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

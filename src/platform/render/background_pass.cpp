@@ -1,0 +1,37 @@
+#include "platform/render/background_pass.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/render/gl_shaders.h"
+
+namespace engine {
+
+BackgroundPass::~BackgroundPass() {
+  glDeleteVertexArrays(1, &emptyVao_);
+}
+
+bool BackgroundPass::Create(std::string& error) {
+  if (!program_.Build("background", gl_shaders::kBackgroundVertex, gl_shaders::kBackgroundFragment,
+                      error))
+    return false;
+  uniforms_.top = program_.Location("uTop");
+  uniforms_.bottom = program_.Location("uBottom");
+  glGenVertexArrays(1, &emptyVao_);
+  return true;
+}
+
+void BackgroundPass::Draw(const glm::vec3& top, const glm::vec3& bottom) {
+  glDepthMask(GL_TRUE);
+  glClearColor(bottom.r, bottom.g, bottom.b, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  program_.Use();
+  glUniform3fv(uniforms_.top, 1, glm::value_ptr(top));
+  glUniform3fv(uniforms_.bottom, 1, glm::value_ptr(bottom));
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+}  // namespace engine
