@@ -3,12 +3,16 @@
 #include <algorithm>
 
 #include "platform/runtime/log.h"
+#include "platform/runtime/runtime.h"
 #include "platform/runtime/scene.h"
 
 namespace engine {
 
 GameObject::GameObject(Scene& scene, std::string name)
-    : scene_(&scene), name_(std::move(name)), transform_(*this) {}
+    : scene_(&scene), name_(std::move(name)), transform_(*this) {
+  instanceId_ = scene.runtime().NextInstanceId();
+  transform_.instanceId_ = scene.runtime().NextInstanceId();
+}
 
 GameObject::~GameObject() {
   // Children are owned by the scene and destroyed with us; only the components go here.
@@ -105,6 +109,7 @@ void GameObject::SetSiblingIndex(int index) {
 }
 
 Component& GameObject::AttachComponent(std::unique_ptr<Component> component) {
+  component->instanceId_ = scene_->runtime().NextInstanceId();
   Component& ref = *component;
   ref.gameObject_ = this;
   components_.push_back(std::move(component));

@@ -123,6 +123,9 @@ class Runtime {
   // before the services that scene components use go away.
   void UnloadScene();
 
+  // The next instance id of this run's objects (from 1).
+  int NextInstanceId() { return nextInstanceId_++; }
+
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
   // Hands unused heap back to the system (between levels).
@@ -163,6 +166,7 @@ class Runtime {
   double fixedAccumulator_ = 0.0;
   bool quitRequested_ = false;
   bool inFrame_ = false;
+  int nextInstanceId_ = 1;
   std::unordered_map<std::type_index, std::shared_ptr<void>> states_;
   std::unique_ptr<Scene> scene_;  // last member: destroyed first, while the rest still exists
 };
