@@ -15,11 +15,11 @@ set(VANTREL_PCH_HEADERS
     <algorithm> <cmath> <coroutine> <cstdint> <filesystem> <functional> <map> <memory> <optional>
     <set> <span> <sstream> <string> <string_view> <typeindex> <unordered_map> <variant> <vector>)
 
-# The third-party targets whose headers are in the precompiled headers.
-add_library(vantrel_pch_libs INTERFACE)
-target_link_libraries(vantrel_pch_libs INTERFACE nlohmann_json::nlohmann_json fmt::fmt glm::glm)
-
 if(VANTREL_PCH)
+  # The third-party targets whose headers are in the precompiled headers.
+  add_library(vantrel_pch_libs INTERFACE)
+  target_link_libraries(vantrel_pch_libs INTERFACE nlohmann_json::nlohmann_json fmt::fmt glm::glm)
+
   # CMake wants a source in the target that owns a precompiled header; this one is empty.
   set(pch_source "${CMAKE_BINARY_DIR}/CMakeFiles/vantrel_pch_owner.cpp")
   file(CONFIGURE OUTPUT "${pch_source}" CONTENT "// Owner of the shared precompiled headers.\n")
@@ -44,4 +44,3 @@ function(vantrel_use_pch target pch)
     target_precompile_headers(${target} REUSE_FROM ${pch})
   endif()
 endfunction()
-
