@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "app/version.h"
+
 namespace app {
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
