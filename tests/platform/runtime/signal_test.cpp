@@ -20,9 +20,9 @@ namespace {
 
 // A signal whose callbacks note "<name><payload>" and may react to one payload by connecting,
 // disconnecting or invoking again, so that a case reads as a short script.
-class Script {
+class SignalScript {
  public:
-  using Action = std::function<void(Script&)>;
+  using Action = std::function<void(SignalScript&)>;
 
   void Persistent(const std::string& name, int on = 0, Action act = {}) {
     signal.AddPersistent(Respond(name, on, std::move(act)));
@@ -48,7 +48,7 @@ class Script {
 
 struct OrderCase {
   const char* name;
-  std::function<void(Script&)> arrange;
+  std::function<void(SignalScript&)> arrange;
   std::vector<int> invocations;
   std::vector<std::string> expected;
 };
@@ -61,7 +61,7 @@ class SignalOrderTest : public testing::TestWithParam<OrderCase> {};
 
 TEST_P(SignalOrderTest, DeliversInOrderToTheSetTakenWhenTheInvocationStarts) {
   const OrderCase& c = GetParam();
-  Script script;
+  SignalScript script;
   c.arrange(script);
   for (int payload : c.invocations) script.signal.Invoke(payload);
   EXPECT_THAT(script.log, ElementsAreArray(c.expected));
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SignalOrderTest,
     testing::Values(
         OrderCase{"PersistentFirstThenConnectedInOrder",
-                  [](Script& s) {
+                  [](SignalScript& s) {
                     s.Persistent("p");
                     s.Connect("b");
                     s.Persistent("q");
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {1},
                   {"p1", "q1", "b1", "a1"}},
         OrderCase{"ReconnectedMovesToTheEnd",
-                  [](Script& s) {
+                  [](SignalScript& s) {
                     s.Connect("a");
                     s.Connect("b");
                     s.Disconnect("a");
@@ -89,12 +89,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {1},
                   {"b1", "a1"}},
         OrderCase{"ConnectedDuringInvocationOnlyGetsLaterOnes",
-                  [](Script& s) { s.Connect("a", 1, [](Script& run) { run.Connect("c"); }); },
+                  [](SignalScript& s) { s.Connect("a", 1, [](SignalScript& run) { run.Connect("c"); }); },
                   {1, 2},
                   {"a1", "a2", "c2"}},
         OrderCase{"ConnectedDuringInvocationGetsANestedOne",
-                  [](Script& s) {
-                    s.Connect("a", 1, [](Script& run) {
+                  [](SignalScript& s) {
+                    s.Connect("a", 1, [](SignalScript& run) {
                       run.Connect("c");
                       run.signal.Invoke(2);
                     });
@@ -103,33 +103,33 @@ INSTANTIATE_TEST_SUITE_P(
                   {1},
                   {"a1", "a2", "b2", "c2", "b1"}},
         OrderCase{"ConnectedByAPersistentResponseOnlyGetsLaterOnes",
-                  [](Script& s) { s.Persistent("p", 1, [](Script& run) { run.Connect("c"); }); },
+                  [](SignalScript& s) { s.Persistent("p", 1, [](SignalScript& run) { run.Connect("c"); }); },
                   {1, 2},
                   {"p1", "p2", "c2"}},
         OrderCase{"DisconnectedLaterInTheListStillGetsTheCurrentOne",
-                  [](Script& s) {
-                    s.Connect("a", 1, [](Script& run) { run.Disconnect("b"); });
+                  [](SignalScript& s) {
+                    s.Connect("a", 1, [](SignalScript& run) { run.Disconnect("b"); });
                     s.Connect("b");
                   },
                   {1, 2},
                   {"a1", "b1", "a2"}},
         OrderCase{"DisconnectedEarlierInTheListIsNotCalledAgain",
-                  [](Script& s) {
+                  [](SignalScript& s) {
                     s.Connect("a");
-                    s.Connect("b", 1, [](Script& run) { run.Disconnect("a"); });
+                    s.Connect("b", 1, [](SignalScript& run) { run.Disconnect("a"); });
                   },
                   {1, 2},
                   {"a1", "b1", "b2"}},
         OrderCase{"DisconnectingItselfKeepsTheRestGoing",
-                  [](Script& s) {
-                    s.Connect("a", 1, [](Script& run) { run.Disconnect("a"); });
+                  [](SignalScript& s) {
+                    s.Connect("a", 1, [](SignalScript& run) { run.Disconnect("a"); });
                     s.Connect("b");
                   },
                   {1, 2},
                   {"a1", "b1", "b2"}},
         OrderCase{"DisconnectedByAPersistentResponseStillGetsTheCurrentOne",
-                  [](Script& s) {
-                    s.Persistent("p", 1, [](Script& run) { run.Disconnect("a"); });
+                  [](SignalScript& s) {
+                    s.Persistent("p", 1, [](SignalScript& run) { run.Disconnect("a"); });
                     s.Connect("a");
                   },
                   {1, 2},
@@ -137,8 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The nested invocation starts after the disconnect, so it leaves b out; the outer one
         // started before it and still reaches b.
         OrderCase{"NestedInvocationAfterADisconnectLeavesItOut",
-                  [](Script& s) {
-                    s.Connect("a", 1, [](Script& run) {
+                  [](SignalScript& s) {
+                    s.Connect("a", 1, [](SignalScript& run) {
                       run.Disconnect("b");
                       run.signal.Invoke(2);
                     });
@@ -147,8 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {1, 3},
                   {"a1", "a2", "b1", "a3"}},
         OrderCase{"DisconnectedAndReconnectedDuringInvocation",
-                  [](Script& s) {
-                    s.Connect("a", 1, [](Script& run) {
+                  [](SignalScript& s) {
+                    s.Connect("a", 1, [](SignalScript& run) {
                       run.Disconnect("b");
                       run.Connect("b");
                     });
