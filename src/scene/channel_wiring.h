@@ -79,7 +79,7 @@ class ChannelWiring {
 
   // Adds to host, in delivery order, a listener for every scene response whose component is in
   // this build, each calling the responder found in the scene. Returns the responses that wait
-  // for components this build does not have yet ("Class.Operation").
+  // for components that are not built yet ("Class.Operation").
   std::vector<std::string> BindSceneResponses(engine::GameObject& host,
                                               const engine::Scene& scene) const;
   // Adds to a template's root, in table order, a listener for every response of templateClass,

@@ -262,9 +262,8 @@ void BindListeners(engine::Scene& scene, const ChannelWiring& wiring) {
   GameObject* host = scene.Find("EventListeners");
   const std::vector<std::string> waiting = wiring.BindSceneResponses(*host, scene);
   if (!waiting.empty()) {
-    engine::log::Warning(
-        "channel responses not bound, their components are not in this build yet: {}",
-        fmt::join(waiting, ", "));
+    engine::log::Warning("not built yet: the components that answer these channel responses: {}",
+                         fmt::join(waiting, ", "));
   }
 }
 
