@@ -5,7 +5,8 @@
 // listener is disabled and leaves the channel), and the channel is raised once more, as the next
 // level's set-up does. LevelTeardownPlain: the same with a plain component in place of each
 // listener, the scene's own share. LevelListenersLeave: only the listeners leaving the channel,
-// each disabled in turn, then the raise: the channel's share.
+// each disabled in turn, then the raise: the channel's share. LevelObjectsDestroyedOneByOne: every
+// object destroyed on its own in one frame, as obstacles landing on the floor together are.
 
 #include <benchmark/benchmark.h>
 
@@ -19,7 +20,7 @@ namespace {
 
 class Plain final : public engine::Component {};
 
-enum class Teardown { DestroyListeners, DestroyPlain, DisableListeners };
+enum class Teardown { DestroyListeners, DestroyPlain, DisableListeners, DestroyEachListener };
 
 template <Teardown kTeardown>
 void LevelTeardown(benchmark::State& state) {
@@ -55,6 +56,11 @@ void LevelTeardown(benchmark::State& state) {
 
     if constexpr (kTeardown == Teardown::DisableListeners) {
       for (engine::Component* listener : components) listener->SetEnabled(false);
+    } else if constexpr (kTeardown == Teardown::DestroyEachListener) {
+      // Objects destroyed one by one in a frame (obstacles landing on the floor together).
+      for (engine::Component* listener : components)
+        runtime.scene().Destroy(listener->gameObject());
+      runtime.Frame(1.0f / 60.0f);
     } else {
       runtime.scene().Destroy(level);
       runtime.Frame(1.0f / 60.0f);
@@ -62,7 +68,8 @@ void LevelTeardown(benchmark::State& state) {
     channel.Raise();
     if (received != 0) state.SkipWithError("a listener that left still received a raise");
 
-    if constexpr (kTeardown == Teardown::DisableListeners) {
+    if constexpr (kTeardown == Teardown::DisableListeners ||
+                  kTeardown == Teardown::DestroyEachListener) {
       state.PauseTiming();
       runtime.scene().Destroy(level);
       runtime.Frame(1.0f / 60.0f);
@@ -81,9 +88,13 @@ void LevelTeardownPlain(benchmark::State& state) {
 void LevelListenersLeave(benchmark::State& state) {
   LevelTeardown<Teardown::DisableListeners>(state);
 }
+void LevelObjectsDestroyedOneByOne(benchmark::State& state) {
+  LevelTeardown<Teardown::DestroyEachListener>(state);
+}
 
 BENCHMARK(LevelTeardownWithListeners)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(LevelTeardownPlain)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(LevelListenersLeave)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LevelObjectsDestroyedOneByOne)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -213,28 +213,41 @@ void Scene::RetireComponent(Component& c) {
   runtime_->routines().StopAll(&c);  // OnDestroy may not start new ones, but be sure
 }
 
-void Scene::DestroyNow(GameObject& object) {
-  // Callbacks first, parent-first, while the whole subtree still exists.
-  std::vector<GameObject*> subtree;
-  object.VisitPreOrder(
-      [&](const GameObject& go) { subtree.push_back(const_cast<GameObject*>(&go)); }, true);
-  for (GameObject* go : subtree) {
-    for (std::size_t i = 0; i < go->components_.size(); ++i) RetireComponent(*go->components_[i]);
+void Scene::DestroyNow(const std::vector<GameObject*>& roots) {
+  // Callbacks first, each subtree parent-first, while every subtree still exists.
+  std::vector<GameObject*> subtrees;
+  std::unordered_set<GameObject*> parents;
+  bool anyRoot = false;
+  for (GameObject* object : roots) {
+    if (object->retired_) continue;  // inside a subtree destroyed in the same pass
+    const std::size_t first = subtrees.size();
+    object->VisitPreOrder(
+        [&](const GameObject& go) { subtrees.push_back(const_cast<GameObject*>(&go)); }, true);
+    for (std::size_t i = first; i < subtrees.size(); ++i) {
+      GameObject* go = subtrees[i];
+      go->retired_ = true;
+      for (std::size_t c = 0; c < go->components_.size(); ++c) RetireComponent(*go->components_[c]);
+    }
+    if (object->parent_) {
+      parents.insert(object->parent_);
+    } else {
+      anyRoot = true;
+    }
   }
-  if (object.parent_) {
-    std::erase(object.parent_->children_, &object);
-    object.parent_ = nullptr;
-  } else {
-    RemoveRoot(object);
-  }
-  std::unordered_set<const GameObject*> gone(subtree.begin(), subtree.end());
+  if (subtrees.empty()) return;
+  // One pass over each list for all of them: destroying many objects in a frame costs in
+  // proportion to the scene, not to the scene times the objects.
+  const auto retired = [](const GameObject* go) { return go->retired_; };
+  for (GameObject* parent : parents) std::erase_if(parent->children_, retired);
+  if (anyRoot) std::erase_if(roots_, retired);
   std::unordered_set<const Component*> goneComponents;
-  for (GameObject* go : subtree) {
+  for (GameObject* go : subtrees) {
+    go->parent_ = nullptr;
     for (auto& c : go->components_) goneComponents.insert(c.get());
   }
   std::erase_if(components_, [&](Component* c) { return goneComponents.count(c) > 0; });
   ComponentsChanged();
-  std::erase_if(objects_, [&](const auto& o) { return gone.count(o.get()) > 0; });
+  std::erase_if(objects_, [](const auto& o) { return o->retired_; });
 }
 
 void Scene::FlushDestroyed() {
@@ -254,9 +267,11 @@ void Scene::FlushDestroyed() {
     }
     std::vector<Handle<GameObject>> objects;
     objects.swap(doomedObjects_);
+    std::vector<GameObject*> roots;
     for (auto& h : objects) {
-      if (GameObject* go = h.Get()) DestroyNow(*go);
+      if (GameObject* go = h.Get()) roots.push_back(go);
     }
+    DestroyNow(roots);
   }
 }
 

@@ -69,7 +69,7 @@ class Scene {
   void AddRoot(GameObject& object, int index = -1);
   void RemoveRoot(GameObject& object);
   void MarkDestroying(GameObject& object);
-  void DestroyNow(GameObject& object);
+  void DestroyNow(const std::vector<GameObject*>& roots);
   void RetireComponent(Component& component);
   template <class Fn>
   void ForEachLive(Fn&& fn);
