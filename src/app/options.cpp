@@ -23,6 +23,20 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
   auto* offscreen = cli.add_flag("--offscreen", options.offscreen,
                                  "Render with a real GL context but no display (no window)");
   offscreen->excludes(headless);
+  std::string windowSize;
+  cli.add_option("--window-size", windowSize,
+                 "Window size in points, WxH (default 540x960); with --offscreen, the frame's")
+      ->check([](const std::string& text) -> std::string {
+        int w = 0;
+        int h = 0;
+        char x = 0;
+        char rest = 0;
+        if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || x != 'x')
+          return "expected WxH, such as 540x960";
+        if (w < 160 || h < 160 || w > 4096 || h > 4096) return "each side must be 160 to 4096";
+        return {};
+      })
+      ->excludes(headless);
   cli.add_option("--screenshot", options.screenshotPath,
                  "Write a PNG of the last frame to FILE (after frame N with --frames N)")
       ->excludes(headless);
@@ -41,6 +55,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
       ->needs(validate);
   try {
     cli.parse(argc, argv);
+    if (!windowSize.empty()) {
+      std::sscanf(windowSize.c_str(), "%dx%d", &options.windowWidth, &options.windowHeight);
+    }
   } catch (const CLI::CallForHelp& e) {
     return cli.exit(e);
   } catch (const CLI::CallForVersion& e) {

@@ -15,6 +15,8 @@ struct Options {
   std::string tracePath;
   bool offscreen = false;      // a real GL context with no display
   std::string screenshotPath;  // PNG of the last frame (after --frames N when given)
+  int windowWidth = 540;       // window points (a phone held upright)
+  int windowHeight = 960;
   bool demo = false;           // start in the renderer/UI/input demo scene
 
   // A bot plays this many levels, one report line each on stdout.

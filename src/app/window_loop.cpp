@@ -51,6 +51,8 @@ int RunWindowLoop(const Options& options, engine::Runtime& runtime) {
   }
   engine::WindowSettings settings;
   settings.offscreen = options.offscreen;
+  settings.width = options.windowWidth;
+  settings.height = options.windowHeight;
   std::string error;
   auto window = engine::GlWindow::Create(settings, error);
   if (!window) {
