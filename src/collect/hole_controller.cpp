@@ -14,6 +14,7 @@ namespace VANTREL {
 
 HoleController::HoleController(Setup setup)
     : tweens_(&setup.tweens),
+      physics_(&setup.physics),
       _ignoreColl_SO(setup.ignoreColl),
       LeftBorder(setup.leftBorder),
       RightBorder(setup.rightBorder),
@@ -148,12 +149,10 @@ void HoleController::Make3DMeshCollider() {
 }
 
 void HoleController::IgnoreFlatGround(engine::Collider& other, bool ignore) {
-  auto* physics = engine::PhysicsWorld::Of(runtime());
-  if (!physics) return;
   if (engine::Collider* flat = _groundCollider.Get())
-    physics->IgnoreCollision(other, *flat, ignore);
+    physics_->IgnoreCollision(other, *flat, ignore);
   if (engine::Collider* cut = _generatedMeshCollider.Get()) {
-    physics->IgnoreCollision(other, *cut, !ignore);
+    physics_->IgnoreCollision(other, *cut, !ignore);
   }
 }
 

@@ -14,6 +14,7 @@
 namespace engine {
 class Mesh;
 class OnScreenJoystick;
+class PhysicsWorld;
 namespace tween {
 class TweenManager;
 }
@@ -31,6 +32,7 @@ class HoleController : public engine::Component {
   // The editor-set fields.
   struct Setup {
     engine::tween::TweenManager& tweens;
+    engine::PhysicsWorld& physics;
     ColliderEventChannel_SO* ignoreColl = nullptr;
     engine::Transform* leftBorder = nullptr;
     engine::Transform* rightBorder = nullptr;
@@ -94,6 +96,7 @@ class HoleController : public engine::Component {
 
   void (HoleController::*movement)() = nullptr;
   engine::tween::TweenManager* tweens_;
+  engine::PhysicsWorld* physics_;
   ColliderEventChannel_SO* _ignoreColl_SO;
   engine::Handle<engine::Transform> LeftBorder, RightBorder, UpBorder, DownBorder;
 

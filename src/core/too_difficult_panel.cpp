@@ -26,11 +26,7 @@ void TooDifficultPanel::OnClickClaimButton() {
         channels_._ClaimSpeedBoosterEvent}) {
     if (claim) claim->Raise();
   }
-  if (auto* analytics = runtime().GetService<engine::Analytics>()) {
-    analytics->DesignEvent("Claim All Boosters");
-  } else {
-    engine::log::Error("no analytics service: \"Claim All Boosters\" is not sent");
-  }
+  analytics_->DesignEvent("Claim All Boosters");
 }
 
 }  // namespace VANTREL

@@ -5,6 +5,10 @@
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/handle.h"
 
+namespace engine {
+class Analytics;
+}
+
 namespace VANTREL {
 
 // After more than three attempts at a level, offers the timer, magnet and speed boosts together
@@ -17,8 +21,8 @@ class TooDifficultPanel : public engine::Component {
     VoidEventChannel_SO* _ClaimSpeedBoosterEvent = nullptr;
   };
 
-  TooDifficultPanel(engine::GameObject& panel, ClaimChannels channels)
-      : _panel(panel), channels_(channels) {}
+  TooDifficultPanel(engine::Analytics& analytics, engine::GameObject& panel, ClaimChannels channels)
+      : analytics_(&analytics), _panel(panel), channels_(channels) {}
 
   void OpenPanel();
   void ClosePanel();
@@ -29,6 +33,7 @@ class TooDifficultPanel : public engine::Component {
   bool isOpen() const;
 
  private:
+  engine::Analytics* analytics_;
   engine::Handle<engine::GameObject> _panel;
   ClaimChannels channels_;
 };

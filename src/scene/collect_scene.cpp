@@ -19,6 +19,7 @@
 #include "platform/camera/virtual_camera.h"
 #include "platform/input/on_screen_joystick.h"
 #include "platform/physics/mesh_collider.h"
+#include "platform/physics/physics_world.h"
 #include "platform/physics/polygon_collider_2d.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/render/material.h"
@@ -239,7 +240,8 @@ HoleParent& BuildHole(engine::Scene& scene, const ChannelWiring& wiring, const F
   burst.emission().bursts = {{0.0f, 36}};
 
   auto& controller = go.AddComponent<HoleController>(HoleController::Setup{
-      tweens, wiring.HolderChannel<ColliderEventChannel_SO>("HoleController", "_ignoreColl_SO"),
+      tweens, scene.runtime().RequireService<engine::PhysicsWorld>("the hole"),
+      wiring.HolderChannel<ColliderEventChannel_SO>("HoleController", "_ignoreColl_SO"),
       field.borders[0], field.borders[1], field.borders[2], field.borders[3], field.hole2D,
       field.ground2D, field.cutGround, field.flatGround, hud.joystick, collect.upgrades.size.get(),
       tuning._speedMultiplier, tuning._timerForIncreasedSpeed, field.groundMesh});

@@ -25,6 +25,7 @@
 #include "platform/render/primitives.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
+#include "platform/services/analytics.h"
 #include "platform/services/haptics.h"
 #include "platform/services/sdk.h"
 #include "platform/store/preference_store.h"
@@ -174,7 +175,7 @@ void BuildTooDifficultPanel(engine::Scene& scene, GameObject& canvas, const Chan
       scene, "Claim", card, Place::At({0.5f, 0.0f}, {0.0f, 120.0f}, {460.0f, 130.0f}), "CLAIM ALL",
       kAccent);
   auto& panel = holder.gameObject().AddComponent<TooDifficultPanel>(
-      *card.parent(),
+      scene.runtime().RequireService<engine::Analytics>("the too-difficult panel"), *card.parent(),
       TooDifficultPanel::ClaimChannels{
           wiring.HolderChannel<VoidEventChannel_SO>("TooDifficultPanel", "_ClaimTimerBoosterEvent"),
           wiring.HolderChannel<VoidEventChannel_SO>("TooDifficultPanel",

@@ -85,7 +85,7 @@ class CoreFixture : public testing::Test {
     hole = &scene.CreateObject("Hole");
     engine::GameObject& holder = scene.CreateObject("TooDifficultPanel");
     tooDifficultOffer = &scene.CreateObject("Panel", &holder);
-    tooDifficultPanel = &holder.AddComponent<TooDifficultPanel>(*tooDifficultOffer,
+    tooDifficultPanel = &holder.AddComponent<TooDifficultPanel>(analytics, *tooDifficultOffer,
                                                                 TooDifficultPanel::ClaimChannels{});
     levelLabel = &scene.CreateObject("Level Label").AddComponent<engine::Text>();
     return LevelManager::Setup{prefs,
