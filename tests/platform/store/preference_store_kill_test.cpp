@@ -1,5 +1,6 @@
 // A writer process is killed with SIGKILL at random moments; every write it had reported as
-// finished must still be in the file, and the file must pass SQLite's integrity check.
+// finished must still be in the file, a group of writes is found whole or not at all, and the
+// file must pass SQLite's integrity check.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -50,6 +51,19 @@ Step StepFor(int n) {
                         ? store.SetInt(step.key, std::get<std::int32_t>(step.value))
                         : store.SetString(step.key, std::get<std::string>(step.value));
     if (!ok) _exit(2);
+    if (write(reportFd, &n, sizeof n) != static_cast<ssize_t>(sizeof n)) _exit(4);
+  }
+}
+
+// Runs in the child: from first on, writes n to both "paid" and "bought" in one group, sending
+// n down the pipe once the group is committed. Never returns.
+[[noreturn]] void RunGroupWriter(const std::filesystem::path& dir, int first, int reportFd) {
+  PreferenceStore store;
+  if (!store.Open(dir)) _exit(3);
+  for (int n = first;; ++n) {
+    PreferenceStore::Transaction group(store);
+    if (!store.SetInt("paid", n) || !store.SetInt("bought", n)) _exit(2);
+    if (!group.Commit()) _exit(2);
     if (write(reportFd, &n, sizeof n) != static_cast<ssize_t>(sizeof n)) _exit(4);
   }
 }
@@ -140,6 +154,53 @@ TEST(PreferenceStoreKillTest, EveryReportedWriteSurvivesSigkill) {
   }
   RecordProperty("reported_writes", next);
   EXPECT_GT(next, kRounds) << "the writer should have finished writes in most rounds";
+}
+
+TEST(PreferenceStoreKillTest, AGroupOfWritesIsFoundWholeOrNotAtAll) {
+  store_test::TempDir dir;
+  std::mt19937 random(20240612);
+  std::uniform_int_distribution<int> killDelayMs(0, kMaxKillDelayMs);
+  int next = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    SCOPED_TRACE(fmt::format("round {} starting at group {}", round, next));
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(fds[0]);
+      RunGroupWriter(dir.path(), next, fds[1]);
+    }
+    close(fds[1]);
+    std::string bytes;
+    const bool started = ReadReports(fds[0], bytes, true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(killDelayMs(random)));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    const bool drained = ReadReports(fds[0], bytes, false);
+    close(fds[0]);
+    ASSERT_TRUE(started && drained) << "the writer reported nothing in time";
+    int lastReported = next - 1;
+    if (bytes.size() >= sizeof(int)) {
+      std::memcpy(&lastReported,
+                  bytes.data() + bytes.size() / sizeof(int) * sizeof(int) - sizeof(int),
+                  sizeof(int));
+    }
+    {
+      PreferenceStore store;
+      ASSERT_TRUE(store.Open(dir.path()));
+      const int paid = store.GetInt("paid", -1);
+      EXPECT_EQ(store.GetInt("bought", -1), paid) << "half a group was saved";
+      // The last reported group, or the one committed just before the kill without its report.
+      EXPECT_TRUE(paid == lastReported || paid == lastReported + 1)
+          << "paid " << paid << ", last reported " << lastReported;
+      next = paid + 1;
+    }
+    store_test::RawDatabase raw(dir.path() / PreferenceStore::kFileName);
+    ASSERT_EQ(raw.Query("PRAGMA integrity_check"), "ok");
+  }
+  EXPECT_GT(next, kRounds) << "the writer should have finished groups in most rounds";
 }
 
 }  // namespace
