@@ -23,12 +23,7 @@ class BoosterBarTest : public MetaGameTest {
  protected:
   VANTREL::BoosterElement& Element(int index) { return *boosters().elements()[index].Get(); }
   VANTREL::BoosterInfo_SO& Info(int index) { return Element(index).info(); }
-  void Press(int index) {
-    game.frontEnd().ui().Layout();  // headless, nothing else lays the screen out
-    const auto corners = Element(index).GetComponent<engine::RectTransform>()->screenCorners();
-    game.input().InjectTap((corners[0] + corners[2]) * 0.5f);
-    game.Frames(2);
-  }
+  void Press(int index) { PressUi(Element(index)); }
   float Alpha(int index) { return Element(index).GetComponent<engine::CanvasGroup>()->alpha(); }
   std::string Badge(int index) {
     engine::GameObject* badge = Element(index).gameObject().FindChild("Badge");

@@ -15,9 +15,12 @@
 #include "meta/upgrade_assets.h"
 #include "meta/upgrade_button.h"
 #include "meta/upgrade_manager.h"
+#include "platform/input/input.h"
 #include "platform/runtime/game_object.h"
 #include "platform/store/preference_store.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_system.h"
 #include "support/booted_game.h"
 
 namespace meta_test {
@@ -37,6 +40,14 @@ class MetaGameTest : public testing::Test {
     more.emplace("TempLvl", levelNumber + 1);
     more.emplace("Coin", coins);
     StartWith(more);
+  }
+
+  // Presses a UI element where it is on the screen now, as a finger would.
+  void PressUi(const engine::Component& element) {
+    game.frontEnd().ui().Layout();  // headless, nothing else lays the screen out
+    const auto corners = element.GetComponent<engine::RectTransform>()->screenCorners();
+    game.input().InjectTap((corners[0] + corners[2]) * 0.5f);
+    game.Frames(2);
   }
 
   engine::Runtime& runtime() { return game.runtime(); }

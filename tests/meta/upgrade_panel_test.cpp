@@ -25,13 +25,7 @@ class UpgradePanelTest : public MetaGameTest {
  protected:
   // Presses a kind's card (0 time, 1 size, 2 power) where it is on the screen, wherever the
   // hint has put it.
-  void Press(int kind) {
-    VANTREL::UpgradeButton* button = upgrades().upgradeButton(kind);
-    game.frontEnd().ui().Layout();  // headless, nothing else lays the screen out
-    const auto corners = button->GetComponent<engine::RectTransform>()->screenCorners();
-    game.input().InjectTap((corners[0] + corners[2]) * 0.5f);
-    game.Frames(2);
-  }
+  void Press(int kind) { PressUi(*upgrades().upgradeButton(kind)); }
   int Level(int kind) {
     switch (kind) {
       case 0:

@@ -10,11 +10,13 @@
 
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <random>
 #include <string>
 #include <thread>
 #include <variant>
+#include <vector>
 
 #include "platform/store/preference_store.h"
 #include "store_test_util.h"
@@ -82,42 +84,55 @@ bool ReadReports(int fd, std::string& buffer, bool untilFirst) {
   return true;
 }
 
+// Runs writer(reportFd) in a child process, kills it a random moment after its first report,
+// and gives every int it reported, in order. Fails the test (and gives nothing) when the writer
+// reported nothing in time or stopped on its own.
+std::vector<int> RunAndKill(const std::function<void(int)>& writer, std::mt19937& random) {
+  std::uniform_int_distribution<int> killDelayMs(0, kMaxKillDelayMs);
+  int fds[2];
+  if (pipe(fds) != 0) {
+    ADD_FAILURE() << "no pipe";
+    return {};
+  }
+  const pid_t child = fork();
+  if (child == 0) {
+    close(fds[0]);
+    writer(fds[1]);
+    _exit(0);
+  }
+  close(fds[1]);
+  std::string bytes;
+  const bool started = ReadReports(fds[0], bytes, true);
+  std::this_thread::sleep_for(std::chrono::milliseconds(killDelayMs(random)));
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  const bool drained = ReadReports(fds[0], bytes, false);
+  close(fds[0]);
+  if (!started || !drained) ADD_FAILURE() << "the writer reported nothing in time";
+  if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
+    ADD_FAILURE() << "the writer stopped on its own, status " << status;
+  }
+  std::vector<int> reports(bytes.size() / sizeof(int));
+  std::memcpy(reports.data(), bytes.data(), reports.size() * sizeof(int));
+  return reports;
+}
+
 TEST(PreferenceStoreKillTest, EveryReportedWriteSurvivesSigkill) {
   store_test::TempDir dir;
   std::mt19937 random(20240611);  // fixed: the same kill moments on every run
-  std::uniform_int_distribution<int> killDelayMs(0, kMaxKillDelayMs);
 
   std::map<std::string, Value> reported;  // every reported write, latest value per key
   int lastCounter = -1;
   int next = 0;
   for (int round = 0; round < kRounds; ++round) {
     SCOPED_TRACE(fmt::format("round {} starting at write {}", round, next));
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(fds[0]);
-      RunWriter(dir.path(), next, fds[1]);
-    }
-    close(fds[1]);
-
-    std::string bytes;
-    const bool started = ReadReports(fds[0], bytes, true);
-    std::this_thread::sleep_for(std::chrono::milliseconds(killDelayMs(random)));
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    const bool drained = ReadReports(fds[0], bytes, false);
-    close(fds[0]);
-    ASSERT_TRUE(started && drained) << "the writer reported nothing in time";
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-        << "the writer stopped on its own, status " << status;
+    const std::vector<int> reports =
+        RunAndKill([&](int fd) { RunWriter(dir.path(), next, fd); }, random);
+    ASSERT_FALSE(testing::Test::HasFailure());
 
     int lastReported = next - 1;
-    for (std::size_t offset = 0; offset + sizeof(int) <= bytes.size(); offset += sizeof(int)) {
-      int n;
-      std::memcpy(&n, bytes.data() + offset, sizeof n);
+    for (const int n : reports) {
       ASSERT_EQ(n, lastReported + 1) << "reports arrive in order";
       lastReported = n;
       const Step step = StepFor(n);
@@ -159,34 +174,13 @@ TEST(PreferenceStoreKillTest, EveryReportedWriteSurvivesSigkill) {
 TEST(PreferenceStoreKillTest, AGroupOfWritesIsFoundWholeOrNotAtAll) {
   store_test::TempDir dir;
   std::mt19937 random(20240612);
-  std::uniform_int_distribution<int> killDelayMs(0, kMaxKillDelayMs);
   int next = 0;
   for (int round = 0; round < kRounds; ++round) {
     SCOPED_TRACE(fmt::format("round {} starting at group {}", round, next));
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(fds[0]);
-      RunGroupWriter(dir.path(), next, fds[1]);
-    }
-    close(fds[1]);
-    std::string bytes;
-    const bool started = ReadReports(fds[0], bytes, true);
-    std::this_thread::sleep_for(std::chrono::milliseconds(killDelayMs(random)));
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    const bool drained = ReadReports(fds[0], bytes, false);
-    close(fds[0]);
-    ASSERT_TRUE(started && drained) << "the writer reported nothing in time";
-    int lastReported = next - 1;
-    if (bytes.size() >= sizeof(int)) {
-      std::memcpy(&lastReported,
-                  bytes.data() + bytes.size() / sizeof(int) * sizeof(int) - sizeof(int),
-                  sizeof(int));
-    }
+    const std::vector<int> reports =
+        RunAndKill([&](int fd) { RunGroupWriter(dir.path(), next, fd); }, random);
+    ASSERT_FALSE(testing::Test::HasFailure());
+    const int lastReported = reports.empty() ? next - 1 : reports.back();
     {
       PreferenceStore store;
       ASSERT_TRUE(store.Open(dir.path()));
