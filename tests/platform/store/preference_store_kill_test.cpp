@@ -197,4 +197,44 @@ TEST(PreferenceStoreKillTest, AGroupOfWritesIsFoundWholeOrNotAtAll) {
   EXPECT_GT(next, kRounds) << "the writer should have finished groups in most rounds";
 }
 
+TEST(PreferenceStoreKillTest, AGroupKilledBeforeItsCommitLeavesNothing) {
+  store_test::TempDir dir;
+  {
+    PreferenceStore store;
+    ASSERT_TRUE(store.Open(dir.path()));
+    store.SetInt("paid", 1);
+    store.SetInt("bought", 1);
+  }
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(fds[0]);
+    PreferenceStore store;
+    if (!store.Open(dir.path())) _exit(3);
+    PreferenceStore::Transaction group(store);
+    // Both written and read back, then killed before the commit.
+    if (!store.SetInt("paid", 2) || store.GetInt("paid") != 2 || !store.SetInt("bought", 2))
+      _exit(2);
+    const char ready = 'w';
+    if (write(fds[1], &ready, 1) != 1) _exit(4);
+    pause();
+    _exit(0);
+  }
+  close(fds[1]);
+  char ready = 0;
+  ASSERT_EQ(read(fds[0], &ready, 1), 1) << "the writer did not get as far as its writes";
+  close(fds[0]);
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  PreferenceStore store;
+  ASSERT_TRUE(store.Open(dir.path()));
+  EXPECT_EQ(store.GetInt("paid"), 1);
+  EXPECT_EQ(store.GetInt("bought"), 1);
+  store_test::RawDatabase raw(dir.path() / PreferenceStore::kFileName);
+  EXPECT_EQ(raw.Query("PRAGMA integrity_check"), "ok");
+}
+
 }  // namespace
