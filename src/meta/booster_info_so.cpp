@@ -16,10 +16,14 @@ BoosterInfo_SO::BoosterInfo_SO(BoosterRecord record, engine::PreferenceStore& pr
       prefs_(&prefs) {}
 
 void BoosterInfo_SO::Load() {
+  loaded_ = true;
   const std::int32_t stored = prefs_->GetInt(name_, 0);
   if (stored < 0) {
-    engine::log::Warning("booster '{}': the saved stock {} is below 0; it counts as 0", name_,
-                         stored);
+    if (!reportedBadStock_) {
+      engine::log::Warning("booster '{}': the saved stock {} is below 0; it counts as 0", name_,
+                           stored);
+    }
+    reportedBadStock_ = true;
     _count = 0;
     return;
   }
@@ -27,12 +31,14 @@ void BoosterInfo_SO::Load() {
 }
 
 void BoosterInfo_SO::IncCount() {
+  if (!loaded_) Load();
   _count += 1;
   if (_onIncCount) _onIncCount();
   Save();
 }
 
 void BoosterInfo_SO::OnDecBoosterCount() {
+  if (!loaded_) Load();
   _count -= 1;
   Save();
 }

@@ -34,12 +34,13 @@ class BoosterInfo_SO {
   BoosterEffect effect() const { return effect_; }
 
   // The stock from the store (0 when absent). A stock below 0 cannot be right (it would count
-  // as available for ever): it is reported and read as 0, and left in the store until the
-  // stock next changes.
+  // as available for ever): it is reported (once) and read as 0, and left in the store until
+  // the stock next changes.
   void Load();
-  // One more in the stock, saved; the button's badge follows.
+  // One more in the stock, saved; the button's badge follows. A stock not loaded yet (its
+  // button has not started) is loaded first, so the change adds to what is saved.
   void IncCount();
-  // One fewer in the stock, saved.
+  // One fewer in the stock, saved (loaded first, likewise).
   void OnDecBoosterCount();
   // The balance covers one use; equality is enough.
   bool HasEnoughMoney(int coins) const { return coins >= _price; }
@@ -56,6 +57,8 @@ class BoosterInfo_SO {
   std::string name_;
   BoosterEffect effect_;
   engine::PreferenceStore* prefs_;
+  bool loaded_ = false;
+  bool reportedBadStock_ = false;
 };
 
 }  // namespace VANTREL

@@ -15,11 +15,13 @@
 
 namespace VANTREL {
 
-UpgradeManager::UpgradeManager(UpgradeAssets& upgrades)
-    : UpgradeManager(upgrades, Panel{}, UpgradeHintPlacement{}) {}
+UpgradeManager::UpgradeManager(UpgradeAssets& upgrades, engine::PreferenceStore& prefs)
+    : UpgradeManager(upgrades, prefs, Panel{}, UpgradeHintPlacement{}) {}
 
-UpgradeManager::UpgradeManager(UpgradeAssets& upgrades, Panel panel, UpgradeHintPlacement hints)
+UpgradeManager::UpgradeManager(UpgradeAssets& upgrades, engine::PreferenceStore& prefs, Panel panel,
+                               UpgradeHintPlacement hints)
     : upgrades_(&upgrades),
+      prefs_(&prefs),
       _upgradeCanvas(panel.upgradeCanvas),
       _blackImg(panel.blackImg),
       _hand(panel.hand),
@@ -84,8 +86,7 @@ float UpgradeManager::GetCurrentMultiplier() const {
 void UpgradeManager::OnGameFinish(bool state) {
   if (!state) return;
   // The three levels go back together: a kill in between never leaves some of them reset.
-  engine::PreferenceStore::Transaction reset(
-      runtime().RequireService<engine::PreferenceStore>("the upgrade reset"));
+  engine::PreferenceStore::Transaction reset(*prefs_);
   upgrades_->time->ResetData();
   upgrades_->size->ResetData();
   upgrades_->power->ResetData();

@@ -9,6 +9,7 @@
 
 namespace engine {
 class Canvas;
+class PreferenceStore;
 class Transform;
 }  // namespace engine
 
@@ -39,9 +40,11 @@ class UpgradeManager : public engine::Component {
     std::array<UpgradeButton*, 3> upgradeBtns{};  // time, size, power
   };
 
-  // The assets must outlive the component. Without a panel only the data's lifecycle is kept.
-  explicit UpgradeManager(UpgradeAssets& upgrades);
-  UpgradeManager(UpgradeAssets& upgrades, Panel panel, UpgradeHintPlacement hints);
+  // The assets (on prefs) must outlive the component. Without a panel only the data's
+  // lifecycle is kept.
+  UpgradeManager(UpgradeAssets& upgrades, engine::PreferenceStore& prefs);
+  UpgradeManager(UpgradeAssets& upgrades, engine::PreferenceStore& prefs, Panel panel,
+                 UpgradeHintPlacement hints);
 
   // Fifth step of the registry's initialisation: the three levels reload from the store (time,
   // size, power), the camera's end offset is recomputed, and the panel opens or closes.
@@ -71,6 +74,7 @@ class UpgradeManager : public engine::Component {
   void ResetButtonsPlace();
 
   UpgradeAssets* upgrades_;
+  engine::PreferenceStore* prefs_;
   engine::Handle<engine::Canvas> _upgradeCanvas;
   engine::Handle<engine::Transform> _blackImg;
   engine::Handle<engine::Transform> _hand;

@@ -262,8 +262,10 @@ void BuildManagers(engine::Scene& scene, GameContent& content, const GameScenePa
           *wiring.HolderChannel<IntEventChannel_SO>("CoinManager", "_OnChangeCoinsEvent"),
           parts.meta.coinText, parts.meta.coinParent, kCoinTemplate});
   scene.CreateObject("UpgradeManager", &root)
-      .AddComponent<UpgradeManager>(content.collect->upgrades, parts.meta.upgradePanel,
-                                    content.meta->look.upgradeHint);
+      .AddComponent<UpgradeManager>(
+          content.collect->upgrades,
+          runtime.RequireService<engine::PreferenceStore>("the upgrade manager"),
+          parts.meta.upgradePanel, content.meta->look.upgradeHint);
   scene.CreateObject("SpawnedObjectsParent", &root).AddComponent<SpawnedObjectsParent>();
 }
 

@@ -112,7 +112,7 @@ class CoreFixture : public testing::Test {
         .AddComponent<CoinManager>(CoinManager::Setup{
             prefs, tweens, Channel<IntEventChannel_SO>("IntEventChannel_SO", "CoinsChanged"),
             nullptr, nullptr, ""});
-    scene.CreateObject("UpgradeManager", &root).AddComponent<UpgradeManager>(upgrades);
+    scene.CreateObject("UpgradeManager", &root).AddComponent<UpgradeManager>(upgrades, prefs);
     scene.CreateObject("SpawnedObjectsParent", &root).AddComponent<SpawnedObjectsParent>();
   }
 

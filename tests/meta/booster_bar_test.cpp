@@ -161,6 +161,12 @@ TEST_F(BoosterBarTest, ANegativeStockCountsAsNoneIsReportedAndStaysUntilTheStock
   EXPECT_EQ(Badge(kMagnet), "1") << "the badge follows at once";
 }
 
+TEST_F(BoosterBarTest, AStockThatGrowsBeforeItsButtonStartsAddsToTheSavedStock) {
+  game.prefs().SetInt("Speed", 4);
+  game.content().meta->boosters[2]->IncCount();  // a chest's booster, before any bar exists
+  EXPECT_EQ(Saved("Speed"), 5);
+}
+
 TEST_F(BoosterBarTest, TheMagnetHintLiftsTheMagnetAndEndsWhenItIsUsed) {
   StartOnLevel(2, 0, {{"AttemptCount", 2}});
   EXPECT_TRUE(VANTREL::LevelManager::s_IsMagnetBoosterTutOn(runtime()));
