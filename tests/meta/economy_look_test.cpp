@@ -3,12 +3,8 @@
 // into the counter. VANTREL_TEST_SCREENSHOTS=<folder> keeps the frames as PNGs for looking at
 // them.
 
-#include <SDL.h>
-
 #include "meta_game_fixture.h"
-#include "platform/render/bitmap.h"
-#include "platform/render/gl_renderer.h"
-#include "platform/render/gl_window.h"
+#include "support/rendered_game.h"
 
 namespace meta_test {
 namespace {
@@ -25,42 +21,13 @@ int GoldPixels(const engine::Bitmap& frame) {
   return gold;
 }
 
-class EconomyLookTest : public testing::Test {
+class EconomyLookTest : public test_support::RenderedGameTest {
  protected:
-  void SetUp() override {
-    if (SDL_Init(SDL_INIT_EVENTS) != 0) GTEST_SKIP() << "SDL cannot start: " << SDL_GetError();
-    engine::WindowSettings settings;
-    settings.offscreen = true;
-    std::string error;
-    window = engine::GlWindow::Create(settings, error);
-    if (!window) GTEST_SKIP() << "no offscreen GL context here: " << error;
-    renderer = engine::GlRenderer::Create(error);
-    ASSERT_TRUE(renderer) << error;
-    game = std::make_unique<test_support::BootedGame>(renderer.get(), window->QueryScreen());
-  }
-  void TearDown() override {
-    game.reset();
-    renderer.reset();
-    window.reset();
-    SDL_Quit();
-  }
-  engine::Bitmap Shot(const char* name) {
-    engine::Bitmap frame;
-    EXPECT_TRUE(renderer->ReadPixels(frame));
-    if (const char* dir = std::getenv("VANTREL_TEST_SCREENSHOTS")) {
-      std::string error;
-      EXPECT_TRUE(engine::WritePng(std::string(dir) + "/" + name, frame, error)) << error;
-    }
-    return frame;
-  }
+  EconomyLookTest() { windowSize = {360, 640}; }  // the smallest phone size, and quick to draw
   void Press(const std::string& path) {
     game->TapUi(path);
     game->Frames(1);
   }
-
-  std::unique_ptr<engine::GlWindow> window;
-  std::unique_ptr<engine::GlRenderer> renderer;
-  std::unique_ptr<test_support::BootedGame> game;
 };
 
 TEST_F(EconomyLookTest, CoinsFlyIntoTheCounterOverThePanels) {
@@ -84,9 +51,9 @@ TEST_F(EconomyLookTest, CoinsFlyIntoTheCounterOverThePanels) {
       120, game->runtime().scene().Find("BoosterCanvas/Boosters/Bar/Magnet")->transform());
   game->Seconds(0.9f);
   const int goldFlying = GoldPixels(Shot("economy-burst.png"));
-  EXPECT_GT(goldFlying, goldBefore + 2000) << "the flying coins show";
+  EXPECT_GT(goldFlying, goldBefore + 1000) << "the flying coins show";
   game->Seconds(1.8f);
-  EXPECT_LT(GoldPixels(Shot("economy-landed.png")), goldBefore + 500) << "and go once landed";
+  EXPECT_LT(GoldPixels(Shot("economy-landed.png")), goldBefore + 200) << "and go once landed";
   EXPECT_EQ(VANTREL::CoinManager::s_coin(game->runtime()), 125);
 }
 
