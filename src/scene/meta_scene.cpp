@@ -270,9 +270,9 @@ void BuildBoosterBar(engine::Scene& scene, GameContent& content) {
       engine::ui::CreateCanvas(scene, "BoosterCanvas", kBoosterCanvasOrder).gameObject();
   GameObject& holder =
       engine::ui::CreateRect(scene, "Boosters", canvas, Place::Fill()).gameObject();
-  // Along the bottom, well under the joystick's centre.
+  // Along the bottom, well under the joystick's centre, with room below for the hint's hand.
   GameObject& bar = engine::ui::CreateRect(scene, "Bar", holder,
-                                           Place::At({0.5f, 0.0f}, {0.0f, 40.0f}, {790.0f, 236.0f}))
+                                           Place::At({0.5f, 0.0f}, {0.0f, 70.0f}, {790.0f, 236.0f}))
                         .gameObject();
   std::vector<BoosterElement*> elements;
   const auto& boosters = content.meta->boosters;
@@ -318,7 +318,7 @@ void RegisterMetaTemplates(engine::TemplateRegistry& registry, const GameContent
     // Above the middle of what it is made under: the panel, or the bar's canvas.
     rect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
     rect.SetSizeDelta({460.0f, 80.0f});
-    rect.SetAnchoredPosition({0.0f, 330.0f});
+    rect.SetAnchoredPosition({0.0f, 360.0f});
     auto& group = root.AddComponent<engine::CanvasGroup>();
     group.blocksRaycasts = false;
     engine::Image& back =
