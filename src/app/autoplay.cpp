@@ -44,7 +44,7 @@ VANTREL::HoleParent* FindHole(engine::Runtime& runtime) {
 }  // namespace
 
 AutoplayBot::AutoplayBot(engine::Runtime& runtime, int levels, LineSink writeLine)
-    : runtime_(&runtime), levels_(levels), writeLine_(std::move(writeLine)) {
+    : runtime_(&runtime), levels_(levels), writeLine_(std::move(writeLine)), shop_(runtime) {
   hook_ = runtime.AddHook(engine::Stage::EndOfFrame, [this] { Step(); });
 }
 
@@ -74,6 +74,8 @@ void AutoplayBot::Step() {
       if (hole->holeController() && hole->holeController()->isSteering()) {
         phase_ = Phase::Collecting;
         phaseFrames_ = 0;
+      } else if (shop_.Shopping()) {
+        phaseFrames_ = 0;  // starts once it has bought
       } else if (phaseFrames_ % kRetapFrames == 2) {
         // Two frames in: the level's set-up has run (the game-init raise comes one frame after
         // the level is created).
@@ -95,6 +97,7 @@ void AutoplayBot::Step() {
         phase_ = Phase::Done;
         runtime_->Quit();
       } else {
+        shop_.Collecting();
         Steer();
       }
       break;
@@ -126,6 +129,7 @@ void AutoplayBot::StartLevel(VANTREL::Level& level) {
   target_.reset();
   bannedUntil_.clear();
   onTargetSince_ = -1.0;
+  shop_.NewLevel();
   // Who is playing what is read now: a settled level moves the counters on.
   pending_ = LevelReport{};
   pending_.level = VANTREL::LevelManager::s_lvlCount(*runtime_) + 1;

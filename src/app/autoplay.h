@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/autoplay_report.h"
+#include "app/autoplay_shop.h"
 #include "app/autoplay_targeting.h"
 #include "app/autoplay_view.h"
 #include "platform/runtime/handle.h"
@@ -21,11 +22,12 @@ class Level;
 
 namespace app {
 
-// Plays the game as a player would, through the input layer only: it taps the start object,
-// steers with the gamepad stick toward the best group of objects that fits the hole, and, when
-// a level's result panel opens, taps its button to go on. At the end of each collect phase (a
-// bonus level: once it has settled) it writes one report line (see autoplay_report.h). After
-// `levels` lines it asks the runtime to quit.
+// Plays the game as a player would, through the input layer only: it buys an upgrade before the
+// level and uses boosters from its stock when the level runs behind (see AutoplayShop), taps the
+// start object, steers with the gamepad stick toward the best group of objects that fits the
+// hole, and, when a level's result panel opens, taps its button to go on. At the end of each
+// collect phase (a bonus level: once it has settled) it writes one report line (see
+// autoplay_report.h). After `levels` lines it asks the runtime to quit.
 class AutoplayBot {
  public:
   using LineSink = std::function<void(const std::string&)>;
@@ -59,6 +61,7 @@ class AutoplayBot {
   engine::Handle<VANTREL::Level> level_;
   engine::Handle<const VANTREL::FieldLayout> field_;  // looked up once per level
   std::vector<WatchedObstacle> obstacles_;            // likewise
+  AutoplayShop shop_;
   int reported_ = 0;
   std::int64_t phaseFrames_ = 0;  // frames in the current phase
   double levelStartTime_ = 0.0;

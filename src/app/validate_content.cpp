@@ -71,6 +71,7 @@ ContentUnderTest::ContentUnderTest(const engine::ResourceStore& resources)
                                                return true;
                                              });
   if (!channels) loadErrors.push_back(channels.error());
+  if (auto meta = scene::LoadMetaContent(resources); !meta) loadErrors.push_back(meta.error());
   CheckAudio(resources.root() / "audio" / "audio.json", loadErrors);
   LoadTemplates();
 }

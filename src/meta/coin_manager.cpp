@@ -1,11 +1,112 @@
 #include "meta/coin_manager.h"
 
-#include "core/not_built_yet.h"
+#include <cmath>
+#include <string>
+
+#include "core/player_prefs_keys.h"
+#include "meta/coin.h"
+#include "platform/runtime/game_object.h"
+#include "platform/runtime/log.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/templates.h"
+#include "platform/store/preference_store.h"
+#include "platform/tween/tween_manager.h"
+#include "platform/ui/text.h"
 
 namespace VANTREL {
 
+namespace {
+
+constexpr int kBurstCoins = 25;
+
+}  // namespace
+
+CoinManager::CoinManager(Setup setup)
+    : prefs_(&setup.prefs),
+      tweens_(&setup.tweens),
+      _OnChangeCoinsEvent(&setup.onChangeCoins),
+      _coinText(setup.coinText),
+      _coinParent(setup.coinParent),
+      _coinTemplate(std::move(setup.coinTemplate)) {}
+
 void CoinManager::Init() {
-  NotBuiltYet(runtime(), "coins: the balance is not loaded and no counter shows it");
+  // The store reports a value it cannot read as a 32-bit integer and gives the default; the
+  // value itself is only replaced by the next change of the balance.
+  std::int32_t& balance = s_coin(runtime());
+  balance = prefs_->GetInt(PlayerPrefsKeys::Coin, 0);
+  count_.Kill();
+  SetText(balance);
+  Announce();
+}
+
+void CoinManager::UpdateCoin(int additionalCoins) {
+  std::int32_t& balance = s_coin(runtime());
+  balance += additionalCoins;
+  prefs_->SetInt(PlayerPrefsKeys::Coin, balance);
+  Announce();
+}
+
+void CoinManager::UpdateCoinAndSetText(int amount) {
+  UpdateCoin(amount);
+  count_.Kill();
+  SetText(s_coin(runtime()));
+}
+
+void CoinManager::UpdateCoinAndAnimateText(int amount, float time, float wait) {
+  UpdateCoin(amount);
+  AnimateText(s_coin(runtime()) - amount, time, wait);
+}
+
+void CoinManager::AnimateText(int start, float time, float wait) {
+  std::int64_t from = start;
+  if (count_.IsActive()) {
+    from = shown_;
+    count_.Kill();
+  }
+  const std::int64_t to = s_coin(runtime());
+  // The count runs over its share of the way, worked out in whole numbers of coins, so a
+  // balance too large for a float still shows every digit.
+  count_ = tweens_
+               ->Virtual(0.0f, 1.0f, time,
+                         [this, from, to](float t) {
+                           const double value =
+                               static_cast<double>(from) + static_cast<double>(to - from) * t;
+                           SetText(static_cast<std::int64_t>(std::trunc(value)));
+                         })
+               .SetDelay(wait)
+               .SetTarget(*this)
+               .OnComplete([this, to] { SetText(to); });
+}
+
+void CoinManager::UpdateAndAnimateCoins(int additionalCoins, engine::Transform& startPoint) {
+  engine::Transform* landing = _coinParent.Get();
+  if (landing && !_coinTemplate.empty()) {
+    const glm::vec3 from = startPoint.position();
+    for (int i = 0; i < kBurstCoins; ++i) {
+      engine::GameObject* coin = runtime().templates().Instantiate(
+          scene(), _coinTemplate, from, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &landing->gameObject());
+      if (Coin* flying = coin ? coin->GetComponent<Coin>() : nullptr) {
+        flying->Spread(0.15f, static_cast<float>(i) * 0.07f, 0.35f, 0.2f);
+      }
+    }
+  }
+  UpdateCoinAndAnimateText(additionalCoins, 2.18f, 0.27f);
+}
+
+void CoinManager::RestoreBalance(std::int32_t balance) {
+  s_coin(runtime()) = balance;
+  count_.Kill();
+  SetText(balance);
+  Announce();
+}
+
+void CoinManager::SetText(std::int64_t value) {
+  shown_ = value;
+  if (engine::Text* text = _coinText.Get()) text->SetText(std::to_string(value));
+}
+
+void CoinManager::Announce() {
+  _OnChangeCoinsEvent->Raise(s_coin(runtime()));
 }
 
 }  // namespace VANTREL

@@ -1,24 +1,85 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+#include "core/channels/event_channel.h"
 #include "core/game_session.h"
 #include "platform/runtime/component.h"
+#include "platform/runtime/handle.h"
+#include "platform/tween/tween.h"
 
 namespace engine {
+class PreferenceStore;
 class Runtime;
+class Text;
+class Transform;
+namespace tween {
+class TweenManager;
 }
+}  // namespace engine
 
 namespace VANTREL {
 
-// The player's coin balance and its counter.
+// The player's coin balance and its counter. Every earning and spending goes through here: the
+// balance is saved at every change and announced on the coin channel, and the counter's label
+// either follows at once or counts from the old balance to the new one. A gain can fly in as a
+// burst of coins from a point on screen into the counter.
 class CoinManager : public engine::Component {
  public:
   // The run's coin balance.
   static std::int32_t& s_coin(engine::Runtime& runtime) { return GameSession::Of(runtime).s_coin; }
 
-  // Third step of the registry's initialisation: loads and shows the balance.
+  // What the coins work with, set where the scene is built. The label, the landing point and the
+  // coin template are the counter's; without them only the balance is kept.
+  struct Setup {
+    engine::PreferenceStore& prefs;
+    engine::tween::TweenManager& tweens;
+    IntEventChannel_SO& onChangeCoins;
+    engine::Text* coinText = nullptr;
+    // Parent of the flying coins; its origin, on the counter's icon, is where they land.
+    engine::Transform* coinParent = nullptr;
+    std::string coinTemplate;  // the flying coin
+  };
+
+  explicit CoinManager(Setup setup);
+
+  // Third step of the registry's initialisation: loads the balance ("Coin", 0 when absent; a
+  // value that is not a 32-bit integer is reported and read as 0, and stays in the store until
+  // the next change of the balance), shows it and announces it.
   void Init();
+  // Changes the balance, saves it and announces it; the label is left alone.
+  void UpdateCoin(int additionalCoins);
+  // UpdateCoin, then the label shows the balance at once.
+  void UpdateCoinAndSetText(int amount);
+  // UpdateCoin, then the label counts from the old balance to the new one.
+  void UpdateCoinAndAnimateText(int amount, float time, float wait);
+  // The label counts from start to the balance over time seconds, starting after wait seconds,
+  // showing whole coins only and ending on the exact balance. A count that is still running
+  // hands over: the new one starts from what the label shows, so the label always ends on the
+  // balance as it is, however counts overlap.
+  void AnimateText(int start, float time, float wait = 0.0f);
+  // The coin burst: 25 coins fly from startPoint into the counter while the label counts up.
+  void UpdateAndAnimateCoins(int additionalCoins, engine::Transform& startPoint);
+  // Puts the balance back to what it was before a purchase whose save did not go through (the
+  // store still holds that balance): label and channel follow at once, nothing is written.
+  void RestoreBalance(std::int32_t balance);
+
+  // The number the label shows (the balance, once every count has ended).
+  std::int64_t shownCoins() const { return shown_; }
+
+ private:
+  void SetText(std::int64_t value);
+  void Announce();
+
+  engine::PreferenceStore* prefs_;
+  engine::tween::TweenManager* tweens_;
+  IntEventChannel_SO* _OnChangeCoinsEvent;
+  engine::Handle<engine::Text> _coinText;
+  engine::Handle<engine::Transform> _coinParent;
+  std::string _coinTemplate;
+  engine::tween::Tween count_;  // the label's running count, if any
+  std::int64_t shown_ = 0;
 };
 
 }  // namespace VANTREL

@@ -25,6 +25,15 @@ void SizeData_SO::Init() {
 
 void SizeData_SO::SavePrefrence() {
   WriteSavedLevel(PlayerPrefsKeys::SizeUpgrade);
+  AlignGrowthStep();
+}
+
+void SizeData_SO::OnLevelRestored() {
+  _runtimeSizeUpgradeLvl = 0;
+  AlignGrowthStep();
+}
+
+void SizeData_SO::AlignGrowthStep() {
   // A bought size may already be past the first growth steps: growth goes on from the highest
   // step that is not larger than it. The step never moves down.
   const float bought = GetSizeBeforePlay();

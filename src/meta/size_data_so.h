@@ -46,8 +46,11 @@ class SizeData_SO : public UpgradeData_SO<SizeDataForUpgradeButton> {
  protected:
   // Saves the level, then moves the growth step up to the bought size.
   void SavePrefrence() override;
+  // Levels are bought before play, so the growth step starts again from the restored size.
+  void OnLevelRestored() override;
 
  private:
+  void AlignGrowthStep();
   float SpeedForSize(float holeSize) const;
   glm::vec3 OffsetForSize(float holeSize) const;
   int StepCount() const { return static_cast<int>(_runtimeSizeData.size()); }

@@ -47,6 +47,13 @@ class UpgradeData_SO {
   int GetPrice() const { return Current().PriceToUpgrade; }
   int GetCurrentLvl() const { return currentlvl; }
 
+  // Puts back the level a purchase started from when its save did not go through (the store
+  // still holds that level), without writing it.
+  void RestoreLevel(int v) {
+    currentlvl = v;
+    OnLevelRestored();
+  }
+
  protected:
   // The data loaders never give an empty table; an empty one here is a bug in the caller. The
   // store must outlive the asset.
@@ -59,6 +66,8 @@ class UpgradeData_SO {
   }
 
   virtual void SavePrefrence() = 0;
+  // What follows the level when RestoreLevel puts it back.
+  virtual void OnLevelRestored() {}
 
   // Not clamped: every caller passes a level of the table.
   void SetCurrentLvl(int v) {

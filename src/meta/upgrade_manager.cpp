@@ -1,38 +1,160 @@
 #include "meta/upgrade_manager.h"
 
-#include "core/not_built_yet.h"
+#include <climits>
+
+#include "core/extentions.h"
+#include "core/level_manager.h"
 #include "meta/upgrade_assets.h"
+#include "meta/upgrade_button.h"
+#include "meta/upgrade_type.h"
+#include "platform/runtime/game_object.h"
+#include "platform/runtime/log.h"
+#include "platform/runtime/runtime.h"
+#include "platform/store/preference_store.h"
+#include "platform/ui/canvas.h"
 
 namespace VANTREL {
 
-namespace {
+UpgradeManager::UpgradeManager(UpgradeAssets& upgrades, engine::PreferenceStore& prefs)
+    : UpgradeManager(upgrades, prefs, Panel{}, UpgradeHintPlacement{}) {}
 
-constexpr const char* kNoPanel =
-    "the upgrade panel: nothing can be bought between levels, and bought levels are not reset "
-    "after a win";
-
-}  // namespace
-
-UpgradeManager::UpgradeManager(UpgradeAssets& upgrades) : upgrades_(&upgrades) {}
+UpgradeManager::UpgradeManager(UpgradeAssets& upgrades, engine::PreferenceStore& prefs, Panel panel,
+                               UpgradeHintPlacement hints)
+    : upgrades_(&upgrades),
+      prefs_(&prefs),
+      _upgradeCanvas(panel.upgradeCanvas),
+      _blackImg(panel.blackImg),
+      _hand(panel.hand),
+      _newSortOrder(hints._newSortOrder),
+      _oldSortOrder(hints._oldSortOrder),
+      _handOffset(hints._handOffset) {
+  for (std::size_t i = 0; i < _upgradeBtns.size(); ++i) _upgradeBtns[i].Reset(panel.upgradeBtns[i]);
+}
 
 void UpgradeManager::Init() {
+  SetSortOrder(_oldSortOrder);
+  ResetUpgradeData();
+  upgrades_->size->SetOffsetEndValue();
+  if (engine::Transform* overlay = _blackImg.Get()) Extentions::Hide(overlay->gameObject());
+  for (auto& button : _upgradeBtns) {
+    if (button) button->SaveParentAndIndex();
+  }
+  if (LevelManager::s_lvlCount(runtime()) == 0 || LevelManager::s_IsBonusLvl(runtime())) {
+    CloseUpgradePanel();
+  } else {
+    OpenUpgradePanel();
+  }
+}
+
+void UpgradeManager::ResetUpgradeData() {
   upgrades_->time->Init();
   upgrades_->size->Init();
   upgrades_->power->Init();
-  upgrades_->size->SetOffsetEndValue();
-  NotBuiltYet(runtime(), kNoPanel);
+}
+
+void UpgradeManager::OpenUpgradePanel() {
+  if (engine::Canvas* canvas = _upgradeCanvas.Get()) Extentions::Show(canvas->gameObject());
+  ResetButtonsData();
+  StartRoutine(HandTutorial());
 }
 
 void UpgradeManager::CloseUpgradePanel() {
-  NotBuiltYet(runtime(), kNoPanel);
+  if (engine::Canvas* canvas = _upgradeCanvas.Get()) Extentions::Hide(canvas->gameObject());
 }
 
-void UpgradeManager::OnGameFinish(bool /*state*/) {
-  NotBuiltYet(runtime(), kNoPanel);
+bool UpgradeManager::isPanelOpen() const {
+  const engine::Canvas* canvas = _upgradeCanvas.Get();
+  return canvas && canvas->gameObject().activeInHierarchy();
+}
+
+void UpgradeManager::ResetButtonsData() {
+  engine::Canvas* canvas = _upgradeCanvas.Get();
+  if (!canvas) return;
+  for (IUpgradeType* kind : canvas->gameObject().GetComponentsInChildren<IUpgradeType>()) {
+    kind->SetTextInfo();
+  }
+}
+
+void UpgradeManager::OnChangeCoins(int /*balance*/) {
+  ResetButtonsData();
 }
 
 float UpgradeManager::GetCurrentMultiplier() const {
   return upgrades_->power->GetPowerMultiplier();
+}
+
+void UpgradeManager::OnGameFinish(bool state) {
+  if (!state) return;
+  // The three levels go back together: a kill in between never leaves some of them reset.
+  engine::PreferenceStore::Transaction reset(*prefs_);
+  upgrades_->time->ResetData();
+  upgrades_->size->ResetData();
+  upgrades_->power->ResetData();
+  if (!reset.Commit()) {
+    engine::log::Error("the upgrades were reset for this run but the reset is not saved");
+  }
+}
+
+void UpgradeManager::CheckForTutorial() {
+  StartRoutine(HandTutorial());
+}
+
+engine::Routine UpgradeManager::HandTutorial() {
+  co_await engine::WaitForSeconds(0.1f);
+  engine::Runtime& rt = runtime();
+  // Level numbers 1 and 2, first attempt.
+  const bool due = static_cast<unsigned>(LevelManager::s_lvlCount(rt) - 1) < 2u &&
+                   LevelManager::s_attemptCount(rt) == 1;
+  if (!due) co_return;
+  SetSortOrder(_newSortOrder);
+  ResetButtonsPlace();
+  const int index = GetRequiredIndexForHandTutorial();
+  engine::Transform* overlay = _blackImg.Get();
+  if (index == -1) {
+    if (overlay) Extentions::Hide(overlay->gameObject());
+    SetSortOrder(_oldSortOrder);
+    ResetButtonsPlace();
+    co_return;
+  }
+  UpgradeButton* button = _upgradeBtns[static_cast<std::size_t>(index)].Get();
+  if (!overlay || !button) co_return;
+  Extentions::Show(overlay->gameObject());
+  button->SetParentAs(*overlay);
+  if (engine::Transform* hand = _hand.Get()) {
+    // The offset is in canvas units, as the overlay's own.
+    const glm::vec3 at = overlay->InverseTransformPoint(button->transform().position());
+    hand->SetPosition(overlay->TransformPoint(at + _handOffset));
+  }
+}
+
+int UpgradeManager::GetRequiredIndexForHandTutorial() const {
+  engine::Runtime& rt = runtime();
+  int best = INT_MAX;
+  int index = -1;
+  // Ties go to the earlier kind; only power also needs a level left to buy.
+  if (upgrades_->time->HasEnoughMoney(rt) && upgrades_->time->GetCurrentLvl() < best) {
+    best = upgrades_->time->GetCurrentLvl();
+    index = 0;
+  }
+  if (upgrades_->size->HasEnoughMoney(rt) && upgrades_->size->GetCurrentLvl() < best) {
+    best = upgrades_->size->GetCurrentLvl();
+    index = 1;
+  }
+  if (upgrades_->power->HasEnoughMoney(rt) && upgrades_->power->GetCurrentLvl() < best &&
+      upgrades_->power->IsUpgradesAvailable()) {
+    index = 2;
+  }
+  return index;
+}
+
+void UpgradeManager::SetSortOrder(int order) {
+  if (engine::Canvas* canvas = _upgradeCanvas.Get()) canvas->SetSortingOrder(order);
+}
+
+void UpgradeManager::ResetButtonsPlace() {
+  for (auto& button : _upgradeBtns) {
+    if (button) button->ResetParentAndIndex();
+  }
 }
 
 }  // namespace VANTREL

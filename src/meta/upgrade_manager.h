@@ -1,30 +1,87 @@
 #pragma once
 
+#include <array>
+#include <glm/vec3.hpp>
+
 #include "platform/runtime/component.h"
+#include "platform/runtime/handle.h"
+#include "platform/runtime/routine.h"
+
+namespace engine {
+class Canvas;
+class PreferenceStore;
+class Transform;
+}  // namespace engine
 
 namespace VANTREL {
 
 struct UpgradeAssets;
+class UpgradeButton;
 
-// The upgrade data's owner in the game scene: it reloads the size, time and power levels at every
-// initialisation and gives the car-power multiplier. The panel that sells upgrades between levels
-// is not built yet; Init says so once.
+// Where the upgrade hint puts things (tuned data): the panel canvas's sort order while the hint
+// is on and otherwise, and the hand's place next to the button it points at, in canvas units.
+struct UpgradeHintPlacement {
+  int _newSortOrder = 1;
+  int _oldSortOrder = 1;
+  glm::vec3 _handOffset{0.0f};
+};
+
+// The upgrade data's owner in the game scene and the panel that sells upgrades before play: it
+// reloads the size, time and power levels at every initialisation, resets them to level 0 after
+// a won level, opens the panel (not on the first level or a bonus level) and points the hint's
+// hand at the button to buy next on the first attempt at level numbers 1 and 2.
 class UpgradeManager : public engine::Component {
  public:
-  // The assets must outlive the component.
-  explicit UpgradeManager(UpgradeAssets& upgrades);
+  // The panel's parts, set where the scene is built; a scene without a panel leaves them empty.
+  struct Panel {
+    engine::Canvas* upgradeCanvas = nullptr;
+    engine::Transform* blackImg = nullptr;  // the hint's dark overlay, with the hand in it
+    engine::Transform* hand = nullptr;
+    std::array<UpgradeButton*, 3> upgradeBtns{};  // time, size, power
+  };
 
-  // Fifth step of the registry's initialisation: the three upgrade levels reload from the store
-  // (time, size, power) and the camera's end offset is recomputed.
+  // The assets (on prefs) must outlive the component. Without a panel only the data's
+  // lifecycle is kept.
+  UpgradeManager(UpgradeAssets& upgrades, engine::PreferenceStore& prefs);
+  UpgradeManager(UpgradeAssets& upgrades, engine::PreferenceStore& prefs, Panel panel,
+                 UpgradeHintPlacement hints);
+
+  // Fifth step of the registry's initialisation: the three levels reload from the store (time,
+  // size, power), the camera's end offset is recomputed, and the panel opens or closes.
   void Init();
+  void OpenUpgradePanel();
   // The start object closes the panel when play starts.
   void CloseUpgradePanel();
-  // After each result, once per level.
-  void OnGameFinish(bool state);
+  // Every upgrade button under the panel that is shown refreshes its texts and dimming.
+  void ResetButtonsData();
+  // Response to the coin channel: affordability follows the balance.
+  void OnChangeCoins(int balance);
   float GetCurrentMultiplier() const;
+  // After each result, once per level: a win resets the three levels to 0, a loss keeps them.
+  void OnGameFinish(bool state);
+  // After each purchase: the hint's hand moves on to the next button to buy.
+  void CheckForTutorial();
+
+  UpgradeAssets& upgrades() const { return *upgrades_; }
+  bool isPanelOpen() const;
+  UpgradeButton* upgradeButton(int index) const { return _upgradeBtns[index].Get(); }
 
  private:
+  void ResetUpgradeData();
+  engine::Routine HandTutorial();
+  int GetRequiredIndexForHandTutorial() const;
+  void SetSortOrder(int order);
+  void ResetButtonsPlace();
+
   UpgradeAssets* upgrades_;
+  engine::PreferenceStore* prefs_;
+  engine::Handle<engine::Canvas> _upgradeCanvas;
+  engine::Handle<engine::Transform> _blackImg;
+  engine::Handle<engine::Transform> _hand;
+  std::array<engine::Handle<UpgradeButton>, 3> _upgradeBtns;
+  int _newSortOrder;
+  int _oldSortOrder;
+  glm::vec3 _handOffset;
 };
 
 }  // namespace VANTREL

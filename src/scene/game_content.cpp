@@ -81,6 +81,9 @@ engine::Result<std::unique_ptr<GameContent>> LoadGameContent(
       engine::ReadDocument<CollectTuning>(resources.LoadData("collect_tuning"), ReadCollectTuning);
   if (!tuning) return Out::Fail(tuning.error());
   content->collectTuning = tuning.value();
+  auto meta = LoadMetaContent(resources);
+  if (!meta) return Out::Fail(meta.error());
+  content->meta = std::move(meta.value());
   auto collect = LoadCollectContent(resources);
   if (!collect) return Out::Fail(collect.error());
   content->collect = std::move(collect.value());

@@ -35,6 +35,7 @@
 #include "scene/collect_scene.h"
 #include "scene/colour.h"
 #include "scene/game_content.h"
+#include "scene/meta_scene.h"
 #include "scene/ui_building.h"
 
 namespace scene {
@@ -97,6 +98,7 @@ struct GameSceneParts {
   TooDifficultPanel* tooDifficultPanel = nullptr;
   engine::Text* levelLabel = nullptr;
   HoleParent* hole = nullptr;
+  MetaParts meta;
 };
 
 void BuildListenerHost(engine::Scene& scene) {
@@ -225,6 +227,7 @@ void BuildScreen(engine::Scene& scene, GameContent& content, GameSceneParts& par
       &BuildResultPanel(scene, root, "Lose Panel", "Level failed", "RETRY"),
       &BuildResultPanel(scene, root, "Bonus Panel", "Bonus level done!", "NEXT")};
   BuildBlackScreen(scene);
+  parts.meta = BuildMeta(scene, content);
 }
 
 void BuildManagers(engine::Scene& scene, GameContent& content, const GameSceneParts& parts) {
@@ -253,9 +256,17 @@ void BuildManagers(engine::Scene& scene, GameContent& content, const GameScenePa
           *parts.tooDifficultPanel, *parts.levelLabel,
           wiring.HolderChannel<VoidEventChannel_SO>("LevelManager", "_OnReahLastBullet")});
 
-  scene.CreateObject("CoinManager", &root).AddComponent<CoinManager>();
+  scene.CreateObject("CoinManager", &root)
+      .AddComponent<CoinManager>(CoinManager::Setup{
+          runtime.RequireService<engine::PreferenceStore>("the coins"),
+          runtime.RequireService<engine::tween::TweenManager>("the coins"),
+          *wiring.HolderChannel<IntEventChannel_SO>("CoinManager", "_OnChangeCoinsEvent"),
+          parts.meta.coinText, parts.meta.coinParent, kCoinTemplate});
   scene.CreateObject("UpgradeManager", &root)
-      .AddComponent<UpgradeManager>(content.collect->upgrades);
+      .AddComponent<UpgradeManager>(
+          content.collect->upgrades,
+          runtime.RequireService<engine::PreferenceStore>("the upgrade manager"),
+          parts.meta.upgradePanel, content.meta->look.upgradeHint);
   scene.CreateObject("SpawnedObjectsParent", &root).AddComponent<SpawnedObjectsParent>();
 }
 
@@ -274,7 +285,9 @@ void RegisterGameScenes(engine::Runtime& runtime, GameContent& content) {
   // The upgrade data lives on this run's save store from now on.
   content.collect->UseUpgrades(runtime.RequireService<engine::ResourceStore>("the game scenes"),
                                runtime.RequireService<engine::PreferenceStore>("the game scenes"));
+  content.meta->UseStore(runtime.RequireService<engine::PreferenceStore>("the game scenes"));
   RegisterCollectTemplates(runtime.templates(), content);
+  RegisterMetaTemplates(runtime.templates(), content);
   RegisterLevelTemplates(runtime.templates(), content.levelTemplates, content.wiring);
   runtime.RegisterScene(kBootSceneIndex, "Boot", {BuildBoot});
 

@@ -11,6 +11,9 @@
 #include "core/game_manager.h"
 #include "core/level.h"
 #include "core/progress_controller.h"
+#include "meta/booster_manager.h"
+#include "meta/coin.h"
+#include "meta/upgrade_manager.h"
 #include "platform/runtime/scene.h"
 
 namespace scene {
@@ -129,11 +132,27 @@ const std::vector<ResponseKind>& Responses() {
       {"PlayerCar.SetRPM", kFloat, ""},
       {"PlayerCar.SetCarSpeed", kFloat, ""},
       // Economy and meta.
-      {"BoosterManager.OnInit", kVoid, ""},
-      {"BoosterManager.OnCompleteTimer", kVoid, ""},
+      {"BoosterManager.OnInit", kVoid, "",
+       BindCall<VoidEventListner, BoosterManager, &BoosterManager::OnInit>,
+       FindInScene<BoosterManager>},
+      {"BoosterManager.OnGameStart", kVoid, "",
+       BindCall<VoidEventListner, BoosterManager, &BoosterManager::OnGameStart>,
+       FindInScene<BoosterManager>},
+      {"BoosterManager.OnCompleteTimer", kVoid, "",
+       BindCall<VoidEventListner, BoosterManager, &BoosterManager::OnCompleteTimer>,
+       FindInScene<BoosterManager>},
+      {"BoosterManager.StopMagnetBooster", kVoid, "",
+       BindCall<VoidEventListner, BoosterManager, &BoosterManager::StopMagnetBooster>,
+       FindInScene<BoosterManager>},
+      {"UpgradeManager.ResetButtonsData", kVoid, "",
+       BindCall<VoidEventListner, UpgradeManager, &UpgradeManager::ResetButtonsData>,
+       FindInScene<UpgradeManager>},
+      {"UpgradeManager.OnChangeCoins", kInt, "",
+       BindCall<IntEventListner, UpgradeManager, &UpgradeManager::OnChangeCoins>,
+       FindInScene<UpgradeManager>},
       {"RankManager.Initialize", kVoid, ""},
       {"RankManager.OnGameStart", kVoid, ""},
-      {"Coin.OnInitialize", kVoid, "Coin"},
+      {"Coin.OnInitialize", kVoid, "Coin", BindCall<VoidEventListner, Coin, &Coin::OnInitialize>},
       {"ScoreTxt.SetText", kFloat, ""},
   };
   return responses;

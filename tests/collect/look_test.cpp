@@ -2,13 +2,9 @@
 // driver: the hole shows dark on the lighter ground, and the HUD's timer and growth ring are up.
 // VANTREL_TEST_SCREENSHOTS=<folder> keeps the frames as PNGs for looking at them.
 
-#include <SDL.h>
-
 #include "collect/magnet.h"
 #include "game_fixture.h"
-#include "platform/render/bitmap.h"
-#include "platform/render/gl_renderer.h"
-#include "platform/render/gl_window.h"
+#include "support/rendered_game.h"
 
 namespace collect_test {
 namespace {
@@ -17,34 +13,8 @@ float Luminance(const std::uint8_t* p) {
   return (0.3f * p[0] + 0.59f * p[1] + 0.11f * p[2]) / 255.0f;
 }
 
-class LookTest : public testing::Test {
+class LookTest : public test_support::RenderedGameTest {
  protected:
-  void SetUp() override {
-    if (SDL_Init(SDL_INIT_EVENTS) != 0) GTEST_SKIP() << "SDL cannot start: " << SDL_GetError();
-    engine::WindowSettings settings;
-    settings.offscreen = true;
-    std::string error;
-    window = engine::GlWindow::Create(settings, error);
-    if (!window) GTEST_SKIP() << "no offscreen GL context here: " << error;
-    renderer = engine::GlRenderer::Create(error);
-    ASSERT_TRUE(renderer) << error;
-    game = std::make_unique<BootedGame>(renderer.get(), window->QueryScreen());
-  }
-  void TearDown() override {
-    game.reset();
-    renderer.reset();
-    window.reset();
-    SDL_Quit();
-  }
-  engine::Bitmap Shot(const char* name) {
-    engine::Bitmap frame;
-    EXPECT_TRUE(renderer->ReadPixels(frame));
-    if (const char* dir = std::getenv("VANTREL_TEST_SCREENSHOTS")) {
-      std::string error;
-      EXPECT_TRUE(engine::WritePng(std::string(dir) + "/" + name, frame, error)) << error;
-    }
-    return frame;
-  }
   // The frame's pixel where the main camera shows a world point.
   const std::uint8_t* PixelAt(const engine::Bitmap& frame, const glm::vec3& world) {
     const glm::vec3 p = engine::Camera::main(game->runtime().scene())
@@ -53,10 +23,6 @@ class LookTest : public testing::Test {
     const int y = std::clamp(frame.height - 1 - static_cast<int>(p.y), 0, frame.height - 1);
     return frame.pixel(x, y);
   }
-
-  std::unique_ptr<engine::GlWindow> window;
-  std::unique_ptr<engine::GlRenderer> renderer;
-  std::unique_ptr<BootedGame> game;
 };
 
 TEST_F(LookTest, TheHoleIsDarkOnTheGroundWhileItSwallows) {

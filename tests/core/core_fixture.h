@@ -108,8 +108,11 @@ class CoreFixture : public testing::Test {
     scene.CreateObject("GameManager", &root)
         .AddComponent<GameManager>(sdk, gameFinish, panels, startObject);
     scene.CreateObject("LevelManager", &root).AddComponent<LevelManager>(LevelSetup(sequence));
-    scene.CreateObject("CoinManager", &root).AddComponent<CoinManager>();
-    scene.CreateObject("UpgradeManager", &root).AddComponent<UpgradeManager>(upgrades);
+    scene.CreateObject("CoinManager", &root)
+        .AddComponent<CoinManager>(CoinManager::Setup{
+            prefs, tweens, Channel<IntEventChannel_SO>("IntEventChannel_SO", "CoinsChanged"),
+            nullptr, nullptr, ""});
+    scene.CreateObject("UpgradeManager", &root).AddComponent<UpgradeManager>(upgrades, prefs);
     scene.CreateObject("SpawnedObjectsParent", &root).AddComponent<SpawnedObjectsParent>();
   }
 

@@ -126,8 +126,10 @@ TEST_F(GameFlowTest, ResultTwiceKeepsTheFirstAndOpensOnePanelASecondLater) {
   ASSERT_EQ(Events("result").size(), 1u);
   EXPECT_EQ(Events("result")[0]["won"], true);
   EXPECT_THAT(PrefWrites(), testing::IsSupersetOf({"LevelCount=1", "TempLvl=2", "AttemptCount=1"}));
-  EXPECT_THAT(Outputs(), ElementsAre("level_completed", "LevelCount", "TempLvl", "AttemptCount",
-                                     "GameWin", "haptic success"));
+  // The win resets the upgrades first, inside Result.
+  EXPECT_THAT(Outputs(),
+              ElementsAre("TimeUpgrade", "SizeUpgrade", "PowerUpgrade", "level_completed",
+                          "LevelCount", "TempLvl", "AttemptCount", "GameWin", "haptic success"));
 }
 
 TEST_F(GameFlowTest, LossCountsTheAttemptAndTheRetryStartsReadyAgain) {
@@ -173,7 +175,9 @@ TEST_P(BonusResultTest, BonusLevelOpensTheBonusPanelWhateverTheResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WonOrLost, BonusResultTest,
-                         testing::Values(BonusCase{true, "LevelCount=1 TempLvl=2 AttemptCount=1 "},
+                         testing::Values(BonusCase{true,
+                                                   "TimeUpgrade=0 SizeUpgrade=0 PowerUpgrade=0 "
+                                                   "LevelCount=1 TempLvl=2 AttemptCount=1 "},
                                          BonusCase{false, "AttemptCount=2 "}));
 
 TEST_F(GameFlowTest, StartObjectStartsTheLevelOnce) {

@@ -24,6 +24,7 @@ using VANTREL::Managers;
 void PlayAhead(BootedGame& game) {
   ASSERT_TRUE(game.StartGame());
   for (bool won : {true, true, false}) {
+    game.TapStart();  // play starts (and the upgrade panel closes) before the level settles
     Managers::GameManager(game.runtime())->Result(won);
     game.Seconds(1.1f);
     game.TapUi(won ? "Game Canvas/Victory Panel/Card/Button"

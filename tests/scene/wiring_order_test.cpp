@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,11 +20,6 @@ TEST(WiringOrderTest, TheGameInitRaiseReachesItsListenersInThePrintedOrder) {
   const std::vector<ChannelRoute> routes = game.content().wiring.Routes();
   const ChannelRoute& init = routes.front();
   ASSERT_EQ(init.channel, "GameInit");
-  std::vector<std::string> printed;
-  for (const ChannelRoute::Listener& listener : init.listeners) {
-    if (listener.inBuild) printed.push_back(listener.response);
-  }
-  ASSERT_GE(printed.size(), 3u);
 
   // A retry sets the level up again; its game-init raise comes a frame later. Each listener of
   // the channel in the scene by then (the new level's included) notes when it is reached.
@@ -32,12 +28,20 @@ TEST(WiringOrderTest, TheGameInitRaiseReachesItsListenersInThePrintedOrder) {
   VANTREL::Managers* registry = runtime.scene().FindObjectOfType<VANTREL::Managers>();
   registry->Initialize();
   std::vector<std::string> delivered;
+  std::set<std::string> inScene;
   for (VANTREL::VoidEventListner* listener :
        runtime.scene().FindObjectsOfType<VANTREL::VoidEventListner>()) {
     if (listener->channel() != channel) continue;
+    inScene.insert(listener->responseName());
     listener->responses().AddPersistent(
         [&delivered, name = listener->responseName()] { delivered.push_back(name); });
   }
+  // Listeners of templates with no instance at the moment (no coin in flight) are not there.
+  std::vector<std::string> printed;
+  for (const ChannelRoute::Listener& listener : init.listeners) {
+    if (listener.inBuild && inScene.count(listener.response)) printed.push_back(listener.response);
+  }
+  ASSERT_GE(printed.size(), 3u);
   game.Frames(2);
   EXPECT_EQ(delivered, printed);
 

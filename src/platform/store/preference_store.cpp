@@ -167,16 +167,18 @@ bool PreferenceStore::SetString(std::string_view key, std::string_view value) {
   return Write(key, value);
 }
 
-// Each statement runs outside any explicit transaction, so each is committed (and, in WAL
-// with synchronous=FULL, fsynced) before sqlite3_step returns.
+// Outside a group each statement runs in no explicit transaction, so each is committed (and, in
+// WAL with synchronous=FULL, fsynced) before sqlite3_step returns. Inside one it waits for the
+// group's COMMIT.
 bool PreferenceStore::Write(std::string_view key,
                             std::variant<std::int32_t, std::string_view> value) {
   if (!database_) {
     log::Error("cannot save preference '{}': no preference store", key);
     return false;
   }
+  if (!GroupTakes(key)) return false;
   sqlite3_stmt* upsert = database_->upsert.get();
-  nlohmann::json traced;
+  decltype(PendingTrace::value) traced;
   {
     const ResetOnExit reset{upsert};
     BindText(upsert, 1, key);
@@ -193,18 +195,18 @@ bool PreferenceStore::Write(std::string_view key,
     if (sqlite3_step(upsert) != SQLITE_DONE) {
       log::Error("could not save preference '{}' to {}: {}", key, Where(),
                  sqlite3_errmsg(database_->db.get()));
+      if (groupDepth_ > 0) groupFailed_ = true;
       return false;
     }
   }
   reportedKeys_.erase(std::string(key));
-  if (runtime_) {
-    runtime_->Trace({{"ev", "pref"}, {"key", std::string(key)}, {"value", std::move(traced)}});
-  }
+  TraceWrite(key, std::move(traced));
   return true;
 }
 
 bool PreferenceStore::DeleteKey(std::string_view key) {
   if (!database_) return false;
+  if (!GroupTakes(key)) return false;
   sqlite3_stmt* erase = database_->erase.get();
   {
     const ResetOnExit reset{erase};
@@ -212,13 +214,88 @@ bool PreferenceStore::DeleteKey(std::string_view key) {
     if (sqlite3_step(erase) != SQLITE_DONE) {
       log::Error("could not delete preference '{}' from {}: {}", key, Where(),
                  sqlite3_errmsg(database_->db.get()));
+      if (groupDepth_ > 0) groupFailed_ = true;
       return false;
     }
   }
   if (sqlite3_changes(database_->db.get()) == 0) return true;
   reportedKeys_.erase(std::string(key));
-  if (runtime_) runtime_->Trace({{"ev", "pref"}, {"key", std::string(key)}, {"value", nullptr}});
+  TraceWrite(key, std::monostate{});
   return true;
+}
+
+void PreferenceStore::TraceWrite(std::string_view key, decltype(PendingTrace::value) value) {
+  if (groupDepth_ > 0) {
+    groupTrace_.push_back({std::string(key), std::move(value)});
+    return;
+  }
+  if (!runtime_) return;
+  nlohmann::json traced;
+  if (const auto* number = std::get_if<std::int32_t>(&value)) {
+    traced = *number;
+  } else if (const auto* text = std::get_if<std::string>(&value)) {
+    traced = std::move(*text);
+  }
+  runtime_->Trace({{"ev", "pref"}, {"key", std::string(key)}, {"value", std::move(traced)}});
+}
+
+bool PreferenceStore::GroupTakes(std::string_view key) const {
+  if (groupDepth_ == 0 || !groupFailed_) return true;
+  log::Error("preference '{}' is not saved: its group of writes has already failed", key);
+  return false;
+}
+
+bool PreferenceStore::Exec(const char* sql) {
+  char* message = nullptr;
+  if (sqlite3_exec(database_->db.get(), sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+  log::Error("the preference store {} could not run {}: {}", Where(), sql,
+             message ? message : sqlite3_errmsg(database_->db.get()));
+  sqlite3_free(message);
+  return false;
+}
+
+void PreferenceStore::BeginGroup() {
+  if (groupDepth_++ > 0) return;
+  groupFailed_ = false;
+  groupTrace_.clear();
+  // IMMEDIATE takes the write lock now, so a group never fails halfway for want of it.
+  groupBegun_ = database_ && Exec("BEGIN IMMEDIATE");
+  groupFailed_ = !groupBegun_;
+}
+
+bool PreferenceStore::EndGroup(bool commit) {
+  if (!commit) groupFailed_ = true;  // an inner group left without Commit spoils the whole
+  if (--groupDepth_ > 0) return !groupFailed_;
+  bool committed = false;
+  if (groupBegun_ && !groupFailed_) committed = Exec("COMMIT");
+  // A failed COMMIT may leave the transaction open; SQLite ends it itself on some errors.
+  if (groupBegun_ && !committed && !sqlite3_get_autocommit(database_->db.get())) Exec("ROLLBACK");
+  groupBegun_ = false;
+  std::vector<PendingTrace> traced = std::move(groupTrace_);
+  groupTrace_.clear();
+  if (!committed) {
+    if (commit) {
+      log::Error("a group of writes to {} did not go through; none of its writes is saved",
+                 Where());
+    }
+    return false;
+  }
+  for (PendingTrace& write : traced) TraceWrite(write.key, std::move(write.value));
+  return true;
+}
+
+PreferenceStore::Transaction::Transaction(PreferenceStore& store) : store_(&store) {
+  store_->BeginGroup();
+}
+
+PreferenceStore::Transaction::~Transaction() {
+  if (!ended_) store_->EndGroup(false);
+}
+
+bool PreferenceStore::Transaction::Commit() {
+  if (ended_) return false;
+  ended_ = true;
+  return store_->EndGroup(true);
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <unordered_set>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -16,7 +17,8 @@ struct PreferenceDatabase;
 
 // The player's saved progress: 32-bit integers and strings by key, kept in one SQLite file
 // (prefs.sqlite3) in the data folder. Every write is its own durable transaction: once a Set
-// returns true the value survives the process being killed or the power failing.
+// returns true the value survives the process being killed or the power failing. Writes that
+// belong together (a price paid and what it bought) go in one Transaction: all of them or none.
 //
 // Nothing here throws or crashes on bad storage. A damaged file is kept aside under a new name
 // and reported; a folder that cannot be used leaves the store in memory, with an error saying
@@ -59,7 +61,44 @@ class PreferenceStore {
   bool SetString(std::string_view key, std::string_view value);
   bool DeleteKey(std::string_view key);
 
+  // Groups the writes made while it is open into one durable transaction: they are on disk
+  // together once Commit returns true, or none of them is, whatever happens in between (a
+  // failed write, a failed commit, the process being killed, the group ending without Commit).
+  // While it is open each Set and DeleteKey reads back at once and returns whether it was taken
+  // into the group; each is traced on its own, in order, when the group is committed. A group
+  // opened inside another joins it: the outer one commits everything.
+  class Transaction {
+   public:
+    explicit Transaction(PreferenceStore& store);
+    // Rolls back whatever was not committed.
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    // True once every write of the group is on disk; a failure is reported and rolled back.
+    bool Commit();
+
+   private:
+    PreferenceStore* store_;
+    bool ended_ = false;
+  };
+
  private:
+  // What one write of an open group traces once the group is committed.
+  struct PendingTrace {
+    std::string key;
+    std::variant<std::monostate, std::int32_t, std::string> value;  // monostate: deleted
+  };
+
+  void BeginGroup();
+  bool EndGroup(bool commit);
+  bool Exec(const char* sql);
+  // Traces a write now, or when its group commits.
+  void TraceWrite(std::string_view key, decltype(PendingTrace::value) value);
+  // False (reported) for a write that comes after a failure in its group: it must not be
+  // committed on its own.
+  bool GroupTakes(std::string_view key) const;
+
   // A stored row; Unreadable when its type tag does not match its value.
   struct Stored {
     enum class Kind { Int, String, Unreadable } kind;
@@ -77,6 +116,13 @@ class PreferenceStore {
   std::filesystem::path filePath_;
   Runtime* runtime_ = nullptr;
   mutable std::unordered_set<std::string> reportedKeys_;  // bad reads already reported
+
+  // The open group of writes: how many Transactions are nested in it, whether any part of it
+  // failed (it will be rolled back), and what it traces once committed.
+  int groupDepth_ = 0;
+  bool groupFailed_ = false;
+  bool groupBegun_ = false;
+  std::vector<PendingTrace> groupTrace_;
 };
 
 }  // namespace engine

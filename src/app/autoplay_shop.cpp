@@ -1,0 +1,131 @@
+#include "app/autoplay_shop.h"
+
+#include <array>
+
+#include "app/autoplay_view.h"
+#include "collect/hole_parent.h"  // my_timer.h needs it whole
+#include "collect/my_timer.h"
+#include "core/level.h"
+#include "core/level_manager.h"
+#include "core/managers.h"
+#include "meta/booster_element.h"
+#include "meta/booster_info_so.h"
+#include "meta/booster_manager.h"
+#include "meta/coin_manager.h"
+#include "meta/upgrade_assets.h"
+#include "meta/upgrade_button.h"
+#include "meta/upgrade_manager.h"
+#include "platform/input/input.h"
+#include "platform/runtime/game_object.h"
+#include "platform/runtime/log.h"
+#include "platform/runtime/runtime.h"
+#include "platform/ui/button.h"
+#include "platform/ui/ui_system.h"
+
+namespace app {
+
+namespace {
+
+// A purchase shows in the balance at once; this long without it means the tap missed.
+constexpr std::int64_t kPurchaseWaitFrames = 30;
+constexpr double kPaceMargin = 0.1;
+constexpr double kPaceGrace = 0.2;
+
+// A tap on a UI element where it is on the screen now.
+bool TapButton(engine::Runtime& runtime, const engine::Component& element) {
+  engine::Input* input = runtime.GetService<engine::Input>();
+  const engine::Button* button = element.GetComponent<engine::Button>();
+  if (!input || !button) return false;
+  // Nothing lays the screen out between frames when nothing draws it.
+  if (auto* ui = runtime.GetService<engine::UiSystem>()) ui->Layout();
+  input->InjectTap(ScreenPointOf(*button));
+  return true;
+}
+
+struct UpgradeOffer {
+  int price;
+  bool forSale;
+};
+
+template <class Asset>
+UpgradeOffer OfferOf(engine::Runtime& runtime, const Asset& asset) {
+  return {asset.GetPrice(), asset.IsUpgradesAvailable() && asset.HasEnoughMoney(runtime)};
+}
+
+}  // namespace
+
+void AutoplayShop::NewLevel() {
+  step_ = Step::Choose;
+  waitedFrames_ = 0;
+  nextLook_ = runtime_->time().time + 1.0;
+}
+
+bool AutoplayShop::Shopping() {
+  switch (step_) {
+    case Step::Choose:
+      step_ = TapCheapestUpgrade() ? Step::WaitForPurchase : Step::Done;
+      break;
+    case Step::WaitForPurchase:
+      if (VANTREL::CoinManager::s_coin(*runtime_) != balanceBefore_) {
+        step_ = Step::Done;
+      } else if (++waitedFrames_ > kPurchaseWaitFrames) {
+        engine::log::Warning("autoplay: the upgrade it tapped was not bought; playing on");
+        step_ = Step::Done;
+      }
+      break;
+    case Step::Done:
+      break;
+  }
+  return step_ != Step::Done;
+}
+
+bool AutoplayShop::TapCheapestUpgrade() {
+  VANTREL::UpgradeManager* manager = VANTREL::Managers::UpgradeManager(*runtime_);
+  if (!manager || !manager->isPanelOpen()) return false;
+  const VANTREL::UpgradeAssets& assets = manager->upgrades();
+  const std::array<UpgradeOffer, 3> offers = {OfferOf(*runtime_, *assets.time),
+                                              OfferOf(*runtime_, *assets.size),
+                                              OfferOf(*runtime_, *assets.power)};
+  int cheapest = -1;
+  for (int kind = 0; kind < 3; ++kind) {
+    if (!offers[kind].forSale) continue;
+    if (cheapest < 0 || offers[kind].price < offers[cheapest].price) cheapest = kind;
+  }
+  VANTREL::UpgradeButton* button = cheapest < 0 ? nullptr : manager->upgradeButton(cheapest);
+  if (!button) return false;
+  balanceBefore_ = VANTREL::CoinManager::s_coin(*runtime_);
+  return TapButton(*runtime_, *button);
+}
+
+void AutoplayShop::Collecting() {
+  const double now = runtime_->time().time;
+  if (now < nextLook_) return;
+  nextLook_ = now + 1.0;
+  if (BehindPace()) UseABoosterFromStock();
+}
+
+bool AutoplayShop::BehindPace() const {
+  const auto* timer = runtime_->scene().FindObjectOfType<VANTREL::MyTimer>();
+  const VANTREL::LevelManager* levels = VANTREL::Managers::LevelManager(*runtime_);
+  const VANTREL::Level* level = levels ? levels->_currentLvl.Get() : nullptr;
+  if (!timer || !timer->isTimerStarted() || timer->seconds() <= 0.0f || !level ||
+      level->TotalBaseScoreInLvl <= 0.0f) {
+    return false;
+  }
+  const double timeGone = 1.0 - timer->remainingSec() / timer->seconds();
+  const double swallowed = levels->GetTotalValueOfGrabbed() / level->TotalBaseScoreInLvl;
+  return timeGone >= kPaceGrace && swallowed < timeGone - kPaceMargin;
+}
+
+void AutoplayShop::UseABoosterFromStock() {
+  const auto* bar = runtime_->scene().FindObjectOfType<VANTREL::BoosterManager>();
+  if (!bar || !bar->isBarShown()) return;
+  for (const auto& handle : bar->elements()) {
+    const VANTREL::BoosterElement* element = handle.Get();
+    if (!element || !element->isInteractable() || element->info()._count <= 0) continue;
+    TapButton(*runtime_, *element);
+    return;
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,92 @@
+#include "meta/booster_element.h"
+
+#include <string>
+
+#include "core/extentions.h"
+#include "core/level_manager.h"
+#include "meta/booster_info_so.h"
+#include "meta/coin_manager.h"
+#include "meta/not_enough_money.h"
+#include "meta/purchase.h"
+#include "platform/runtime/game_object.h"
+#include "platform/runtime/runtime.h"
+#include "platform/services/analytics.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/text.h"
+
+namespace VANTREL {
+
+BoosterElement::BoosterElement(Setup setup)
+    : _info(&setup.info),
+      _countTxt(setup.countTxt),
+      _canvasGroup(setup.canvasGroup),
+      _OnSelectABoosterEvent(&setup.onSelectABooster),
+      prefs_(&setup.prefs),
+      tweens_(&setup.tweens),
+      analytics_(&setup.analytics),
+      priceTag_(setup.priceTag) {}
+
+void BoosterElement::Start() {
+  _info->_onIncCount = [self = engine::Handle<BoosterElement>(this)] {
+    if (BoosterElement* element = self.Get()) element->SetCountText();
+  };
+  _info->Load();
+  SetCountText();
+}
+
+void BoosterElement::OnClickButton() {
+  engine::Runtime& rt = runtime();
+  if (_info->_count != 0) {
+    _info->OnDecBoosterCount();
+    UseBooster();
+  } else if (_info->HasEnoughMoney(CoinManager::s_coin(rt))) {
+    if (!BuyWithCoins(rt, *prefs_, _info->_price, 0.7f, {})) return;
+    UseBooster();
+  } else if (!LevelManager::s_IsMagnetBoosterTutOn(rt)) {
+    NotEnoughMoney();
+  } else {
+    UseBooster();  // the magnet hint lets a booster be tried for free
+  }
+}
+
+void BoosterElement::NotEnoughMoney() {
+  // Over the bar: the parent of the bar's holder.
+  engine::Transform* parent = transform().parent();
+  for (int up = 0; up < 2 && parent && parent->parent(); ++up) parent = parent->parent();
+  if (!parent) return;
+  if (engine::CanvasGroup* notice = SpawnNotEnoughMoneyNotification(runtime(), *parent)) {
+    FloatNoticeAway(*tweens_, *notice);
+  }
+}
+
+void BoosterElement::UseBooster() {
+  SetCountText();
+  _OnSelectABoosterEvent->Raise();
+  SetInteractivity(false);
+  analytics_->DesignEvent("Booster_" + _info->name() + "_used");
+}
+
+void BoosterElement::SetCountText() {
+  engine::Text* count = _countTxt.Get();
+  if (!count) return;
+  count->SetText(std::to_string(_info->_count));
+  const bool inStock = _info->_count != 0;
+  if (engine::Transform* badge = count->transform().parent()) {
+    badge->gameObject().SetActive(inStock);
+  }
+  if (engine::GameObject* price = priceTag_.Get()) price->SetActive(!inStock);
+}
+
+void BoosterElement::SetInteractivity(bool state) {
+  engine::CanvasGroup* group = _canvasGroup.Get();
+  if (!group) return;
+  group->interactable = state;
+  group->SetAlpha(state ? 1.0f : 0.7f);
+}
+
+bool BoosterElement::isInteractable() const {
+  const engine::CanvasGroup* group = _canvasGroup.Get();
+  return group && group->interactable;
+}
+
+}  // namespace VANTREL

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace engine {
+class PreferenceStore;
+}
+
+namespace VANTREL {
+
+// Which effect a booster's channel reaches in the scene.
+enum class BoosterEffect { Time, Magnet, Speed };
+
+// One booster kind as the data gives it (assets/data/boosters.json).
+struct BoosterRecord {
+  std::string name;  // the asset's name: its stock's key in the store, and its analytics name
+  BoosterEffect effect = BoosterEffect::Time;
+  std::string _icon;  // the picture's name
+  std::string _text;  // the label
+  std::int32_t _price = 0;
+};
+
+// One booster kind: its look, its price for one use when the stock is empty, and the stock,
+// saved under the asset's name. Shared for the whole run; the chest adds to the stock and the
+// booster's button uses it.
+class BoosterInfo_SO {
+ public:
+  // The store must outlive the asset.
+  BoosterInfo_SO(BoosterRecord record, engine::PreferenceStore& prefs);
+
+  const std::string& name() const { return name_; }
+  BoosterEffect effect() const { return effect_; }
+
+  // The stock from the store (0 when absent). A stock below 0 cannot be right (it would count
+  // as available for ever): it is reported (once) and read as 0, and left in the store until
+  // the stock next changes.
+  void Load();
+  // One more in the stock, saved; the button's badge follows. A stock not loaded yet (its
+  // button has not started) is loaded first, so the change adds to what is saved.
+  void IncCount();
+  // One fewer in the stock, saved (loaded first, likewise).
+  void OnDecBoosterCount();
+  // The balance covers one use; equality is enough.
+  bool HasEnoughMoney(int coins) const { return coins >= _price; }
+
+  std::string _icon;
+  std::string _text;
+  std::int32_t _price;
+  std::int32_t _count = 0;
+  std::function<void()> _onIncCount;  // set by the booster's button
+
+ private:
+  void Save();
+
+  std::string name_;
+  BoosterEffect effect_;
+  engine::PreferenceStore* prefs_;
+  bool loaded_ = false;
+  bool reportedBadStock_ = false;
+};
+
+}  // namespace VANTREL

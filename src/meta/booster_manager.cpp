@@ -1,0 +1,83 @@
+#include "meta/booster_manager.h"
+
+#include "core/extentions.h"
+#include "core/level_manager.h"
+#include "meta/booster_element.h"
+#include "meta/keep_on_screen.h"
+#include "platform/runtime/game_object.h"
+#include "platform/runtime/runtime.h"
+
+namespace VANTREL {
+
+namespace {
+
+// Where the hand points from, next to the magnet button, in canvas units.
+const glm::vec3 kMagnetHandOffset{80.0f, -120.0f, 0.0f};
+
+}  // namespace
+
+BoosterManager::BoosterManager(Setup setup)
+    : _elementsParent(setup.elementsParent), _blackImg(setup.blackImg), _hand(setup.hand) {
+  for (BoosterElement* element : setup.boosterEles) _boosterEles.emplace_back(element);
+}
+
+void BoosterManager::OnInit() {
+  engine::Runtime& rt = runtime();
+  // Level numbers 0 and 1 (as unsigned: any other below 2 too) and bonus levels have no bar.
+  barDue_ =
+      !(static_cast<unsigned>(LevelManager::s_lvlCount(rt)) < 2u || LevelManager::s_IsBonusLvl(rt));
+  if (engine::GameObject* bar = _elementsParent.Get()) Extentions::Hide(*bar);
+  for (auto& element : _boosterEles) {
+    if (element) element->SetInteractivity(true);
+  }
+  if (engine::Transform* overlay = _blackImg.Get()) Extentions::Hide(overlay->gameObject());
+}
+
+void BoosterManager::OnGameStart() {
+  if (!barDue_) return;
+  if (engine::GameObject* bar = _elementsParent.Get()) Extentions::Show(*bar);
+  if (LevelManager::s_IsMagnetBoosterTutOn(runtime())) StartMagnetBoosterTut();
+}
+
+void BoosterManager::OnCompleteTimer() {
+  StopMagnetBooster();
+  if (engine::GameObject* bar = _elementsParent.Get()) Extentions::Hide(*bar);
+}
+
+void BoosterManager::StartMagnetBoosterTut() {
+  BoosterElement* magnet = _boosterEles.size() > 1 ? _boosterEles[1].Get() : nullptr;
+  engine::Transform* overlay = _blackImg.Get();
+  if (!magnet || !overlay) return;
+  _magnetParent.Reset(magnet->transform().parent());
+  _magnetEleIndex = magnet->gameObject().GetSiblingIndex();
+  ReparentKeepingScreenPlace(magnet->gameObject(), overlay->gameObject(), 0);
+  Extentions::Show(overlay->gameObject());
+  if (engine::Transform* hand = _hand.Get()) {
+    const glm::vec3 at = overlay->InverseTransformPoint(magnet->transform().position());
+    hand->SetPosition(overlay->TransformPoint(at + kMagnetHandOffset));
+  }
+}
+
+void BoosterManager::StopMagnetBooster() {
+  bool& hintOn = LevelManager::s_IsMagnetBoosterTutOn(runtime());
+  if (!hintOn) return;
+  hintOn = false;
+  BoosterElement* magnet = _boosterEles.size() > 1 ? _boosterEles[1].Get() : nullptr;
+  engine::Transform* parent = _magnetParent.Get();
+  if (magnet && parent && magnet->transform().parent() != parent) {
+    ReparentKeepingScreenPlace(magnet->gameObject(), parent->gameObject(), _magnetEleIndex);
+  }
+  if (engine::Transform* overlay = _blackImg.Get()) Extentions::Hide(overlay->gameObject());
+}
+
+bool BoosterManager::isBarShown() const {
+  const engine::GameObject* bar = _elementsParent.Get();
+  return bar && bar->activeInHierarchy();
+}
+
+bool BoosterManager::isHintShown() const {
+  const engine::Transform* overlay = _blackImg.Get();
+  return overlay && overlay->gameObject().activeInHierarchy();
+}
+
+}  // namespace VANTREL

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+
+#include "meta/upgrade_data_so.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/handle.h"
+#include "platform/ui/text.h"
+
+namespace engine {
+class CanvasGroup;
+class GameObject;
+class Transform;
+namespace tween {
+class TweenManager;
+}
+}  // namespace engine
+
+namespace VANTREL {
+
+// One button of the upgrade panel: it shows its kind's level and the price of the next one, or
+// a max tag at the last level, and looks dimmed when the balance does not cover the price (it
+// stays pressable). A hint can lift it above its dark overlay and put it back.
+class UpgradeButton : public engine::Component {
+ public:
+  struct Setup {
+    engine::tween::TweenManager& tweens;
+    engine::CanvasGroup& alphaGroup;
+    engine::Text& levelText;
+    engine::Text& upgradeCostText;
+    engine::GameObject& maxTag;
+    engine::GameObject& priceTxtContainer;
+    engine::GameObject& lvlTxtContainer;
+  };
+
+  explicit UpgradeButton(Setup setup);
+
+  // Level and price, or the max tag; dimmed unless the next level can be paid for.
+  template <class T>
+  void UpgradeTextInfo(const UpgradeData_SO<T>& upgradeData_SO) {
+    if (upgradeData_SO.IsUpgradesAvailable()) {
+      ShowLevelAndPrice(upgradeData_SO.GetCurrentLvl(), upgradeData_SO.GetPrice());
+      ToggleInteractable(upgradeData_SO.HasEnoughMoney(runtime()));
+    } else {
+      ShowMaxTag();
+      ToggleInteractable(false);
+    }
+  }
+  // Full alpha when affordable, 0.55 otherwise; only the look changes.
+  void ToggleInteractable(bool flag);
+  // The floating notice: it grows by 0.75, fades and rises away.
+  void NotEnoughMoney();
+
+  void SaveParentAndIndex();
+  void ResetParentAndIndex();
+  // Above the overlay: its first child, drawn over the dark image.
+  void SetParentAs(engine::Transform& blackImg);
+
+  float alpha() const;
+  bool showsMaxTag() const;
+  const std::string& levelShown() const { return _levelText->text(); }
+  const std::string& priceShown() const { return _upgradeCostText->text(); }
+
+ private:
+  void ShowLevelAndPrice(int level, int price);
+  void ShowMaxTag();
+
+  engine::tween::TweenManager* tweens_;
+  engine::Handle<engine::CanvasGroup> _alphaGroup;
+  engine::Handle<engine::Text> _levelText;
+  engine::Handle<engine::Text> _upgradeCostText;
+  engine::Handle<engine::GameObject> _maxTag;
+  engine::Handle<engine::GameObject> _priceTxtContainer;
+  engine::Handle<engine::GameObject> _lvlTxtContainer;
+  engine::Handle<engine::Transform> _initialParent;
+  int _initialChildIndex = 0;
+};
+
+}  // namespace VANTREL

@@ -1,0 +1,52 @@
+#include "meta/upgrade_type.h"
+
+#include "core/managers.h"
+#include "feedback/audio_manager.h"
+#include "meta/purchase.h"
+#include "meta/upgrade_button.h"
+#include "meta/upgrade_manager.h"
+#include "platform/runtime/runtime.h"
+
+namespace VANTREL {
+
+template <class T>
+void UpgradeType<T>::SetTextInfo() {
+  if (UpgradeButton* button = _upgradeButton.Get()) button->UpgradeTextInfo(*_upgradeData_SO);
+}
+
+template <class T>
+void UpgradeType<T>::ButtonPress() {
+  UpgradeData_SO<T>& data = *_upgradeData_SO;
+  if (!data.IsUpgradesAvailable()) return;
+  if (!data.HasEnoughMoney(runtime())) {
+    if (UpgradeButton* button = _upgradeButton.Get()) button->NotEnoughMoney();
+    return;
+  }
+  const int price = data.GetPrice();
+  const int level = data.GetCurrentLvl();
+  const bool bought = BuyWithCoins(
+      runtime(), *prefs_, price, 0.3f,
+      {[&data] { data.UpgradeByButton(); }, [&data, level] { data.RestoreLevel(level); }});
+  if (!bought) return;
+  _OnUpgrade_SO_Void->Raise();
+  Managers::UpgradeManager(runtime())->CheckForTutorial();
+  OnUpgrade();
+}
+
+template class UpgradeType<TimeData>;
+template class UpgradeType<SizeDataForUpgradeButton>;
+template class UpgradeType<PowerData>;
+
+void TimerUpgradeType::OnUpgrade() {
+  if (AudioManager* audio = AudioManager::instance(runtime())) audio->UpgradeTime();
+}
+
+void SizeUpgradeType::OnUpgrade() {
+  if (AudioManager* audio = AudioManager::instance(runtime())) audio->UpgradeSize();
+}
+
+void PowerUpgradeType::OnUpgrade() {
+  if (AudioManager* audio = AudioManager::instance(runtime())) audio->UpgradePower();
+}
+
+}  // namespace VANTREL

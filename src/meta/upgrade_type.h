@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/channels/event_channel.h"
+#include "meta/upgrade_data_so.h"
+#include "meta/upgrade_records.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/handle.h"
+
+namespace engine {
+class PreferenceStore;
+}
+
+namespace VANTREL {
+
+class UpgradeButton;
+
+// What the panel refreshes its buttons through, whatever their record type.
+class IUpgradeType {
+ public:
+  virtual ~IUpgradeType() = default;
+  virtual void SetTextInfo() = 0;
+};
+
+// Sells one upgrade kind through its button: a press pays the next level's price, raises the
+// level, announces it on the kind's channel and plays the kind's sound; a press that cannot be
+// paid for shows the not-enough-money notice; at the last level a press does nothing.
+template <class T>
+class UpgradeType : public engine::Component, public IUpgradeType {
+ public:
+  struct Setup {
+    UpgradeButton& button;
+    UpgradeData_SO<T>& data;
+    VoidEventChannel_SO& onUpgrade;
+    engine::PreferenceStore& prefs;
+  };
+
+  explicit UpgradeType(Setup setup)
+      : _upgradeButton(setup.button),
+        _upgradeData_SO(&setup.data),
+        _OnUpgrade_SO_Void(&setup.onUpgrade),
+        prefs_(&setup.prefs) {}
+
+  void SetTextInfo() final;
+  // The button's press.
+  void ButtonPress();
+
+  const UpgradeData_SO<T>& data() const { return *_upgradeData_SO; }
+
+ protected:
+  // The kind's sound.
+  virtual void OnUpgrade() = 0;
+
+  engine::Handle<UpgradeButton> _upgradeButton;
+  UpgradeData_SO<T>* _upgradeData_SO;
+
+ private:
+  VoidEventChannel_SO* _OnUpgrade_SO_Void;
+  engine::PreferenceStore* prefs_;
+};
+
+class TimerUpgradeType final : public UpgradeType<TimeData> {
+ public:
+  using UpgradeType::UpgradeType;
+
+ protected:
+  void OnUpgrade() override;
+};
+
+class SizeUpgradeType final : public UpgradeType<SizeDataForUpgradeButton> {
+ public:
+  using UpgradeType::UpgradeType;
+
+ protected:
+  void OnUpgrade() override;
+};
+
+class PowerUpgradeType final : public UpgradeType<PowerData> {
+ public:
+  using UpgradeType::UpgradeType;
+
+ protected:
+  void OnUpgrade() override;
+};
+
+extern template class UpgradeType<TimeData>;
+extern template class UpgradeType<SizeDataForUpgradeButton>;
+extern template class UpgradeType<PowerData>;
+
+}  // namespace VANTREL

@@ -1,0 +1,86 @@
+#include "scene/meta_content.h"
+
+#include <fmt/format.h>
+
+#include "meta/booster_data_files.h"
+#include "scene/data_checks.h"
+#include "scene/icon_art.h"
+
+namespace scene {
+
+namespace {
+
+std::string ReadIconName(const engine::JsonReader& entry, std::string_view field) {
+  const engine::JsonReader value = entry.Field(field);
+  auto name = value.As<std::string>();
+  if (!IsIconName(name)) {
+    value.Fail(fmt::format("unknown picture '{}' (expected one of: {})", name, IconNames()));
+  }
+  return name;
+}
+
+std::string ReadLabel(const engine::JsonReader& entry, std::string_view field) {
+  const engine::JsonReader value = entry.Field(field);
+  auto text = value.As<std::string>();
+  if (text.empty()) value.Fail("must not be empty");
+  return text;
+}
+
+}  // namespace
+
+void MetaContent::UseStore(engine::PreferenceStore& prefs) {
+  boosters.clear();
+  for (const VANTREL::BoosterRecord& record : boosterRecords) {
+    boosters.push_back(std::make_unique<VANTREL::BoosterInfo_SO>(record, prefs));
+  }
+}
+
+EconomyLook ReadEconomyLook(const engine::JsonReader& file) {
+  RejectUnknownFields(file, {"upgradeButtons", "upgradeHint", "notEnoughMoney", "coin"});
+  EconomyLook look;
+  const engine::JsonReader buttons = file.Object("upgradeButtons");
+  RejectUnknownFields(buttons, {"Time", "Size", "Power"});
+  const char* kinds[3] = {"Time", "Size", "Power"};
+  for (int i = 0; i < 3; ++i) {
+    const engine::JsonReader button = buttons.Object(kinds[i]);
+    RejectUnknownFields(button, {"label", "icon"});
+    look.upgradeButtons[i] = {ReadLabel(button, "label"), ReadIconName(button, "icon")};
+  }
+  const engine::JsonReader hint = file.Object("upgradeHint");
+  RejectUnknownFields(hint, {"_oldSortOrder", "_newSortOrder", "_handOffset"});
+  look.upgradeHint._oldSortOrder = hint.Get<int>("_oldSortOrder");
+  look.upgradeHint._newSortOrder = hint.Get<int>("_newSortOrder");
+  hint.Field("_handOffset");  // required
+  look.upgradeHint._handOffset = ReadVec3(hint, "_handOffset", glm::vec3(0.0f));
+  const engine::JsonReader notice = file.Object("notEnoughMoney");
+  RejectUnknownFields(notice, {"text"});
+  look.notEnoughMoneyText = ReadLabel(notice, "text");
+  const engine::JsonReader coin = file.Object("coin");
+  RejectUnknownFields(coin, {"size"});
+  look.coinSize = coin.Get<float>("size");
+  if (!(look.coinSize > 0.0f)) coin.Field("size").Fail("must be more than 0");
+  return look;
+}
+
+std::vector<VANTREL::BoosterRecord> ReadBoosterLooks(const engine::JsonReader& file) {
+  std::vector<VANTREL::BoosterRecord> boosters = VANTREL::ReadBoosters(file);
+  const std::vector<engine::JsonReader> entries = file.Array("boosters");
+  for (std::size_t i = 0; i < boosters.size(); ++i) ReadIconName(entries[i], "_icon");
+  return boosters;
+}
+
+engine::Result<std::unique_ptr<MetaContent>> LoadMetaContent(
+    const engine::ResourceStore& resources) {
+  using Out = engine::Result<std::unique_ptr<MetaContent>>;
+  auto boosters = engine::ReadDocument<std::vector<VANTREL::BoosterRecord>>(
+      resources.LoadData(VANTREL::kBoostersFile), ReadBoosterLooks);
+  if (!boosters) return Out::Fail(boosters.error());
+  auto look = engine::ReadDocument<EconomyLook>(resources.LoadData("economy_ui"), ReadEconomyLook);
+  if (!look) return Out::Fail(look.error());
+  auto content = std::make_unique<MetaContent>();
+  content->boosterRecords = std::move(boosters.value());
+  content->look = std::move(look.value());
+  return Out::Ok(std::move(content));
+}
+
+}  // namespace scene

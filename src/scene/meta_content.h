@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "meta/booster_info_so.h"
+#include "meta/upgrade_manager.h"
+#include "platform/store/json_reader.h"
+#include "platform/store/resource_store.h"
+
+namespace engine {
+class PreferenceStore;
+}
+
+namespace scene {
+
+// How one upgrade kind's button looks.
+struct UpgradeButtonLook {
+  std::string label;
+  std::string icon;
+};
+
+// The economy's look, in assets/data/economy_ui.json:
+//   {"upgradeButtons": {"Time": {"label": "TIME", "icon": "clock"}, "Size": {...},
+//                       "Power": {...}},
+//    "upgradeHint": {"_oldSortOrder": 1, "_newSortOrder": 6, "_handOffset": [x, y, z]},
+//    "notEnoughMoney": {"text": "NOT ENOUGH COINS"},
+//    "coin": {"size": 70}}
+// Icons name pictures the game draws; the coin's size is in canvas units, above 0.
+struct EconomyLook {
+  std::array<UpgradeButtonLook, 3> upgradeButtons;  // time, size, power
+  VANTREL::UpgradeHintPlacement upgradeHint;
+  std::string notEnoughMoneyText;
+  float coinSize = 70.0f;
+};
+
+// What the economy's screens are built from: the boosters (data/boosters.json) and the look.
+struct MetaContent {
+  std::vector<VANTREL::BoosterRecord> boosterRecords;
+  EconomyLook look;
+  // The boosters on the run's save store (UseStore), in the bar's order.
+  std::vector<std::unique_ptr<VANTREL::BoosterInfo_SO>> boosters;
+
+  // Makes the booster assets on prefs, which must outlive them.
+  void UseStore(engine::PreferenceStore& prefs);
+};
+
+EconomyLook ReadEconomyLook(const engine::JsonReader& file);
+// The boosters, with their icons checked against the pictures the game draws.
+std::vector<VANTREL::BoosterRecord> ReadBoosterLooks(const engine::JsonReader& file);
+// Loads and checks both files; the error names the file and the field.
+engine::Result<std::unique_ptr<MetaContent>> LoadMetaContent(
+    const engine::ResourceStore& resources);
+
+}  // namespace scene

@@ -1,0 +1,99 @@
+// What the autoplay bot buys before a level and which boosters it uses during one.
+
+#include "app/autoplay_shop.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/autoplay.h"
+#include "meta/coin_manager.h"
+#include "platform/store/preference_store.h"
+#include "support/booted_game.h"
+
+namespace app {
+namespace {
+
+class AutoplayShopTest : public testing::Test {
+ protected:
+  void Save(const std::map<std::string, int>& values) {
+    for (const auto& [key, value] : values) game.prefs().SetInt(key, value);
+  }
+  // The bot plays `levels` levels; the report lines.
+  std::vector<nlohmann::json> Play(int levels) {
+    std::vector<nlohmann::json> lines;
+    game.Boot();
+    AutoplayBot bot(game.runtime(), levels, [&lines](const std::string& line) {
+      lines.push_back(nlohmann::json::parse(line));
+    });
+    for (int frame = 0; frame < 60 * 300 && !game.runtime().quitRequested(); ++frame)
+      game.Frames(1);
+    return lines;
+  }
+  int Used(const std::string& booster) const {
+    return game.trace.Count("analytics", "Booster_" + booster + "_used");
+  }
+
+  test_support::BootedGame game;
+};
+
+TEST_F(AutoplayShopTest, BuysTheCheapestUpgradeItCanAffordBeforeEachLevel) {
+  // Size (40) is the cheapest; after the win everything is back at level 0 and time (30) is.
+  Save({{"LevelCount", 3}, {"TempLvl", 4}, {"Coin", 100}, {"TimeUpgrade", 2}});
+  const std::vector<nlohmann::json> lines = Play(2);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]["coins"], 60) << "the balance after the level's purchases";
+  EXPECT_EQ(lines[1]["coins"], 30);
+  std::vector<std::string> bought;
+  for (const nlohmann::json& write : game.trace.Of("pref")) {
+    const std::string key = write["key"];
+    if (key.ends_with("Upgrade") && write["value"] == 1) bought.push_back(key);
+  }
+  EXPECT_THAT(bought, testing::ElementsAre("SizeUpgrade", "TimeUpgrade"));
+  EXPECT_EQ(game.prefs().GetInt("TimeUpgrade"), 1);
+}
+
+TEST_F(AutoplayShopTest, BuysNothingItCannotAffordAndPlaysOn) {
+  Save({{"LevelCount", 3}, {"TempLvl", 4}, {"Coin", 29}});
+  const std::vector<nlohmann::json> lines = Play(1);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0]["coins"], 29);
+  EXPECT_GT(lines[0]["swallowed"].get<int>(), 0);
+}
+
+// The booster policy, with the hole left still (nothing is swallowed, so the level falls behind
+// as soon as a fifth of its time has gone).
+class BoosterPolicyTest : public AutoplayShopTest {
+ protected:
+  // Plays seconds of the level without steering, the shop looking every frame.
+  void StandStill(float seconds) {
+    AutoplayShop shop(game.runtime());
+    shop.NewLevel();
+    for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
+      shop.Collecting();
+      game.Frames(1);
+    }
+  }
+};
+
+TEST_F(BoosterPolicyTest, UsesTheFirstBoosterInStockOnceTheLevelIsBehind) {
+  Save({{"LevelCount", 3}, {"TempLvl", 4}, {"Coin", 1000}, {"Magnet", 2}, {"Speed", 1}});
+  ASSERT_TRUE(game.StartGame());
+  game.TapStart();
+  StandStill(8.0f);  // under a fifth of the 45 s timer: on pace whatever was swallowed
+  EXPECT_EQ(Used("Magnet") + Used("Speed") + Used("Timer"), 0);
+  StandStill(2.5f);
+  EXPECT_EQ(Used("Magnet"), 1) << "the first of the bar in stock (the time booster has none)";
+  EXPECT_EQ(Used("Timer"), 0) << "it never pays for a booster";
+  StandStill(1.2f);
+  EXPECT_EQ(Used("Speed"), 1);
+  StandStill(3.0f);
+  EXPECT_EQ(Used("Magnet"), 1) << "each booster once a level";
+  EXPECT_EQ(VANTREL::CoinManager::s_coin(game.runtime()), 1000);
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,293 @@
+// The game, played and buying by the autoplay bot, is killed (SIGKILL) at random moments and
+// restarted on the same save folder, round after round. After each kill the store must pass
+// SQLite's integrity check, hold every write the trace reported, and hold a balance equal to what
+// the traces say was earned minus what was spent: a purchase is saved whole or not at all.
+//
+// The rounds default to a few (VANTREL_KILL_ROUNDS sets how many; the "long" ctest label runs
+// 100, see README).
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "../platform/store/store_test_util.h"
+#include "meta/booster_data_files.h"
+#include "meta/upgrade_data_files.h"
+#include "platform/store/preference_store.h"
+#include "platform/store/resource_store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using State = std::map<std::string, std::int64_t>;
+
+constexpr int kDefaultRounds = 8;
+constexpr std::int64_t kStartBalance = 1000000;
+const char* const kUpgradeKeys[3] = {"TimeUpgrade", "SizeUpgrade", "PowerUpgrade"};
+
+// What things cost, from the shipped data: per upgrade key the price of each level, per
+// booster its price for one use.
+struct PriceList {
+  std::map<std::string, std::vector<int>> upgrades;
+  std::map<std::string, int> boosters;
+
+  static PriceList Load(const engine::ResourceStore& resources) {
+    PriceList list;
+    const auto levels = [](const auto& table) {
+      std::vector<int> prices;
+      for (const auto& level : table.incrementData) prices.push_back(level.PriceToUpgrade);
+      return prices;
+    };
+    const auto time = VANTREL::LoadTimeData(resources);
+    const auto size = VANTREL::LoadSizeData(resources);
+    const auto power = VANTREL::LoadPowerData(resources);
+    const auto boosters = VANTREL::LoadBoosters(resources);
+    list.upgrades["TimeUpgrade"] = levels(time.value());
+    list.upgrades["SizeUpgrade"] = levels(size.value().levels);
+    list.upgrades["PowerUpgrade"] = levels(power.value());
+    for (const auto& booster : boosters.value()) {
+      list.boosters[booster.name] = booster._price;
+    }
+    return list;
+  }
+  std::optional<int> UpgradePrice(const std::string& key, std::int64_t fromLevel) const {
+    auto it = upgrades.find(key);
+    if (it == upgrades.end() || fromLevel < 0 ||
+        fromLevel >= static_cast<std::int64_t>(it->second.size()))
+      return std::nullopt;
+    return it->second[static_cast<std::size_t>(fromLevel)];
+  }
+};
+
+// The traced events of one run, complete lines only (the kill may cut the last one).
+std::vector<nlohmann::json> ReadTrace(const fs::path& file) {
+  std::vector<nlohmann::json> events;
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    auto event = nlohmann::json::parse(line, nullptr, false);
+    if (!event.is_discarded()) events.push_back(std::move(event));
+  }
+  return events;
+}
+
+// Keeps the books: walks a run's trace, checking that every coin the balance lost bought what
+// the same committed group saved (an upgrade's next level, or one use of a booster).
+class Ledger {
+ public:
+  explicit Ledger(const PriceList& prices) : prices_(&prices) {}
+
+  State known;  // every key's value as the store should hold it
+  std::int64_t earned = 0;
+  std::int64_t spent = 0;
+  int purchases = 0;
+
+  void Follow(const std::vector<nlohmann::json>& events) {
+    for (std::size_t i = 0; i < events.size(); ++i) {
+      const nlohmann::json& e = events[i];
+      if (e["ev"] != "pref" || !e["value"].is_number_integer()) continue;
+      const std::string key = e["key"];
+      const std::int64_t value = e["value"];
+      if (key == "Coin" && known.count("Coin")) {
+        const std::int64_t change = value - known["Coin"];
+        if (change > 0) earned += change;
+        if (change < 0) {
+          const nlohmann::json* next = i + 1 < events.size() ? &events[i + 1] : nullptr;
+          ASSERT_NE(next, nullptr) << "coins paid at the end of a trace, for nothing: " << e;
+          ASSERT_TRUE(PaidFor(-change, *next))
+              << "coins paid for nothing: " << e << " then " << *next;
+          spent += -change;
+          ++purchases;
+        }
+      }
+      known[key] = value;
+    }
+  }
+
+  // The store against the books. It may be one committed group ahead of its trace (killed
+  // between the commit and the trace line): a purchase, the upgrades' reset, or one single
+  // write; that group is then booked too.
+  void Settle(const State& stored) {
+    std::set<std::string> differing;
+    for (const auto& [key, value] : stored) {
+      if (!known.count(key) || known[key] != value) differing.insert(key);
+    }
+    for (const auto& [key, value] : known) {
+      ASSERT_TRUE(stored.count(key)) << "a traced write is missing: " << key;
+    }
+    if (differing.empty()) return;
+    SCOPED_TRACE(fmt::format("the store is ahead of the trace on {}", fmt::join(differing, ", ")));
+    if (differing.count("Coin")) {
+      const std::int64_t change = stored.at("Coin") - Known("Coin");
+      if (change > 0) {
+        ASSERT_EQ(differing.size(), 1u);
+        earned += change;
+      } else {
+        ASSERT_LE(differing.size(), 2u) << "more than one purchase is not in the trace";
+        std::optional<int> price;
+        for (const std::string& key : differing) {
+          if (key != "Coin") {
+            ASSERT_EQ(stored.at(key), Known(key) + 1) << key;
+            price = prices_->UpgradePrice(key, Known(key));
+          }
+        }
+        if (differing.size() == 1u) {  // a booster bought for one use saves the balance alone
+          for (const auto& [name, cost] : prices_->boosters) {
+            if (cost == -change) price = cost;
+          }
+        }
+        ASSERT_TRUE(price && *price == -change) << "coins paid for nothing: " << change;
+        spent += -change;
+        ++purchases;
+      }
+    } else if (differing.size() > 1u) {
+      for (const std::string& key : differing) {  // the reset after a win
+        ASSERT_TRUE(std::find(std::begin(kUpgradeKeys), std::end(kUpgradeKeys), key) !=
+                    std::end(kUpgradeKeys))
+            << key;
+        ASSERT_EQ(stored.at(key), 0) << key;
+      }
+    }
+    known = stored;
+  }
+
+ private:
+  std::int64_t Known(const std::string& key) { return known.count(key) ? known[key] : 0; }
+
+  bool PaidFor(std::int64_t price, const nlohmann::json& next) {
+    if (next["ev"] == "pref") {
+      const std::string key = next["key"];
+      if (!next["value"].is_number_integer()) return false;
+      const std::int64_t level = next["value"];
+      const auto cost = prices_->UpgradePrice(key, Known(key));
+      return level == Known(key) + 1 && cost && *cost == price;
+    }
+    if (next["ev"] == "analytics") {
+      for (const auto& [name, cost] : prices_->boosters) {
+        if (next["name"] == "Booster_" + name + "_used") return cost == price;
+      }
+    }
+    return false;
+  }
+
+  const PriceList* prices_;
+};
+
+// Every integer the store holds.
+State ReadStore(const fs::path& dir) {
+  State state;
+  sqlite3* db = nullptr;
+  const std::string file = (dir / engine::PreferenceStore::kFileName).string();
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    ADD_FAILURE() << "cannot open " << file;
+    sqlite3_close(db);
+    return state;
+  }
+  sqlite3_stmt* rows = nullptr;
+  sqlite3_prepare_v2(db, "SELECT key, value FROM prefs WHERE kind = 'int'", -1, &rows, nullptr);
+  while (rows && sqlite3_step(rows) == SQLITE_ROW) {
+    state[reinterpret_cast<const char*>(sqlite3_column_text(rows, 0))] =
+        sqlite3_column_int64(rows, 1);
+  }
+  sqlite3_finalize(rows);
+  sqlite3_close(db);
+  return state;
+}
+
+// Starts the game's bot on the save folder, tracing to trace; returns its process id.
+pid_t StartGame(const fs::path& dir, const fs::path& trace, int seed) {
+  const pid_t child = fork();
+  if (child != 0) return child;
+  const int quiet = open("/dev/null", O_WRONLY);
+  dup2(quiet, STDOUT_FILENO);
+  dup2(quiet, STDERR_FILENO);
+  const std::string seedText = std::to_string(seed);
+  execl(VANTREL_EXE, VANTREL_EXE, "--headless", "--autoplay", "1000", "--seed", seedText.c_str(),
+        "--data-dir", dir.c_str(), "--trace", trace.c_str(), static_cast<char*>(nullptr));
+  _exit(127);
+}
+
+// Waits until the game's first level is set up (its trace says so); false after 60 s.
+bool WaitForLevel(const fs::path& trace) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (std::chrono::steady_clock::now() < until) {
+    std::ifstream in(trace);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (text.find("\"name\":\"init\"") != std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return false;
+}
+
+TEST(EconomyKillTest, EveryPurchaseIsSavedWholeOrNotAtAllAcrossKills) {
+  const char* roundsText = std::getenv("VANTREL_KILL_ROUNDS");
+  const int rounds = roundsText ? std::atoi(roundsText) : kDefaultRounds;
+  ASSERT_GT(rounds, 0);
+  const engine::ResourceStore resources(std::getenv("VANTREL_ASSETS"));
+  const PriceList prices = PriceList::Load(resources);
+  store_test::TempDir dir;
+  {
+    // Coins to spend (nothing pays yet), stocks to use, and a level with the panel and the bar.
+    engine::PreferenceStore prepared;
+    ASSERT_TRUE(prepared.Open(dir.path()));
+    prepared.SetInt("Coin", kStartBalance);
+    prepared.SetInt("LevelCount", 2);
+    prepared.SetInt("TempLvl", 3);
+    for (const char* booster : {"Timer", "Magnet", "Speed"}) prepared.SetInt(booster, 20);
+  }
+  Ledger ledger(prices);
+  ledger.known = ReadStore(dir.path());
+
+  std::mt19937 random(20240615);  // fixed: the same kill moments on every run
+  // Half the kills land right around the first purchase, the others anywhere in a short run.
+  std::uniform_int_distribution<int> nearPurchaseUs(0, 40000);
+  std::uniform_int_distribution<int> anywhereMs(0, 2500);
+  for (int round = 0; round < rounds; ++round) {
+    SCOPED_TRACE(fmt::format("round {}", round));
+    const fs::path trace = dir.path() / fmt::format("trace-{}.jsonl", round);
+    const pid_t child = StartGame(dir.path(), trace, round + 1);
+    ASSERT_GT(child, 0);
+    ASSERT_TRUE(WaitForLevel(trace)) << "the game did not set a level up";
+    if (round % 2 == 0) {
+      std::this_thread::sleep_for(std::chrono::microseconds(nearPurchaseUs(random)));
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(anywhereMs(random)));
+    }
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        << "the game stopped on its own, status " << status;
+
+    store_test::RawDatabase raw(dir.path() / engine::PreferenceStore::kFileName);
+    ASSERT_EQ(raw.Query("PRAGMA integrity_check"), "ok");
+    ledger.Follow(ReadTrace(trace));
+    ledger.Settle(ReadStore(dir.path()));
+    ASSERT_EQ(ledger.known["Coin"], kStartBalance + ledger.earned - ledger.spent)
+        << "the balance is not what was earned minus what was spent";
+  }
+  for (const auto& entry : fs::directory_iterator(dir.path())) {
+    EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos)
+        << "a killed game must never leave a file that looks damaged: " << entry.path();
+  }
+  RecordProperty("purchases", ledger.purchases);
+  EXPECT_GE(ledger.purchases, rounds / 3) << "the bot should have bought in many rounds";
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+// The economy as a player sees it, rendered with a real GL context on SDL's offscreen driver:
+// the counter, the panel and its notice, the bar and its notice, and a burst of coins on its way
+// into the counter. VANTREL_TEST_SCREENSHOTS=<folder> keeps the frames as PNGs for looking at
+// them.
+
+#include "meta_game_fixture.h"
+#include "support/rendered_game.h"
+
+namespace meta_test {
+namespace {
+
+// Pixels of the coins' gold.
+int GoldPixels(const engine::Bitmap& frame) {
+  int gold = 0;
+  for (int y = 0; y < frame.height; ++y) {
+    for (int x = 0; x < frame.width; ++x) {
+      const std::uint8_t* p = frame.pixel(x, y);
+      gold += p[0] > 200 && p[1] > 140 && p[1] < 235 && p[2] < 110;
+    }
+  }
+  return gold;
+}
+
+class EconomyLookTest : public test_support::RenderedGameTest {
+ protected:
+  EconomyLookTest() { windowSize = {360, 640}; }  // the smallest phone size, and quick to draw
+  void Press(const std::string& path) {
+    game->TapUi(path);
+    game->Frames(1);
+  }
+};
+
+TEST_F(EconomyLookTest, CoinsFlyIntoTheCounterOverThePanels) {
+  for (const auto& [key, value] :
+       std::map<std::string, int>{{"LevelCount", 3}, {"TempLvl", 4}, {"Coin", 35}}) {
+    game->prefs().SetInt(key, value);
+  }
+  ASSERT_TRUE(game->StartGame());
+  Press("UpgradeCanvas/UpgradePanel/Buttons/TIME Upgrade");  // 5 left
+  Press("UpgradeCanvas/UpgradePanel/Buttons/SIZE Upgrade");  // not enough
+  game->Seconds(0.3f);
+  Shot("economy-panel-notice.png");
+  game->TapStart();
+  game->Frames(2);
+  Press("BoosterCanvas/Boosters/Bar/Magnet");  // not enough either
+  game->Seconds(0.3f);
+  const int goldBefore = GoldPixels(Shot("economy-bar-notice.png"));
+
+  auto* coins = VANTREL::Managers::CoinManager(game->runtime());
+  coins->UpdateAndAnimateCoins(
+      120, game->runtime().scene().Find("BoosterCanvas/Boosters/Bar/Magnet")->transform());
+  game->Seconds(0.9f);
+  const int goldFlying = GoldPixels(Shot("economy-burst.png"));
+  EXPECT_GT(goldFlying, goldBefore + 1000) << "the flying coins show";
+  game->Seconds(1.8f);
+  EXPECT_LT(GoldPixels(Shot("economy-landed.png")), goldBefore + 200) << "and go once landed";
+  EXPECT_EQ(VANTREL::CoinManager::s_coin(game->runtime()), 125);
+}
+
+}  // namespace
+}  // namespace meta_test

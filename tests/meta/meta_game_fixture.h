@@ -1,0 +1,78 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/level_manager.h"
+#include "core/managers.h"
+#include "meta/booster_element.h"
+#include "meta/booster_info_so.h"
+#include "meta/booster_manager.h"
+#include "meta/coin_manager.h"
+#include "meta/upgrade_assets.h"
+#include "meta/upgrade_button.h"
+#include "meta/upgrade_manager.h"
+#include "platform/input/input.h"
+#include "platform/runtime/game_object.h"
+#include "platform/store/preference_store.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_system.h"
+#include "support/booted_game.h"
+
+namespace meta_test {
+
+// The whole game headless, started on a level chosen through the save store (a fresh run per
+// test), with short names for the economy's parts.
+class MetaGameTest : public testing::Test {
+ protected:
+  // Saves these values, boots, and waits for the level's set-up (the game-init raise).
+  void StartWith(const std::map<std::string, int>& saved) {
+    for (const auto& [key, value] : saved) game.prefs().SetInt(key, value);
+    ASSERT_TRUE(game.StartGame());
+  }
+  // Level number n (0 the first), first attempt, a normal template, with some coins.
+  void StartOnLevel(int levelNumber, int coins, std::map<std::string, int> more = {}) {
+    more.emplace("LevelCount", levelNumber);
+    more.emplace("TempLvl", levelNumber + 1);
+    more.emplace("Coin", coins);
+    StartWith(more);
+  }
+
+  // Presses a UI element where it is on the screen now, as a finger would.
+  void PressUi(const engine::Component& element) {
+    game.frontEnd().ui().Layout();  // headless, nothing else lays the screen out
+    const auto corners = element.GetComponent<engine::RectTransform>()->screenCorners();
+    game.input().InjectTap((corners[0] + corners[2]) * 0.5f);
+    game.Frames(2);
+  }
+
+  engine::Runtime& runtime() { return game.runtime(); }
+  VANTREL::CoinManager& coins() { return *VANTREL::Managers::CoinManager(runtime()); }
+  VANTREL::UpgradeManager& upgrades() { return *VANTREL::Managers::UpgradeManager(runtime()); }
+  VANTREL::UpgradeAssets& assets() { return game.content().collect->upgrades; }
+  VANTREL::BoosterManager& boosters() { return *game.Find<VANTREL::BoosterManager>(); }
+  std::int32_t balance() { return VANTREL::CoinManager::s_coin(runtime()); }
+  const std::string& CoinLabel() {
+    return runtime()
+        .scene()
+        .Find("CoinCanvas/CoinCounter/Coins")
+        ->GetComponent<engine::Text>()
+        ->text();
+  }
+  // What the save folder holds, read by a store of its own as the next run would.
+  int Saved(const std::string& key, int absent = -999) {
+    engine::PreferenceStore reader;
+    EXPECT_TRUE(reader.Open(game.saveFolder()));
+    return reader.GetInt(key, absent);
+  }
+  int Sounds(const std::string& cue) const { return game.trace.Count("sound", cue, "cue"); }
+  int Analytics(const std::string& name) const { return game.trace.Count("analytics", name); }
+
+  test_support::BootedGame game;
+};
+
+}  // namespace meta_test

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "platform/render/bitmap.h"
+#include "platform/render/gl_renderer.h"
+#include "platform/render/gl_window.h"
+#include "support/booted_game.h"
+
+namespace test_support {
+
+// The whole game drawn with a real GL context on SDL's offscreen driver, for tests that look at
+// what a player sees; skipped where there is no such context. VANTREL_TEST_SCREENSHOTS=<folder>
+// keeps each Shot as a PNG there for looking at it.
+class RenderedGameTest : public testing::Test {
+ protected:
+  // The window's size in points; 540 x 960 unless a test sets another before SetUp.
+  glm::ivec2 windowSize{540, 960};
+
+  void SetUp() override {
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) GTEST_SKIP() << "SDL cannot start: " << SDL_GetError();
+    engine::WindowSettings settings;
+    settings.offscreen = true;
+    settings.width = windowSize.x;
+    settings.height = windowSize.y;
+    std::string error;
+    window = engine::GlWindow::Create(settings, error);
+    if (!window) GTEST_SKIP() << "no offscreen GL context here: " << error;
+    renderer = engine::GlRenderer::Create(error);
+    ASSERT_TRUE(renderer) << error;
+    game = std::make_unique<BootedGame>(renderer.get(), window->QueryScreen());
+  }
+  void TearDown() override {
+    game.reset();
+    renderer.reset();
+    window.reset();
+    SDL_Quit();
+  }
+  // The last frame drawn.
+  engine::Bitmap Shot(const char* name) {
+    engine::Bitmap frame;
+    EXPECT_TRUE(renderer->ReadPixels(frame));
+    if (const char* dir = std::getenv("VANTREL_TEST_SCREENSHOTS")) {
+      std::string error;
+      EXPECT_TRUE(engine::WritePng(std::string(dir) + "/" + name, frame, error)) << error;
+    }
+    return frame;
+  }
+
+  std::unique_ptr<engine::GlWindow> window;
+  std::unique_ptr<engine::GlRenderer> renderer;
+  std::unique_ptr<BootedGame> game;
+};
+
+}  // namespace test_support
