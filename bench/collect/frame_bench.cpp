@@ -19,13 +19,13 @@ namespace {
 
 constexpr int kObstacles = 1000;
 
-VANTREL::HoleParent* Hole() {
-  VANTREL::GameManager* game = VANTREL::Managers::GameManager.Get();
+VANTREL::HoleParent* Hole(engine::Runtime& runtime) {
+  VANTREL::GameManager* game = VANTREL::Managers::GameManager(runtime);
   return game ? game->_holeParent.Get() : nullptr;
 }
 
-bool Steering() {
-  VANTREL::HoleParent* hole = Hole();
+bool Steering(engine::Runtime& runtime) {
+  VANTREL::HoleParent* hole = Hole(runtime);
   return hole && hole->holeController() && hole->holeController()->isSteering();
 }
 
@@ -45,7 +45,8 @@ struct Collecting {
     game = std::make_unique<BenchGame>(LevelWithObstacles(kObstacles));
     bot =
         std::make_unique<app::AutoplayBot>(game->session().runtime(), 1, [](const std::string&) {});
-    return game->RunUntil(Steering, 600);
+    engine::Runtime& runtime = game->session().runtime();
+    return game->RunUntil([&runtime] { return Steering(runtime); }, 600);
   }
 };
 
@@ -58,7 +59,7 @@ void FrameCollect1000(benchmark::State& state) {
   // removed before it would steer toward the objects).
   {
     app::AutoplayBot tapper(runtime, 1, [](const std::string&) {});
-    if (!game->RunUntil(Steering, 600)) {
+    if (!game->RunUntil([&runtime] { return Steering(runtime); }, 600)) {
       state.SkipWithError("the level did not start");
       return;
     }
@@ -67,8 +68,8 @@ void FrameCollect1000(benchmark::State& state) {
   float direction = 1.0f;
   input->Inject(engine::InputEvent::Stick({direction, 0.4f}));
   for (auto _ : state) {
-    const float x = Hole()->transform().position().x;
-    const float z = Hole()->transform().position().z;
+    const float x = Hole(runtime)->transform().position().x;
+    const float z = Hole(runtime)->transform().position().z;
     if ((direction > 0 && x > 8.0f) || (direction < 0 && x < -8.0f)) direction = -direction;
     input->Inject(engine::InputEvent::Stick({direction, z < 1.5f ? 0.4f : -0.4f}));
     runtime.Frame(engine::Time::kFixedDeltaTime);

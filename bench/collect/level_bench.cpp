@@ -25,8 +25,9 @@ void LevelAutoplayOne(benchmark::State& state) {
                                                   [&line](const std::string& l) { line = l; });
     // Boot and scene loading are not the level: it starts when its template is instantiated.
     game->RunUntil(
-        [] {
-          const VANTREL::LevelManager* levels = VANTREL::Managers::LevelManager.Get();
+        [&game] {
+          const VANTREL::LevelManager* levels =
+              VANTREL::Managers::LevelManager(game->session().runtime());
           return levels && levels->_currentLvl;
         },
         600);
