@@ -44,7 +44,7 @@ VANTREL::HoleParent* FindHole(engine::Runtime& runtime) {
 }  // namespace
 
 AutoplayBot::AutoplayBot(engine::Runtime& runtime, int levels, LineSink writeLine)
-    : runtime_(&runtime), levels_(levels), writeLine_(std::move(writeLine)) {
+    : runtime_(&runtime), levels_(levels), writeLine_(std::move(writeLine)), race_(runtime) {
   hook_ = runtime.AddHook(engine::Stage::EndOfFrame, [this] { Step(); });
 }
 
@@ -83,11 +83,8 @@ void AutoplayBot::Step() {
     case Phase::Collecting:
       if (hole->isTimeComplete()) {
         Stick(glm::vec2(0.0f));
-        if (VANTREL::LevelManager::s_IsBonusLvl(*runtime_)) {
-          phase_ = Phase::Settling;
-        } else {
-          Report(std::nullopt);
-        }
+        phase_ = VANTREL::LevelManager::s_IsBonusLvl(*runtime_) ? Phase::Settling : Phase::Racing;
+        phaseFrames_ = 0;
       } else if (waited > kGiveUpSeconds) {
         engine::log::Error(
             "autoplay: {}: nothing more the bot can swallow after {:.0f} s; stopping",
@@ -98,6 +95,13 @@ void AutoplayBot::Step() {
         Steer();
       }
       break;
+    case Phase::Racing:
+      if (VANTREL::GameManager::s_isGameOver(*runtime_)) {
+        Report(std::nullopt);
+      } else {
+        race_.Step();
+      }
+      break;
     case Phase::Settling:
       if (VANTREL::GameManager::s_isGameOver(*runtime_)) Report(true);
       break;
@@ -106,7 +110,7 @@ void AutoplayBot::Step() {
       break;
   }
   if ((phase_ == Phase::WaitForStart || phase_ == Phase::WaitForPanel ||
-       phase_ == Phase::Settling) &&
+       phase_ == Phase::Settling || phase_ == Phase::Racing) &&
       phaseFrames_ > static_cast<std::int64_t>(kGiveUpWaitingSeconds * 60.0)) {
     engine::log::Error("autoplay: {}: the game has not moved on for {:.0f} s; stopping",
                        pending_.templatePath, kGiveUpWaitingSeconds);
@@ -126,6 +130,7 @@ void AutoplayBot::StartLevel(VANTREL::Level& level) {
   target_.reset();
   bannedUntil_.clear();
   onTargetSince_ = -1.0;
+  race_.Reset();
   // Who is playing what is read now: a settled level moves the counters on.
   pending_ = LevelReport{};
   pending_.level = VANTREL::LevelManager::s_lvlCount(*runtime_) + 1;

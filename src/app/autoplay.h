@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/autoplay_race.h"
 #include "app/autoplay_report.h"
 #include "app/autoplay_targeting.h"
 #include "app/autoplay_view.h"
@@ -22,10 +23,10 @@ class Level;
 namespace app {
 
 // Plays the game as a player would, through the input layer only: it taps the start object,
-// steers with the gamepad stick toward the best group of objects that fits the hole, and, when
-// a level's result panel opens, taps its button to go on. At the end of each collect phase (a
-// bonus level: once it has settled) it writes one report line (see autoplay_report.h). After
-// `levels` lines it asks the runtime to quit.
+// steers with the gamepad stick toward the best group of objects that fits the hole, then fires
+// what it swallowed into the car (autoplay_race.h), and, when a level's result panel opens, taps
+// its button to go on. When each level settles it writes one report line (see
+// autoplay_report.h). After `levels` lines it asks the runtime to quit.
 class AutoplayBot {
  public:
   using LineSink = std::function<void(const std::string&)>;
@@ -39,7 +40,7 @@ class AutoplayBot {
   int levelsReported() const { return reported_; }
 
  private:
-  enum class Phase { WaitForLevel, WaitForStart, Collecting, Settling, WaitForPanel, Done };
+  enum class Phase { WaitForLevel, WaitForStart, Collecting, Racing, Settling, WaitForPanel, Done };
 
   // Once a frame, after everything else: looks at the game and queues input for the next frame.
   void Step();
@@ -72,6 +73,7 @@ class AutoplayBot {
   double onTargetSince_ = -1.0;
   int swallowedOnArrival_ = 0;
   std::map<std::int64_t, double> bannedUntil_;
+  RacePlayer race_;
 };
 
 }  // namespace app

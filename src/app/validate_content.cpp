@@ -71,6 +71,11 @@ ContentUnderTest::ContentUnderTest(const engine::ResourceStore& resources)
                                                return true;
                                              });
   if (!channels) loadErrors.push_back(channels.error());
+  if (auto loaded = scene::LoadRaceContent(resources)) {
+    race = std::move(loaded.value());
+  } else {
+    loadErrors.push_back(loaded.error());
+  }
   CheckAudio(resources.root() / "audio" / "audio.json", loadErrors);
   LoadTemplates();
 }

@@ -14,7 +14,6 @@
 #include "core/level.h"
 #include "core/level_manager.h"
 #include "core/managers.h"
-#include "core/not_built_yet.h"
 #include "feedback/audio_manager.h"
 #include "meta/size_data_so.h"
 #include "platform/render/particle_system.h"
@@ -65,6 +64,7 @@ void HoleParent::Init() {
   _isTimeComplete = false;
   if (engine::ParticleSystem* effect = _effectParticle.Get()) effect->Play();
   _totalValueOfFired = 0.0f;
+  ClearRace();
   _tempScore = 0.0f;
   _totalScore = 0.0f;
   _setTotalScore_float->Raise(0.0f);
@@ -205,20 +205,6 @@ void HoleParent::TraceCollectEnd() {
             {"name", "collect_end"},
             {"detail", fmt::format("level {}: {}, {} of {} objects",
                                    LevelManager::s_lvlCount(rt) + 1, why, swallowed, objects)}});
-}
-
-void HoleParent::StartRaceModule() {
-  // The race is not built yet: the collected share settles a normal level at once.
-  engine::Runtime& rt = runtime();
-  NotBuiltYet(rt, fmt::format("the race: a normal level is won when at least {:.0f}% of its "
-                              "value was collected",
-                              shareToWinWithoutRace_ * 100.0f));
-  const LevelManager* levels = Managers::LevelManager(rt);
-  const Level* level = levels->_currentLvl.Get();
-  const float total = level ? level->TotalBaseScoreInLvl : 0.0f;
-  const float collected = levels->GetTotalValueOfGrabbed();
-  const float share = total > 0.0f ? std::clamp(collected / total, 0.0f, 1.0f) : 1.0f;
-  Managers::GameManager(rt)->Result(share >= shareToWinWithoutRace_);
 }
 
 void HoleParent::OnDestroy() {

@@ -13,6 +13,7 @@
 #include "scene/collect_content.h"
 #include "scene/collect_tuning.h"
 #include "scene/level_templates.h"
+#include "scene/race_content.h"
 
 namespace scene {
 
@@ -26,6 +27,7 @@ struct GameContent {
   std::vector<LevelTemplate> levelTemplates;            // levels/<Levels|Bonus>/...
   std::unique_ptr<CollectContent> collect;              // data/obstacles.json, upgrade data
   CollectTuning collectTuning;                          // data/collect_tuning.json
+  std::unique_ptr<RaceContent> race;  // data/car_models.json, PrefabsData_SO.json, race_tuning.json
   std::filesystem::path audioData;  // audio/audio.json, read (and reported on) by the sound manager
 };
 
