@@ -69,7 +69,8 @@ void PlayerCar::SetRank(int rank) {
 }
 
 void PlayerCar::Boost(float additionalSpeed) {
-  DoMoveTween(_curve, _speed + additionalSpeed);
+  // A car at a standstill would never finish: the race could not settle.
+  DoMoveTween(_curve, std::max(_speed + additionalSpeed, slowestSpeed_));
 }
 
 void PlayerCar::SetRPM(float rpm) {

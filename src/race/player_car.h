@@ -34,8 +34,10 @@ class PlayerCar final : public Car {
   void StartRace(const engine::tween::EaseCurve& easeType, float newSpeed, float endPos,
                  int index) override;
   void SetRank(int rank) override;
-  // Response to the gauge's boost channel: the move restarts from here at the new speed.
+  // Response to the gauge's boost channel: the move restarts from here at the new speed, which
+  // a bad shift can lower but never below the slowest race speed.
   void Boost(float additionalSpeed);
+  void SetSlowestSpeed(float speed) { slowestSpeed_ = speed; }
   // Responses to the gauge's engine channels.
   void SetRPM(float rpm);
   void SetCarSpeed(float newSpeed);
@@ -59,6 +61,7 @@ class PlayerCar final : public Car {
   IntEventChannel_SO* _OnReachEndPoint;
   engine::Handle<engine::EngineSound> _engineSound;
   engine::tween::EaseCurve _partsFallingCurve;
+  float slowestSpeed_ = 0.0f;
 };
 
 }  // namespace VANTREL
