@@ -44,8 +44,7 @@ HoleParent::HoleParent(Setup setup)
       _upgradeParticles(setup.upgradeParticles),
       _notificationsParent(setup.notificationsParent),
       sizeUpNotice_(std::move(setup.sizeUpNotice)),
-      fieldLayout_(setup.fieldLayout),
-      shareToWinWithoutRace_(setup.shareToWinWithoutRace) {}
+      fieldLayout_(setup.fieldLayout) {}
 
 namespace {
 
@@ -64,11 +63,11 @@ void HoleParent::Init() {
   _isTimeComplete = false;
   if (engine::ParticleSystem* effect = _effectParticle.Get()) effect->Play();
   _totalValueOfFired = 0.0f;
-  ClearRace();
   _tempScore = 0.0f;
   _totalScore = 0.0f;
   _setTotalScore_float->Raise(0.0f);
   if (HoleController* controller = _holeController.Get()) controller->OnInit();
+  InitRace();
   // The first level has no timer; it shows the steering hint instead.
   engine::GameObject* tutorial = _controlTutorial.Get();
   MyTimer* timer = _myTimer.Get();

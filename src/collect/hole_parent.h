@@ -23,8 +23,10 @@ class TweenManager;
 
 namespace VANTREL {
 
+class AccelerationSystem;
 class CameraDirector;
 struct CarData;
+class CountingPanel;
 class EnemyCar;
 class FieldLayout;
 class HoleController;
@@ -61,9 +63,6 @@ class HoleParent : public engine::Component {
     std::string sizeUpNotice;  // template of the size-up notice
     // Lays each level's field out (ground, borders, score trigger) before the hole is placed.
     FieldLayout* fieldLayout = nullptr;
-    // Until the race is built, a normal level is won when at least this share of its value was
-    // collected.
-    float shareToWinWithoutRace = 0.5f;
   };
 
   explicit HoleParent(Setup setup);
@@ -78,6 +77,8 @@ class HoleParent : public engine::Component {
     float maxCarSpeed = 0.0f;
     float startPosOffset = 0.0f;        // from the spawn points to the start line, along z
     engine::tween::EaseCurve easeType;  // the cars' race curve
+    AccelerationSystem& accelerationSystem;
+    CountingPanel& countingPanel;
   };
   void SetRace(RaceParts parts);
 
@@ -117,13 +118,16 @@ class HoleParent : public engine::Component {
   engine::tween::Tween TweenScale(float scale, float time);
   // What follows the end of a normal level's collect phase: the track and the cars.
   void StartRaceModule();
-  // Last level's track and cars went with the spawned objects.
-  void ClearRace();
+  // Last level's track and cars went with the spawned objects; the gauge and the countdown
+  // start over.
+  void InitRace();
   // Chooses, records and spawns the player's car; returns its entry of the car table.
   const CarData* SetCar();
   engine::Routine CompleteBullets();
   engine::Routine RevealAfterLanding(float totalFired);
   void OnArrivalAtStartLine();
+  // The countdown has shown "GO!": the hole vanishes and every car starts.
+  void OnCompleteCounting();
   glm::vec3 SpawnPoint(std::size_t index) const;
   void TraceCollectEnd();
 
@@ -146,7 +150,6 @@ class HoleParent : public engine::Component {
   engine::Handle<engine::Transform> _notificationsParent;
   std::string sizeUpNotice_;
   engine::Handle<FieldLayout> fieldLayout_;
-  float shareToWinWithoutRace_;
 
   // The race half.
   const PrefabsData_SO* _prefabData = nullptr;
@@ -156,6 +159,8 @@ class HoleParent : public engine::Component {
   float _maxCarSpeed = 0.0f;
   float _startPosOffset = 0.0f;
   engine::tween::EaseCurve _easeType;
+  engine::Handle<AccelerationSystem> _accelerationSystem;
+  engine::Handle<CountingPanel> _countingPanel;
   engine::Handle<PlayerCar> _playerCar;
   engine::Handle<Track> _track;
   std::vector<engine::Handle<EnemyCar>> _enemyCars;

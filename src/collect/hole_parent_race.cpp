@@ -1,10 +1,7 @@
 // The hole's race half: from the end of the collect phase to the race. The track and the cars
 // are spawned around the hole (the spawn points are its children, placed at its unit scale),
-// the collected objects are fired into the player's car, and the car drives to the start line.
-
-#include <fmt/format.h>
-
-#include <algorithm>
+// the collected objects are fired into the player's car, the car drives to the start line, the
+// gauge opens and the countdown runs, and at "GO!" every car starts at its speed.
 
 #include "collect/camera_director.h"
 #include "collect/hole_parent.h"
@@ -14,7 +11,6 @@
 #include "core/level.h"
 #include "core/level_manager.h"
 #include "core/managers.h"
-#include "core/not_built_yet.h"
 #include "core/player_prefs_keys.h"
 #include "data/obstacle_so.h"
 #include "platform/runtime/game_object.h"
@@ -23,10 +19,14 @@
 #include "platform/runtime/scene.h"
 #include "platform/runtime/templates.h"
 #include "platform/store/preference_store.h"
+#include "platform/tween/tween_manager.h"
+#include "race/acceleration_system.h"
 #include "race/car_selector.h"
+#include "race/counting_panel.h"
 #include "race/player_car.h"
 #include "race/prefabs_data_so.h"
 #include "race/projectile.h"
+#include "race/race_speeds.h"
 #include "race/track.h"
 
 namespace VANTREL {
@@ -68,12 +68,16 @@ void HoleParent::SetRace(RaceParts parts) {
   _maxCarSpeed = parts.maxCarSpeed;
   _startPosOffset = parts.startPosOffset;
   _easeType = std::move(parts.easeType);
+  _accelerationSystem.Reset(&parts.accelerationSystem);
+  _countingPanel.Reset(&parts.countingPanel);
 }
 
-void HoleParent::ClearRace() {
+void HoleParent::InitRace() {
   _playerCar.Reset();
   _track.Reset();
   _enemyCars.clear();
+  if (AccelerationSystem* gauge = _accelerationSystem.Get()) gauge->OnInit();
+  if (CountingPanel* countdown = _countingPanel.Get()) countdown->OnInit();
 }
 
 glm::vec3 HoleParent::SpawnPoint(std::size_t index) const {
@@ -162,18 +166,42 @@ engine::Routine HoleParent::CompleteBullets() {
 }
 
 void HoleParent::OnArrivalAtStartLine() {
-  // The race is not built yet: the collected share settles a normal level once the car stands
-  // at the start line.
+  if (AccelerationSystem* gauge = _accelerationSystem.Get()) gauge->Open();
+  if (CountingPanel* countdown = _countingPanel.Get()) {
+    countdown->StartCounting([this] { OnCompleteCounting(); });
+  }
+}
+
+void HoleParent::OnCompleteCounting() {
+  // The hole is gone at once and the ground closes over it.
+  tweens_->Kill(s_scaleTweenId);
+  TweenScale(0.0f, 0.0f);
   engine::Runtime& rt = runtime();
-  NotBuiltYet(rt, fmt::format("the race: a normal level is won when at least {:.0f}% of its "
-                              "value was collected",
-                              shareToWinWithoutRace_ * 100.0f));
   const LevelManager* levels = Managers::LevelManager(rt);
   const Level* level = levels->_currentLvl.Get();
-  const float total = level ? level->TotalBaseScoreInLvl : 0.0f;
-  const float collected = levels->GetTotalValueOfGrabbed();
-  const float share = total > 0.0f ? std::clamp(collected / total, 0.0f, 1.0f) : 1.0f;
-  Managers::GameManager(rt)->Result(share >= shareToWinWithoutRace_);
+  const RaceSpeeds speeds =
+      ComputeRaceSpeeds(_minOfCarSpeed, _maxCarSpeed, levels->GetTotalValueOfGrabbed(),
+                        level ? level->TotalBaseScoreInLvl : 0.0f,
+                        static_cast<int>(_enemyCars.size()), levels->HasCollectedAll());
+  Track* track = _track.Get();
+  const float endZ = track ? track->GetEndZPos() : transform().position().z;
+  AccelerationSystem* gauge = _accelerationSystem.Get();
+  // Every car's progress shows on the gauge's bars, the player's first.
+  const auto progress = [gauge = engine::Handle<AccelerationSystem>(gauge)](float v, int index) {
+    if (gauge) gauge->SetSliderValue(v, index);
+  };
+  if (PlayerCar* car = _playerCar.Get()) {
+    car->_setRaceSliderValue = progress;
+    car->SetSlowestSpeed(_minOfCarSpeed);
+    car->StartRace(_easeType, speeds.player, endZ, 0);
+  }
+  Extentions::Shuffle(_enemyCars, rt.random());
+  for (std::size_t i = 0; i < _enemyCars.size(); ++i) {
+    EnemyCar* rival = _enemyCars[i].Get();
+    if (!rival) continue;
+    rival->_setRaceSliderValue = progress;
+    rival->StartRace(_easeType, speeds.rivals[i], endZ, static_cast<int>(i) + 1);
+  }
 }
 
 }  // namespace VANTREL

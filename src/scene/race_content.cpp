@@ -170,6 +170,41 @@ TrackSpec ReadTrack(const JsonReader& track) {
   return t;
 }
 
+VANTREL::AccelerationSystem::Tuning ReadGauge(const JsonReader& gauge) {
+  RejectUnknownFields(
+      gauge, {"_firstRedZoneEndVal", "_yellowZoneEndVal", "_orangeZoneEndVal", "_greenZoneEndVal",
+              "_redZoneBoost", "_yellowZoneBoost", "_orangeZoneBoost", "_greenZoneBoost",
+              "_timeToReachAutoGear", "_speedToResetNeedle", "_viberateTime", "_rpmMultiplier",
+              "_totalGearChanges", "_timesToTutorialShow"});
+  VANTREL::AccelerationSystem::Tuning g;
+  // The zone ends ascend within the scale; the needle climbs to the green end.
+  float below = 0.0f;
+  for (auto [field, into] : {std::pair{"_firstRedZoneEndVal", &g.zones._firstRedZoneEndVal},
+                             std::pair{"_yellowZoneEndVal", &g.zones._yellowZoneEndVal},
+                             std::pair{"_orangeZoneEndVal", &g.zones._orangeZoneEndVal},
+                             std::pair{"_greenZoneEndVal", &g.zones._greenZoneEndVal}}) {
+    *into = gauge.Get<float>(field);
+    if (!(*into > below && *into <= 1.0f)) {
+      gauge.Field(field).Fail(fmt::format(
+          "zone ends ascend within 0..1: {} must be above {} and at most 1", *into, below));
+    }
+    below = *into;
+  }
+  g.boosts._redZoneBoost = gauge.Get<float>("_redZoneBoost");
+  g.boosts._yellowZoneBoost = gauge.Get<float>("_yellowZoneBoost");
+  g.boosts._orangeZoneBoost = gauge.Get<float>("_orangeZoneBoost");
+  g.boosts._greenZoneBoost = gauge.Get<float>("_greenZoneBoost");
+  g._timeToReachAutoGear = ReadPositive(gauge, "_timeToReachAutoGear");
+  g._speedToResetNeedle = ReadPositive(gauge, "_speedToResetNeedle");
+  g._viberateTime = ReadPositive(gauge, "_viberateTime");
+  g._rpmMultiplier = ReadPositive(gauge, "_rpmMultiplier");
+  g._totalGearChanges = gauge.Get<int>("_totalGearChanges");
+  if (g._totalGearChanges < 1) gauge.Field("_totalGearChanges").Fail("a race has at least 1 gear");
+  g._timesToTutorialShow = gauge.Get<int>("_timesToTutorialShow");
+  if (g._timesToTutorialShow < 0) gauge.Field("_timesToTutorialShow").Fail("must not be negative");
+  return g;
+}
+
 }  // namespace
 
 const CarModelSpec* RaceContent::FindModel(const std::string& templateName) const {
@@ -224,7 +259,8 @@ VANTREL::PrefabsData_SO ReadPrefabsData(const JsonReader& file,
 }
 
 RaceTuning ReadRaceTuning(const JsonReader& file, std::size_t carTableSize) {
-  RejectUnknownFields(file, {"handOver", "firePanel", "playerCar", "carBody", "track"});
+  RejectUnknownFields(
+      file, {"handOver", "firePanel", "playerCar", "carBody", "countdown", "gauge", "track"});
   RaceTuning t;
   const JsonReader handOver = file.Object("handOver");
   RejectUnknownFields(handOver, {"_carSpawnPoints", "_startPosOffset", "_minOfCarSpeed",
@@ -267,6 +303,12 @@ RaceTuning ReadRaceTuning(const JsonReader& file, std::size_t carTableSize) {
   if (!(t.carBodySize.x > 0.0f && t.carBodySize.y > 0.0f && t.carBodySize.z > 0.0f)) {
     body.Field("size").Fail("every size must be more than 0");
   }
+  const JsonReader countdown = file.Object("countdown");
+  RejectUnknownFields(countdown, {"_count", "_incInYPos"});
+  t._count = countdown.Get<int>("_count");
+  if (t._count < 0) countdown.Field("_count").Fail("must not be negative");
+  t._incInYPos = countdown.Get<float>("_incInYPos");
+  t.gauge = ReadGauge(file.Object("gauge"));
   t.track = ReadTrack(file.Object("track"));
   return t;
 }

@@ -12,6 +12,7 @@
 #include "platform/store/json_reader.h"
 #include "platform/store/resource_store.h"
 #include "platform/tween/ease_curve.h"
+#include "race/acceleration_system.h"
 #include "race/prefabs_data_so.h"
 
 namespace scene {
@@ -90,6 +91,11 @@ struct RaceTuning {
   engine::tween::EaseCurve _partsFallingCurve;
   // Every car's body for the finish volume.
   glm::vec3 carBodySize{0.0f};
+  // The countdown: its first number, and how far each number drifts up (canvas units).
+  int _count = 0;
+  float _incInYPos = 0.0f;
+  // The acceleration gauge.
+  VANTREL::AccelerationSystem::Tuning gauge;
   TrackSpec track;
 };
 

@@ -132,7 +132,7 @@ void LayRoad(TrackMesh& mesh, const TrackSpec& spec, const TrackFrame& f,
 
 // The finish arch over the road: two posts and a chequered beam.
 void Arch(TrackMesh& mesh, const TrackSpec& spec, const TrackFrame& f, float z) {
-  constexpr float kHeight = 4.2f;
+  constexpr float kHeight = 6.0f;
   const float width = f.right - f.left + 1.6f;
   const float mid = 0.5f * (f.left + f.right);
   for (float x : {f.left - 0.8f, f.right + 0.8f}) {

@@ -12,6 +12,7 @@
 #include "core/level.h"
 #include "core/progress_controller.h"
 #include "platform/runtime/scene.h"
+#include "race/acceleration_system.h"
 #include "race/car_model.h"
 #include "race/player_car.h"
 
@@ -126,8 +127,12 @@ const std::vector<ResponseKind>& Responses() {
       {"ObstacleParent.OnCompleteTime", kVoid, "ObstacleParent",
        BindCall<VoidEventListner, ObstacleParent, &ObstacleParent::OnCompleteTime>},
       // Race.
-      {"AccelerationSystem.OnGameFinish", kBool, ""},
-      {"AccelerationSystem.OnStartRace", kVoid, ""},
+      {"AccelerationSystem.OnGameFinish", kBool, "",
+       BindCall<BoolEventListner, AccelerationSystem, &AccelerationSystem::OnGameFinish>,
+       FindInScene<AccelerationSystem>},
+      {"AccelerationSystem.OnStartRace", kVoid, "",
+       BindCall<VoidEventListner, AccelerationSystem, &AccelerationSystem::OnStartRace>,
+       FindInScene<AccelerationSystem>},
       {"CarModel.ShakeCar", kVoid, "CarModel",
        BindCall<VoidEventListner, CarModel, &CarModel::ShakeCar>},
       {"CarModel.OnStartRace", kVoid, "CarModel",
