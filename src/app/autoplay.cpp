@@ -12,10 +12,12 @@
 #include "core/managers.h"
 #include "core/result_panel.h"
 #include "core/start_button.h"
+#include "core/too_difficult_panel.h"
 #include "meta/coin_manager.h"
 #include "platform/input/input.h"
 #include "platform/runtime/log.h"
 #include "platform/ui/button.h"
+#include "race/player_car.h"
 
 namespace app {
 
@@ -43,8 +45,12 @@ VANTREL::HoleParent* FindHole(engine::Runtime& runtime) {
 
 }  // namespace
 
-AutoplayBot::AutoplayBot(engine::Runtime& runtime, int levels, LineSink writeLine)
-    : runtime_(&runtime), levels_(levels), writeLine_(std::move(writeLine)), race_(runtime) {
+AutoplayBot::AutoplayBot(engine::Runtime& runtime, int levels, LineSink writeLine,
+                         BotSettings settings)
+    : runtime_(&runtime),
+      levels_(levels),
+      writeLine_(std::move(writeLine)),
+      race_(runtime, settings) {
   hook_ = runtime.AddHook(engine::Stage::EndOfFrame, [this] { Step(); });
 }
 
@@ -76,8 +82,8 @@ void AutoplayBot::Step() {
         phaseFrames_ = 0;
       } else if (phaseFrames_ % kRetapFrames == 2) {
         // Two frames in: the level's set-up has run (the game-init raise comes one frame after
-        // the level is created).
-        TapStartObject();
+        // the level is created). An offer of free boosters covers the screen: take it first.
+        if (!TapClaimOffer()) TapStartObject();
       }
       break;
     case Phase::Collecting:
@@ -97,13 +103,17 @@ void AutoplayBot::Step() {
       break;
     case Phase::Racing:
       if (VANTREL::GameManager::s_isGameOver(*runtime_)) {
-        Report(std::nullopt);
+        // The player's place settled the level.
+        const VANTREL::PlayerCar* car = hole->GetPlayerCar();
+        const std::optional<int> rank =
+            car && car->rank() > 0 ? std::optional<int>(car->rank()) : std::nullopt;
+        Report(rank, rank ? std::optional<bool>(*rank == 1) : std::nullopt);
       } else {
         race_.Step();
       }
       break;
     case Phase::Settling:
-      if (VANTREL::GameManager::s_isGameOver(*runtime_)) Report(true);
+      if (VANTREL::GameManager::s_isGameOver(*runtime_)) Report(std::nullopt, true);
       break;
     case Phase::WaitForPanel:
       if (phaseFrames_ % kRetapFrames == 0) TapResultButton();
@@ -187,7 +197,7 @@ void AutoplayBot::Steer() {
   Stick(StickToward(seenHole, target_->point));
 }
 
-void AutoplayBot::Report(std::optional<bool> won) {
+void AutoplayBot::Report(std::optional<int> rank, std::optional<bool> won) {
   const VANTREL::LevelManager* levels = VANTREL::Managers::LevelManager(*runtime_);
   LevelReport report = pending_;
   if (levels) {
@@ -198,7 +208,8 @@ void AutoplayBot::Report(std::optional<bool> won) {
     report.objects = level->TotalObstacles;
     report.total = level->TotalBaseScoreInLvl;
   }
-  report.won = won;  // rank stays empty: there is no race yet
+  report.rank = rank;  // a bonus level has no race
+  report.won = won;
   report.coins = VANTREL::CoinManager::s_coin(*runtime_);
   report.gameSeconds = runtime_->time().time - levelStartTime_;
   report.wallMs = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -232,6 +243,18 @@ bool AutoplayBot::TapStartObject() {
       input->InjectTap(*point);
       return true;
     }
+  }
+  return false;
+}
+
+bool AutoplayBot::TapClaimOffer() {
+  engine::Input* input = runtime_->GetService<engine::Input>();
+  VANTREL::TooDifficultPanel* offer =
+      runtime_->scene().FindObjectOfType<VANTREL::TooDifficultPanel>();
+  if (!input || !offer || !offer->isOpen()) return false;
+  if (engine::Button* claim = offer->gameObject().GetComponentInChildren<engine::Button>()) {
+    input->InjectTap(ScreenPointOf(*claim));
+    return true;
   }
   return false;
 }

@@ -32,7 +32,7 @@ class AutoplayBot {
   using LineSink = std::function<void(const std::string&)>;
 
   // writeLine receives each report line without its newline.
-  AutoplayBot(engine::Runtime& runtime, int levels, LineSink writeLine);
+  AutoplayBot(engine::Runtime& runtime, int levels, LineSink writeLine, BotSettings settings = {});
   ~AutoplayBot();
   AutoplayBot(const AutoplayBot&) = delete;
   AutoplayBot& operator=(const AutoplayBot&) = delete;
@@ -46,9 +46,10 @@ class AutoplayBot {
   void Step();
   void StartLevel(VANTREL::Level& level);
   void Steer();
-  void Report(std::optional<bool> won);
+  void Report(std::optional<int> rank, std::optional<bool> won);
   void Stick(glm::vec2 direction);
   bool TapStartObject();
+  bool TapClaimOffer();
   bool TapResultButton();
 
   engine::Runtime* runtime_;
