@@ -12,10 +12,12 @@
 #include "core/managers.h"
 #include "core/result_panel.h"
 #include "core/start_button.h"
+#include "core/too_difficult_panel.h"
 #include "meta/coin_manager.h"
 #include "platform/input/input.h"
 #include "platform/runtime/log.h"
 #include "platform/ui/button.h"
+#include "race/player_car.h"
 
 namespace app {
 
@@ -43,8 +45,13 @@ VANTREL::HoleParent* FindHole(engine::Runtime& runtime) {
 
 }  // namespace
 
-AutoplayBot::AutoplayBot(engine::Runtime& runtime, int levels, LineSink writeLine)
-    : runtime_(&runtime), levels_(levels), writeLine_(std::move(writeLine)), shop_(runtime) {
+AutoplayBot::AutoplayBot(engine::Runtime& runtime, int levels, LineSink writeLine,
+                         BotSettings settings)
+    : runtime_(&runtime),
+      levels_(levels),
+      writeLine_(std::move(writeLine)),
+      shop_(runtime),
+      race_(runtime, settings) {
   hook_ = runtime.AddHook(engine::Stage::EndOfFrame, [this] { Step(); });
 }
 
@@ -78,18 +85,15 @@ void AutoplayBot::Step() {
         phaseFrames_ = 0;  // starts once it has bought
       } else if (phaseFrames_ % kRetapFrames == 2) {
         // Two frames in: the level's set-up has run (the game-init raise comes one frame after
-        // the level is created).
-        TapStartObject();
+        // the level is created). An offer of free boosters covers the screen: take it first.
+        if (!TapClaimOffer()) TapStartObject();
       }
       break;
     case Phase::Collecting:
       if (hole->isTimeComplete()) {
         Stick(glm::vec2(0.0f));
-        if (VANTREL::LevelManager::s_IsBonusLvl(*runtime_)) {
-          phase_ = Phase::Settling;
-        } else {
-          Report(std::nullopt);
-        }
+        phase_ = VANTREL::LevelManager::s_IsBonusLvl(*runtime_) ? Phase::Settling : Phase::Racing;
+        phaseFrames_ = 0;
       } else if (waited > kGiveUpSeconds) {
         engine::log::Error(
             "autoplay: {}: nothing more the bot can swallow after {:.0f} s; stopping",
@@ -101,15 +105,26 @@ void AutoplayBot::Step() {
         Steer();
       }
       break;
+    case Phase::Racing:
+      if (VANTREL::GameManager::s_isGameOver(*runtime_)) {
+        // The player's place settled the level.
+        const VANTREL::PlayerCar* car = hole->GetPlayerCar();
+        const std::optional<int> rank =
+            car && car->rank() > 0 ? std::optional<int>(car->rank()) : std::nullopt;
+        Report(rank, rank ? std::optional<bool>(*rank == 1) : std::nullopt);
+      } else {
+        race_.Step();
+      }
+      break;
     case Phase::Settling:
-      if (VANTREL::GameManager::s_isGameOver(*runtime_)) Report(true);
+      if (VANTREL::GameManager::s_isGameOver(*runtime_)) Report(std::nullopt, true);
       break;
     case Phase::WaitForPanel:
       if (phaseFrames_ % kRetapFrames == 0) TapResultButton();
       break;
   }
   if ((phase_ == Phase::WaitForStart || phase_ == Phase::WaitForPanel ||
-       phase_ == Phase::Settling) &&
+       phase_ == Phase::Settling || phase_ == Phase::Racing) &&
       phaseFrames_ > static_cast<std::int64_t>(kGiveUpWaitingSeconds * 60.0)) {
     engine::log::Error("autoplay: {}: the game has not moved on for {:.0f} s; stopping",
                        pending_.templatePath, kGiveUpWaitingSeconds);
@@ -130,6 +145,7 @@ void AutoplayBot::StartLevel(VANTREL::Level& level) {
   bannedUntil_.clear();
   onTargetSince_ = -1.0;
   shop_.NewLevel();
+  race_.Reset();
   // Who is playing what is read now: a settled level moves the counters on.
   pending_ = LevelReport{};
   pending_.level = VANTREL::LevelManager::s_lvlCount(*runtime_) + 1;
@@ -186,7 +202,7 @@ void AutoplayBot::Steer() {
   Stick(StickToward(seenHole, target_->point));
 }
 
-void AutoplayBot::Report(std::optional<bool> won) {
+void AutoplayBot::Report(std::optional<int> rank, std::optional<bool> won) {
   const VANTREL::LevelManager* levels = VANTREL::Managers::LevelManager(*runtime_);
   LevelReport report = pending_;
   if (levels) {
@@ -197,7 +213,8 @@ void AutoplayBot::Report(std::optional<bool> won) {
     report.objects = level->TotalObstacles;
     report.total = level->TotalBaseScoreInLvl;
   }
-  report.won = won;  // rank stays empty: there is no race yet
+  report.rank = rank;  // a bonus level has no race
+  report.won = won;
   report.coins = VANTREL::CoinManager::s_coin(*runtime_);
   report.gameSeconds = runtime_->time().time - levelStartTime_;
   report.wallMs = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -231,6 +248,18 @@ bool AutoplayBot::TapStartObject() {
       input->InjectTap(*point);
       return true;
     }
+  }
+  return false;
+}
+
+bool AutoplayBot::TapClaimOffer() {
+  engine::Input* input = runtime_->GetService<engine::Input>();
+  VANTREL::TooDifficultPanel* offer =
+      runtime_->scene().FindObjectOfType<VANTREL::TooDifficultPanel>();
+  if (!input || !offer || !offer->isOpen()) return false;
+  if (engine::Button* claim = offer->gameObject().GetComponentInChildren<engine::Button>()) {
+    input->InjectTap(ScreenPointOf(*claim));
+    return true;
   }
   return false;
 }

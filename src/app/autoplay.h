@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/autoplay_race.h"
 #include "app/autoplay_report.h"
 #include "app/autoplay_shop.h"
 #include "app/autoplay_targeting.h"
@@ -25,15 +26,16 @@ namespace app {
 // Plays the game as a player would, through the input layer only: it buys an upgrade before the
 // level and uses boosters from its stock when the level runs behind (see AutoplayShop), taps the
 // start object, steers with the gamepad stick toward the best group of objects that fits the
-// hole, and, when a level's result panel opens, taps its button to go on. At the end of each
-// collect phase (a bonus level: once it has settled) it writes one report line (see
+// hole, then fires what it swallowed into the car and taps the race's gauge (autoplay_race.h),
+// and, when a level's result panel opens, taps its button to go on. When each level settles it
+// writes one report line (see
 // autoplay_report.h). After `levels` lines it asks the runtime to quit.
 class AutoplayBot {
  public:
   using LineSink = std::function<void(const std::string&)>;
 
   // writeLine receives each report line without its newline.
-  AutoplayBot(engine::Runtime& runtime, int levels, LineSink writeLine);
+  AutoplayBot(engine::Runtime& runtime, int levels, LineSink writeLine, BotSettings settings = {});
   ~AutoplayBot();
   AutoplayBot(const AutoplayBot&) = delete;
   AutoplayBot& operator=(const AutoplayBot&) = delete;
@@ -41,15 +43,16 @@ class AutoplayBot {
   int levelsReported() const { return reported_; }
 
  private:
-  enum class Phase { WaitForLevel, WaitForStart, Collecting, Settling, WaitForPanel, Done };
+  enum class Phase { WaitForLevel, WaitForStart, Collecting, Racing, Settling, WaitForPanel, Done };
 
   // Once a frame, after everything else: looks at the game and queues input for the next frame.
   void Step();
   void StartLevel(VANTREL::Level& level);
   void Steer();
-  void Report(std::optional<bool> won);
+  void Report(std::optional<int> rank, std::optional<bool> won);
   void Stick(glm::vec2 direction);
   bool TapStartObject();
+  bool TapClaimOffer();
   bool TapResultButton();
 
   engine::Runtime* runtime_;
@@ -75,6 +78,7 @@ class AutoplayBot {
   double onTargetSince_ = -1.0;
   int swallowedOnArrival_ = 0;
   std::map<std::int64_t, double> bannedUntil_;
+  RacePlayer race_;
 };
 
 }  // namespace app

@@ -74,7 +74,9 @@ int RunGame(const Options& options) {
 
   // The bot finds the input layer and the game's objects as the frames run.
   std::optional<AutoplayBot> bot;
-  if (options.autoplay) bot.emplace(runtime, *options.autoplay, WriteReportLine);
+  if (options.autoplay) {
+    bot.emplace(runtime, *options.autoplay, WriteReportLine, BotSettings{options.botSkill, seed});
+  }
 
   if (options.headless) {
     // The same services as with a window, drawing nothing, so a bot can play through them.

@@ -45,6 +45,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
                  "A bot plays N levels through the player's input and prints one JSON line per "
                  "level on stdout")
       ->check(CLI::PositiveNumber);
+  cli.add_option("--bot-skill", options.botSkill,
+                 "With --autoplay: how well the bot taps the race's gauge, from 0 (any moment, "
+                 "or not at all) to 1 (always \"Perfect!\"); default 0.8")
+      ->check(CLI::Range(0.0f, 1.0f));
   auto* validate =
       cli.add_flag("--validate", options.validate,
                    "Check every data file and level template under assets/, print each problem, "

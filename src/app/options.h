@@ -17,10 +17,12 @@ struct Options {
   std::string screenshotPath;  // PNG of the last frame (after --frames N when given)
   int windowWidth = 540;       // window points (a phone held upright)
   int windowHeight = 960;
-  bool demo = false;           // start in the renderer/UI/input demo scene
+  bool demo = false;  // start in the renderer/UI/input demo scene
 
   // A bot plays this many levels, one report line each on stdout.
   std::optional<int> autoplay;
+  // How well the bot taps the race's gauge, 0 to 1.
+  float botSkill = 0.8f;
   // Check every asset file, report the problems and exit.
   bool validate = false;
   // With validate: print the resolved channel graph too.

@@ -72,6 +72,11 @@ ContentUnderTest::ContentUnderTest(const engine::ResourceStore& resources)
                                              });
   if (!channels) loadErrors.push_back(channels.error());
   if (auto meta = scene::LoadMetaContent(resources); !meta) loadErrors.push_back(meta.error());
+  if (auto loaded = scene::LoadRaceContent(resources)) {
+    race = std::move(loaded.value());
+  } else {
+    loadErrors.push_back(loaded.error());
+  }
   CheckAudio(resources.root() / "audio" / "audio.json", loadErrors);
   LoadTemplates();
 }

@@ -13,6 +13,7 @@
 #include "platform/store/resource_store.h"
 #include "scene/collect_content.h"
 #include "scene/level_templates.h"
+#include "scene/race_content.h"
 
 namespace app {
 
@@ -36,6 +37,8 @@ class ContentUnderTest {
   std::optional<VANTREL::UpgradeTable<VANTREL::PowerData>> powerData;
   std::optional<VANTREL::LevelSequence> levelSequence;
   std::optional<std::map<std::string, VANTREL::Level_SO>> levelInfos;
+  // The car models, the car table and the race's tuning, checked against one another.
+  std::unique_ptr<scene::RaceContent> race;
 
   // Every file under levels/Levels and levels/Bonus, by resource name ("Levels/Level_3
   // Variant"), sorted; and those that loaded.

@@ -14,7 +14,6 @@
 #include "core/level.h"
 #include "core/level_manager.h"
 #include "core/managers.h"
-#include "core/not_built_yet.h"
 #include "feedback/audio_manager.h"
 #include "meta/size_data_so.h"
 #include "platform/render/particle_system.h"
@@ -45,8 +44,7 @@ HoleParent::HoleParent(Setup setup)
       _upgradeParticles(setup.upgradeParticles),
       _notificationsParent(setup.notificationsParent),
       sizeUpNotice_(std::move(setup.sizeUpNotice)),
-      fieldLayout_(setup.fieldLayout),
-      shareToWinWithoutRace_(setup.shareToWinWithoutRace) {}
+      fieldLayout_(setup.fieldLayout) {}
 
 namespace {
 
@@ -69,6 +67,7 @@ void HoleParent::Init() {
   _totalScore = 0.0f;
   _setTotalScore_float->Raise(0.0f);
   if (HoleController* controller = _holeController.Get()) controller->OnInit();
+  InitRace();
   // The first level has no timer; it shows the steering hint instead.
   engine::GameObject* tutorial = _controlTutorial.Get();
   MyTimer* timer = _myTimer.Get();
@@ -205,20 +204,6 @@ void HoleParent::TraceCollectEnd() {
             {"name", "collect_end"},
             {"detail", fmt::format("level {}: {}, {} of {} objects",
                                    LevelManager::s_lvlCount(rt) + 1, why, swallowed, objects)}});
-}
-
-void HoleParent::StartRaceModule() {
-  // The race is not built yet: the collected share settles a normal level at once.
-  engine::Runtime& rt = runtime();
-  NotBuiltYet(rt, fmt::format("the race: a normal level is won when at least {:.0f}% of its "
-                              "value was collected",
-                              shareToWinWithoutRace_ * 100.0f));
-  const LevelManager* levels = Managers::LevelManager(rt);
-  const Level* level = levels->_currentLvl.Get();
-  const float total = level ? level->TotalBaseScoreInLvl : 0.0f;
-  const float collected = levels->GetTotalValueOfGrabbed();
-  const float share = total > 0.0f ? std::clamp(collected / total, 0.0f, 1.0f) : 1.0f;
-  Managers::GameManager(rt)->Result(share >= shareToWinWithoutRace_);
 }
 
 void HoleParent::OnDestroy() {

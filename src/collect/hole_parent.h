@@ -1,17 +1,21 @@
 #pragma once
 
+#include <glm/glm.hpp>
 #include <string>
+#include <vector>
 
 #include "core/channels/event_channel.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/handle.h"
 #include "platform/runtime/routine.h"
+#include "platform/tween/ease_curve.h"
 #include "platform/tween/tween.h"
 
 namespace engine {
 class Image;
 class ParticleSystem;
+class PreferenceStore;
 namespace tween {
 class TweenManager;
 }  // namespace tween
@@ -19,11 +23,19 @@ class TweenManager;
 
 namespace VANTREL {
 
+class AccelerationSystem;
 class CameraDirector;
+struct CarData;
+class CountingPanel;
+class EnemyCar;
 class FieldLayout;
 class HoleController;
 class MyTimer;
+class Obstacle_SO;
+class PlayerCar;
+class PrefabsData_SO;
 class SizeData_SO;
+class Track;
 
 // The player's hole. During the collect phase it adds up the value of every swallowed object,
 // shows the progress towards the next growth step and grows the hole step by step; it sets the
@@ -51,12 +63,24 @@ class HoleParent : public engine::Component {
     std::string sizeUpNotice;  // template of the size-up notice
     // Lays each level's field out (ground, borders, score trigger) before the hole is placed.
     FieldLayout* fieldLayout = nullptr;
-    // Until the race is built, a normal level is won when at least this share of its value was
-    // collected.
-    float shareToWinWithoutRace = 0.5f;
   };
 
   explicit HoleParent(Setup setup);
+
+  // The race the hole hands the level over to, set where the race is built.
+  struct RaceParts {
+    const PrefabsData_SO& prefabData;
+    engine::PreferenceStore& prefs;  // the car choice
+    // The last is the player's car, the others take one rival each; the track goes at index 2.
+    std::vector<engine::Transform*> carSpawnPoints;
+    float minOfCarSpeed = 0.0f;
+    float maxCarSpeed = 0.0f;
+    float startPosOffset = 0.0f;        // from the spawn points to the start line, along z
+    engine::tween::EaseCurve easeType;  // the cars' race curve
+    AccelerationSystem& accelerationSystem;
+    CountingPanel& countingPanel;
+  };
+  void SetRace(RaceParts parts);
 
   // Response to the game-init channel, once per level.
   void Init();
@@ -68,6 +92,15 @@ class HoleParent : public engine::Component {
   void OnUpgradeSizeByButton();
   // The end of the collect phase (time up or everything swallowed); runs once per level.
   void OnCompleteTime();
+  // Response to the fire channel: one projectile into the car, worth count objects of its kind.
+  void FireObstacles(Obstacle_SO* obstacle_SO, int count);
+  // Response to the bullets-over channel: the car drives to the start line.
+  void OnCompleteBullets();
+
+  PlayerCar* GetPlayerCar() const { return _playerCar.Get(); }
+  Track* track() const { return _track.Get(); }
+  const std::vector<engine::Handle<EnemyCar>>& enemyCars() const { return _enemyCars; }
+  float totalValueOfFired() const { return _totalValueOfFired; }
 
   float tempScore() const { return _tempScore; }
   float totalScore() const { return _totalScore; }
@@ -83,8 +116,19 @@ class HoleParent : public engine::Component {
   void SetScale(float scale);
   // Tweens the hole's scale (the scale tween's id) with its outline following.
   engine::tween::Tween TweenScale(float scale, float time);
-  // What follows the end of a normal level's collect phase: the race.
+  // What follows the end of a normal level's collect phase: the track and the cars.
   void StartRaceModule();
+  // Last level's track and cars went with the spawned objects; the gauge and the countdown
+  // start over.
+  void InitRace();
+  // Chooses, records and spawns the player's car; returns its entry of the car table.
+  const CarData* SetCar();
+  engine::Routine CompleteBullets();
+  engine::Routine RevealAfterLanding(float totalFired);
+  void OnArrivalAtStartLine();
+  // The countdown has shown "GO!": the hole vanishes and every car starts.
+  void OnCompleteCounting();
+  glm::vec3 SpawnPoint(std::size_t index) const;
   void TraceCollectEnd();
 
   float _tempScore = 0.0f;
@@ -106,7 +150,20 @@ class HoleParent : public engine::Component {
   engine::Handle<engine::Transform> _notificationsParent;
   std::string sizeUpNotice_;
   engine::Handle<FieldLayout> fieldLayout_;
-  float shareToWinWithoutRace_;
+
+  // The race half.
+  const PrefabsData_SO* _prefabData = nullptr;
+  engine::PreferenceStore* prefs_ = nullptr;
+  std::vector<engine::Handle<engine::Transform>> _carSpawnPoints;
+  float _minOfCarSpeed = 0.0f;
+  float _maxCarSpeed = 0.0f;
+  float _startPosOffset = 0.0f;
+  engine::tween::EaseCurve _easeType;
+  engine::Handle<AccelerationSystem> _accelerationSystem;
+  engine::Handle<CountingPanel> _countingPanel;
+  engine::Handle<PlayerCar> _playerCar;
+  engine::Handle<Track> _track;
+  std::vector<engine::Handle<EnemyCar>> _enemyCars;
 };
 
 }  // namespace VANTREL

@@ -108,6 +108,10 @@ ObstacleKind ReadKind(const JsonReader& entry) {
 
 }  // namespace
 
+ObstacleShapeSize ReadPartShape(const JsonReader& object) {
+  return ReadShape(object, Proportions::Free);
+}
+
 std::string ObstacleKind::templateName() const {
   return std::string(kObstacleTemplatePrefix) + name;
 }

@@ -61,6 +61,10 @@ struct ObstacleCatalog {
 
 constexpr std::string_view kObstacleTemplatePrefix = "Obstacle/";
 
+// A visible part's primitive: its "shape" and a "size" above 0 on every axis, which may stretch
+// it. Throws engine::DataError naming the field.
+ObstacleShapeSize ReadPartShape(const engine::JsonReader& object);
+
 // Reads and checks obstacles.json; throws engine::DataError naming the file and the field.
 // Checked: no unknown fields; names unique and non-empty; Index 0..n-1, each once; Value >= 0;
 // mass > 0; sizes > 0; a collider's size matching its shape (sphere uniform, cylinder and capsule

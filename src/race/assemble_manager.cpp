@@ -1,13 +1,22 @@
 #include "race/assemble_manager.h"
 
-#include "core/not_built_yet.h"
+#include "core/extentions.h"
+#include "platform/runtime/game_object.h"
+#include "race/assemble_button.h"
 
 namespace VANTREL {
 
-void AssembleManager::Init() {}
+AssembleManager::AssembleManager(AssembleButton& button, engine::Transform* buttonGridParent)
+    : _buttonGridParent(buttonGridParent), btn(button) {}
 
-void AssembleManager::Open(std::vector<GrabbedItem> /*grabbedItems*/) {
-  NotBuiltYet(runtime(), "the fire panel: collected objects are not fired into the car");
+void AssembleManager::Init() {
+  Extentions::Hide(gameObject());
+  if (AssembleButton* button = btn.Get()) button->OnInit();
+}
+
+void AssembleManager::Open(std::vector<GrabbedItem> grabbedItems) {
+  if (AssembleButton* button = btn.Get()) button->SetGrabbedItems(std::move(grabbedItems));
+  Extentions::Show(gameObject());
 }
 
 }  // namespace VANTREL

@@ -4,17 +4,32 @@
 
 #include "data/grabbed_item.h"
 #include "platform/runtime/component.h"
+#include "platform/runtime/handle.h"
+
+namespace engine {
+class Transform;
+}
 
 namespace VANTREL {
 
-// The fire panel, through which the collected objects are fired into the player's car. It is not
-// built yet: opening it says so once.
+class AssembleButton;
+
+// The fire panel, through which the collected objects are fired into the player's car: hidden
+// from each level's initialisation until the car has landed, then open with its fire button.
 class AssembleManager : public engine::Component {
  public:
-  // Sixth step of the registry's initialisation: the panel starts hidden.
+  AssembleManager(AssembleButton& btn, engine::Transform* buttonGridParent = nullptr);
+
+  // Sixth step of the registry's initialisation: the panel hides and the button starts over.
   void Init();
-  // Receives a copy of the level's tally when the player's car has landed.
+  // Hands the button a copy of the level's tally, then shows the panel.
   void Open(std::vector<GrabbedItem> grabbedItems);
+
+  AssembleButton* button() const { return btn.Get(); }
+
+ private:
+  engine::Handle<engine::Transform> _buttonGridParent;  // layout parent; nothing reads it
+  engine::Handle<AssembleButton> btn;
 };
 
 }  // namespace VANTREL

@@ -249,8 +249,7 @@ HoleParent& BuildHole(engine::Scene& scene, const ChannelWiring& wiring, const F
       tweens, *wiring.HolderChannel<FloatEventChannel_SO>("HoleParent", "_setTotalScore_float"),
       *wiring.HolderChannel<VoidEventChannel_SO>("HoleParent", "_OnCompleteTimeOrConsumedAll"),
       *collect.upgrades.size, controller, camera, *hud.timer, *hud.growthFill, holeColl,
-      hud.controlTutorial, &effect, &burst, hud.notifications, kSizeUpNotice, field.layout,
-      tuning.shareToWinWithoutRace});
+      hud.controlTutorial, &effect, &burst, hud.notifications, kSizeUpNotice, field.layout});
   hud.timer->SetHoleParent(&parent);
   return parent;
 }

@@ -14,14 +14,6 @@ float Positive(const engine::JsonReader& object, std::string_view field) {
   return value;
 }
 
-float Share(const engine::JsonReader& object, std::string_view field) {
-  const float value = object.Get<float>(field);
-  if (!(value >= 0.0f && value <= 1.0f)) {
-    object.Field(field).Fail(fmt::format("must be in 0..1, got {}", value));
-  }
-  return value;
-}
-
 glm::vec3 RequiredVec3(const engine::JsonReader& object, std::string_view field) {
   object.Field(field);  // absent: fails naming the field
   return ReadVec3(object, field, glm::vec3(0.0f));
@@ -71,12 +63,10 @@ void ReadCamera(const engine::JsonReader& camera, CollectTuning& t) {
 }  // namespace
 
 CollectTuning ReadCollectTuning(const engine::JsonReader& file) {
-  RejectUnknownFields(file,
-                      {"hole", "boosters", "shareToWinWithoutRace", "sizeUpNotice", "camera"});
+  RejectUnknownFields(file, {"hole", "boosters", "sizeUpNotice", "camera"});
   CollectTuning t;
   ReadHole(file.Object("hole"), t);
   ReadBoosters(file.Object("boosters"), t);
-  t.shareToWinWithoutRace = Share(file, "shareToWinWithoutRace");
   const engine::JsonReader notice = file.Object("sizeUpNotice");
   RejectUnknownFields(notice, {"rise", "seconds"});
   t.sizeUpNoticeRise = notice.Get<float>("rise");

@@ -24,8 +24,6 @@ struct CollectTuning {
   float _timerForIncreasedSpeed = 0.0f;
   // Time booster: seconds it adds.
   int _additionalTime = 0;
-  // Until the race is built: the share of a level's value that wins it.
-  float shareToWinWithoutRace = 0.0f;
   // The size-up notice: how far it rises (canvas units) and for how long.
   float sizeUpNoticeRise = 0.0f;
   float sizeUpNoticeSeconds = 0.0f;

@@ -87,6 +87,9 @@ engine::Result<std::unique_ptr<GameContent>> LoadGameContent(
   auto collect = LoadCollectContent(resources);
   if (!collect) return Out::Fail(collect.error());
   content->collect = std::move(collect.value());
+  auto race = LoadRaceContent(resources);
+  if (!race) return Out::Fail(race.error());
+  content->race = std::move(race.value());
   auto templates = LoadLevelTemplates(resources, content->levelSequence, content->levelInfos,
                                       content->collect->TemplateNames());
   if (!templates) return Out::Fail(templates.error());

@@ -14,6 +14,7 @@
 #include "scene/collect_tuning.h"
 #include "scene/level_templates.h"
 #include "scene/meta_content.h"
+#include "scene/race_content.h"
 
 namespace scene {
 
@@ -28,6 +29,7 @@ struct GameContent {
   std::unique_ptr<CollectContent> collect;              // data/obstacles.json, upgrade data
   CollectTuning collectTuning;                          // data/collect_tuning.json
   std::unique_ptr<MetaContent> meta;                    // data/boosters.json, economy_ui.json
+  std::unique_ptr<RaceContent> race;  // data/car_models.json, PrefabsData_SO.json, race_tuning.json
   std::filesystem::path audioData;  // audio/audio.json, read (and reported on) by the sound manager
 };
 

@@ -31,11 +31,12 @@
 #include "platform/store/preference_store.h"
 #include "platform/tween/tween_manager.h"
 #include "platform/ui/ui_factory.h"
-#include "race/assemble_manager.h"
+#include "scene/car_templates.h"
 #include "scene/collect_scene.h"
 #include "scene/colour.h"
 #include "scene/game_content.h"
 #include "scene/meta_scene.h"
+#include "scene/race_scene.h"
 #include "scene/ui_building.h"
 
 namespace scene {
@@ -219,8 +220,8 @@ void BuildScreen(engine::Scene& scene, GameContent& content, GameSceneParts& par
   BuildHud(scene, root, parts);
   // Under the panels: the collect phase's world and HUD.
   parts.hole = &BuildCollect(scene, content, root);
-  // The fire panel (its registry entry).
-  scene.CreateObject("FirePanel", &root).AddComponent<AssembleManager>();
+  // The fire panel (its registry entry), the spawn points and the hand-over.
+  BuildRace(scene, content, root, *parts.hole);
   BuildTooDifficultPanel(scene, root, wiring, parts);
   parts.panels = GameManager::Panels{
       &BuildResultPanel(scene, root, "Victory Panel", "Level complete!", "NEXT"),
@@ -288,6 +289,7 @@ void RegisterGameScenes(engine::Runtime& runtime, GameContent& content) {
   content.meta->UseStore(runtime.RequireService<engine::PreferenceStore>("the game scenes"));
   RegisterCollectTemplates(runtime.templates(), content);
   RegisterMetaTemplates(runtime.templates(), content);
+  RegisterRaceTemplates(runtime.templates(), *content.race, content.wiring);
   RegisterLevelTemplates(runtime.templates(), content.levelTemplates, content.wiring);
   runtime.RegisterScene(kBootSceneIndex, "Boot", {BuildBoot});
 

@@ -15,6 +15,9 @@
 #include "meta/coin.h"
 #include "meta/upgrade_manager.h"
 #include "platform/runtime/scene.h"
+#include "race/acceleration_system.h"
+#include "race/car_model.h"
+#include "race/player_car.h"
 
 namespace scene {
 
@@ -102,8 +105,12 @@ const std::vector<ResponseKind>& Responses() {
       {"HoleParent.IncreaseScore", kFloat, "",
        BindCall<FloatEventListner, HoleParent, &HoleParent::IncreaseScore>,
        FindInScene<HoleParent>},
-      {"HoleParent.FireObstacles", kObstacleAndInt, ""},
-      {"HoleParent.OnCompleteBullets", kVoid, ""},
+      {"HoleParent.FireObstacles", kObstacleAndInt, "",
+       BindCall<Obstacle_SOandIntEventListner, HoleParent, &HoleParent::FireObstacles>,
+       FindInScene<HoleParent>},
+      {"HoleParent.OnCompleteBullets", kVoid, "",
+       BindCall<VoidEventListner, HoleParent, &HoleParent::OnCompleteBullets>,
+       FindInScene<HoleParent>},
       {"HoleParent.OnUpgradeSizeByButton", kVoid, "",
        BindCall<VoidEventListner, HoleParent, &HoleParent::OnUpgradeSizeByButton>,
        FindInScene<HoleParent>},
@@ -123,14 +130,24 @@ const std::vector<ResponseKind>& Responses() {
       {"ObstacleParent.OnCompleteTime", kVoid, "ObstacleParent",
        BindCall<VoidEventListner, ObstacleParent, &ObstacleParent::OnCompleteTime>},
       // Race.
-      {"AccelerationSystem.OnGameFinish", kBool, ""},
-      {"AccelerationSystem.OnStartRace", kVoid, ""},
-      {"CarModel.ShakeCar", kVoid, ""},
-      {"CarModel.OnStartRace", kVoid, ""},
-      {"PlayerCar.Boost", kFloat, ""},
-      {"PlayerCar.OnChangeShift", kVoid, ""},
-      {"PlayerCar.SetRPM", kFloat, ""},
-      {"PlayerCar.SetCarSpeed", kFloat, ""},
+      {"AccelerationSystem.OnGameFinish", kBool, "",
+       BindCall<BoolEventListner, AccelerationSystem, &AccelerationSystem::OnGameFinish>,
+       FindInScene<AccelerationSystem>},
+      {"AccelerationSystem.OnStartRace", kVoid, "",
+       BindCall<VoidEventListner, AccelerationSystem, &AccelerationSystem::OnStartRace>,
+       FindInScene<AccelerationSystem>},
+      {"CarModel.ShakeCar", kVoid, "CarModel",
+       BindCall<VoidEventListner, CarModel, &CarModel::ShakeCar>},
+      {"CarModel.OnStartRace", kVoid, "CarModel",
+       BindCall<VoidEventListner, CarModel, &CarModel::OnStartRace>},
+      {"PlayerCar.Boost", kFloat, "PlayerCar",
+       BindCall<FloatEventListner, PlayerCar, &PlayerCar::Boost>},
+      {"PlayerCar.OnChangeShift", kVoid, "PlayerCar",
+       BindCall<VoidEventListner, PlayerCar, &PlayerCar::OnChangeShift>},
+      {"PlayerCar.SetRPM", kFloat, "PlayerCar",
+       BindCall<FloatEventListner, PlayerCar, &PlayerCar::SetRPM>},
+      {"PlayerCar.SetCarSpeed", kFloat, "PlayerCar",
+       BindCall<FloatEventListner, PlayerCar, &PlayerCar::SetCarSpeed>},
       // Economy and meta.
       {"BoosterManager.OnInit", kVoid, "",
        BindCall<VoidEventListner, BoosterManager, &BoosterManager::OnInit>,

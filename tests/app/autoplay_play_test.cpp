@@ -30,8 +30,10 @@ std::vector<std::string> Play(int levels, const std::string& tag) {
     HeadlessSession session(options);
     EXPECT_TRUE(session.ok());
     session.Boot();
-    AutoplayBot bot(session.runtime(), levels,
-                    [&lines](const std::string& line) { lines.push_back(line); });
+    // A bot that always shifts at "Perfect!" wins, so the game goes on to the next level.
+    AutoplayBot bot(
+        session.runtime(), levels, [&lines](const std::string& line) { lines.push_back(line); },
+        BotSettings{1.0f, 1});
     // Ten minutes of game time is far more than the first levels take.
     for (int frame = 0; frame < 60 * 600 && !session.runtime().quitRequested(); ++frame) {
       session.Frame();
@@ -58,8 +60,11 @@ TEST(AutoplayPlay, SwallowsAllOfLevelOneAndGoesOnThroughTheGame) {
   EXPECT_GT(first["objects"].get<int>(), 0);
   EXPECT_EQ(first["swallowed"], first["objects"]) << "level 1 ends when everything is swallowed";
   EXPECT_DOUBLE_EQ(first["collected"].get<double>(), first["total"].get<double>());
-  EXPECT_TRUE(first["rank"].is_null());
-  EXPECT_TRUE(first["won"].is_null());
+  // The race settled it: a place, and won exactly when first.
+  ASSERT_TRUE(first["rank"].is_number_integer());
+  EXPECT_GE(first["rank"].get<int>(), 1);
+  EXPECT_LE(first["rank"].get<int>(), 5);
+  EXPECT_EQ(first["won"].get<bool>(), first["rank"].get<int>() == 1);
   EXPECT_GT(first["game_s"].get<double>(), 0.0);
 
   // The game's own flow took the bot to the next level.

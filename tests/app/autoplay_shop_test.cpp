@@ -22,13 +22,15 @@ class AutoplayShopTest : public testing::Test {
   void Save(const std::map<std::string, int>& values) {
     for (const auto& [key, value] : values) game.prefs().SetInt(key, value);
   }
-  // The bot plays `levels` levels; the report lines.
+  // The bot plays `levels` levels, shifting perfectly so that it wins the races it can; the
+  // report lines.
   std::vector<nlohmann::json> Play(int levels) {
     std::vector<nlohmann::json> lines;
     game.Boot();
-    AutoplayBot bot(game.runtime(), levels, [&lines](const std::string& line) {
-      lines.push_back(nlohmann::json::parse(line));
-    });
+    AutoplayBot bot(
+        game.runtime(), levels,
+        [&lines](const std::string& line) { lines.push_back(nlohmann::json::parse(line)); },
+        BotSettings{1.0f, 1});
     for (int frame = 0; frame < 60 * 300 && !game.runtime().quitRequested(); ++frame)
       game.Frames(1);
     return lines;
@@ -45,6 +47,7 @@ TEST_F(AutoplayShopTest, BuysTheCheapestUpgradeItCanAffordBeforeEachLevel) {
   Save({{"LevelCount", 3}, {"TempLvl", 4}, {"Coin", 100}, {"TimeUpgrade", 2}});
   const std::vector<nlohmann::json> lines = Play(2);
   ASSERT_EQ(lines.size(), 2u);
+  ASSERT_EQ(lines[0]["won"], true) << "the upgrades are reset only after a win";
   EXPECT_EQ(lines[0]["coins"], 60) << "the balance after the level's purchases";
   EXPECT_EQ(lines[1]["coins"], 30);
   std::vector<std::string> bought;
@@ -53,7 +56,8 @@ TEST_F(AutoplayShopTest, BuysTheCheapestUpgradeItCanAffordBeforeEachLevel) {
     if (key.ends_with("Upgrade") && write["value"] == 1) bought.push_back(key);
   }
   EXPECT_THAT(bought, testing::ElementsAre("SizeUpgrade", "TimeUpgrade"));
-  EXPECT_EQ(game.prefs().GetInt("TimeUpgrade"), 1);
+  // The second level settles too: a win resets what was bought for it, a loss keeps it.
+  EXPECT_EQ(game.prefs().GetInt("TimeUpgrade"), lines[1]["won"] == true ? 0 : 1);
 }
 
 TEST_F(AutoplayShopTest, BuysNothingItCannotAffordAndPlaysOn) {

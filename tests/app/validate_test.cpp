@@ -143,6 +143,46 @@ TEST(Validate, EachBadDataFileIsNamedWithItsField) {
   });
 }
 
+TEST(Validate, EachBadCarTableIsNamedWithItsField) {
+  ExpectEachNamed({
+      {"fewer cars than spawn points",
+       [](const AssetsCopy& a) {
+         a.Edit("data/PrefabsData_SO.json", [](nlohmann::json& j) { j["_carData"].erase(0); });
+       },
+       {"race_tuning.json", "handOver._carSpawnPoints", "5 spawn points need at least 5 cars"}},
+      {"a car without colours",
+       [](const AssetsCopy& a) {
+         a.Edit("data/PrefabsData_SO.json",
+                [](nlohmann::json& j) { j["_carData"][2]["_mats"] = nlohmann::json::array(); });
+       },
+       {"PrefabsData_SO.json", "_carData[2]._mats", "at least one colour"}},
+      {"a car of a model that does not exist",
+       [](const AssetsCopy& a) {
+         a.Edit("data/PrefabsData_SO.json",
+                [](nlohmann::json& j) { j["_carData"][1]["_modlePrefab"] = "CarModel/Tank"; });
+       },
+       {"PrefabsData_SO.json", "_carData[1]._modlePrefab", "CarModel/Tank"}},
+      {"a model without parts",
+       [](const AssetsCopy& a) {
+         a.Edit("data/car_models.json",
+                [](nlohmann::json& j) { j["CarModel"][0]["parts"] = nlohmann::json::array(); });
+       },
+       {"car_models.json", "CarModel[0].parts"}},
+      {"thresholds out of order",
+       [](const AssetsCopy& a) {
+         a.Edit("data/car_models.json",
+                [](nlohmann::json& j) { j["CarModel"][1]["parts"][3]["threshold"] = 1; });
+       },
+       {"car_models.json", "CarModel[1].parts[3].threshold", "ascend"}},
+      {"a threshold above 100",
+       [](const AssetsCopy& a) {
+         a.Edit("data/car_models.json",
+                [](nlohmann::json& j) { j["CarModel"][2]["parts"].back()["threshold"] = 140; });
+       },
+       {"car_models.json", "threshold", "0..100"}},
+  });
+}
+
 TEST(Validate, EachBadTemplateIsNamedWithItsField) {
   ExpectEachNamed({
       {"a missing level of the sequence",

@@ -27,11 +27,12 @@ TEST_F(GameTest, LevelOneEndsWithEveryObjectSwallowed) {
   EXPECT_EQ(game.trace.Count("phase", "collect_end"), 1);
   EXPECT_GT(hole->holeController()->cutCount(), 100);
   EXPECT_FALSE(hole->holeController()->isSteering());
-  // Settled as won once the hole has shrunk back.
+  // The hole shrinks back and hands over to the race, which settles the level (here: won).
   game.Frames(60);
-  EXPECT_EQ(game.trace.Count("phase", "finish"), 1);
-  EXPECT_TRUE(VANTREL::GameManager::s_isGameOver(game.runtime()));
   EXPECT_FLOAT_EQ(hole->transform().localScale().x, 1.0f);
+  EXPECT_NE(hole->GetPlayerCar(), nullptr);
+  VANTREL::Managers::GameManager(game.runtime())->Result(true);
+  EXPECT_EQ(game.trace.Count("phase", "finish"), 1);
 
   // The victory panel's button starts the next level through the game's own flow: a fresh
   // level, the hole back at the start with the bought size, the growth from its first step,

@@ -26,7 +26,9 @@
 #include "platform/store/preference_store.h"
 #include "platform/store/resource_store.h"
 #include "platform/tween/tween_manager.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
+#include "race/assemble_button.h"
 #include "race/assemble_manager.h"
 
 namespace VANTREL::testing_core {
@@ -103,7 +105,13 @@ class CoreFixture : public testing::Test {
                    BoolEventChannel_SO& gameFinish, GameManager::Panels panels,
                    engine::GameObject& startObject, LevelSequence sequence) {
     engine::Scene& scene = runtime.scene();
-    scene.CreateObject("FirePanel").AddComponent<AssembleManager>();
+    engine::GameObject& firePanel = scene.CreateObject("FirePanel");
+    engine::GameObject& fireButton = scene.CreateObject("FireButton", &firePanel);
+    auto& fire = fireButton.AddComponent<AssembleButton>(AssembleButton::Setup{
+        Channel<Obstacle_SOandIntChannel_SO>("Obstacle_SOandIntChannel_SO", "FireObstacles"),
+        Channel<VoidEventChannel_SO>("VoidEventChannel_SO", "BulletsOver"),
+        fireButton.AddComponent<engine::CanvasGroup>()});
+    firePanel.AddComponent<AssembleManager>(fire);
     root.AddComponent<Managers>(gameInit);
     scene.CreateObject("GameManager", &root)
         .AddComponent<GameManager>(sdk, gameFinish, panels, startObject);

@@ -132,8 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "boosters.magnet._secForMagnet: expected a number"},
         BrokenCase{"tuning misspelt", "data/collect_tuning.json", "/hole/wellDept", 2.0,
                    "hole.wellDept: unknown field"},
-        BrokenCase{"tuning out of range", "data/collect_tuning.json", "/shareToWinWithoutRace", 1.5,
-                   "shareToWinWithoutRace: must be in 0..1, got 1.5"},
+        BrokenCase{"race speeds the wrong way round", "data/race_tuning.json",
+                   "/handOver/_maxCarSpeed", 5.0,
+                   "handOver._maxCarSpeed: must not be below _minOfCarSpeed"},
         BrokenCase{"tuning view missing", "data/collect_tuning.json", "/camera",
                    nlohmann::json::object(), "camera.damping: missing required field"}),
     [](const testing::TestParamInfo<BrokenCase>& p) {

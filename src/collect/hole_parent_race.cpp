@@ -1,0 +1,207 @@
+// The hole's race half: from the end of the collect phase to the race. The track and the cars
+// are spawned around the hole (the spawn points are its children, placed at its unit scale),
+// the collected objects are fired into the player's car, the car drives to the start line, the
+// gauge opens and the countdown runs, and at "GO!" every car starts at its speed.
+
+#include "collect/camera_director.h"
+#include "collect/hole_parent.h"
+#include "core/extentions.h"
+#include "core/game_manager.h"
+#include "core/helper.h"
+#include "core/level.h"
+#include "core/level_manager.h"
+#include "core/managers.h"
+#include "core/player_prefs_keys.h"
+#include "data/obstacle_so.h"
+#include "platform/runtime/game_object.h"
+#include "platform/runtime/log.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/scene.h"
+#include "platform/runtime/templates.h"
+#include "platform/store/preference_store.h"
+#include "platform/tween/tween_manager.h"
+#include "race/acceleration_system.h"
+#include "race/car_selector.h"
+#include "race/counting_panel.h"
+#include "race/player_car.h"
+#include "race/prefabs_data_so.h"
+#include "race/projectile.h"
+#include "race/race_speeds.h"
+#include "race/track.h"
+
+namespace VANTREL {
+
+using engine::tween::Ease;
+
+namespace {
+
+// A stored choice that is not three indices of the tables is read as the default, and said
+// once per run.
+struct BadCarSelectorReported {
+  bool reported = false;
+};
+
+CarSelection ReadStoredCarSelection(engine::Runtime& runtime, const engine::PreferenceStore& prefs,
+                                    std::span<const CarData> table) {
+  const std::string stored = prefs.GetString(PlayerPrefsKeys::CarSelector, "0-0-0");
+  const std::optional<CarSelection> parsed = ParseCarSelector(stored);
+  if (parsed && FitsCarTable(*parsed, table)) return *parsed;
+  bool& reported = runtime.State<BadCarSelectorReported>().reported;
+  if (!reported) {
+    reported = true;
+    engine::log::Warning(
+        "the stored car choice \"{}\" ({}) is not a car and colour of the car table ({} cars); "
+        "it is read as \"0-0-0\"",
+        stored, PlayerPrefsKeys::CarSelector, table.size());
+  }
+  return CarSelection{};
+}
+
+}  // namespace
+
+void HoleParent::SetRace(RaceParts parts) {
+  _prefabData = &parts.prefabData;
+  prefs_ = &parts.prefs;
+  _carSpawnPoints.clear();
+  for (engine::Transform* point : parts.carSpawnPoints) _carSpawnPoints.emplace_back(point);
+  _minOfCarSpeed = parts.minOfCarSpeed;
+  _maxCarSpeed = parts.maxCarSpeed;
+  _startPosOffset = parts.startPosOffset;
+  _easeType = std::move(parts.easeType);
+  _accelerationSystem.Reset(&parts.accelerationSystem);
+  _countingPanel.Reset(&parts.countingPanel);
+}
+
+void HoleParent::InitRace() {
+  _playerCar.Reset();
+  _track.Reset();
+  _enemyCars.clear();
+  if (AccelerationSystem* gauge = _accelerationSystem.Get()) gauge->OnInit();
+  if (CountingPanel* countdown = _countingPanel.Get()) countdown->OnInit();
+}
+
+glm::vec3 HoleParent::SpawnPoint(std::size_t index) const {
+  const engine::Transform* point =
+      index < _carSpawnPoints.size() ? _carSpawnPoints[index].Get() : nullptr;
+  return point ? point->position() : transform().position();
+}
+
+void HoleParent::StartRaceModule() {
+  // The content check makes sure of both; a scene without a race cannot go on.
+  if (!_prefabData || _carSpawnPoints.size() < 3 ||
+      _prefabData->_carData.size() < _carSpawnPoints.size()) {
+    engine::log::Error("the hole has no race to hand over to (spawn points or car table missing)");
+    return;
+  }
+  engine::Scene& scene = this->scene();
+  _track.Reset(_prefabData->GetTrack(scene, SpawnPoint(2)));
+  const CarData* playerEntry = SetCar();
+
+  // Rivals: the table without the player's car, in random order, each on the start line.
+  std::vector<const CarData*> candidates;
+  for (const CarData& entry : _prefabData->_carData) {
+    if (&entry != playerEntry) candidates.push_back(&entry);
+  }
+  Extentions::Shuffle(candidates, runtime().random());
+  const std::size_t rivals = _carSpawnPoints.size() - 1;
+  _enemyCars.assign(rivals, engine::Handle<EnemyCar>());
+  for (std::size_t i = 0; i < rivals && i < candidates.size(); ++i) {
+    const glm::vec3 at = SpawnPoint(i) + glm::vec3(0.0f, 0.0f, _startPosOffset);
+    _enemyCars[i].Reset(_prefabData->GetAndSetEnemyCar(scene, at, *candidates[i]));
+  }
+  if (CameraDirector* camera = _vC.Get()) camera->OnSpawnCars(0.7f, Ease::InOutSine);
+}
+
+const CarData* HoleParent::SetCar() {
+  engine::Runtime& rt = runtime();
+  const std::span<const CarData> table = _prefabData->_carData;
+  const int level = LevelManager::s_lvlCount(rt);
+  CarSelection stored;
+  if (level != 0) stored = ReadStoredCarSelection(rt, *prefs_, table);
+  const CarSelection chosen = ChooseCar(level, stored, table, rt.random());
+  prefs_->SetString(PlayerPrefsKeys::CarSelector, FormatCarSelector(chosen));
+  const CarData& entry = table[static_cast<std::size_t>(chosen.car)];
+  _playerCar.Reset(_prefabData->GetAndSetPlayerCar(scene(), SpawnPoint(_carSpawnPoints.size() - 1),
+                                                   entry, chosen.colour));
+  return &entry;
+}
+
+void HoleParent::FireObstacles(Obstacle_SO* obstacle_SO, int count) {
+  if (!obstacle_SO) return;
+  engine::Random& random = runtime().random();
+  const float x = Helper::RandomFloat(random, 0.0f, 360.0f);
+  const float y = Helper::RandomFloat(random, 0.0f, 360.0f);
+  const float z = Helper::RandomFloat(random, 0.0f, 360.0f);
+  engine::GameObject* shot = runtime().templates().Instantiate(
+      scene(), obstacle_SO->ProjectilePrefab, transform().position(),
+      engine::Transform::EulerToQuat({x, y, z}));
+  _totalValueOfFired += obstacle_SO->GetCalculatedValue() * static_cast<float>(count);
+  PlayerCar* car = _playerCar.Get();
+  Projectile* projectile = shot ? shot->GetComponent<Projectile>() : nullptr;
+  if (projectile && car) projectile->OnSpawn(car->transform().position(), 0.5f);
+  StartRoutine(RevealAfterLanding(_totalValueOfFired));
+}
+
+engine::Routine HoleParent::RevealAfterLanding(float totalFired) {
+  co_await engine::WaitForSeconds(0.5f);
+  if (PlayerCar* car = _playerCar.Get()) car->TweenDissolveVal(0.7f, totalFired);
+}
+
+void HoleParent::OnCompleteBullets() {
+  StartRoutine(CompleteBullets());
+}
+
+engine::Routine HoleParent::CompleteBullets() {
+  co_await engine::WaitForSeconds(1.5f);
+  PlayerCar* car = _playerCar.Get();
+  if (CameraDirector* camera = _vC.Get(); camera && car) {
+    camera->ChangeTarget(&car->transform());
+    camera->SetOffsetAndRotationOnCompleteBullets(0.35f, 0.2f);
+  }
+  co_await engine::WaitForSeconds(0.55f);
+  car = _playerCar.Get();
+  if (!car) co_return;
+  const float startLine = SpawnPoint(_carSpawnPoints.size() - 1).z + _startPosOffset;
+  car->MoveToStartPoint(startLine, 1.5f, [this] { OnArrivalAtStartLine(); });
+}
+
+void HoleParent::OnArrivalAtStartLine() {
+  if (AccelerationSystem* gauge = _accelerationSystem.Get()) gauge->Open();
+  if (CountingPanel* countdown = _countingPanel.Get()) {
+    countdown->StartCounting([this] { OnCompleteCounting(); });
+  }
+}
+
+void HoleParent::OnCompleteCounting() {
+  // The hole is gone at once and the ground closes over it.
+  tweens_->Kill(s_scaleTweenId);
+  TweenScale(0.0f, 0.0f);
+  engine::Runtime& rt = runtime();
+  const LevelManager* levels = Managers::LevelManager(rt);
+  const Level* level = levels->_currentLvl.Get();
+  const RaceSpeeds speeds =
+      ComputeRaceSpeeds(_minOfCarSpeed, _maxCarSpeed, levels->GetTotalValueOfGrabbed(),
+                        level ? level->TotalBaseScoreInLvl : 0.0f,
+                        static_cast<int>(_enemyCars.size()), levels->HasCollectedAll());
+  Track* track = _track.Get();
+  const float endZ = track ? track->GetEndZPos() : transform().position().z;
+  AccelerationSystem* gauge = _accelerationSystem.Get();
+  // Every car's progress shows on the gauge's bars, the player's first.
+  const auto progress = [gauge = engine::Handle<AccelerationSystem>(gauge)](float v, int index) {
+    if (gauge) gauge->SetSliderValue(v, index);
+  };
+  if (PlayerCar* car = _playerCar.Get()) {
+    car->_setRaceSliderValue = progress;
+    car->SetSlowestSpeed(_minOfCarSpeed);
+    car->StartRace(_easeType, speeds.player, endZ, 0);
+  }
+  Extentions::Shuffle(_enemyCars, rt.random());
+  for (std::size_t i = 0; i < _enemyCars.size(); ++i) {
+    EnemyCar* rival = _enemyCars[i].Get();
+    if (!rival) continue;
+    rival->_setRaceSliderValue = progress;
+    rival->StartRace(_easeType, speeds.rivals[i], endZ, static_cast<int>(i) + 1);
+  }
+}
+
+}  // namespace VANTREL

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/channels/event_channel.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/handle.h"
+#include "race/needle_zones.h"
+
+namespace engine {
+class Input;
+class PreferenceStore;
+class Slider;
+class Text;
+class Transform;
+namespace tween {
+class TweenManager;
+}
+}  // namespace engine
+
+namespace VANTREL {
+
+class CameraDirector;
+class TutorialManager;
+
+// The race's timing game. A needle meter shows when the car stands at the start line and revs
+// during the countdown. From "GO!" the needle runs through the gears: at each gear change it
+// falls back to a restart value that rises from gear to gear and climbs towards the green end.
+// A tap while it climbs is rated by the zone the needle is in, shown, felt, seen (a zoom kick)
+// and turned into extra speed for the player's car, and the gear changes at once; without a tap
+// the needle overshoots, vibrates and changes gear by itself. It also feeds the car's engine
+// sound and speedometer, and carries the race's progress bars.
+class AccelerationSystem : public engine::Component {
+ public:
+  // The gauge's tuned values.
+  struct Tuning {
+    NeedleZones zones;
+    ZoneBoosts boosts;
+    float _timeToReachAutoGear = 0.0f;  // climb from the restart value to the green end
+    float _speedToResetNeedle = 0.0f;   // fall-back speed, needle units per second
+    float _viberateTime = 0.0f;         // one half-swing of the overshoot
+    float _rpmMultiplier = 8.0f;        // engine rpm per needle unit, in thousands
+    int _totalGearChanges = 0;
+    int _timesToTutorialShow = 0;
+  };
+
+  struct Setup {
+    engine::tween::TweenManager& tweens;
+    engine::Input& input;
+    engine::PreferenceStore& prefs;  // the player's name on the progress bars
+    Tuning tuning;
+    engine::Transform& needlePivote;
+    FloatEventChannel_SO& playerBoost;
+    FloatEventChannel_SO& setRPM;
+    FloatEventChannel_SO& setCarSpeed;
+    VoidEventChannel_SO& onChangeShift;
+    CameraDirector& cam;
+    TutorialManager& tutorial;
+    engine::Text& gearNoTxt;
+    engine::Text& speedTxt;
+    engine::Text& perfectTxt;
+    engine::GameObject& acceleratorMeter;
+    std::vector<engine::Slider*> raceSliderFor;  // index 0 is the player's
+    engine::GameObject& raceSliderBackGround;
+    engine::Text& raceSliderTxt;
+  };
+
+  static constexpr const char* s_speedTweenId = "Speed Tween";
+
+  explicit AccelerationSystem(Setup setup);
+
+  // Level initialisation: needle at rest, hidden, no tap read.
+  void OnInit();
+  // The car stands at the start line: the meter shows and revs just above the green end.
+  void Open();
+  // Response to the start-race channel: the first gear.
+  void OnStartRace();
+  void ResetNeedle();
+  void IncNeedle();
+  void ViberateNeedel();
+  void SetNeedleRotation(float val);
+  void TweenPerfectText(const std::string& newText);
+  // Progress bar i shows v (0..1) of the race.
+  void SetSliderValue(float valueFromZeroToOne, int enemyIndex);
+  // Response to the game-finish channel, won or lost: the needle stops, the meter hides and no
+  // tap is read any more.
+  void OnGameFinish(bool won);
+
+  float value() const { return _value; }
+  float restartVal() const { return _restartVal; }
+  int shift() const { return static_cast<int>(_shift); }
+  bool readsTaps() const { return isActiveAndEnabled(); }
+  const Tuning& tuning() const { return tuning_; }
+  const std::string& lastVerdict() const { return lastVerdict_; }
+  engine::GameObject* acceleratorMeter() const { return _acceleratorMeter.Get(); }
+  bool isTapHintShowing() const { return _isTutorialOn; }
+
+ protected:
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  int NeedleId() const;
+  void KillNeedle();
+  void TweenNeedleTo(float end, float time, bool speedBased);
+  void CheckTapHint();
+  void Rate();
+
+  engine::tween::TweenManager* tweens_;
+  engine::Input* input_;
+  engine::PreferenceStore* prefs_;
+  Tuning tuning_;
+  float _value = 0.0f;
+  float _restartVal = 0.125f;
+  float _shift = -1.0f;
+  engine::Handle<engine::Transform> _needlePivote;
+  FloatEventChannel_SO* _playerBoostEvent;
+  FloatEventChannel_SO* _setRPM;
+  FloatEventChannel_SO* _setCarSpeed;
+  VoidEventChannel_SO* _onChangeShift;
+  engine::Handle<CameraDirector> _cam;
+  engine::Handle<engine::Text> _gearNoTxt;
+  engine::Handle<engine::Text> _speedTxt;
+  engine::Handle<engine::Text> _perfectTxt;
+  engine::Handle<engine::GameObject> _acceleratorMeter;
+  int _tutorialCount = 0;
+  bool _isTutorialOn = false;
+  engine::Handle<TutorialManager> _tutorial;
+  std::vector<engine::Handle<engine::Slider>> _raceSliderFor;
+  engine::Handle<engine::GameObject> _raceSliderBackGround;
+  engine::Handle<engine::Text> _raceSliderTxt;
+  std::string lastVerdict_;
+};
+
+}  // namespace VANTREL

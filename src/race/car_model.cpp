@@ -1,0 +1,198 @@
+#include "race/car_model.h"
+
+#include "core/level_manager.h"
+#include "core/managers.h"
+#include "feedback/audio_manager.h"
+#include "platform/audio/engine_sound.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/runtime/game_object.h"
+#include "platform/runtime/runtime.h"
+#include "platform/tween/shortcuts.h"
+#include "platform/tween/tween_animation.h"
+#include "platform/tween/tween_manager.h"
+
+namespace VANTREL {
+
+using engine::tween::Ease;
+
+namespace {
+
+template <class T>
+std::vector<engine::Handle<T>> HandlesOf(const std::vector<T*>& pointers) {
+  std::vector<engine::Handle<T>> handles;
+  handles.reserve(pointers.size());
+  for (T* p : pointers) handles.emplace_back(p);
+  return handles;
+}
+
+// The first material of a renderer becomes mat; the others (glass, trim) keep theirs.
+void Paint(engine::MeshRenderer& renderer, const std::shared_ptr<engine::Material>& mat) {
+  std::vector<std::shared_ptr<engine::Material>> materials = renderer.sharedMaterials();
+  if (materials.empty()) {
+    materials.push_back(mat);
+  } else {
+    materials[0] = mat;
+  }
+  renderer.SetSharedMaterials(std::move(materials));
+}
+
+}  // namespace
+
+CarModel::CarModel(Setup setup)
+    : tweens_(&setup.tweens),
+      _tyresAnim(HandlesOf(setup.tyresAnim)),
+      _tyreSmoke(HandlesOf(setup.tyreSmoke)),
+      _chesis(setup.chesis),
+      _tyres(HandlesOf(setup.tyres)),
+      _carParts(HandlesOf(setup.carParts)),
+      _meshesToChange(HandlesOf(setup.meshesToChange)),
+      _engineSound(setup.engineSound),
+      partThresholds_(std::move(setup.partThresholds)) {}
+
+engine::Transform* CarModel::chassis() const {
+  engine::MeshRenderer* chassis = _chesis.Get();
+  return chassis ? &chassis->transform() : nullptr;
+}
+
+std::string CarModel::vibrateId() const {
+  return std::to_string(transform().GetInstanceID()) + "Vibrate";
+}
+
+void CarModel::SetMats(const std::shared_ptr<engine::Material>& mat) {
+  if (engine::MeshRenderer* chassis = _chesis.Get()) Paint(*chassis, mat);
+  for (const auto& renderer : _meshesToChange) {
+    if (renderer) Paint(*renderer, mat);
+  }
+}
+
+void CarModel::HideAllParts() {
+  for (const auto& part : _carParts) {
+    if (part) part->gameObject().SetActive(false);
+  }
+}
+
+void CarModel::PlayLandingSound() {
+  if (AudioManager* audio = AudioManager::instance(runtime())) audio->CarAssemmble();
+}
+
+void CarModel::AnimatePartsOnSpawn() {
+  // Each drop starts kDropHeight above where the piece stands, applied at once.
+  const auto drop = [this](engine::Transform& piece, float time, float delay) {
+    const float y = piece.position().y;
+    return engine::tween::MoveY(*tweens_, piece, y, time)
+        .From(y + kDropHeight)
+        .SetDelay(delay)
+        .SetEase(Ease::InSine);
+  };
+  int k = 0;
+  for (const auto& tyre : _tyres) {
+    ++k;
+    if (!tyre) continue;
+    drop(*tyre, 0.5f, static_cast<float>(k) * kDropStagger).OnComplete([this] {
+      PlayLandingSound();
+    });
+  }
+  engine::Transform* body = chassis();
+  if (!body) return;
+  const float delay = static_cast<float>(_tyres.size() + 1) * kDropStagger;
+  drop(*body, 0.7f, delay).OnComplete([this] {
+    // The car stands on its wheels: the fire panel opens.
+    if (LevelManager* levels = Managers::LevelManager(runtime())) levels->OpenAttackingPanel();
+    PlayLandingSound();
+  });
+}
+
+void CarModel::AnimatePart(float time, float percentage, const std::vector<float>& allPercentages,
+                           const engine::tween::EaseCurve& curve) {
+  if (_partNo < partCount()) CheckPercentages(time, percentage, allPercentages, curve);
+}
+
+void CarModel::CheckPercentages(float time, float percentage,
+                                const std::vector<float>& allPercentages,
+                                const engine::tween::EaseCurve& curve) {
+  const int thresholds = static_cast<int>(allPercentages.size());
+  while (_partNo < partCount()) {
+    int reached = -1;
+    for (int i = _partNo; i < thresholds; ++i) {
+      if (allPercentages[static_cast<std::size_t>(i)] <= percentage) {
+        reached = i;
+        break;
+      }
+    }
+    if (reached < 0) return;
+    // The next part in order shows; the delay follows the threshold's own place, so parts
+    // revealed together come one after another.
+    if (engine::Transform* part = _carParts[static_cast<std::size_t>(_partNo)].Get()) {
+      RevealPart(*part, time, static_cast<float>(reached) * kRevealStagger, curve);
+    }
+    ++_partNo;
+  }
+}
+
+void CarModel::RevealPart(engine::Transform& part, float time, float delay,
+                          const engine::tween::EaseCurve& curve) {
+  const float y = part.localPosition().y;
+  engine::Handle<engine::GameObject> object(part.gameObject());
+  engine::tween::LocalMoveY(*tweens_, part, 0.0f, time)
+      .From(y + kRevealHeight)
+      .SetDelay(delay)
+      .SetEase(curve)
+      .OnStart([object] {
+        if (object) object->SetActive(true);
+      })
+      .OnComplete([this] { PlayLandingSound(); });
+  // It grows into place as it falls: a pop rather than a piece appearing whole in the air.
+  engine::tween::Scale(*tweens_, part, 1.0f, time)
+      .From(0.35f)
+      .SetDelay(delay)
+      .SetEase(Ease::OutBack);
+}
+
+void CarModel::StartTyreRotation() {
+  StopTyres();
+  for (const auto& spin : _tyresAnim) {
+    if (spin) spin->RecreateAndPlay();
+  }
+  for (const auto& smoke : _tyreSmoke) {
+    if (smoke) smoke->Play();
+  }
+}
+
+void CarModel::StopTyres() {
+  for (const auto& spin : _tyresAnim) {
+    if (!spin) continue;
+    spin->Kill();
+    spin->transform().SetLocalEulerAngles(glm::vec3(0.0f));
+  }
+  for (const auto& smoke : _tyreSmoke) {
+    if (smoke) smoke->Stop();
+  }
+}
+
+void CarModel::ChangeParticleZSpeedTo(float zSpeed) {
+  for (const auto& smoke : _tyreSmoke) {
+    if (!smoke) continue;
+    smoke->velocityOverLifetime().enabled = true;
+    smoke->velocityOverLifetime().z() = zSpeed;
+  }
+}
+
+void CarModel::ShakeCar() {
+  ChangeParticleZSpeedTo(-1.5f);
+  transform().SetLocalEulerAngles({0.0f, 0.0f, 0.4f});
+  engine::tween::ShakeRotation(*tweens_, transform(), 0.2f, {0.4f, 0.0f, -0.4f}, 10, 90.0f, false,
+                               engine::tween::ShakeRandomness::Harmonic)
+      .SetLoops(-1, engine::tween::LoopType::Yoyo)
+      .SetEase(Ease::InOutSine)
+      .SetId(vibrateId());
+}
+
+void CarModel::OnStartRace() {
+  tweens_->Kill(vibrateId());
+  transform().SetLocalEulerAngles(glm::vec3(0.0f));
+  ChangeParticleZSpeedTo(-5.0f);
+}
+
+}  // namespace VANTREL

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/runtime/component.h"
+#include "platform/runtime/handle.h"
+#include "platform/tween/ease_curve.h"
+
+namespace engine {
+class EngineSound;
+class Material;
+class MeshRenderer;
+class ParticleSystem;
+class Transform;
+namespace tween {
+class TweenAnimation;
+class TweenManager;
+}  // namespace tween
+}  // namespace engine
+
+namespace VANTREL {
+
+// The visible body of a race car: chassis, tyres, tyre smoke, the parts the player's car reveals
+// as it is assembled, and its engine sound. The player's model drops its tyres and chassis in at
+// spawn and then reveals a part each time the fired share passes that part's threshold; every
+// model revs (shakes) during the countdown, spins its tyres while driving and tunes its smoke to
+// the phase.
+class CarModel : public engine::Component {
+ public:
+  // How far above its place a tyre or the chassis starts its drop, and a part its reveal.
+  static constexpr float kDropHeight = 5.0f;
+  static constexpr float kRevealHeight = 6.0f;
+  // Stagger of the drops and of the reveals.
+  static constexpr float kDropStagger = 0.1f;
+  static constexpr float kRevealStagger = 0.07f;
+
+  // The model's pieces, set where its template is built.
+  struct Setup {
+    engine::tween::TweenManager& tweens;
+    engine::MeshRenderer& chesis;
+    std::vector<engine::Transform*> tyres{};                  // in drop order
+    std::vector<engine::tween::TweenAnimation*> tyresAnim{};  // one spin per tyre
+    std::vector<engine::ParticleSystem*> tyreSmoke{};
+    std::vector<engine::Transform*> carParts{};           // in reveal order, each at local height 0
+    std::vector<engine::MeshRenderer*> meshesToChange{};  // further renderers in the car's colour
+    engine::EngineSound* engineSound = nullptr;
+    // The reveal threshold of each part, in percent, in reveal order (the model's own data).
+    std::vector<float> partThresholds{};
+  };
+
+  explicit CarModel(Setup setup);
+
+  // The chassis and every renderer of _meshesToChange take mat (their first material).
+  void SetMats(const std::shared_ptr<engine::Material>& mat);
+  // Deactivates every revealable part.
+  void HideAllParts();
+  // Drops the tyres and then the chassis in from above; the chassis landing opens the fire
+  // panel.
+  void AnimatePartsOnSpawn();
+  // Reveals, one after another, every next part whose threshold percentage has reached.
+  void AnimatePart(float time, float percentage, const std::vector<float>& allPercentages,
+                   const engine::tween::EaseCurve& curve);
+  void StartTyreRotation();
+  void StopTyres();
+  // The z speed of every tyre smoke effect's velocity over lifetime.
+  void ChangeParticleZSpeedTo(float zSpeed);
+  // Response to the countdown's shake-cars channel: the revving shake.
+  void ShakeCar();
+  // Response to the start-race channel: the shake ends.
+  void OnStartRace();
+
+  int partNo() const { return _partNo; }
+  int partCount() const { return static_cast<int>(_carParts.size()); }
+  const std::vector<float>& partThresholds() const { return partThresholds_; }
+  engine::EngineSound* engineSound() const { return _engineSound.Get(); }
+  const std::vector<engine::Handle<engine::Transform>>& carParts() const { return _carParts; }
+  const std::vector<engine::Handle<engine::Transform>>& tyres() const { return _tyres; }
+  engine::Transform* chassis() const;
+  // The tween id of the revving shake.
+  std::string vibrateId() const;
+
+ private:
+  void CheckPercentages(float time, float percentage, const std::vector<float>& allPercentages,
+                        const engine::tween::EaseCurve& curve);
+  void RevealPart(engine::Transform& part, float time, float delay,
+                  const engine::tween::EaseCurve& curve);
+  void PlayLandingSound();
+
+  engine::tween::TweenManager* tweens_;
+  std::vector<engine::Handle<engine::tween::TweenAnimation>> _tyresAnim;
+  std::vector<engine::Handle<engine::ParticleSystem>> _tyreSmoke;
+  engine::Handle<engine::MeshRenderer> _chesis;
+  std::vector<engine::Handle<engine::Transform>> _tyres;
+  std::vector<engine::Handle<engine::Transform>> _carParts;
+  std::vector<engine::Handle<engine::MeshRenderer>> _meshesToChange;
+  int _partNo = 0;
+  engine::Handle<engine::EngineSound> _engineSound;
+  std::vector<float> partThresholds_;
+};
+
+}  // namespace VANTREL

@@ -1,0 +1,78 @@
+#include "race/counting_panel.h"
+
+#include <string>
+
+#include "collect/camera_director.h"
+#include "core/extentions.h"
+#include "feedback/audio_manager.h"
+#include "platform/runtime/game_object.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "race/label_pop.h"
+
+namespace VANTREL {
+
+CountingPanel::CountingPanel(Setup setup)
+    : tweens_(&setup.tweens),
+      _countText(setup.countText),
+      _count(setup._count),
+      _cam(setup.cam),
+      _incInYPos(setup._incInYPos),
+      _ShakeCarsEvent(&setup.shakeCars),
+      _OnStartRaceEvent(&setup.onStartRace) {}
+
+void CountingPanel::Awake() {
+  if (engine::Text* label = _countText.Get()) {
+    if (auto* rect = label->gameObject().GetComponent<engine::RectTransform>()) {
+      _initYPos = rect->anchoredPosition().y;
+    }
+  }
+}
+
+void CountingPanel::OnInit() {
+  _tempCount = _count;
+  if (engine::Text* label = _countText.Get()) Extentions::Hide(label->gameObject());
+}
+
+void CountingPanel::StartCounting(std::function<void()> actionOnCompleteCount) {
+  if (engine::Text* label = _countText.Get()) Extentions::Show(label->gameObject());
+  _ShakeCarsEvent->Raise();
+  StartRoutine(Sounting(std::move(actionOnCompleteCount)));
+}
+
+void CountingPanel::ShowStep(const std::string& text) {
+  engine::Text* label = _countText.Get();
+  if (!label) return;
+  label->SetText(text);
+  if (auto* rect = label->gameObject().GetComponent<engine::RectTransform>()) {
+    rect->SetAnchoredPosition({0.0f, _initYPos});
+  }
+  PopLabel(*tweens_, *label, _incInYPos);
+}
+
+engine::Routine CountingPanel::Sounting(std::function<void()> actionOnCompleteCount) {
+  while (true) {
+    const int shown = _tempCount;
+    ShowStep(std::to_string(shown));
+    AudioManager* audio = AudioManager::instance(runtime());
+    if (audio && shown == 3) audio->Count3();
+    if (audio && shown == 2) audio->Count2();
+    if (audio && shown == 1) audio->Count1();
+    --_tempCount;
+    if (shown > 0) {
+      co_await engine::WaitForSeconds(0.8f);
+      continue;
+    }
+    // The 0 is never seen: "GO!" takes its place in the same frame.
+    ShowStep("GO!");
+    if (audio) audio->Go();
+    co_await engine::WaitForSeconds(0.8f);
+    // The cars move first, then the shake ends and the gauge starts.
+    if (actionOnCompleteCount) actionOnCompleteCount();
+    _OnStartRaceEvent->Raise();
+    if (engine::Text* label = _countText.Get()) Extentions::Hide(label->gameObject());
+    co_return;
+  }
+}
+
+}  // namespace VANTREL

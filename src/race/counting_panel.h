@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+
+#include "core/channels/event_channel.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/handle.h"
+#include "platform/runtime/routine.h"
+
+namespace engine {
+class Text;
+namespace tween {
+class TweenManager;
+}
+}  // namespace engine
+
+namespace VANTREL {
+
+class CameraDirector;
+
+// The countdown that starts the race: the numbers from _count down to 1, each popping up and
+// drifting upwards, then "GO!". It tells the cars to rev when it starts; 0.8 s after "GO!" it runs
+// its completion action (the cars start), then raises the start-race channel and hides.
+class CountingPanel : public engine::Component {
+ public:
+  struct Setup {
+    engine::tween::TweenManager& tweens;
+    engine::Text& countText;
+    VoidEventChannel_SO& shakeCars;
+    VoidEventChannel_SO& onStartRace;
+    int _count = 3;                 // the first number shown
+    float _incInYPos = 0.0f;        // how far the label drifts up in each step
+    CameraDirector* cam = nullptr;  // kept with the panel; nothing reads it
+  };
+
+  explicit CountingPanel(Setup setup);
+
+  // Level initialisation: the countdown starts over and its label hides.
+  void OnInit();
+  void StartCounting(std::function<void()> actionOnCompleteCount);
+
+  int tempCount() const { return _tempCount; }
+
+ protected:
+  void Awake() override;
+
+ private:
+  engine::Routine Sounting(std::function<void()> actionOnCompleteCount);
+  void ShowStep(const std::string& text);
+
+  engine::tween::TweenManager* tweens_;
+  engine::Handle<engine::Text> _countText;
+  int _tempCount = 0;
+  int _count;
+  engine::Handle<CameraDirector> _cam;
+  float _initYPos = 0.0f;
+  float _incInYPos;
+  VoidEventChannel_SO* _ShakeCarsEvent;
+  VoidEventChannel_SO* _OnStartRaceEvent;
+};
+
+}  // namespace VANTREL

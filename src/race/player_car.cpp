@@ -1,0 +1,117 @@
+#include "race/player_car.h"
+
+#include <algorithm>
+
+#include "core/game_manager.h"
+#include "core/level.h"
+#include "core/level_manager.h"
+#include "core/managers.h"
+#include "feedback/audio_manager.h"
+#include "platform/audio/engine_sound.h"
+#include "platform/render/particle_system.h"
+#include "platform/runtime/game_object.h"
+#include "platform/runtime/runtime.h"
+#include "platform/tween/shortcuts.h"
+#include "platform/tween/tween_manager.h"
+#include "race/car_model.h"
+
+namespace VANTREL {
+
+using engine::tween::Ease;
+
+PlayerCar::PlayerCar(Setup setup)
+    : Car(setup.tweens, setup.modleParent),
+      _curve(std::move(setup._curve)),
+      _windParticles(setup.windParticles),
+      _OnReachEndPoint(setup.onReachEndPoint),
+      _partsFallingCurve(std::move(setup._partsFallingCurve)) {}
+
+void PlayerCar::Start() {
+  StopSound();
+  if (engine::EngineSound* engine = _engineSound.Get()) engine->SetPitchMultiplier(1.0f);
+}
+
+void PlayerCar::MoveToStartPoint(float startZPpos, float time,
+                                 std::function<void()> actionOnComplete) {
+  if (CarModel* model = _carModel.Get()) {
+    model->StartTyreRotation();
+    model->ChangeParticleZSpeedTo(-3.0f);
+  }
+  engine::tween::MoveZ(*tweens_, transform(), startZPpos, time)
+      .SetEase(Ease::InOutSine)
+      .OnComplete([this, action = std::move(actionOnComplete)] {
+        if (CarModel* model = _carModel.Get()) model->ChangeParticleZSpeedTo(-0.5f);
+        if (action) action();
+      });
+  StartSound();
+  // The engine revs up as the car pulls away and settles as it arrives.
+  engine::EngineSound* engine = _engineSound.Get();
+  if (!engine) return;
+  const auto rpm = [engine](int value) { engine->SetCurrentRpm(static_cast<float>(value)); };
+  engine::tween::Sequence rev = tweens_->CreateSequence();
+  rev.Append(tweens_->Virtual(1000, 4000, 0.6f * time, rpm))
+      .Append(tweens_->Virtual(4000, 1000, 0.4f * time, rpm));
+  rev.SetTarget(*engine);
+}
+
+void PlayerCar::StartRace(const engine::tween::EaseCurve& easeType, float newSpeed, float endPos,
+                          int index) {
+  if (engine::ParticleSystem* wind = _windParticles.Get()) wind->Play();
+  Car::StartRace(easeType, newSpeed, endPos, index);
+}
+
+void PlayerCar::SetRank(int rank) {
+  Car::SetRank(rank);
+  if (engine::ParticleSystem* wind = _windParticles.Get()) wind->Stop();
+  Managers::GameManager(runtime())->Result(rank == 1);
+  if (_OnReachEndPoint) _OnReachEndPoint->Raise(rank);
+  StopSound();
+}
+
+void PlayerCar::Boost(float additionalSpeed) {
+  // A car at a standstill would never finish: the race could not settle.
+  DoMoveTween(_curve, std::max(_speed + additionalSpeed, slowestSpeed_));
+}
+
+void PlayerCar::SetRPM(float rpm) {
+  if (engine::EngineSound* engine = _engineSound.Get()) engine->SetCurrentRpm(rpm);
+}
+
+void PlayerCar::SetCarSpeed(float newSpeed) {
+  if (engine::EngineSound* engine = _engineSound.Get()) engine->SetCurrentCarSpeed(newSpeed);
+}
+
+void PlayerCar::OnChangeShift() {
+  if (engine::EngineSound* engine = _engineSound.Get()) {
+    engine->SetPitchMultiplier(engine->pitchMultiplier() + 0.1f);
+  }
+}
+
+void PlayerCar::StartSound() {
+  // The engine follows the game's sound switch like every other sound.
+  const AudioManager* audio = AudioManager::instance(runtime());
+  if (engine::EngineSound* engine = _engineSound.Get()) {
+    engine->SetEnabled(audio != nullptr && audio->isAudioOn);
+  }
+}
+
+void PlayerCar::StopSound() {
+  if (engine::EngineSound* engine = _engineSound.Get()) engine->SetEnabled(false);
+}
+
+void PlayerCar::SetEngineSound(engine::EngineSound* engineSound) {
+  _engineSound.Reset(engineSound);
+}
+
+void PlayerCar::TweenDissolveVal(float time, float totalCalValueOfFired) {
+  const LevelManager* levels = Managers::LevelManager(runtime());
+  const Level* level = levels ? levels->_currentLvl.Get() : nullptr;
+  const float total = level ? level->TotalBaseScoreInLvl : 0.0f;
+  const float percentage =
+      total > 0.0f ? 100.0f * std::clamp(totalCalValueOfFired / total, 0.0f, 1.0f) : 0.0f;
+  if (CarModel* model = _carModel.Get()) {
+    model->AnimatePart(time, percentage, _percentages, _partsFallingCurve);
+  }
+}
+
+}  // namespace VANTREL

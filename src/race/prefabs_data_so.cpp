@@ -1,0 +1,87 @@
+#include "race/prefabs_data_so.h"
+
+#include "core/extentions.h"
+#include "core/spawned_objects_parent.h"
+#include "platform/render/material.h"
+#include "platform/runtime/game_object.h"
+#include "platform/runtime/log.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/scene.h"
+#include "platform/runtime/templates.h"
+#include "race/car_model.h"
+#include "race/player_car.h"
+#include "race/track.h"
+
+namespace VANTREL {
+
+namespace {
+
+// An instance of a template under the spawned-objects parent, with no rotation.
+engine::GameObject* Spawn(engine::Scene& scene, const std::string& name,
+                          const glm::vec3& position) {
+  engine::Transform* parent = SpawnedObjectsParent::_trans(scene.runtime());
+  return scene.runtime().templates().Instantiate(scene, name, position,
+                                                 glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
+                                                 parent ? &parent->gameObject() : nullptr);
+}
+
+template <class T>
+T* SpawnWith(engine::Scene& scene, const std::string& name, const glm::vec3& position,
+             const char* what) {
+  engine::GameObject* root = Spawn(scene, name, position);
+  if (!root) return nullptr;
+  T* component = root->GetComponent<T>();
+  if (!component) {
+    engine::log::Error("template '{}' has no {} on its root", name, what);
+  }
+  return component;
+}
+
+}  // namespace
+
+PlayerCar* PrefabsData_SO::GetAndSetPlayerCar(engine::Scene& scene, const glm::vec3& position,
+                                              const CarData& element, int colorNo) const {
+  auto* car = SpawnWith<PlayerCar>(scene, _playerCarPrefab, position, "PlayerCar");
+  if (!car) return nullptr;
+  const auto colour = static_cast<std::size_t>(colorNo);
+  CarModel* model = car->SetModle(element._modlePrefab,
+                                  colour < element._mats.size() ? element._mats[colour] : nullptr);
+  if (!model) return car;
+  car->_percentages = model->partThresholds();
+  model->HideAllParts();
+  model->AnimatePartsOnSpawn();
+  car->SetEngineSound(model->engineSound());
+  return car;
+}
+
+EnemyCar* PrefabsData_SO::GetAndSetEnemyCar(engine::Scene& scene, const glm::vec3& position,
+                                            const CarData& element) const {
+  auto* car = SpawnWith<EnemyCar>(scene, _enemyCarPrefab, position, "EnemyCar");
+  if (!car) return nullptr;
+  CarModel* model = car->SetModle(element._modlePrefab,
+                                  Extentions::RandomEle(element._mats, scene.runtime().random()));
+  if (model) model->StartTyreRotation();
+  return car;
+}
+
+Track* PrefabsData_SO::GetTrack(engine::Scene& scene, const glm::vec3& position) const {
+  return SpawnWith<Track>(scene, _trackPrefab, position, "Track");
+}
+
+engine::GameObject* PrefabsData_SO::SpawnSizeUpNotification(engine::Scene& scene,
+                                                            engine::GameObject* parent) const {
+  return scene.runtime().templates().Instantiate(scene, _sizeUpNotification, parent);
+}
+
+engine::GameObject* PrefabsData_SO::SpawnNotEnoughMoneyNotification(
+    engine::Scene& scene, engine::GameObject* parent) const {
+  if (!scene.runtime().templates().Has(_notEnoughMoneyPrefab)) {
+    engine::log::Error(
+        "the not-enough-money notice '{}' is not a template of this game; nothing is shown",
+        _notEnoughMoneyPrefab);
+    return nullptr;
+  }
+  return scene.runtime().templates().Instantiate(scene, _notEnoughMoneyPrefab, parent);
+}
+
+}  // namespace VANTREL

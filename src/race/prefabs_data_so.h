@@ -1,0 +1,53 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class Material;
+class Scene;
+}  // namespace engine
+
+namespace VANTREL {
+
+class EnemyCar;
+class PlayerCar;
+class Track;
+
+// One car of the car table: the template of its model and the colours it comes in.
+struct CarData {
+  std::string _modlePrefab;
+  std::vector<std::shared_ptr<engine::Material>> _mats;
+};
+
+// What the race spawns, shared for the whole run: the car table and the templates of the cars'
+// bodies, the track and the notices. Everything it creates goes under the spawned-objects
+// parent, which clears it at the next level's initialisation.
+class PrefabsData_SO {
+ public:
+  std::vector<CarData> _carData;
+  std::string _playerCarPrefab;
+  std::string _enemyCarPrefab;
+  std::string _trackPrefab;
+  std::string _sizeUpNotification;
+  std::string _notEnoughMoneyPrefab;
+
+  // The player's car with that model and colour, its parts hidden and its tyres and chassis
+  // dropping in. Null when a template is missing (reported).
+  PlayerCar* GetAndSetPlayerCar(engine::Scene& scene, const glm::vec3& position,
+                                const CarData& element, int colorNo) const;
+  // A rival's car with that model, a random one of its colours, tyres already spinning.
+  EnemyCar* GetAndSetEnemyCar(engine::Scene& scene, const glm::vec3& position,
+                              const CarData& element) const;
+  Track* GetTrack(engine::Scene& scene, const glm::vec3& position) const;
+  engine::GameObject* SpawnSizeUpNotification(engine::Scene& scene,
+                                              engine::GameObject* parent) const;
+  // Null, with an error naming the template, while the game has no such template.
+  engine::GameObject* SpawnNotEnoughMoneyNotification(engine::Scene& scene,
+                                                      engine::GameObject* parent) const;
+};
+
+}  // namespace VANTREL

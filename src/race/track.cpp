@@ -1,0 +1,21 @@
+#include "race/track.h"
+
+#include "platform/physics/collider.h"
+#include "platform/runtime/game_object.h"
+#include "race/car.h"
+
+namespace VANTREL {
+
+float Track::GetEndZPos() const {
+  const engine::Transform* end = _endPoint.Get();
+  return end ? end->position().z : transform().position().z;
+}
+
+void FinishTrigger::OnTriggerEnter(engine::Collider& other) {
+  Car* car = other.gameObject().GetComponent<Car>();
+  if (!car) return;  // anything else crossing the line changes nothing
+  _rank += 1;
+  car->SetRank(_rank);
+}
+
+}  // namespace VANTREL

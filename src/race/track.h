@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/runtime/component.h"
+#include "platform/runtime/handle.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace VANTREL {
+
+// The race track: a straight run along z whose end point is where every car races to.
+class Track : public engine::Component {
+ public:
+  explicit Track(engine::Transform& endPoint) : _endPoint(endPoint) {}
+
+  // The world z of the race end.
+  float GetEndZPos() const;
+
+ private:
+  engine::Handle<engine::Transform> _endPoint;
+};
+
+// The finish volume: hands out places in the order the cars enter it. A new track's counter
+// starts at 0, so the first car in is first.
+class FinishTrigger : public engine::Component {
+ public:
+  void OnTriggerEnter(engine::Collider& other) override;
+
+  int rank() const { return _rank; }
+
+ private:
+  int _rank = 0;
+};
+
+}  // namespace VANTREL

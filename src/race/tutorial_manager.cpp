@@ -1,0 +1,65 @@
+#include "race/tutorial_manager.h"
+
+#include "core/extentions.h"
+#include "platform/runtime/game_object.h"
+#include "platform/runtime/runtime.h"
+#include "platform/tween/tween_animation.h"
+#include "platform/tween/tween_manager.h"
+
+namespace VANTREL {
+
+TutorialManager::TutorialManager(engine::tween::TweenManager& tweens,
+                                 engine::GameObject& tutorialBg, engine::GameObject& tapTapVisual,
+                                 engine::tween::TweenAnimation& tapTapAnim)
+    : tweens_(&tweens),
+      _tapTapAnim(tapTapAnim),
+      _tutorialBg(tutorialBg),
+      _tapTapVisual(tapTapVisual) {}
+
+void TutorialManager::Awake() {
+  ShowHint(false);
+}
+
+int TutorialManager::SlowDownId() const {
+  const engine::GameObject* bg = _tutorialBg.Get();
+  return bg ? bg->transform().GetInstanceID() : transform().GetInstanceID();
+}
+
+void TutorialManager::ShowHint(bool show) {
+  engine::GameObject* pieces[] = {_tutorialBg.Get(), _tapTapVisual.Get(),
+                                  _tapTapAnim ? &_tapTapAnim->gameObject() : nullptr};
+  for (engine::GameObject* piece : pieces) {
+    if (!piece) continue;
+    if (show) {
+      Extentions::Show(*piece);
+    } else {
+      Extentions::Hide(*piece);
+    }
+  }
+}
+
+bool TutorialManager::isShowing() const {
+  const engine::GameObject* bg = _tutorialBg.Get();
+  return bg && bg->activeSelf();
+}
+
+void TutorialManager::DoTapTapAnim() {
+  ShowHint(true);
+  // In scaled time, like the game itself: the slow-down is gradual and never quite reaches 0.
+  engine::Time& time = runtime().time();
+  tweens_
+      ->To([&time] { return time.timeScale; }, [&time](float s) { time.timeScale = s; }, 0.0f, 0.1f)
+      .From(1.0f)
+      .SetEase(engine::tween::Ease::OutCubic)
+      .SetId(SlowDownId());
+  if (engine::tween::TweenAnimation* anim = _tapTapAnim.Get()) anim->RecreateAndPlay();
+}
+
+void TutorialManager::StopTapAnim() {
+  tweens_->Kill(SlowDownId());
+  if (engine::tween::TweenAnimation* anim = _tapTapAnim.Get()) anim->Pause();
+  ShowHint(false);
+  runtime().time().timeScale = 1.0f;
+}
+
+}  // namespace VANTREL

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "collect/obstacle_catalog.h"
+#include "platform/render/mesh.h"
+
+namespace scene {
+
+// A primitive at a part's size, in the part's own frame: a box's size; a sphere's, cylinder's
+// or capsule's diameters and height (y up). Stretched shapes keep their normals right.
+engine::MeshData PartMesh(const VANTREL::ObstacleShapeSize& shape);
+
+// Many primitives in one mesh, each placed and turned, gathered into submeshes so that one
+// renderer draws them all with one material per submesh.
+class MeshAssembly {
+ public:
+  // Adds a primitive to submesh `submesh` (submeshes are numbered from 0 and made on demand).
+  void Add(int submesh, const VANTREL::ObstacleShapeSize& shape, const glm::vec3& position,
+           const glm::vec3& rotation = glm::vec3(0.0f));
+  int submeshCount() const { return static_cast<int>(parts_.size()); }
+  bool empty() const { return parts_.empty(); }
+  // The mesh, its submeshes in number order (empty ones kept, so materials line up).
+  std::shared_ptr<engine::Mesh> Build(std::string name) const;
+
+ private:
+  std::vector<engine::MeshData> parts_;
+};
+
+}  // namespace scene

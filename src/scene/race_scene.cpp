@@ -1,0 +1,292 @@
+#include "scene/race_scene.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "collect/camera_director.h"
+#include "collect/hole_parent.h"
+#include "platform/input/input.h"
+#include "platform/physics/physics_world.h"
+#include "platform/runtime/game_object.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/scene.h"
+#include "platform/store/preference_store.h"
+#include "platform/tween/shortcuts.h"
+#include "platform/tween/tween_animation.h"
+#include "platform/tween/tween_manager.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/ui_factory.h"
+#include "race/acceleration_system.h"
+#include "race/assemble_button.h"
+#include "race/assemble_manager.h"
+#include "race/counting_panel.h"
+#include "race/race_names.h"
+#include "race/tutorial_manager.h"
+#include "scene/colour.h"
+#include "scene/game_content.h"
+#include "scene/race_content.h"
+#include "scene/ui_building.h"
+
+namespace scene {
+
+namespace {
+
+using namespace VANTREL;
+using engine::GameObject;
+using engine::ui::Place;
+
+const glm::vec4 kFireColour = Rgb(255, 112, 86);
+const glm::vec4 kFireInk = Rgb(54, 63, 92);
+
+// The fire panel: one big button at the bottom, and over it how many objects are left to fire.
+void BuildFirePanel(engine::Scene& scene, GameObject& canvas, const ChannelWiring& wiring,
+                    const RaceTuning& tuning) {
+  auto& tweens = scene.runtime().RequireService<engine::tween::TweenManager>("the fire panel");
+  engine::RectTransform& panel = engine::ui::CreateRect(scene, "FirePanel", canvas, Place::Fill());
+  engine::Text& counter = CreateBoldText(scene, "Counter", panel.gameObject(),
+                                         Place::At({0.5f, 0.0f}, {0.0f, 470.0f}, {600.0f, 110.0f}),
+                                         "x0", 80.0f, Rgb(255, 255, 255));
+  counter.outline = true;
+  counter.outlineColor = Rgb(54, 63, 92, 0.75f);
+  counter.outlineWidth = 5.0f;
+  counter.raycastTarget = false;
+
+  engine::Button& button = engine::ui::CreateButton(
+      scene, "FireButton", panel.gameObject(),
+      Place::At({0.5f, 0.0f}, {0.0f, 260.0f}, {520.0f, 190.0f}), "FIRE!", kFireColour);
+  if (GameObject* label = button.gameObject().FindChild("Label")) {
+    if (auto* text = label->GetComponent<engine::Text>()) {
+      text->SetFontSize(96.0f);
+      text->outline = true;
+      text->outlineColor = kFireInk;
+      text->outlineWidth = 4.0f;
+    }
+  }
+  auto& group = button.gameObject().AddComponent<engine::CanvasGroup>();
+  // A slow pulse asks for the press.
+  engine::tween::Scale(tweens, button.transform(), 1.07f, 0.5f)
+      .SetEase(engine::tween::Ease::InOutSine)
+      .SetLoops(-1, engine::tween::LoopType::Yoyo)
+      .SetUpdate(true);
+  auto& fire = button.gameObject().AddComponent<AssembleButton>(AssembleButton::Setup{
+      *wiring.HolderChannel<Obstacle_SOandIntChannel_SO>("AssembleButton",
+                                                         "_onFireObstaclesWithCountEvent"),
+      *wiring.HolderChannel<VoidEventChannel_SO>("AssembleButton", "_OnBuletOver_SO_Void"), group,
+      tuning._fireDelay, tuning._maxElementsToFire, &counter});
+  button.onClick.AddPersistent([target = engine::Handle<AssembleButton>(&fire)] {
+    if (target) target->NewButtonPress();
+  });
+  panel.gameObject().AddComponent<AssembleManager>(fire, &panel.transform());
+}
+
+engine::Text& OutlinedText(engine::Scene& scene, const char* name, GameObject& parent,
+                           const Place& place, const char* text, float size,
+                           const glm::vec4& colour) {
+  engine::Text& label = CreateBoldText(scene, name, parent, place, text, size, colour);
+  label.outline = true;
+  label.outlineColor = Rgb(40, 44, 66, 0.85f);
+  label.outlineWidth = 6.0f;
+  label.raycastTarget = false;
+  return label;
+}
+
+// The countdown's big number, in the middle of the screen.
+CountingPanel& BuildCountdown(engine::Scene& scene, GameObject& canvas, const ChannelWiring& wiring,
+                              const RaceTuning& tuning, CameraDirector* camera) {
+  engine::RectTransform& panel =
+      engine::ui::CreateRect(scene, "CountingPanel", canvas, Place::Fill());
+  engine::Text& count = OutlinedText(scene, "Count", panel.gameObject(),
+                                     Place::At(glm::vec2(0.5f), {0.0f, 260.0f}, {900.0f, 300.0f}),
+                                     "3", 240.0f, Rgb(255, 255, 255));
+  return panel.gameObject().AddComponent<CountingPanel>(CountingPanel::Setup{
+      scene.runtime().RequireService<engine::tween::TweenManager>("the countdown"), count,
+      *wiring.HolderChannel<VoidEventChannel_SO>("CountingPanel", "_ShakeCarsEvent"),
+      *wiring.HolderChannel<VoidEventChannel_SO>("CountingPanel", "_OnStartRaceEvent"),
+      tuning._count, tuning._incInYPos, camera});
+}
+
+// A coloured band of the dial from the rest position to a needle value (the dial turns from its
+// left through the top to its right as the value goes from 0 to 1).
+void DialBand(engine::Scene& scene, GameObject& dial, const char* name, float upTo,
+              const glm::vec4& colour) {
+  engine::Image& band =
+      engine::ui::CreateImage(scene, name, dial, Place::Fill(), colour, engine::ImageShape::Circle);
+  band.type = engine::ImageType::Filled;
+  band.fillMethod = engine::FillMethod::Radial360;
+  band.fillOrigin = 3;  // the left
+  band.fillClockwise = true;
+  band.SetFillAmount(0.5f * upTo);
+  band.raycastTarget = false;
+}
+
+// The tap-tap hint: the screen dims under the gauge, and over it "TAP!" and a finger pulse.
+TutorialManager& BuildTapHint(engine::Scene& scene, GameObject& canvas) {
+  auto& tweens = scene.runtime().RequireService<engine::tween::TweenManager>("the tap hint");
+  engine::Image& bg = engine::ui::CreateImage(scene, "TapHintBackground", canvas, Place::Fill(),
+                                              Rgb(20, 24, 40, 0.45f));
+  bg.raycastTarget = false;
+  GameObject& root = engine::ui::CreateRect(scene, "TapHint", canvas, Place::Fill()).gameObject();
+  engine::RectTransform& visual = engine::ui::CreateRect(
+      scene, "TapTap", root, Place::At({0.5f, 0.0f}, {0.0f, 820.0f}, {700.0f, 200.0f}));
+  OutlinedText(scene, "Text", visual.gameObject(), Place::Fill(), "TAP!", 130.0f,
+               Rgb(255, 236, 140));
+  engine::Image& finger = engine::ui::CreateImage(
+      scene, "Finger", root, Place::At({0.5f, 0.0f}, {170.0f, 520.0f}, {130.0f, 130.0f}),
+      Rgb(255, 255, 255, 0.95f), engine::ImageShape::Circle);
+  finger.raycastTarget = false;
+  // It runs in real time: the game itself is almost stopped while the hint shows.
+  engine::tween::TweenAnimationSettings pulse;
+  pulse.property = engine::tween::TweenAnimationSettings::Property::Scale;
+  pulse.end = glm::vec3(0.75f);
+  pulse.duration = 0.3f;
+  pulse.ease = engine::tween::Ease::InOutSine;
+  pulse.loops = -1;
+  pulse.loopType = engine::tween::LoopType::Yoyo;
+  pulse.ignoreTimeScale = true;
+  pulse.autoPlay = false;
+  auto& anim = finger.gameObject().AddComponent<engine::tween::TweenAnimation>(pulse);
+  return root.AddComponent<TutorialManager>(tweens, bg.gameObject(), visual.gameObject(), anim);
+}
+
+// The race's progress at the top: one bar for every car, on one track, the player's in front
+// with a fill and the player's name under its dot.
+struct ProgressBars {
+  GameObject* backdrop = nullptr;
+  std::vector<engine::Slider*> sliders;
+  engine::Text* name = nullptr;
+};
+
+ProgressBars BuildProgressBars(engine::Scene& scene, GameObject& canvas, std::size_t cars) {
+  ProgressBars bars;
+  engine::Image& backdrop = CreateRoundedImage(
+      scene, "RaceProgress", canvas, Place::At({0.5f, 1.0f}, {0.0f, -340.0f}, {760.0f, 40.0f}),
+      Rgb(255, 255, 255, 0.85f), 20.0f);
+  backdrop.raycastTarget = false;
+  bars.backdrop = &backdrop.gameObject();
+  bars.sliders.resize(cars);
+  // The rivals first, so the player's bar is drawn over them.
+  for (std::size_t i = cars; i-- > 0;) {
+    const bool player = i == 0;
+    engine::Slider& slider = engine::ui::CreateSlider(
+        scene, player ? "Player" : "Rival " + std::to_string(i), canvas,
+        Place::At({0.5f, 1.0f}, {0.0f, -340.0f}, {740.0f, 24.0f}), Rgb(0, 0, 0, 0.0f),
+        player ? Rgb(255, 190, 176) : Rgb(0, 0, 0, 0.0f));
+    slider.interactable = false;
+    if (engine::RectTransform* handle = slider.handleRect.Get()) {
+      if (auto* image = handle->gameObject().GetComponent<engine::Image>()) {
+        image->SetColor(player ? Rgb(255, 128, 110) : Rgb(120, 128, 150));
+      }
+      if (player) {
+        bars.name = &OutlinedText(scene, "Name", handle->gameObject(),
+                                  Place::At({0.5f, 0.0f}, {0.0f, -40.0f}, {400.0f, 60.0f}),
+                                  "Player", 40.0f, Rgb(255, 255, 255));
+      }
+    }
+    bars.sliders[i] = &slider;
+  }
+  return bars;
+}
+
+AccelerationSystem& BuildGauge(engine::Scene& scene, GameObject& canvas,
+                               const ChannelWiring& wiring, const RaceTuning& tuning,
+                               CameraDirector& camera, TutorialManager& tutorial,
+                               std::size_t cars) {
+  engine::Runtime& runtime = scene.runtime();
+  const NeedleZones& zones = tuning.gauge.zones;
+  engine::RectTransform& holder =
+      engine::ui::CreateRect(scene, "AccelerationSystem", canvas, Place::Fill());
+  engine::RectTransform& meter =
+      engine::ui::CreateRect(scene, "AcceleratorMeter", holder.gameObject(),
+                             Place::At({0.5f, 0.0f}, {0.0f, 20.0f}, {520.0f, 520.0f}));
+  GameObject& dial = meter.gameObject();
+  // Late, then each zone over it from the green end down.
+  DialBand(scene, dial, "Late", 1.0f, Rgb(226, 74, 74));
+  DialBand(scene, dial, "Perfect", zones._greenZoneEndVal, Rgb(78, 204, 104));
+  DialBand(scene, dial, "Good", zones._orangeZoneEndVal, Rgb(255, 156, 64));
+  DialBand(scene, dial, "Early", zones._yellowZoneEndVal, Rgb(250, 214, 72));
+  DialBand(scene, dial, "TooEarly", zones._firstRedZoneEndVal, Rgb(226, 74, 74));
+  engine::Image& face = engine::ui::CreateImage(scene, "Face", dial, Place::Fill(48.0f),
+                                                Rgb(40, 44, 66, 0.92f), engine::ImageShape::Circle);
+  face.type = engine::ImageType::Filled;
+  face.fillMethod = engine::FillMethod::Radial360;
+  face.fillOrigin = 3;
+  face.SetFillAmount(0.5f);
+  face.raycastTarget = false;
+  // The needle points left at rest and turns about the dial's middle.
+  engine::RectTransform& pivot = engine::ui::CreateRect(
+      scene, "NeedlePivot", dial, Place::At(glm::vec2(0.5f), {}, {10.0f, 10.0f}));
+  CreateRoundedImage(scene, "Needle", pivot.gameObject(),
+                     {glm::vec2(0.5f), glm::vec2(0.5f), {1.0f, 0.5f}, {}, {230.0f, 18.0f}},
+                     Rgb(255, 255, 255), 10.0f)
+      .raycastTarget = false;
+  engine::ui::CreateImage(scene, "Hub", dial, Place::At(glm::vec2(0.5f), {}, {56.0f, 56.0f}),
+                          Rgb(255, 128, 110), engine::ImageShape::Circle)
+      .raycastTarget = false;
+  engine::Text& gear = OutlinedText(scene, "Gear", dial,
+                                    Place::At(glm::vec2(0.5f), {0.0f, 100.0f}, {200.0f, 120.0f}),
+                                    "N", 96.0f, Rgb(255, 255, 255));
+  engine::Text& speed = OutlinedText(scene, "Speed", dial,
+                                     Place::At(glm::vec2(0.5f), {0.0f, -70.0f}, {400.0f, 100.0f}),
+                                     "0", 84.0f, Rgb(255, 255, 255));
+  OutlinedText(scene, "Unit", dial, Place::At(glm::vec2(0.5f), {0.0f, -140.0f}, {300.0f, 56.0f}),
+               "KM/H", 36.0f, Rgb(220, 226, 240));
+  engine::RectTransform& verdictHolder = engine::ui::CreateRect(
+      scene, "Verdict", dial, Place::At({0.5f, 1.0f}, {0.0f, 40.0f}, {900.0f, 10.0f}));
+  engine::Text& verdict = OutlinedText(scene, "Text", verdictHolder.gameObject(),
+                                       Place::At(glm::vec2(0.5f), {0.0f, 60.0f}, {900.0f, 150.0f}),
+                                       "", 110.0f, Rgb(255, 255, 255));
+  ProgressBars bars = BuildProgressBars(scene, holder.gameObject(), cars);
+  auto& gauge = holder.gameObject().AddComponent<AccelerationSystem>(AccelerationSystem::Setup{
+      runtime.RequireService<engine::tween::TweenManager>("the acceleration gauge"),
+      runtime.RequireService<engine::Input>("the acceleration gauge"),
+      runtime.RequireService<engine::PreferenceStore>("the acceleration gauge"), tuning.gauge,
+      pivot.transform(),
+      *wiring.HolderChannel<FloatEventChannel_SO>("AccelerationSystem", "_playerBoostEvent"),
+      *wiring.HolderChannel<FloatEventChannel_SO>("AccelerationSystem", "_setRPM"),
+      *wiring.HolderChannel<FloatEventChannel_SO>("AccelerationSystem", "_setCarSpeed"),
+      *wiring.HolderChannel<VoidEventChannel_SO>("AccelerationSystem", "_onChangeShift"), camera,
+      tutorial, gear, speed, verdict, dial, bars.sliders, *bars.backdrop, *bars.name});
+  return gauge;
+}
+
+// The spawn points sit around the hole, placed for its unit scale (the hole is back at scale 1
+// when the cars are spawned), so the cars always appear in front of it, wherever it ended.
+std::vector<engine::Transform*> BuildSpawnPoints(engine::Scene& scene, HoleParent& hole,
+                                                 const RaceTuning& tuning) {
+  GameObject& parent = scene.CreateObject("CarSpawnPoints", &hole.gameObject());
+  std::vector<engine::Transform*> points;
+  for (std::size_t i = 0; i < tuning._carSpawnPoints.size(); ++i) {
+    GameObject& point = scene.CreateObject("SpawnPoint " + std::to_string(i), &parent);
+    point.transform().SetLocalPosition(tuning._carSpawnPoints[i]);
+    points.push_back(&point.transform());
+  }
+  return points;
+}
+
+}  // namespace
+
+void BuildRace(engine::Scene& scene, GameContent& content, GameObject& canvas, HoleParent& hole) {
+  engine::Runtime& runtime = scene.runtime();
+  const RaceContent& race = *content.race;
+  const RaceTuning& tuning = race.tuning;
+  // A car's body meets the finish volume only.
+  auto& physics = runtime.RequireService<engine::PhysicsWorld>("the race");
+  for (int layer = 0; layer < 32; ++layer) {
+    physics.SetLayerCollision(kCarLayer, layer, layer == kFinishLayer);
+  }
+  BuildFirePanel(scene, canvas, content.wiring, tuning);
+  CameraDirector* camera = scene.FindObjectOfType<CameraDirector>();
+  if (!camera) throw std::logic_error("the race is built before the collect phase's camera");
+  CountingPanel& countdown = BuildCountdown(scene, canvas, content.wiring, tuning, camera);
+  TutorialManager& tapHint = BuildTapHint(scene, canvas);
+  AccelerationSystem& gauge = BuildGauge(scene, canvas, content.wiring, tuning, *camera, tapHint,
+                                         tuning._carSpawnPoints.size());
+  tapHint.gameObject().SetAsLastSibling();  // over the gauge; its backdrop stays under it
+  hole.SetRace(HoleParent::RaceParts{
+      race.prefabs, runtime.RequireService<engine::PreferenceStore>("the car choice"),
+      BuildSpawnPoints(scene, hole, tuning), tuning._minOfCarSpeed, tuning._maxCarSpeed,
+      tuning._startPosOffset, tuning._easeType, gauge, countdown});
+}
+
+}  // namespace scene

@@ -1,0 +1,195 @@
+// The car model: the drop-in of tyres and chassis, the part reveal by threshold, the revving
+// shake and the tyre spin.
+
+#include "race/car_model.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/runtime/game_object.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/scene.h"
+#include "platform/tween/tween_animation.h"
+#include "platform/tween/tween_manager.h"
+
+namespace {
+
+using VANTREL::CarModel;
+
+constexpr float kModelFrame = 1.0f / 60.0f;
+
+// A model with four tyres, two smoke effects and three parts, as the templates build one.
+class ModelWorld {
+ public:
+  ModelWorld() {
+    engine::Scene& scene = runtime.scene();
+    engine::GameObject& root = scene.CreateObject("Model");
+    engine::GameObject& chassis = scene.CreateObject("Chassis", &root);
+    chassis.transform().SetLocalPosition({0.0f, 0.5f, 0.0f});
+    auto& renderer = chassis.AddComponent<engine::MeshRenderer>(nullptr, nullptr);
+    CarModel::Setup setup{tweens, renderer};
+    engine::tween::TweenAnimationSettings spin;
+    spin.property = engine::tween::TweenAnimationSettings::Property::LocalRotate;
+    spin.end = {360.0f, 0.0f, 0.0f};
+    spin.duration = 0.25f;
+    spin.loops = -1;
+    spin.relative = true;
+    spin.rotateMode = engine::tween::RotateMode::FastBeyond360;
+    spin.autoPlay = false;
+    for (int i = 0; i < 4; ++i) {
+      engine::GameObject& tyre = scene.CreateObject("Tyre", &root);
+      tyre.transform().SetLocalPosition({i % 2 ? 0.8f : -0.8f, 0.35f, i < 2 ? 1.1f : -1.1f});
+      setup.tyres.push_back(&tyre.transform());
+      setup.tyresAnim.push_back(&tyre.AddComponent<engine::tween::TweenAnimation>(spin));
+    }
+    for (int i = 0; i < 2; ++i) {
+      auto& smoke = scene.CreateObject("Smoke", &root).AddComponent<engine::ParticleSystem>();
+      smoke.main().playOnAwake = false;
+      setup.tyreSmoke.push_back(&smoke);
+    }
+    for (int i = 0; i < 3; ++i) {
+      engine::GameObject& part = scene.CreateObject("Part " + std::to_string(i), &root);
+      part.transform().SetLocalPosition({0.0f, 0.0f, static_cast<float>(i)});
+      setup.carParts.push_back(&part.transform());
+    }
+    model = &root.AddComponent<CarModel>(std::move(setup));
+    model->HideAllParts();
+    Frames(1);
+  }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      runtime.Frame(kModelFrame);
+      for (int p = 0; p < model->partCount(); ++p) {
+        if (model->carParts()[p]->gameObject().activeSelf() && shownAt.count(p) == 0) {
+          shownAt[p] = runtime.time().time;
+        }
+      }
+    }
+  }
+  void Reveal(float percentage, const std::vector<float>& thresholds) {
+    revealedAt_ = runtime.time().time;
+    model->AnimatePart(0.7f, percentage, thresholds, engine::tween::EaseCurve::Linear());
+  }
+  // When each part showed, in seconds after the last Reveal call that showed it.
+  double ShownAfter(int part) const { return shownAt.at(part) - revealedAt_; }
+
+  engine::Runtime runtime{1};
+  engine::tween::TweenManager tweens{runtime};
+  CarModel* model = nullptr;
+  std::map<int, double> shownAt;
+
+ private:
+  double revealedAt_ = 0.0;
+};
+
+TEST(CarModelTest, PartsShowOneAfterAnotherAsTheShareReachesTheirThresholds) {
+  const std::vector<float> thresholds = {10.0f, 30.0f, 60.0f};
+  ModelWorld world;
+  world.Reveal(5.0f, thresholds);
+  world.Frames(30);
+  EXPECT_TRUE(world.shownAt.empty()) << "5% is below every threshold";
+  EXPECT_EQ(world.model->partNo(), 0);
+
+  world.Reveal(35.0f, thresholds);
+  world.Frames(30);
+  ASSERT_EQ(world.shownAt.size(), 2u);
+  EXPECT_NEAR(world.ShownAfter(0), 0.0, 1.5 * kModelFrame);
+  EXPECT_NEAR(world.ShownAfter(1), 0.07, 1.5 * kModelFrame);
+  EXPECT_EQ(world.model->partNo(), 2);
+
+  world.Reveal(100.0f, thresholds);
+  world.Frames(60);
+  ASSERT_EQ(world.shownAt.size(), 3u);
+  EXPECT_NEAR(world.ShownAfter(2), 0.14, 1.5 * kModelFrame)
+      << "the delay follows the threshold's place";
+  // Every part ends in place under the model, full size.
+  for (const auto& part : world.model->carParts()) {
+    EXPECT_NEAR(part->localPosition().y, 0.0f, 1e-4f);
+    EXPECT_NEAR(part->localScale().x, 1.0f, 1e-4f);
+  }
+  // Nothing is left to reveal: later calls change nothing.
+  world.Reveal(100.0f, thresholds);
+  EXPECT_EQ(world.model->partNo(), 3);
+}
+
+TEST(CarModelTest, RevealEdges) {
+  struct Case {
+    const char* name;
+    std::vector<float> thresholds;
+    float percentage;
+    std::vector<double> delays;  // of the parts shown, in order
+  };
+  const std::vector<Case> cases = {
+      {"a jump past every threshold", {10.0f, 30.0f, 60.0f}, 100.0f, {0.0, 0.07, 0.14}},
+      {"a threshold equal to the share counts", {10.0f, 30.0f, 60.0f}, 30.0f, {0.0, 0.07}},
+      {"a level worth nothing shows only what needs nothing", {0.0f, 10.0f, 20.0f}, 0.0f, {0.0}},
+      {"more thresholds than parts", {1.0f, 2.0f, 3.0f, 4.0f, 5.0f}, 100.0f, {0.0, 0.07, 0.14}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ModelWorld world;
+    world.Reveal(c.percentage, c.thresholds);
+    world.Frames(60);
+    ASSERT_EQ(world.shownAt.size(), c.delays.size());
+    for (std::size_t i = 0; i < c.delays.size(); ++i) {
+      EXPECT_NEAR(world.ShownAfter(static_cast<int>(i)), c.delays[i], 1.5 * kModelFrame) << i;
+    }
+  }
+}
+
+TEST(CarModelTest, TyresThenTheChassisDropInFromAbove) {
+  ModelWorld world;
+  std::vector<float> rest;
+  for (const auto& tyre : world.model->tyres()) rest.push_back(tyre->position().y);
+  const float chassisRest = world.model->chassis()->position().y;
+  world.model->AnimatePartsOnSpawn();
+  EXPECT_NEAR(world.model->chassis()->position().y, chassisRest + CarModel::kDropHeight, 1e-4f)
+      << "the start height applies at once";
+  // Tyre k lands at (k + 1) x 0.1 + 0.5 s; the chassis at 0.5 + 0.7 s with four tyres.
+  const double start = world.runtime.time().time;
+  std::vector<double> landed(4, -1.0);
+  double chassisLanded = -1.0;
+  for (int frame = 0; frame < 90; ++frame) {
+    world.Frames(1);
+    const double t = world.runtime.time().time - start;
+    for (std::size_t k = 0; k < 4; ++k) {
+      if (landed[k] < 0.0 && std::abs(world.model->tyres()[k]->position().y - rest[k]) < 1e-4f)
+        landed[k] = t;
+    }
+    if (chassisLanded < 0.0 && std::abs(world.model->chassis()->position().y - chassisRest) < 1e-4f)
+      chassisLanded = t;
+  }
+  for (std::size_t k = 0; k < 4; ++k) {
+    EXPECT_NEAR(landed[k], 0.1 * static_cast<double>(k + 1) + 0.5, 1.5 * kModelFrame) << k;
+  }
+  EXPECT_NEAR(chassisLanded, 1.2, 1.5 * kModelFrame);
+}
+
+TEST(CarModelTest, TheRevvingShakeEndsAtTheStartWithTheSmokeAtRaceSpeed) {
+  ModelWorld world;
+  world.model->StartTyreRotation();
+  world.Frames(5);
+  engine::Transform& tyre = *world.model->tyres()[0];
+  EXPECT_GT(std::abs(tyre.localEulerAngles().x), 1.0f) << "spinning";
+  world.model->ShakeCar();
+  world.Frames(20);
+  EXPECT_TRUE(world.tweens.IsTweening(world.model->vibrateId()));
+  world.model->OnStartRace();
+  EXPECT_FALSE(world.tweens.IsTweening(world.model->vibrateId()));
+  EXPECT_EQ(world.model->transform().localEulerAngles(), glm::vec3(0.0f));
+  for (auto* smoke : world.model->gameObject().GetComponentsInChildren<engine::ParticleSystem>()) {
+    EXPECT_FLOAT_EQ(smoke->velocityOverLifetime().velocity.z, -5.0f);
+  }
+  world.model->StopTyres();
+  world.Frames(2);
+  EXPECT_EQ(tyre.localEulerAngles(), glm::vec3(0.0f)) << "stopped tyres stand upright";
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+// A race car's move: speed-based along its ease curve, restarted by a boost, reported as
+// progress, and its run-out past the end once it has its place.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/runtime/game_object.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/scene.h"
+#include "platform/tween/tween_manager.h"
+#include "race/player_car.h"
+
+namespace {
+
+constexpr float kCarFrame = 1.0f / 60.0f;
+
+// An ease that starts slowly: a restart shows as the car slowing down for a moment.
+engine::tween::EaseCurve EaseIn() {
+  return engine::tween::EaseCurve({{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 2.0f, 2.0f}});
+}
+
+struct CarWorld {
+  CarWorld() {
+    engine::GameObject& root = runtime.scene().CreateObject("PlayerCar");
+    engine::Transform& model = runtime.scene().CreateObject("Model", &root).transform();
+    car = &root.AddComponent<VANTREL::PlayerCar>(
+        VANTREL::PlayerCar::Setup{tweens, model, EaseIn(), engine::tween::EaseCurve::Linear()});
+    car->_setRaceSliderValue = [this](float v, int index) {
+      progress.push_back(v);
+      EXPECT_EQ(index, 0);
+    };
+    runtime.Frame(kCarFrame);
+  }
+  float z() const { return car->transform().position().z; }
+  // How far the car moves in one frame.
+  float Step() {
+    const float before = z();
+    runtime.Frame(kCarFrame);
+    return z() - before;
+  }
+  void Seconds(float s) {
+    for (int i = 0; i < static_cast<int>(s * 60.0f + 0.5f); ++i) runtime.Frame(kCarFrame);
+  }
+
+  engine::Runtime runtime{1};
+  engine::tween::TweenManager tweens{runtime};
+  VANTREL::PlayerCar* car = nullptr;
+  std::vector<float> progress;
+};
+
+TEST(CarTest, ABoostOfNothingStillRestartsTheMoveFromWhereTheCarIs) {
+  CarWorld world;
+  world.car->StartRace(engine::tween::EaseCurve::Linear(), 10.0f, 100.0f, 0);
+  world.Seconds(2.0f);
+  EXPECT_NEAR(world.z(), 20.0f, 0.3f);
+  const float cruising = world.Step();
+  world.car->Boost(0.0f);
+  const float restarted = world.Step();
+  EXPECT_LT(restarted, 0.5f * cruising) << "the curve starts again, from rest";
+  EXPECT_FLOAT_EQ(world.car->speed(), 10.0f);
+  // The rest of the way at the same speed: 80 units in 8 s.
+  world.Seconds(7.9f);
+  EXPECT_LT(world.z(), 100.0f);
+  world.Seconds(0.2f);
+  EXPECT_FLOAT_EQ(world.z(), 100.0f);
+}
+
+TEST(CarTest, ABoostAddsToTheSpeedButABadShiftNeverStopsTheCar) {
+  CarWorld world;
+  world.car->SetSlowestSpeed(6.0f);
+  world.car->StartRace(engine::tween::EaseCurve::Linear(), 10.0f, 100.0f, 0);
+  world.car->Boost(3.0f);
+  EXPECT_FLOAT_EQ(world.car->speed(), 13.0f);
+  world.car->Boost(-4.0f);
+  world.car->Boost(-4.0f);
+  EXPECT_FLOAT_EQ(world.car->speed(), 6.0f) << "held at the slowest race speed";
+  world.Seconds(1.0f);
+  EXPECT_GT(world.z(), 0.0f);
+}
+
+TEST(CarTest, ProgressStaysWithinTheRaceEvenPastTheEnd) {
+  engine::Runtime runtime{1};
+  engine::tween::TweenManager tweens{runtime};
+  engine::GameObject& root = runtime.scene().CreateObject("EnemyCar");
+  auto& car = root.AddComponent<VANTREL::EnemyCar>(
+      tweens, runtime.scene().CreateObject("Model", &root).transform());
+  std::vector<float> progress;
+  car._setRaceSliderValue = [&progress](float v, int index) {
+    progress.push_back(v);
+    EXPECT_EQ(index, 3);
+  };
+  root.transform().SetPosition({0.0f, 0.0f, 50.0f});
+  car.StartRace(engine::tween::EaseCurve::Linear(), 20.0f, 90.0f, 3);
+  for (int i = 0; i < 60; ++i) runtime.Frame(kCarFrame);
+  ASSERT_FALSE(progress.empty());
+  EXPECT_NEAR(progress.back(), 0.5f, 0.02f) << "measured from where the race began";
+  // Ranked before the end: it runs out 30 past it while the race move still reports.
+  car.SetRank(2);
+  for (int i = 0; i < 150; ++i) runtime.Frame(kCarFrame);
+  EXPECT_NEAR(root.transform().position().z, 120.0f, 1e-3f);
+  for (float v : progress) {
+    EXPECT_GE(v, 0.0f);
+    EXPECT_LE(v, 1.0f);
+  }
+  EXPECT_FLOAT_EQ(progress.back(), 1.0f);
+  EXPECT_EQ(car.rank(), 2);
+}
+
+}  // namespace
