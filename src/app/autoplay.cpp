@@ -257,8 +257,10 @@ bool AutoplayBot::TapClaimOffer() {
   VANTREL::TooDifficultPanel* offer =
       runtime_->scene().FindObjectOfType<VANTREL::TooDifficultPanel>();
   if (!input || !offer || !offer->isOpen()) return false;
-  if (engine::Button* claim = offer->gameObject().GetComponentInChildren<engine::Button>()) {
-    input->InjectTap(ScreenPointOf(*claim));
+  // The offer also has a way to refuse it: the bot takes the boosters.
+  for (engine::Button* button : offer->gameObject().GetComponentsInChildren<engine::Button>()) {
+    if (button->name() != "Claim") continue;
+    input->InjectTap(ScreenPointOf(*button));
     return true;
   }
   return false;

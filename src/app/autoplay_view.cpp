@@ -1,11 +1,9 @@
 #include "app/autoplay_view.h"
 
 #include <algorithm>
-#include <cmath>
-#include <glm/common.hpp>
 
+#include "collect/collider_fit.h"
 #include "collect/field_layout.h"
-#include "collect/hole_opening.h"
 #include "collect/hole_parent.h"
 #include "collect/obstacle.h"
 #include "data/obstacle_so.h"
@@ -20,36 +18,8 @@ namespace app {
 
 namespace {
 
-using VANTREL::HoleScaleToSwallowBox;
-using VANTREL::HoleScaleToSwallowRound;
-
 // Below this height an object has dropped through the opening: no longer a target.
 constexpr float kFallenBelow = -0.1f;
-
-// The smallest hole that swallows the collider as it stands (collect/hole_opening.h).
-float HoleScaleNeeded(const engine::Collider& collider) {
-  const engine::ColliderShape shape = collider.shape();
-  const glm::vec3 s = glm::abs(collider.transform().lossyScale());
-  const float round = std::max(s.x, s.z);
-  switch (shape.kind) {
-    case engine::ColliderShape::Kind::Box:
-      return HoleScaleToSwallowBox(shape.size.x * s.x, shape.size.z * s.z);
-    case engine::ColliderShape::Kind::Sphere:
-      return HoleScaleToSwallowRound(2.0f * shape.radius * std::max(round, s.y));
-    case engine::ColliderShape::Kind::Capsule:
-      if (shape.direction == 1) return HoleScaleToSwallowRound(2.0f * shape.radius * round);
-      // Lying down: as long as it is, as wide as it is round.
-      return HoleScaleToSwallowBox(shape.height * (shape.direction == 0 ? s.x : s.z),
-                                   2.0f * shape.radius * round);
-    case engine::ColliderShape::Kind::ConvexHull:
-    case engine::ColliderShape::Kind::Mesh: {
-      // Upright round hulls (cylinders) are as wide as their box.
-      const engine::Aabb box = collider.bounds();
-      return HoleScaleToSwallowRound(std::max(box.max.x - box.min.x, box.max.z - box.min.z));
-    }
-  }
-  return 0.0f;
-}
 
 }  // namespace
 
@@ -80,7 +50,7 @@ std::vector<WatchedObstacle> FindObstacles(engine::Runtime& runtime) {
         obstacle->gameObject().GetComponentInChildren<engine::Collider>();
     if (!collider || !obstacle->Obstacle_SO) continue;
     all.push_back({engine::Handle<VANTREL::Obstacle>(obstacle),
-                   obstacle->gameObject().GetInstanceID(), HoleScaleNeeded(*collider),
+                   obstacle->gameObject().GetInstanceID(), VANTREL::HoleScaleToSwallow(*collider),
                    obstacle->Obstacle_SO->Value});
   }
   // Creation order is already the same on every run; sorting by id keeps it so even if the

@@ -1,5 +1,6 @@
 #include "collect/field_layout.h"
 
+#include "collect/field_backdrop.h"
 #include "platform/render/material.h"
 #include "platform/runtime/game_object.h"
 
@@ -29,7 +30,8 @@ FieldLayout::FieldLayout(Parts parts)
       ground2D_(parts.ground2DCollider),
       scoreTrigger_(parts.scoreTrigger),
       destructiveSurface_(parts.destructiveSurface),
-      groundMaterial_(std::move(parts.groundMaterial)) {}
+      groundMaterial_(std::move(parts.groundMaterial)),
+      backdrop_(parts.backdrop) {}
 
 void FieldLayout::Apply(const LevelField& field) {
   field_ = field;
@@ -51,6 +53,7 @@ void FieldLayout::Apply(const LevelField& field) {
     outline->SetPath(0, {{min.x, min.y}, {max.x, min.y}, {max.x, max.y}, {min.x, max.y}});
   }
   if (groundMaterial_) groundMaterial_->SetColor(field.groundColor);
+  if (FieldBackdrop* backdrop = backdrop_.Get()) backdrop->Apply(field);
 }
 
 }  // namespace VANTREL

@@ -14,6 +14,8 @@ class Material;
 
 namespace VANTREL {
 
+class FieldBackdrop;
+
 // Carries a level template's field on the level's root, for the field layout to read.
 class LevelFieldData : public engine::Component {
  public:
@@ -36,6 +38,7 @@ class FieldLayout : public engine::Component {
     engine::BoxCollider* scoreTrigger = nullptr;
     engine::BoxCollider* destructiveSurface = nullptr;
     std::shared_ptr<engine::Material> groundMaterial;  // optional: takes the field's colour
+    FieldBackdrop* backdrop = nullptr;                 // optional: laid out round the field
   };
 
   // Heights of the pieces below the ground (world y of their top faces).
@@ -54,6 +57,7 @@ class FieldLayout : public engine::Component {
   engine::Handle<engine::BoxCollider> scoreTrigger_;
   engine::Handle<engine::BoxCollider> destructiveSurface_;
   std::shared_ptr<engine::Material> groundMaterial_;
+  engine::Handle<FieldBackdrop> backdrop_;
   LevelField field_;
 };
 

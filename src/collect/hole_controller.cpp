@@ -48,6 +48,7 @@ void HoleController::StartInput() {
 
 void HoleController::StopInput() {
   movement = nullptr;
+  velocity_ = glm::vec3(0.0f);
   if (engine::OnScreenJoystick* joystick = onScreenJoystick.Get()) {
     joystick->ResetInput();
     joystick->gameObject().SetActive(false);
@@ -98,6 +99,7 @@ void HoleController::OnUpgradeSize() {
 }
 
 void HoleController::Update() {
+  velocity_ = glm::vec3(0.0f);
   if (movement) (this->*movement)();
 }
 
@@ -107,17 +109,31 @@ void HoleController::Move() {
   const glm::vec2 d = joystick->direction();
   if (glm::length(d) == 0.0f) return;
   if (!LeftBorder || !RightBorder || !UpBorder || !DownBorder) return;
-  const float step = _currentSpeed * runtime().time().deltaTime;
+  const float dt = runtime().time().deltaTime;
+  const float step = _currentSpeed * dt;
   const glm::vec3 p = transform().position();
   const float half = 0.5f * transform().localScale().x;
   const HoleBorders borders{LeftBorder->position().x, RightBorder->position().x,
                             DownBorder->position().z, UpBorder->position().z};
   const glm::vec3 move = HoleMoveStep(p, half, d, step, borders);
   // A step dropped on both axes leaves the transform (and so the cut) untouched.
-  if (move.x != 0.0f || move.z != 0.0f) transform().Translate(move);
+  if (move.x == 0.0f && move.z == 0.0f) return;
+  transform().Translate(move);
+  if (dt > 0.0f) velocity_ = move / dt;
 }
 
+// The cut follows the hole in the frame it moves (after the moves and the scale tweens of the
+// frame), so the opening is drawn and simulated where the well and the rim are drawn. A change
+// made between frames is cut before the next physics step.
 void HoleController::FixedUpdate() {
+  CutIfChanged();
+}
+
+void HoleController::LateUpdate() {
+  CutIfChanged();
+}
+
+void HoleController::CutIfChanged() {
   if (!transform().hasChanged()) return;
   transform().SetHasChanged(false);
   engine::PolygonCollider2D* outline = hole2DCollider.Get();

@@ -72,6 +72,8 @@ class HoleController : public engine::Component {
   void Make3DMeshCollider();
 
   float currentSpeed() const { return _currentSpeed; }
+  // How fast the hole moved in the last frame, in world units per second (0 at rest).
+  const glm::vec3& velocity() const { return velocity_; }
   bool isSteering() const { return movement != nullptr; }
   bool isSpeedBoosterOn() const { return _isSpeedBoosterOn; }
   engine::MeshCollider* generatedMeshCollider() const { return _generatedMeshCollider.Get(); }
@@ -84,6 +86,7 @@ class HoleController : public engine::Component {
  protected:
   void Update() override;
   void FixedUpdate() override;
+  void LateUpdate() override;
   void OnDestroy() override;
 
  public:
@@ -92,6 +95,8 @@ class HoleController : public engine::Component {
 
  private:
   std::string TweenId(const char* suffix) const;
+  // Cuts the ground again where the hole is now, if it moved or was scaled since the last cut.
+  void CutIfChanged();
   void IgnoreFlatGround(engine::Collider& other, bool ignore);
 
   void (HoleController::*movement)() = nullptr;
@@ -113,6 +118,7 @@ class HoleController : public engine::Component {
   float _speedMultiplier;
   float _timerForIncreasedSpeed;
   float _currentSpeed = 0.0f;
+  glm::vec3 velocity_{0.0f};
   bool _isSpeedBoosterOn = false;
   SizeData_SO* _sizeData_SO;
   int cutCount_ = 0;

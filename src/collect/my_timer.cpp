@@ -21,6 +21,10 @@ MyTimer::MyTimer(engine::tween::TweenManager& tweens, engine::Text& timerTxt,
       _additionalTime(additionalTime),
       _timeData_SO(&timeData) {}
 
+void MyTimer::SetHoleParent(HoleParent* holeParent) {
+  _holeParent.Reset(holeParent);
+}
+
 std::string MyTimer::TimerTweenId() const {
   return std::to_string(transform().GetInstanceID()) + "Timer";
 }

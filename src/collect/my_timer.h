@@ -27,7 +27,7 @@ class MyTimer : public engine::Component {
           TimeData_SO& timeData, int additionalTime);
 
   // Set where the scene is built (the hole and the timer refer to each other).
-  void SetHoleParent(HoleParent* holeParent) { _holeParent.Reset(holeParent); }
+  void SetHoleParent(HoleParent* holeParent);
 
   // Shown and full, not running (every level but the first).
   void SetTimerOnInitialize();

@@ -2,13 +2,22 @@
 
 #include "core/extentions.h"
 #include "core/managers.h"
+#include "core/too_difficult_panel.h"
+#include "feedback/audio_manager.h"
 #include "meta/upgrade_manager.h"
 #include "platform/runtime/game_object.h"
+#include "platform/runtime/scene_instance.h"
 
 namespace VANTREL {
 
 void StartButton::OnTap() {
   if (!gameObject().activeInHierarchy()) return;  // hidden until the next level's Init
+  // The too-difficult offer is modal: claimed or closed before the level starts.
+  if (TooDifficultPanel* offer = engine::SceneInstance<TooDifficultPanel>(runtime());
+      offer && offer->isOpen()) {
+    return;
+  }
+  if (AudioManager* audio = AudioManager::instance(runtime())) audio->Button();
   Extentions::Hide(gameObject());
   Managers::UpgradeManager(runtime())->CloseUpgradePanel();
   _OnGameStartEvent->Raise();

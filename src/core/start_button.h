@@ -5,7 +5,8 @@
 
 namespace VANTREL {
 
-// The tappable start object: a tap hides it, closes the upgrade panel and starts the level.
+// The tappable start object: a tap plays the button cue, hides it, closes the upgrade panel and
+// starts the level. It does nothing while the too-difficult offer is open.
 class StartButton : public engine::Component {
  public:
   explicit StartButton(VoidEventChannel_SO& onGameStart) : _OnGameStartEvent(&onGameStart) {}

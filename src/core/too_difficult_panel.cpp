@@ -7,6 +7,8 @@
 namespace VANTREL {
 
 void TooDifficultPanel::OpenPanel() {
+  playing_ = false;
+  claimWaits_ = false;
   if (engine::GameObject* panel = _panel.Get()) Extentions::Show(*panel);
 }
 
@@ -19,12 +21,32 @@ bool TooDifficultPanel::isOpen() const {
   return panel && panel->activeSelf();
 }
 
-void TooDifficultPanel::OnClickClaimButton() {
+void TooDifficultPanel::OnClickCloseButton() {
   ClosePanel();
+}
+
+void TooDifficultPanel::OnGameStart() {
+  playing_ = true;
+  if (!claimWaits_) return;
+  claimWaits_ = false;
+  RaiseClaims();
+}
+
+void TooDifficultPanel::RaiseClaims() {
   for (VoidEventChannel_SO* claim :
        {channels_._ClaimTimerBoosterEvent, channels_._ClaimMagnetBoosterEvent,
         channels_._ClaimSpeedBoosterEvent}) {
     if (claim) claim->Raise();
+  }
+}
+
+void TooDifficultPanel::OnClickClaimButton() {
+  if (!isOpen()) return;  // one claim per offer
+  ClosePanel();
+  if (playing_) {
+    RaiseClaims();
+  } else {
+    claimWaits_ = true;
   }
   analytics_->DesignEvent("Claim All Boosters");
 }

@@ -12,7 +12,7 @@ class Analytics;
 namespace VANTREL {
 
 // After more than three attempts at a level, offers the timer, magnet and speed boosts together
-// for free.
+// for free. While it is open the level cannot start: the player claims or closes it first.
 class TooDifficultPanel : public engine::Component {
  public:
   struct ClaimChannels {
@@ -26,16 +26,25 @@ class TooDifficultPanel : public engine::Component {
 
   void OpenPanel();
   void ClosePanel();
-  // The claim button: hides the offer, raises the timer, magnet and speed claims in this order
-  // and sends the analytics event "Claim All Boosters".
+  // The claim button: hides the offer and sends the analytics event "Claim All Boosters". The
+  // timer, magnet and speed claims are raised in this order when play starts (at once once it
+  // has), so that boosters that run for a few seconds are not spent before the level begins.
   void OnClickClaimButton();
+  // The close button: hides the offer, nothing claimed.
+  void OnClickCloseButton();
+  // Response to the game-start channel: the claims made before play take effect now.
+  void OnGameStart();
 
   bool isOpen() const;
 
  private:
+  void RaiseClaims();
+
   engine::Analytics* analytics_;
   engine::Handle<engine::GameObject> _panel;
   ClaimChannels channels_;
+  bool playing_ = false;     // the level on offer has started
+  bool claimWaits_ = false;  // claimed before play
 };
 
 }  // namespace VANTREL

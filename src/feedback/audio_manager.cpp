@@ -78,6 +78,10 @@ void AudioManager::OpenChest() {
   Cue("OpenChest", _openChest, _openChestVol, false);
 }
 
+void AudioManager::TimerTick() {
+  Cue("TimerTick", timerTick, timerTickVol, false);
+}
+
 void AudioManager::PlayMusic() {
   if (!isAudioOn) return;
   if (engine::AudioSource* source = audioSource_.Get()) source->Play();

@@ -39,6 +39,12 @@ class AudioManager : public engine::Component {
         _openChestVol = 1.0f;
   bool isAudioOn = true;
 
+  // Added by this project beside the design's cues: the level timer's tick in its last seconds,
+  // a cue like the others (silent while sound is off, no haptic).
+  Clip timerTick;
+  float timerTickVol = 1.0f;
+  void TimerTick();
+
   // Cues, each only while isAudioOn.
   void FallInHole();
   void OutFromHole();

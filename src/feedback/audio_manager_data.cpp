@@ -21,7 +21,7 @@ struct CueField {
   float AudioManager::*volume;
 };
 
-constexpr std::array<CueField, 16> kCueFields{{
+constexpr std::array<CueField, 17> kCueFields{{
     {"_fallInHole", &AudioManager::_fallInHole, &AudioManager::_fallInHoleVol},
     {"_outFromHole", &AudioManager::_outFromHole, &AudioManager::_outFromHoleVol},
     {"_button", &AudioManager::_button, &AudioManager::_buttonVol},
@@ -38,6 +38,8 @@ constexpr std::array<CueField, 16> kCueFields{{
     {"_lose", &AudioManager::_lose, &AudioManager::_loseVol},
     {"_gearShift", &AudioManager::_gearShift, &AudioManager::_gearShiftVol},
     {"_openChest", &AudioManager::_openChest, &AudioManager::_openChestVol},
+    // Added by this project.
+    {"timerTick", &AudioManager::timerTick, &AudioManager::timerTickVol},
 }};
 
 struct Sound {

@@ -4,17 +4,21 @@
 #include <glm/gtc/constants.hpp>
 
 #include "collect/camera_director.h"
+#include "collect/camera_field_frame.h"
 #include "collect/collect_names.h"
 #include "collect/destroy_objects.h"
+#include "collect/field_backdrop.h"
 #include "collect/field_layout.h"
 #include "collect/floating_notice.h"
 #include "collect/hole_controller.h"
+#include "collect/hole_intake.h"
 #include "collect/hole_look.h"
 #include "collect/hole_parent.h"
 #include "collect/magnet.h"
 #include "collect/magnet_look.h"
 #include "collect/my_timer.h"
 #include "collect/score_trigger.h"
+#include "collect/timer_warning.h"
 #include "feedback/audio_collider.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/input/on_screen_joystick.h"
@@ -31,6 +35,7 @@
 #include "platform/runtime/templates.h"
 #include "platform/tween/tween_manager.h"
 #include "platform/tween/ui_shortcuts.h"
+#include "platform/ui/follow_world_point.h"
 #include "platform/ui/ui_factory.h"
 #include "scene/collect_content.h"
 #include "scene/collect_tuning.h"
@@ -38,6 +43,7 @@
 #include "scene/game_content.h"
 #include "scene/hole_meshes.h"
 #include "scene/obstacle_templates.h"
+#include "scene/palette.h"
 #include "scene/projectile_templates.h"
 #include "scene/ui_building.h"
 
@@ -140,9 +146,10 @@ Field BuildField(engine::Scene& scene, const ChannelWiring& wiring) {
   auto& floorBox = floor.AddComponent<engine::BoxCollider>();
   floor.AddComponent<DestroyObjects>();
 
+  auto& backdrop = Child(scene, "Backdrop", root).AddComponent<FieldBackdrop>();
   f.layout = &root.AddComponent<FieldLayout>(
       FieldLayout::Parts{f.borders[0], f.borders[1], f.borders[2], f.borders[3], f.flatGround,
-                         f.ground2D, &scoreVolume, &floorBox, groundMaterial});
+                         f.ground2D, &scoreVolume, &floorBox, groundMaterial, &backdrop});
   f.layout->Apply(LevelField{});
   return f;
 }
@@ -165,9 +172,9 @@ struct HudParts {
   engine::Transform* notifications = nullptr;
 };
 
-HoleParent& BuildHole(engine::Scene& scene, const ChannelWiring& wiring, const Field& field,
-                      CollectContent& collect, CameraDirector& camera, const CollectTuning& tuning,
-                      const HudParts& hud) {
+HoleParent& BuildHole(engine::Scene& scene, GameObject& go, const ChannelWiring& wiring,
+                      const Field& field, CollectContent& collect, CameraDirector& camera,
+                      const CollectTuning& tuning, const HudParts& hud) {
   auto& tweens = scene.runtime().RequireService<engine::tween::TweenManager>("the hole");
   // The dark well and the rim stay on the opening (HoleLook).
   GameObject& well = scene.CreateObject("HoleWell");
@@ -179,7 +186,6 @@ HoleParent& BuildHole(engine::Scene& scene, const ChannelWiring& wiring, const F
   Draw(rim, engine::Mesh::Create(MakeHoleRim(kRimInnerRadius, 1.09f), "Hole rim"), rimMaterial,
        false);
 
-  GameObject& go = scene.CreateObject("Hole");
   engine::SphereCollider& holeColl = Volume(go, tuning.holeCollRadius);
   go.AddComponent<HoleLook>(&well.transform(), &rim.transform());
 
@@ -245,6 +251,7 @@ HoleParent& BuildHole(engine::Scene& scene, const ChannelWiring& wiring, const F
       field.borders[0], field.borders[1], field.borders[2], field.borders[3], field.hole2D,
       field.ground2D, field.cutGround, field.flatGround, hud.joystick, collect.upgrades.size.get(),
       tuning._speedMultiplier, tuning._timerForIncreasedSpeed, field.groundMesh});
+  go.AddComponent<HoleIntake>(controller, tuning.intake);
   auto& parent = go.AddComponent<HoleParent>(HoleParent::Setup{
       tweens, *wiring.HolderChannel<FloatEventChannel_SO>("HoleParent", "_setTotalScore_float"),
       *wiring.HolderChannel<VoidEventChannel_SO>("HoleParent", "_OnCompleteTimeOrConsumedAll"),
@@ -268,7 +275,6 @@ CameraDirector& BuildCameraRig(engine::Scene& scene, CollectContent& collect,
 
 // --- The HUD -----------------------------------------------------------------------------------
 
-const glm::vec4 kInk = Rgb(54, 63, 92);
 const glm::vec4 kHoleInk = Rgb(60, 46, 92);
 const glm::vec4 kGrow = Rgb(160, 120, 255);
 
@@ -284,54 +290,41 @@ HudParts BuildHud(engine::Scene& scene, GameObject& canvas, CollectContent& coll
   stick.gameObject().SetActive(false);
   hud.joystick = &stick;
 
-  // The growth ring, top left: fills towards the next growth step around a little hole.
-  Image& ring = engine::ui::CreateImage(
-      scene, "Growth", canvas, Place::At({0.0f, 1.0f}, {120.0f, -120.0f}, {150.0f, 150.0f}),
-      Rgb(255, 255, 255, 0.9f), ImageShape::Circle);
+  // The growth ring in the top left corner, beside the progress bar: fills towards the next
+  // growth step around a little hole.
+  Image& ring = engine::ui::CreateImage(scene, "Growth", canvas,
+                                        Place::At({0.0f, 1.0f}, {36.0f, -36.0f}, {150.0f, 150.0f}),
+                                        Rgb(255, 255, 255, 0.9f), ImageShape::Circle);
   ring.raycastTarget = false;
   Image& fill = CreateRadialFill(scene, "Fill", ring.gameObject(), 8.0f, kGrow);
   fill.SetFillAmount(0.0f);
   fill.raycastTarget = false;
   engine::ui::CreateImage(scene, "Hole", ring.gameObject(), Place::Fill(30.0f), kHoleInk,
-                          ImageShape::Circle)
+                          engine::ImageShape::Circle)
       .raycastTarget = false;
   hud.growthFill = &fill;
 
-  // The timer, under the attempt label: a draining clock and the time left.
-  Image& pill = CreateRoundedImage(scene, "Timer", canvas,
-                                   Place::At({0.5f, 1.0f}, {0.0f, -350.0f}, {330.0f, 104.0f}),
-                                   Rgb(255, 255, 255, 0.92f), 52.0f);
+  // The timer, under the progress bar's plate: a draining clock at the pill's left edge and the
+  // time left at its right edge.
+  Image& pill =
+      CreateRoundedImage(scene, "Timer", canvas,
+                         Place::At({0.5f, 1.0f}, {0.0f, -300.0f}, {320.0f, 100.0f}), kCard, 50.0f);
   pill.raycastTarget = false;
   Image& clock = engine::ui::CreateImage(scene, "Clock", pill.gameObject(),
-                                         Place::At({0.0f, 0.5f}, {58.0f, 0.0f}, {76.0f, 76.0f}),
-                                         Rgb(226, 231, 242), ImageShape::Circle);
-  Image& clockFill = CreateRadialFill(scene, "Fill", clock.gameObject(), 6.0f, Rgb(255, 128, 110));
+                                         Place::At({0.0f, 0.5f}, {16.0f, 0.0f}, {72.0f, 72.0f}),
+                                         kTrack, ImageShape::Circle);
+  clock.raycastTarget = false;
+  Image& clockFill = CreateRadialFill(scene, "Fill", clock.gameObject(), 6.0f, kAccent);
+  clockFill.raycastTarget = false;
   engine::Text& time = CreateBoldText(scene, "Time", pill.gameObject(),
-                                      Place::At({0.0f, 0.5f}, {210.0f, 0.0f}, {200.0f, 90.0f}),
-                                      "00:00", 62.0f, kInk);
+                                      Place::At({1.0f, 0.5f}, {-20.0f, 0.0f}, {196.0f, 88.0f}),
+                                      "00:00", 56.0f, kInk);
+  time.raycastTarget = false;
   hud.timer = &pill.gameObject().AddComponent<MyTimer>(
       tweens, time, clockFill, *collect.upgrades.time, tuning._additionalTime);
+  pill.gameObject().AddComponent<TimerWarning>(
+      tweens, *hud.timer, time, TimerWarning::Look{kInk, kWarning, tuning.timerWarningPulse});
   pill.gameObject().SetActive(false);
-
-  // Between the hole's start and the start object: the text, and under it the finger.
-  engine::RectTransform& hint = engine::ui::CreateRect(
-      scene, "ControlTutorial", canvas, Place::At({0.5f, 0.0f}, {0.0f, 290.0f}, {760.0f, 240.0f}));
-  engine::Text& hintText = CreateBoldText(scene, "Text", hint.gameObject(),
-                                          Place::At({0.5f, 1.0f}, {0.0f, 0.0f}, {760.0f, 80.0f}),
-                                          "DRAG TO MOVE THE HOLE", 48.0f, Rgb(255, 255, 255));
-  hintText.outline = true;
-  hintText.outlineColor = Rgb(54, 63, 92, 0.7f);
-  CreateRoundedImage(scene, "Track", hint.gameObject(),
-                     Place::At({0.5f, 0.0f}, {0.0f, 40.0f}, {420.0f, 22.0f}),
-                     Rgb(255, 255, 255, 0.55f), 11.0f);
-  Image& finger = engine::ui::CreateImage(scene, "Finger", hint.gameObject(),
-                                          Place::At({0.5f, 0.0f}, {-180.0f, 8.0f}, {86.0f, 86.0f}),
-                                          Rgb(255, 255, 255, 0.95f), ImageShape::Circle);
-  engine::tween::AnchorPos(tweens, *finger.rectTransform(), {180.0f, 8.0f}, 0.9f)
-      .SetEase(engine::tween::Ease::InOutSine)
-      .SetLoops(-1, engine::tween::LoopType::Yoyo)
-      .SetUpdate(true);
-  hud.controlTutorial = &hint.gameObject();
 
   hud.notifications =
       &engine::ui::CreateRect(scene, "Notifications", canvas,
@@ -340,15 +333,59 @@ HudParts BuildHud(engine::Scene& scene, GameObject& canvas, CollectContent& coll
   return hud;
 }
 
+// The steering hint of the first level: over the hole, clear of its rim, what to do; on the
+// start object, a finger that presses and drags towards the hole.
+GameObject& BuildControlTutorial(engine::Scene& scene, GameObject& canvas, engine::Transform& hole,
+                                 engine::Transform& startObject) {
+  auto& tweens = scene.runtime().RequireService<engine::tween::TweenManager>("the steering hint");
+  engine::RectTransform& hint =
+      engine::ui::CreateRect(scene, "ControlTutorial", canvas, Place::Fill());
+  engine::RectTransform& above = engine::ui::CreateRect(
+      scene, "Text Anchor", hint.gameObject(), Place::At(glm::vec2(0.5f), {}, {760.0f, 70.0f}));
+  engine::Text& text = CreateBoldText(scene, "Text", above.gameObject(), Place::Fill(),
+                                      "DRAG TO MOVE THE HOLE", 46.0f, Rgb(255, 255, 255));
+  text.outline = true;
+  text.outlineColor = kInk;
+  text.raycastTarget = false;
+  above.gameObject().AddComponent<engine::FollowWorldPoint>(hole, glm::vec3(0.0f, 0.0f, 1.35f),
+                                                            text.gameObject());
+
+  engine::RectTransform& press = engine::ui::CreateRect(
+      scene, "Finger Anchor", hint.gameObject(), Place::At(glm::vec2(0.5f), {}, {86.0f, 86.0f}));
+  GameObject& moving =
+      engine::ui::CreateRect(scene, "Drag", press.gameObject(), Place::Fill()).gameObject();
+  engine::Image& finger =
+      engine::ui::CreateImage(scene, "Finger", moving, Place::Fill(), Rgb(255, 255, 255, 0.95f),
+                              engine::ImageShape::Circle);
+  finger.raycastTarget = false;
+  engine::ui::CreateImage(scene, "Tip", finger.gameObject(), Place::Fill(22.0f), kInk,
+                          engine::ImageShape::Circle)
+      .raycastTarget = false;
+  press.gameObject().AddComponent<engine::FollowWorldPoint>(startObject, glm::vec3(0.0f), moving);
+  engine::tween::AnchorPos(tweens, *moving.GetComponent<engine::RectTransform>(), {0.0f, 230.0f},
+                           0.9f)
+      .SetEase(engine::tween::Ease::InOutSine)
+      .SetLoops(-1, engine::tween::LoopType::Yoyo)
+      .SetUpdate(true);
+  return hint.gameObject();
+}
+
 }  // namespace
 
-HoleParent& BuildCollect(engine::Scene& scene, GameContent& content, GameObject& canvas) {
+HoleParent& BuildCollect(engine::Scene& scene, GameContent& content, GameObject& canvas,
+                         engine::Transform& startObject) {
   CollectContent& collect = *content.collect;
   const CollectTuning& tuning = content.collectTuning;
   Field field = BuildField(scene, content.wiring);
   CameraDirector& camera = BuildCameraRig(scene, collect, tuning);
   HudParts hud = BuildHud(scene, canvas, collect, tuning);
-  return BuildHole(scene, content.wiring, field, collect, camera, tuning, hud);
+  // The hole's object first: the steering hint follows it, and the hole refers to the hint.
+  GameObject& hole = scene.CreateObject("Hole");
+  hud.controlTutorial = &BuildControlTutorial(scene, canvas, hole.transform(), startObject);
+  camera.gameObject().AddComponent<CameraFieldFrame>(*camera.GetComponent<engine::VirtualCamera>(),
+                                                     *field.layout, hole.transform(),
+                                                     tuning.fieldFrame);
+  return BuildHole(scene, hole, content.wiring, field, collect, camera, tuning, hud);
 }
 
 void RegisterCollectTemplates(engine::TemplateRegistry& registry, const GameContent& content) {

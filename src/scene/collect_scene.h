@@ -4,6 +4,7 @@ namespace engine {
 class GameObject;
 class Scene;
 class TemplateRegistry;
+class Transform;
 }  // namespace engine
 
 namespace VANTREL {
@@ -17,9 +18,10 @@ struct GameContent;
 // The collect phase in the game scene: the field (flat and cut ground, borders, score trigger,
 // destructive surface), the hole with its trigger volumes, magnet, timer and look, the camera
 // rig and the HUD pieces (timer, growth fill, joystick, steering hint, notices). canvas is the
-// game's HUD canvas. Call before the managers are built; they refer to the hole it returns.
+// game's HUD canvas; the first level's steering hint points at the start object. Call before
+// the managers are built; they refer to the hole it returns.
 VANTREL::HoleParent& BuildCollect(engine::Scene& scene, GameContent& content,
-                                  engine::GameObject& canvas);
+                                  engine::GameObject& canvas, engine::Transform& startObject);
 
 // The templates the collect phase creates at run time: every obstacle kind, what each kind
 // fires into the car, and the size-up notice. content must outlive the registry.

@@ -3,6 +3,8 @@
 #include <glm/glm.hpp>
 
 #include "collect/camera_director.h"
+#include "collect/camera_field_frame.h"
+#include "collect/hole_intake.h"
 #include "platform/store/json_reader.h"
 
 namespace scene {
@@ -16,6 +18,8 @@ struct CollectTuning {
   float fallZoneRadius = 0.0f;
   float pullZoneRadius = 0.0f;
   float wellDepth = 0.0f;  // down to the score trigger
+  // What falls through the opening is drawn to its middle, a long object a little off it.
+  VANTREL::HoleIntake::Tuning intake;
   // Magnet booster: radius over the hole collider's, and its seconds.
   float _radiusMultiplier = 0.0f;
   float _secForMagnet = 0.0f;
@@ -24,12 +28,16 @@ struct CollectTuning {
   float _timerForIncreasedSpeed = 0.0f;
   // Time booster: seconds it adds.
   int _additionalTime = 0;
+  // How far the timer's pill swells at each tick of its last seconds.
+  float timerWarningPulse = 0.0f;
   // The size-up notice: how far it rises (canvas units) and for how long.
   float sizeUpNoticeRise = 0.0f;
   float sizeUpNoticeSeconds = 0.0f;
   // The camera: its views per phase and its damping (seconds to close 99% of the gap).
   VANTREL::CameraDirector::Views views;
   glm::vec3 cameraDamping{0.0f};
+  // How much of the field the camera keeps on the screen in the collect phase.
+  VANTREL::FieldFrameTuning fieldFrame;
 };
 
 // Reads and checks the file; throws engine::DataError naming the field.

@@ -22,6 +22,14 @@ float ReadNotNegative(const engine::JsonReader& object, std::string_view field) 
   return value;
 }
 
+float ReadShare(const engine::JsonReader& object, std::string_view field) {
+  const float value = object.Get<float>(field);
+  if (!(value >= 0.0f && value <= 1.0f)) {
+    object.Field(field).Fail(fmt::format("must be in 0..1, got {}", value));
+  }
+  return value;
+}
+
 glm::vec3 ReadRequiredVec3(const engine::JsonReader& object, std::string_view field) {
   object.Field(field);  // absent: fails naming the field
   return ReadVec3(object, field, glm::vec3(0.0f));

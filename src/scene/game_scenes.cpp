@@ -4,6 +4,7 @@
 
 #include "collect/hole_parent.h"
 #include "core/black_screen_canvas.h"
+#include "core/collected_count_text.h"
 #include "core/game_manager.h"
 #include "core/level_manager.h"
 #include "core/managers.h"
@@ -11,7 +12,6 @@
 #include "core/progress_controller.h"
 #include "core/scene_changer.h"
 #include "core/spawned_objects_parent.h"
-#include "core/start_button.h"
 #include "core/too_difficult_panel.h"
 #include "feedback/audio_manager_data.h"
 #include "feedback/custom_haptic.h"
@@ -36,7 +36,9 @@
 #include "scene/colour.h"
 #include "scene/game_content.h"
 #include "scene/meta_scene.h"
+#include "scene/palette.h"
 #include "scene/race_scene.h"
+#include "scene/start_object.h"
 #include "scene/ui_building.h"
 
 namespace scene {
@@ -47,19 +49,13 @@ using namespace VANTREL;
 using engine::GameObject;
 using engine::ui::Place;
 
-const glm::vec4 kInk = Rgb(54, 63, 92);
-const glm::vec4 kSoftInk = Rgb(104, 112, 138);
-const glm::vec4 kAccent = Rgb(255, 128, 110);
-const glm::vec4 kTrack = Rgb(226, 231, 242);
-const glm::vec4 kCard = Rgb(255, 255, 255, 0.94f);
-
 // A full-screen dimmed layer with a rounded card in its middle; returns the card.
 GameObject& CardOverlay(engine::Scene& scene, const std::string& name, GameObject& canvas,
                         const glm::vec2& cardSize) {
   engine::Image& dim =
       engine::ui::CreateImage(scene, name, canvas, Place::Fill(), Rgb(30, 34, 52, 0.55f));
   return CreateRoundedImage(scene, "Card", dim.gameObject(),
-                            Place::At(glm::vec2(0.5f), {}, cardSize), kCard, 44.0f)
+                            Place::At(glm::vec2(0.5f), {}, cardSize), kPanelCard, 44.0f)
       .gameObject();
 }
 
@@ -117,7 +113,7 @@ void BuildFeedback(engine::Scene& scene, const GameContent& content) {
                                   runtime.RequireService<engine::Haptics>("the game's haptics"));
 }
 
-void BuildWorld(engine::Scene& scene, const ChannelWiring& wiring, GameSceneParts& parts) {
+void BuildWorld(engine::Scene& scene) {
   GameObject& cameraObject = scene.CreateObject("Main Camera");
   cameraObject.SetTag("MainCamera");
   cameraObject.transform().SetPosition({0.0f, 15.0f, -13.0f});
@@ -130,53 +126,62 @@ void BuildWorld(engine::Scene& scene, const ChannelWiring& wiring, GameScenePart
   GameObject& sun = scene.CreateObject("Sun");
   sun.transform().SetEulerAngles({52.0f, -35.0f, 0.0f});
   sun.AddComponent<engine::Light>();
-
-  // The tappable start object: a bright pad in front of the camera.
-  GameObject& start = scene.CreateObject("StartButton");
-  start.transform().SetPosition({0.0f, 0.15f, -4.0f});
-  start.transform().SetLocalScale({3.2f, 0.15f, 3.2f});
-  start.AddComponent<engine::MeshRenderer>(engine::PrimitiveMesh(engine::PrimitiveType::Cylinder),
-                                           engine::Material::Create("Start Pad", kAccent));
-  start.AddComponent<engine::BoxCollider>(glm::vec3(1.0f, 2.0f, 1.0f));  // taps hit colliders
-  start.AddComponent<StartButton>(
-      *wiring.HolderChannel<VoidEventChannel_SO>("StartButton", "_OnGameStartEvent"));
-  parts.startButton = &start;
 }
 
+// The top of the screen, placed by the boxes' top edges: the level on its plate, the progress bar
+// under it, and under the bar a plate with what has been swallowed of the level (left) and the
+// attempt (right). The growth ring keeps the top left and the coin counter the top right.
 void BuildHud(engine::Scene& scene, GameObject& canvas, GameSceneParts& parts) {
-  engine::Text& level = CreateBoldText(scene, "Level Label", canvas,
-                                       Place::At({0.5f, 1.0f}, {0.0f, -90.0f}, {700.0f, 100.0f}),
-                                       "Level 1", 72.0f, kInk);
-  level.outline = true;
-  level.outlineColor = Rgb(255, 255, 255, 0.8f);
-  parts.levelLabel = &level;
+  CreateRoundedImage(scene, "Level Plate", canvas,
+                     Place::At({0.5f, 1.0f}, {0.0f, -36.0f}, {420.0f, 96.0f}), kCard, 48.0f)
+      .raycastTarget = false;
+  parts.levelLabel = &CreateBoldText(scene, "Level Label", canvas,
+                                     Place::At({0.5f, 1.0f}, {0.0f, -44.0f}, {400.0f, 80.0f}),
+                                     "Level 1", 60.0f, kInk);
 
   engine::Slider& bar = engine::ui::CreateSlider(
-      scene, "Level Progress", canvas, Place::At({0.5f, 1.0f}, {0.0f, -190.0f}, {720.0f, 44.0f}),
+      scene, "Level Progress", canvas, Place::At({0.5f, 1.0f}, {0.0f, -156.0f}, {520.0f, 40.0f}),
       kTrack, kAccent);
   bar.interactable = false;
   bar.SetValueWithoutNotify(0.0f);
+
+  CreateRoundedImage(scene, "Info Plate", canvas,
+                     Place::At({0.5f, 1.0f}, {0.0f, -216.0f}, {520.0f, 64.0f}), kCard, 32.0f)
+      .raycastTarget = false;
+  engine::Text& collected = CreateBoldText(
+      scene, "Collected", canvas, Place::At({0.5f, 1.0f}, {-116.0f, -220.0f}, {240.0f, 56.0f}), "",
+      36.0f, kInk, engine::TextAnchor::MiddleLeft);
+  collected.gameObject().AddComponent<CollectedCountText>(collected);
   engine::Text& attempt = engine::ui::CreateText(
-      scene, "Attempt Label", canvas, Place::At({0.5f, 1.0f}, {0.0f, -256.0f}, {600.0f, 60.0f}),
-      "ATTEMPT: 1", 40.0f, kSoftInk);
+      scene, "Attempt Label", canvas, Place::At({0.5f, 1.0f}, {116.0f, -220.0f}, {240.0f, 56.0f}),
+      "ATTEMPT: 1", 36.0f, kSoftInk, engine::TextAnchor::MiddleRight);
   canvas.AddComponent<ProgressController>(
       scene.runtime().RequireService<engine::tween::TweenManager>("the progress bar"), bar,
       attempt);
 }
 
-void BuildTooDifficultPanel(engine::Scene& scene, GameObject& canvas, const ChannelWiring& wiring,
+// The offer is modal: its canvas sits above the upgrade panel (1) and the booster bar (2), so
+// nothing of them shows through or takes a tap while it is open; below the black screen (5).
+constexpr int kOfferCanvasOrder = 4;
+
+void BuildTooDifficultPanel(engine::Scene& scene, const ChannelWiring& wiring,
                             GameSceneParts& parts) {
+  GameObject& canvas =
+      engine::ui::CreateCanvas(scene, "OfferCanvas", kOfferCanvasOrder).gameObject();
   engine::RectTransform& holder =
       engine::ui::CreateRect(scene, "TooDifficultPanel", canvas, Place::Fill());
-  GameObject& card = CardOverlay(scene, "Panel", holder.gameObject(), {900.0f, 640.0f});
+  GameObject& card = CardOverlay(scene, "Panel", holder.gameObject(), {900.0f, 760.0f});
   Title(scene, card, {0.0f, -90.0f}, "Too difficult?");
   engine::ui::CreateText(scene, "Offer", card,
-                         Place::At(glm::vec2(0.5f), {0.0f, 40.0f}, {780.0f, 160.0f}),
+                         Place::At(glm::vec2(0.5f), {0.0f, 100.0f}, {780.0f, 160.0f}),
                          "Take the timer, magnet and speed boosts for free", 42.0f, kSoftInk)
       .wrap = true;
-  engine::Button& claim = engine::ui::CreateButton(
-      scene, "Claim", card, Place::At({0.5f, 0.0f}, {0.0f, 120.0f}, {460.0f, 130.0f}), "CLAIM ALL",
-      kAccent);
+  engine::Button& claim = CreateGameButton(
+      scene, "Claim", card, Place::At({0.5f, 0.0f}, {0.0f, 200.0f}, {460.0f, 130.0f}), "CLAIM ALL",
+      kButton);
+  engine::Button& close = CreateGameButton(scene, "Close", card,
+                                           Place::At({0.5f, 0.0f}, {0.0f, 60.0f}, {460.0f, 100.0f}),
+                                           "NO THANKS", Rgb(255, 255, 255, 0.0f), kSoftInk);
   auto& panel = holder.gameObject().AddComponent<TooDifficultPanel>(
       scene.runtime().RequireService<engine::Analytics>("the too-difficult panel"), *card.parent(),
       TooDifficultPanel::ClaimChannels{
@@ -188,16 +193,27 @@ void BuildTooDifficultPanel(engine::Scene& scene, GameObject& canvas, const Chan
   claim.onClick.AddPersistent([target = engine::Handle<TooDifficultPanel>(&panel)] {
     if (target) target->OnClickClaimButton();
   });
+  close.onClick.AddPersistent([target = engine::Handle<TooDifficultPanel>(&panel)] {
+    if (target) target->OnClickCloseButton();
+  });
   parts.tooDifficultPanel = &panel;
 }
 
 ResultPanel& BuildResultPanel(engine::Scene& scene, GameObject& canvas, const std::string& name,
                               const std::string& title, const std::string& button) {
-  GameObject& card = CardOverlay(scene, name, canvas, {860.0f, 560.0f});
-  Title(scene, card, {0.0f, -120.0f}, title);
-  engine::Button& next = engine::ui::CreateButton(
-      scene, "Button", card, Place::At({0.5f, 0.0f}, {0.0f, 130.0f}, {460.0f, 140.0f}), button,
-      kAccent);
+  GameObject& card = CardOverlay(scene, name, canvas, {860.0f, 620.0f});
+  Title(scene, card, {0.0f, -110.0f}, title);
+  // What the level's tally came to, beside the result.
+  engine::Text& collected =
+      CreateBoldText(scene, "Collected", card,
+                     Place::At({0.5f, 1.0f}, {0.0f, -260.0f}, {700.0f, 90.0f}), "", 64.0f, kInk);
+  collected.gameObject().AddComponent<CollectedCountText>(collected);
+  engine::ui::CreateText(scene, "Collected Caption", card,
+                         Place::At({0.5f, 1.0f}, {0.0f, -335.0f}, {700.0f, 56.0f}),
+                         "objects swallowed", 40.0f, kSoftInk);
+  engine::Button& next =
+      CreateGameButton(scene, "Button", card,
+                       Place::At({0.5f, 0.0f}, {0.0f, 70.0f}, {460.0f, 140.0f}), button, kButton);
   return card.parent()->AddComponent<PlainResultPanel>(next);
 }
 
@@ -214,15 +230,16 @@ void BuildBlackScreen(engine::Scene& scene) {
 
 void BuildScreen(engine::Scene& scene, GameContent& content, GameSceneParts& parts) {
   const ChannelWiring& wiring = content.wiring;
-  BuildWorld(scene, wiring, parts);
+  BuildWorld(scene);
   engine::Canvas& canvas = engine::ui::CreateCanvas(scene, "Game Canvas");
   GameObject& root = canvas.gameObject();
+  parts.startButton = &BuildStartObject(scene, wiring, root);
   BuildHud(scene, root, parts);
   // Under the panels: the collect phase's world and HUD.
-  parts.hole = &BuildCollect(scene, content, root);
+  parts.hole = &BuildCollect(scene, content, root, parts.startButton->transform());
   // The fire panel (its registry entry), the spawn points and the hand-over.
   BuildRace(scene, content, root, *parts.hole);
-  BuildTooDifficultPanel(scene, root, wiring, parts);
+  BuildTooDifficultPanel(scene, wiring, parts);
   parts.panels = GameManager::Panels{
       &BuildResultPanel(scene, root, "Victory Panel", "Level complete!", "NEXT"),
       &BuildResultPanel(scene, root, "Lose Panel", "Level failed", "RETRY"),

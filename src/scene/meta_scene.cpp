@@ -148,12 +148,12 @@ UpgradeCard BuildUpgradeCard(engine::Scene& scene, GameObject& row, float x,
 
   GameObject& level =
       engine::ui::CreateRect(scene, "Level", root,
-                             Place::At({0.5f, 0.0f}, {0.0f, 96.0f}, {280.0f, 44.0f}))
+                             Place::At({0.5f, 0.0f}, {0.0f, 96.0f}, {280.0f, 52.0f}))
           .gameObject();
-  MetaLabel(scene, "Caption", level, Place::At({0.5f, 0.5f}, {-34.0f, 0.0f}, {80.0f, 44.0f}), "LV",
+  MetaLabel(scene, "Caption", level, Place::At({0.5f, 0.5f}, {-34.0f, 0.0f}, {80.0f, 52.0f}), "LV",
             32.0f, kMetaSoftInk);
   engine::Text& levelValue =
-      MetaLabel(scene, "Value", level, Place::At({0.5f, 0.5f}, {30.0f, 0.0f}, {90.0f, 44.0f}), "0",
+      MetaLabel(scene, "Value", level, Place::At({0.5f, 0.5f}, {30.0f, 0.0f}, {90.0f, 52.0f}), "0",
                 40.0f, kMetaInk);
 
   const PriceTagParts price =
@@ -171,6 +171,7 @@ UpgradeCard BuildUpgradeCard(engine::Scene& scene, GameObject& row, float x,
       tweens, alpha, levelValue, *price.value, max.gameObject(), *price.pill, level});
   made.press = &root.AddComponent<engine::Button>();
   made.press->targetGraphic = &card;
+  AddButtonFeedback(*made.press);
   return made;
 }
 
@@ -247,6 +248,7 @@ BoosterElement& BuildBoosterButton(engine::Scene& scene, GameObject& bar, float 
       runtime.RequireService<engine::Analytics>("the booster bar"), price.pill});
   auto& press = root.AddComponent<engine::Button>();
   press.targetGraphic = &card;
+  AddButtonFeedback(press);
   press.onClick.AddPersistent([target = engine::Handle<BoosterElement>(&element)] {
     if (target) target->OnClickButton();
   });

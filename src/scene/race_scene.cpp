@@ -55,6 +55,7 @@ void BuildFirePanel(engine::Scene& scene, GameObject& canvas, const ChannelWirin
   engine::Button& button = engine::ui::CreateButton(
       scene, "FireButton", panel.gameObject(),
       Place::At({0.5f, 0.0f}, {0.0f, 260.0f}, {520.0f, 190.0f}), "FIRE!", kFireColour);
+  AddButtonFeedback(button);
   if (GameObject* label = button.gameObject().FindChild("Label")) {
     if (auto* text = label->GetComponent<engine::Text>()) {
       text->SetFontSize(96.0f);

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "feedback/audio_manager.h"
+#include "platform/runtime/runtime.h"
 #include "scene/colour.h"
 
 namespace scene {
@@ -44,6 +46,21 @@ engine::Image& CreateRadialFill(engine::Scene& scene, std::string name, engine::
   fill.fillMethod = engine::FillMethod::Radial360;
   fill.fillOrigin = 2;  // the top
   return fill;
+}
+
+void AddButtonFeedback(engine::Button& button) {
+  button.onClick.AddPersistent([runtime = &button.runtime()] {
+    if (VANTREL::AudioManager* audio = VANTREL::AudioManager::instance(*runtime)) audio->Button();
+  });
+}
+
+engine::Button& CreateGameButton(engine::Scene& scene, std::string name, engine::GameObject& parent,
+                                 const Place& place, std::string label, const glm::vec4& color,
+                                 const glm::vec4& labelColor) {
+  engine::Button& button = engine::ui::CreateButton(scene, std::move(name), parent, place,
+                                                    std::move(label), color, labelColor);
+  AddButtonFeedback(button);
+  return button;
 }
 
 engine::Text& CreateBoldText(engine::Scene& scene, std::string name, engine::GameObject& parent,

@@ -23,6 +23,18 @@ engine::Image& CreateRoundedImage(engine::Scene& scene, std::string name,
 engine::Image& CreateRadialFill(engine::Scene& scene, std::string name, engine::GameObject& parent,
                                 float margin, const glm::vec4& color);
 
+// Gives a button the game's press feedback: the button cue and its soft haptic
+// (AudioManager::Button) on every click, before the click's own work.
+void AddButtonFeedback(engine::Button& button);
+
+// A button of the game: the engine's rounded button with a bold label, which plays the button cue
+// and its soft haptic (AudioManager::Button) on every click, before the click's own work. Every
+// button of the game is made here, so each one sounds and feels the same.
+engine::Button& CreateGameButton(engine::Scene& scene, std::string name, engine::GameObject& parent,
+                                 const engine::ui::Place& place, std::string label,
+                                 const glm::vec4& color,
+                                 const glm::vec4& labelColor = glm::vec4(1.0f));
+
 // A label in bold.
 engine::Text& CreateBoldText(engine::Scene& scene, std::string name, engine::GameObject& parent,
                              const engine::ui::Place& place, std::string text, float fontSize,

@@ -11,6 +11,7 @@
 #include "core/game_manager.h"
 #include "core/level.h"
 #include "core/progress_controller.h"
+#include "core/too_difficult_panel.h"
 #include "meta/booster_manager.h"
 #include "meta/coin.h"
 #include "meta/upgrade_manager.h"
@@ -88,6 +89,9 @@ const std::vector<ResponseKind>& Responses() {
        BindCall<VoidEventListner, GameManager, &GameManager::OnGameStartPlaying>,
        FindInScene<GameManager>},
       {"Level.SetUp", kVoid, "Level", BindCall<VoidEventListner, Level, &Level::SetUp>},
+      {"TooDifficultPanel.OnGameStart", kVoid, "",
+       BindCall<VoidEventListner, TooDifficultPanel, &TooDifficultPanel::OnGameStart>,
+       FindInScene<TooDifficultPanel>},
       {"ProgressController.Init", kVoid, "",
        BindCall<VoidEventListner, ProgressController, &ProgressController::Init>,
        FindInScene<ProgressController>},

@@ -3,6 +3,7 @@
 // phase at zero.
 
 #include "collect/my_timer.h"
+#include "collect/timer_warning.h"
 #include "game_fixture.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -77,6 +78,36 @@ TEST_F(TimerTest, BuyingATimeLevelReplacesTheBoostedLength) {
   timer->OnUpgradeTimer();
   EXPECT_FLOAT_EQ(timer->seconds(), 65.0f);
   EXPECT_EQ(text->text(), "01:05");
+}
+
+// The last ten seconds: red, a pulse and a tick at every second shown, and calm again when the
+// time booster gives more time.
+TEST_F(TimerTest, TheLastTenSecondsTurnRedAndTickOncePerSecond) {
+  auto* warning = game.Find<VANTREL::TimerWarning>();
+  ASSERT_NE(warning, nullptr);
+  const glm::vec4 calm = text->color();
+  auto ticks = [&] { return game.trace.Count("sound", "TimerTick", "cue"); };
+  game.TapStart();
+  game.Seconds(50.5f);  // 10.5 s left: 00:11 shows
+  EXPECT_FALSE(warning->isWarning());
+  EXPECT_EQ(ticks(), 0);
+  EXPECT_EQ(text->color(), calm);
+  game.Seconds(0.6f);  // 00:10
+  EXPECT_TRUE(warning->isWarning());
+  EXPECT_EQ(ticks(), 1);
+  EXPECT_NE(text->color(), calm);
+  EXPECT_GT(text->color().r, 2.0f * text->color().g) << "the last seconds show in red";
+  game.Seconds(0.05f);
+  EXPECT_GT(timer->transform().localScale().x, 1.01f) << "the pill pulses with the tick";
+  game.Seconds(0.4f);
+  EXPECT_FLOAT_EQ(timer->transform().localScale().x, 1.0f);
+  game.Seconds(3.0f);  // 00:07 shows: four ticks in all, one a second
+  EXPECT_EQ(ticks(), 4);
+  timer->IncTimerRunTime();  // 15 s more: calm again
+  game.Frames(1);
+  EXPECT_FALSE(warning->isWarning());
+  EXPECT_EQ(text->color(), calm);
+  EXPECT_EQ(ticks(), 4);
 }
 
 TEST(TimerFirstLevelTest, TheFirstLevelHasNoTimer) {

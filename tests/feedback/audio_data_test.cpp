@@ -18,10 +18,10 @@ std::filesystem::path Assets() {
 }
 
 std::vector<AudioManager::Clip> AllClips(const AudioManager& m) {
-  return {m._fallInHole,   m._outFromHole, m._button,      m._count3,
-          m._count2,       m._count1,      m._go,          m._carAssemmble,
-          m._powerUpgrade, m._timeUpgrade, m._sizeUpgrade, m._coinReach,
-          m._win,          m._lose,        m._gearShift,   m._openChest};
+  return {m._fallInHole,  m._outFromHole, m._button,       m._count3,       m._count2,
+          m._count1,      m._go,          m._carAssemmble, m._powerUpgrade, m._timeUpgrade,
+          m._sizeUpgrade, m._coinReach,   m._win,          m._lose,         m._gearShift,
+          m._openChest,   m.timerTick};
 }
 
 class AudioDataTest : public ::testing::Test {
@@ -72,7 +72,7 @@ TEST_F(AudioDataTest, ShippedDataGivesEveryCueAndTheMusicARealClip) {
     EXPECT_GT(peak, 8000) << clip->name << " is nearly silent";
     distinct.insert(clip.get());
   }
-  EXPECT_EQ(distinct.size(), 16u);
+  EXPECT_EQ(distinct.size(), 17u);  // the design's 16 cues and the timer's tick
   const engine::AudioSource* source = audio.audioSource();
   ASSERT_NE(source->clip(), nullptr);
   EXPECT_TRUE(source->loop());

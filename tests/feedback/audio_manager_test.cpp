@@ -45,6 +45,8 @@ const CueCase kCues[] = {
      false},
     {&AudioManager::OpenChest, "OpenChest", &AudioManager::_openChest, &AudioManager::_openChestVol,
      false},
+    {&AudioManager::TimerTick, "TimerTick", &AudioManager::timerTick, &AudioManager::timerTickVol,
+     false},
 };
 
 // The collider type belongs to the physics module; AudioCollider never looks at it.

@@ -99,9 +99,9 @@ TEST_F(PlayTest, LoadingBarFollowsTheLoadUntilItIsDone) {
 TEST_F(PlayTest, TooDifficultPanelOnTheFourthAttemptClaimsEveryBooster) {
   prefs.SetInt("AttemptCount", 4);
   RunUntilInitCount(1);
-  ASSERT_NE(runtime.scene().Find("Game Canvas/TooDifficultPanel/Panel"), nullptr);
-  TapUi("Game Canvas/TooDifficultPanel/Panel/Card/Claim");
-  EXPECT_EQ(runtime.scene().Find("Game Canvas/TooDifficultPanel/Panel"), nullptr);
+  ASSERT_NE(runtime.scene().Find("OfferCanvas/TooDifficultPanel/Panel"), nullptr);
+  TapUi("OfferCanvas/TooDifficultPanel/Panel/Card/Claim");
+  EXPECT_EQ(runtime.scene().Find("OfferCanvas/TooDifficultPanel/Panel"), nullptr);
   EXPECT_EQ(Count("analytics", "name", "Claim All Boosters"), 1);
 }
 

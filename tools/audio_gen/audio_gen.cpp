@@ -64,6 +64,15 @@ Buffer ButtonClick() {
   return b;
 }
 
+// The level timer's last seconds: a dry, wooden tick, short enough for one a second.
+Buffer TimerTick() {
+  Buffer b(0.08f);
+  b.Noise(0.0f, 0.004f, 0.35f, 0.5f, true, {0.0005f, 0.002f, 0.0f, 0.002f});
+  b.Add(Tone(0.0f, 0.07f, 1320.0f, 0.55f, Wave::Sine, {0.001f, 0.02f, 0.0f, 0.02f}));
+  b.Add(Tone(0.0f, 0.05f, 660.0f, 0.3f, Wave::Triangle, {0.001f, 0.015f, 0.0f, 0.015f}));
+  return b;
+}
+
 // Countdown 3, 2, 1: the same clear beep each time, as on a start light.
 Buffer CountBeep() {
   Buffer b(0.25f);
@@ -277,6 +286,7 @@ int main(int argc, char** argv) {
       {"lose.wav", Lose, 0.8f},
       {"gear_shift.wav", GearShift, 0.7f},
       {"open_chest.wav", OpenChest, 0.75f},
+      {"timer_tick.wav", TimerTick, 0.6f},
       {"music_loop.wav", Music, 0.35f},
   };
   int failures = 0;

@@ -37,6 +37,15 @@ class VirtualCamera : public Component {
   int priority() const { return priority_; }
   void SetPriority(int p) { priority_ = p; }
 
+  // Keeps the followed point inside an area of the x-z plane before the offset is added (a
+  // confiner): the camera stops at the area's edges while its target goes on. Each axis whose
+  // minimum is above its maximum holds the middle of the two.
+  void SetFollowArea(const glm::vec2& min, const glm::vec2& max);
+  void ClearFollowArea() { hasArea_ = false; }
+  bool hasFollowArea() const { return hasArea_; }
+  // The point the camera follows now: the target, kept inside the area if there is one.
+  glm::vec3 FollowedPoint() const;
+
   // The next update jumps to the target with no damping.
   void Snap() { hasState_ = false; }
   // Moves the rig for a frame of dt game seconds (the brain calls it).
@@ -58,6 +67,9 @@ class VirtualCamera : public Component {
   float fieldOfView_ = 60.0f;
   int priority_ = 10;
   bool hasState_ = false;
+  bool hasArea_ = false;
+  glm::vec2 areaMin_{0.0f};
+  glm::vec2 areaMax_{0.0f};
   std::int64_t activation_ = 0;
 };
 

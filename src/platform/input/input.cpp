@@ -116,6 +116,9 @@ void Input::Press(const glm::vec2& p, bool fromKey) {
   pointerHeld_ = true;
   pressOnUi_ = ui_ && ui_->PointerDown(p);
   if (pressOnUi_) return;
+  // The scene's tap first: a tap that brings a joystick up (the start of play) hands it this
+  // very press, so the finger that started play steers at once.
+  TapScene(p);
   if (!fromKey) {
     for (auto& h : joysticks_) {
       OnScreenJoystick* j = h.Get();
@@ -125,7 +128,6 @@ void Input::Press(const glm::vec2& p, bool fromKey) {
       }
     }
   }
-  TapScene(p);
 }
 
 void Input::Release(const glm::vec2& p) {

@@ -16,10 +16,11 @@ class OnScreenJoystick;
 class UiSystem;
 
 // The one input layer. Events come from SDL or from a bot (Inject) and are handled at the
-// runtime's Input stage, in order: the UI gets a press first; a press it does not take starts
-// the on-screen joysticks under it and taps the scene object under it (Component::OnTap on each
-// of its components). Space, Enter and the gamepad's A press and release the primary pointer
-// where it is; arrows, WASD and the left stick drive the joysticks' output.
+// runtime's Input stage, in order: the UI gets a press first; a press it does not take taps the
+// scene object under it (Component::OnTap on each of its components), then starts the on-screen
+// joystick under it (one the tap has just shown included). Space, Enter and the gamepad's A press
+// and release the primary pointer where it is; arrows, WASD and the left stick drive the joysticks'
+// output.
 class Input {
  public:
   // ui may be null (no UI: every press goes to the scene).

@@ -51,6 +51,31 @@ class CameraRig : public ::testing::Test {
   Camera* camera = &runtime.scene().CreateObject("Camera").AddComponent<Camera>();
 };
 
+// A follow area stops the camera at its edges while the target goes on; an axis whose minimum
+// lies above its maximum holds their middle; cleared, the camera follows freely again.
+TEST_F(CameraRig, AFollowAreaStopsTheCameraAtItsEdges) {
+  VirtualCamera& rig = Rig("Rig", 10, {0, 5, -5});
+  rig.SetFollowArea({-2.0f, 4.0f}, {2.0f, 1.0f});
+  struct Case {
+    glm::vec3 target;
+    glm::vec3 camera;
+  };
+  const Case cases[] = {
+      {{1, 0, 0}, {1, 5, -2.5f}},  // inside across; along z held at the middle of 4 and 1
+      {{9, 3, 7}, {2, 8, -2.5f}},  // stopped at the right edge; y follows as it is
+      {{-9, 0, -7}, {-2, 5, -2.5f}},
+  };
+  for (const Case& c : cases) {
+    target->transform().SetPosition(c.target);
+    Step(0.016f);
+    EXPECT_EQ(camera->transform().position(), c.camera) << c.target.x << "," << c.target.z;
+  }
+  rig.ClearFollowArea();
+  target->transform().SetPosition({9, 0, 7});
+  Step(0.016f);
+  EXPECT_EQ(camera->transform().position(), glm::vec3(9, 5, 2));
+}
+
 TEST_F(CameraRig, FollowsWithPerAxisDamping) {
   VirtualCamera& rig = Rig("Rig", 10, {0, 5, -5});
   rig.SetDamping({0.0f, 1.0f, 1.0f});

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "collect/level_field.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/handle.h"
+
+namespace engine {
+class Transform;
+class VirtualCamera;
+}  // namespace engine
+
+namespace VANTREL {
+
+class FieldLayout;
+
+// How the camera looks at the field: its follow offset, its pitch down from the horizon, its
+// vertical field of view (degrees) and the screen's width over its height.
+struct CameraView {
+  glm::vec3 offset{0.0f};
+  float pitch = 0.0f;
+  float fieldOfView = 60.0f;
+  float aspect = 1.0f;
+};
+
+// How much of the field the camera keeps on the screen.
+struct FieldFrameTuning {
+  // The near border is shown no higher than this share of the screen's height from its bottom,
+  // so the field fills the lower screen, where the hole mostly is.
+  float nearBorderHeight = 0.12f;
+  // The far border is shown no lower than this share of the screen's height, so what lies beyond
+  // the field takes only the top of the screen. On a field too short for both, the near border
+  // holds and the scenery beyond the far one shows more.
+  float farBorderHeight = 0.75f;
+  // How far past a side border the screen may reach, at the depth of the followed point.
+  float sideReach = 1.5f;
+};
+
+// The area of the x-z plane the camera's followed point stays in, for a field and a view: the near
+// border no higher than nearBorderHeight, the far border no lower than farBorderHeight (unless
+// the field is too short for both), the sides no further than sideReach past the screen's edges.
+// Across a field narrower than the view the minimum lies above the maximum: the camera centres.
+struct FollowArea {
+  glm::vec2 min{0.0f};
+  glm::vec2 max{0.0f};
+};
+FollowArea FieldFollowArea(const LevelField& field, const CameraView& view,
+                           const FieldFrameTuning& tuning);
+
+// On the camera rig: keeps the collect field filling the screen. While the camera follows the
+// hole, its followed point is kept inside the field's area (the director's offsets otherwise
+// apply as they are); once it follows anything else (the race) the camera is free.
+class CameraFieldFrame : public engine::Component {
+ public:
+  CameraFieldFrame(engine::VirtualCamera& camera, FieldLayout& field, engine::Transform& hole,
+                   FieldFrameTuning tuning);
+
+ protected:
+  void LateUpdate() override;
+
+ private:
+  engine::Handle<engine::VirtualCamera> camera_;
+  engine::Handle<FieldLayout> field_;
+  engine::Handle<engine::Transform> hole_;
+  FieldFrameTuning tuning_;
+};
+
+}  // namespace VANTREL

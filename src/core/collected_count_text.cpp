@@ -1,0 +1,29 @@
+#include "core/collected_count_text.h"
+
+#include <fmt/format.h>
+
+#include "core/level.h"
+#include "core/level_manager.h"
+#include "core/managers.h"
+#include "platform/ui/text.h"
+
+namespace VANTREL {
+
+std::string CollectedCountText::Format(int swallowed, int objects) {
+  return fmt::format("{} of {}", swallowed, objects);
+}
+
+void CollectedCountText::Refresh() {
+  const LevelManager* levels = Managers::LevelManager(runtime());
+  engine::Text* text = text_.Get();
+  if (!levels || !text) return;
+  const Level* level = levels->_currentLvl.Get();
+  const int swallowed = levels->_totalGrabbedCount;
+  const int objects = level ? level->TotalObstacles : 0;
+  if (swallowed == shownSwallowed_ && objects == shownObjects_) return;
+  shownSwallowed_ = swallowed;
+  shownObjects_ = objects;
+  text->SetText(Format(swallowed, objects));
+}
+
+}  // namespace VANTREL

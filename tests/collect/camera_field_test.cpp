@@ -1,0 +1,42 @@
+// The collect camera in the game: it follows the hole but stops where the far border is still
+// on its row, and lets go of the field once it follows something else.
+
+#include "collect/camera_director.h"
+#include "game_fixture.h"
+#include "platform/camera/virtual_camera.h"
+
+namespace collect_test {
+namespace {
+
+TEST_F(GameTest, TheCameraKeepsTheFarBorderInViewAndLetsGoAfterTheHole) {
+  ASSERT_TRUE(game.StartGame());
+  // An empty field, so the hole keeps its starting size (and the camera its starting offset).
+  for (VANTREL::Obstacle* o : game.Resting()) {
+    game.runtime().scene().Destroy(*o->gameObject().parent());
+  }
+  game.TapStart();
+  auto* rig = game.Find<engine::VirtualCamera>();
+  ASSERT_NE(rig, nullptr);
+  const engine::Screen& screen = game.frontEnd().screen();
+  engine::Camera* camera = engine::Camera::main(game.runtime().scene());
+  const float up = 17.0f;  // level 1's far border
+  // To the far border at full speed, then a moment for the camera to settle.
+  game.Steer({0.0f, 1.0f});
+  game.Seconds(4.0f);
+  game.Steer({0.0f, 0.0f});
+  game.Seconds(1.0f);
+  ASSERT_GT(game.hole->transform().position().z, up - 1.0f);
+  EXPECT_TRUE(rig->hasFollowArea());
+  const float row = camera->WorldToScreenPoint({0.0f, 0.0f, up}, screen).y / screen.height;
+  EXPECT_GE(row, 0.75f - 0.01f) << "the far border came down the screen";
+  // Still on the screen: the hole, under its far border.
+  const float hole = camera->WorldToScreenPoint(game.hole->transform().position(), screen).y;
+  EXPECT_LT(hole / screen.height, row);
+
+  game.Find<VANTREL::CameraDirector>()->ChangeTarget(&game.level()->transform());
+  game.Frames(1);
+  EXPECT_FALSE(rig->hasFollowArea());
+}
+
+}  // namespace
+}  // namespace collect_test

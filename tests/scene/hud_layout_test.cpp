@@ -1,0 +1,238 @@
+// The game's screens at the phone sizes they must fit (360x640, 540x960, 1080x1920): every label's
+// text lies inside its box and every box inside its parent's, the collect HUD's boxes stand
+// beside one another, and every label reads at a contrast of 4.5:1 or better on what is drawn
+// under it (a plate, a card, a button), or, over the scene, on its own outline.
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "collect/hole_parent.h"
+#include "core/game_manager.h"
+#include "core/managers.h"
+#include "platform/render/camera.h"
+#include "platform/render/overlay.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_system.h"
+#include "support/booted_game.h"
+
+namespace scene {
+namespace {
+
+struct Box {
+  glm::vec2 min{0.0f};
+  glm::vec2 max{0.0f};
+  bool Contains(const Box& b, float slack) const {
+    return b.min.x >= min.x - slack && b.min.y >= min.y - slack && b.max.x <= max.x + slack &&
+           b.max.y <= max.y + slack;
+  }
+  bool Overlaps(const Box& b) const {
+    return b.min.x < max.x && min.x < b.max.x && b.min.y < max.y && min.y < b.max.y;
+  }
+  glm::vec2 centre() const { return 0.5f * (min + max); }
+};
+
+std::string Describe(const Box& b) {
+  return fmt::format("({:.0f},{:.0f})-({:.0f},{:.0f})", b.min.x, b.min.y, b.max.x, b.max.y);
+}
+
+Box BoxOf(const engine::RectTransform& rect) {
+  const auto corners = rect.screenCorners();
+  Box b{corners[0], corners[0]};
+  for (const glm::vec2& c : corners) {
+    b.min = glm::min(b.min, c);
+    b.max = glm::max(b.max, c);
+  }
+  return b;
+}
+
+// Where the text's glyphs are drawn in its box, as the label lays them out: each alignment's
+// place in the box, in the order of engine::TextAnchor (x from the left, y from the bottom).
+Box DrawnBox(const engine::Text& text) {
+  constexpr glm::vec2 kAlign[] = {{0.0f, 1.0f}, {0.5f, 1.0f}, {1.0f, 1.0f},
+                                  {0.0f, 0.5f}, {0.5f, 0.5f}, {1.0f, 0.5f},
+                                  {0.0f, 0.0f}, {0.5f, 0.0f}, {1.0f, 0.0f}};
+  const Box box = BoxOf(*text.rectTransform());
+  const glm::vec2 size(text.rasterSize());
+  const glm::vec2 origin =
+      box.min + (box.max - box.min - size) * kAlign[static_cast<int>(text.alignment)];
+  return {origin, origin + size};
+}
+
+// Relative luminance of an sRGB colour.
+float Luminance(const glm::vec3& c) {
+  auto linear = [](float v) {
+    return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+  };
+  return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+
+float Contrast(const glm::vec3& a, const glm::vec3& b) {
+  const float la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+// A colour with alpha over what is under it.
+glm::vec3 Over(const glm::vec4& top, const glm::vec3& under) {
+  return glm::mix(under, glm::vec3(top), top.a);
+}
+
+class HudLayoutTest : public testing::TestWithParam<glm::ivec2> {
+ protected:
+  void SetUp() override {
+    const glm::ivec2 size = GetParam();
+    game =
+        std::make_unique<test_support::BootedGame>(nullptr, engine::Screen{size.x, size.y, 1.0f});
+  }
+
+  // Lays the screen out and paints it, so that every label has its glyphs.
+  std::vector<engine::UiSystem::Drawn> Paint() {
+    engine::UiSystem& ui = game->frontEnd().ui();
+    ui.Layout();
+    engine::OverlayList painted;
+    ui.Paint(painted);
+    return ui.GraphicsInDrawOrder();
+  }
+
+  // Every shown label fits its box, its box fits its parent's, and it reads on what is under it.
+  void CheckLabels(const std::string& screen) {
+    SCOPED_TRACE(screen);
+    const auto drawn = Paint();
+    const engine::Screen& s = game->frontEnd().screen();
+    const Box whole{{0.0f, 0.0f}, {static_cast<float>(s.width), static_cast<float>(s.height)}};
+    int labels = 0;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+      const auto* text = dynamic_cast<const engine::Text*>(drawn[i].graphic);
+      if (!text || text->text().empty() || drawn[i].group.alpha < 0.5f) continue;
+      ++labels;
+      const std::string name =
+          text->gameObject().parent()->name() + "/" + text->name() + " \"" + text->text() + "\"";
+      const Box box = BoxOf(*text->rectTransform());
+      const Box glyphs = DrawnBox(*text);
+      EXPECT_TRUE(box.Contains(glyphs, 1.0f))
+          << name << ": its text " << Describe(glyphs) << " leaves its box " << Describe(box);
+      const engine::RectTransform* parent = text->rectTransform()->parentRect();
+      const Box outer = parent ? BoxOf(*parent) : whole;
+      EXPECT_TRUE(outer.Contains(box, 1.0f))
+          << name << ": its box " << Describe(box) << " leaves its parent's " << Describe(outer);
+      EXPECT_TRUE(whole.Contains(glyphs, 1.0f))
+          << name << " is cut by the screen's edge: " << Describe(glyphs);
+      // A dimmed control (an upgrade the balance does not cover) is inactive: it is meant to
+      // read as such, so only what is shown in full must meet the contrast.
+      if (drawn[i].group.alpha >= 0.9f) CheckContrast(drawn, i, *text, glyphs, name);
+    }
+    EXPECT_GT(labels, 3);
+  }
+
+  // What is drawn under a label: the last opaque-enough image before it that covers the
+  // middle of its text. Over the scene, its outline.
+  void CheckContrast(const std::vector<engine::UiSystem::Drawn>& drawn, std::size_t index,
+                     const engine::Text& text, const Box& glyphs, const std::string& name) {
+    glm::vec4 ink = text.color();
+    ink.a *= drawn[index].group.alpha;
+    for (std::size_t j = index; j-- > 0;) {
+      const auto* image = dynamic_cast<const engine::Image*>(drawn[j].graphic);
+      if (!image) continue;
+      glm::vec4 under = image->color();
+      under.a *= drawn[j].group.alpha;
+      if (under.a < 0.85f) continue;
+      const Box behind = BoxOf(*image->rectTransform());
+      if (!behind.Contains({glyphs.centre(), glyphs.centre()}, 0.0f)) continue;
+      // Whatever shows through a plate that is not quite opaque: the worst of black and white.
+      float worst = 1e9f;
+      for (const glm::vec3 scene : {glm::vec3(0.0f), glm::vec3(1.0f)}) {
+        const glm::vec3 plate = Over(under, scene);
+        worst = std::min(worst, Contrast(Over(ink, plate), plate));
+      }
+      EXPECT_GE(worst, 4.5f) << name << " on " << image->name();
+      return;
+    }
+    ASSERT_TRUE(text.outline) << name << " lies on the scene with nothing under it";
+    const glm::vec3 edge = Over(text.outlineColor, glm::vec3(0.5f));
+    EXPECT_GE(Contrast(glm::vec3(ink), edge), 4.5f) << name << " against its outline";
+  }
+
+  // The box around the hole's rim as the camera shows it.
+  Box RimOnScreen() {
+    const engine::Camera* camera = engine::Camera::main(game->runtime().scene());
+    const glm::vec3 at = game->hole->transform().position();
+    const float radius = 0.63f * game->hole->transform().localScale().x;
+    Box b{glm::vec2(1e9f), glm::vec2(-1e9f)};
+    for (int i = 0; i < 32; ++i) {
+      const float a = 6.2831853f * static_cast<float>(i) / 32.0f;
+      const glm::vec3 p = camera->WorldToScreenPoint(
+          at + radius * glm::vec3(std::cos(a), 0.0f, std::sin(a)), game->frontEnd().screen());
+      b.min = glm::min(b.min, glm::vec2(p));
+      b.max = glm::max(b.max, glm::vec2(p));
+    }
+    return b;
+  }
+
+  Box Named(const std::string& path) {
+    engine::GameObject* go = game->runtime().scene().Find(path);
+    EXPECT_NE(go, nullptr) << path;
+    return go ? BoxOf(*go->GetComponent<engine::RectTransform>()) : Box{};
+  }
+
+  std::unique_ptr<test_support::BootedGame> game;
+};
+
+TEST_P(HudLayoutTest, TheFirstLevelBeforePlay) {
+  ASSERT_TRUE(game->StartGame());
+  game->Frames(2);
+  ASSERT_NE(game->runtime().scene().Find("Game Canvas/ControlTutorial"), nullptr);
+  CheckLabels("the first level's start");
+  // The steering hint stays clear of the hole's rim, and of the start object's label.
+  const Box hint = Named("Game Canvas/ControlTutorial/Text Anchor/Text");
+  EXPECT_FALSE(hint.Overlaps(RimOnScreen())) << Describe(hint) << " " << Describe(RimOnScreen());
+  EXPECT_FALSE(hint.Overlaps(Named("Game Canvas/Start Label/Text")));
+}
+
+TEST_P(HudLayoutTest, AFarLevelWithTheTimerAndTheOffer) {
+  // The widest labels the HUD shows: a three-digit level, a two-digit attempt, a big level.
+  game->prefs().SetInt("LevelCount", 998);
+  game->prefs().SetInt("TempLvl", 20);
+  game->prefs().SetInt("AttemptCount", 99);
+  ASSERT_TRUE(game->StartGame());
+  game->Frames(2);
+  ASSERT_NE(game->runtime().scene().Find("Game Canvas/Timer"), nullptr);
+  ASSERT_NE(game->runtime().scene().Find("OfferCanvas/TooDifficultPanel/Panel"), nullptr);
+  CheckLabels("level 999 with the offer open");
+  game->TapUi("OfferCanvas/TooDifficultPanel/Panel/Card/Close");
+  CheckLabels("level 999 before play");
+
+  // The HUD's boxes, placed by their edges, stand beside one another.
+  const std::vector<std::string> boxes = {"Growth", "Level Plate", "Level Progress", "Info Plate",
+                                          "Timer"};
+  for (std::size_t a = 0; a < boxes.size(); ++a) {
+    for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+      EXPECT_FALSE(Named("Game Canvas/" + boxes[a]).Overlaps(Named("Game Canvas/" + boxes[b])))
+          << boxes[a] << " covers " << boxes[b];
+    }
+  }
+  // Nor does the ring cover the bar's knob at either end.
+  const Box ring = Named("Game Canvas/Growth");
+  EXPECT_FALSE(ring.Overlaps(Named("Game Canvas/Level Progress/Fill Area/Handle")));
+}
+
+TEST_P(HudLayoutTest, TheResultWithWhatWasCollected) {
+  ASSERT_TRUE(game->StartGame());
+  VANTREL::Managers::GameManager(game->runtime())->Result(true);
+  game->Frames(65);
+  ASSERT_NE(game->runtime().scene().Find("Game Canvas/Victory Panel"), nullptr);
+  CheckLabels("the victory panel");
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, HudLayoutTest,
+                         testing::Values(glm::ivec2(360, 640), glm::ivec2(540, 960),
+                                         glm::ivec2(1080, 1920)),
+                         [](const testing::TestParamInfo<glm::ivec2>& p) {
+                           return fmt::format("{}x{}", p.param.x, p.param.y);
+                         });
+
+}  // namespace
+}  // namespace scene
