@@ -133,10 +133,10 @@ void BuildWorld(engine::Scene& scene) {
 // attempt (right). The growth ring keeps the top left and the coin counter the top right.
 void BuildHud(engine::Scene& scene, GameObject& canvas, GameSceneParts& parts) {
   CreateRoundedImage(scene, "Level Plate", canvas,
-                     Place::At({0.5f, 1.0f}, {0.0f, -36.0f}, {420.0f, 96.0f}), kCard, 48.0f)
+                     Place::At({0.5f, 1.0f}, {0.0f, -36.0f}, {360.0f, 96.0f}), kCard, 48.0f)
       .raycastTarget = false;
   parts.levelLabel = &CreateBoldText(scene, "Level Label", canvas,
-                                     Place::At({0.5f, 1.0f}, {0.0f, -44.0f}, {400.0f, 80.0f}),
+                                     Place::At({0.5f, 1.0f}, {0.0f, -44.0f}, {340.0f, 80.0f}),
                                      "Level 1", 60.0f, kInk);
 
   engine::Slider& bar = engine::ui::CreateSlider(

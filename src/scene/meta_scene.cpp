@@ -111,7 +111,7 @@ engine::Image& HintOverlay(engine::Scene& scene, GameObject& canvas, const char*
 void BuildCoinCounter(engine::Scene& scene, MetaParts& parts) {
   GameObject& canvas = engine::ui::CreateCanvas(scene, "CoinCanvas", kCoinCanvasOrder).gameObject();
   engine::Image& pill = CreateRoundedImage(
-      scene, "CoinCounter", canvas, Place::At({1.0f, 1.0f}, {-30.0f, -34.0f}, {300.0f, 100.0f}),
+      scene, "CoinCounter", canvas, Place::At({1.0f, 1.0f}, {-24.0f, -34.0f}, {300.0f, 100.0f}),
       Rgb(255, 255, 255, 0.92f), 50.0f);
   pill.raycastTarget = false;
   GameObject& icon =

@@ -214,6 +214,11 @@ TEST_P(HudLayoutTest, AFarLevelWithTheTimerAndTheOffer) {
           << boxes[a] << " covers " << boxes[b];
     }
   }
+  // The coin counter, on its own canvas, keeps a visible gap from the level's plate.
+  const float gap = 0.01f * static_cast<float>(game->frontEnd().screen().width);
+  Box coins = Named("CoinCanvas/CoinCounter");
+  coins.min -= glm::vec2(gap);
+  EXPECT_FALSE(coins.Overlaps(Named("Game Canvas/Level Plate"))) << Describe(coins);
   // Nor does the ring cover the bar's knob at either end.
   const Box ring = Named("Game Canvas/Growth");
   EXPECT_FALSE(ring.Overlaps(Named("Game Canvas/Level Progress/Fill Area/Handle")));
