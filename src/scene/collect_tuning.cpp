@@ -51,8 +51,7 @@ void ReadCamera(const engine::JsonReader& camera, CollectTuning& t) {
   if (t.fieldFrame.farBorderHeight <= t.fieldFrame.nearBorderHeight) {
     frame.Field("farBorderHeight").Fail("must be above nearBorderHeight");
   }
-  t.fieldFrame.sideReach = frame.Get<float>("sideReach");
-  if (t.fieldFrame.sideReach < 0.0f) frame.Field("sideReach").Fail("must not be negative");
+  t.fieldFrame.sideReach = ReadNotNegative(frame, "sideReach");
   auto& v = t.views;
   v._initialRotations = ReadRequiredVec3(camera, "_initialRotations");
   v._OffsetOnCompleteTime = ReadRequiredVec3(camera, "_OffsetOnCompleteTime");
