@@ -93,12 +93,22 @@ std::optional<OpenedDatabase> CheckIntegrity(sqlite3* db) {
   if (sqlite3_db_readonly(db, "main") == 1) {
     return OpenedDatabase{nullptr, false, "the file is read-only"};
   }
-  std::string text;
-  if (const int code = QueryText(db, "PRAGMA integrity_check", text); code != SQLITE_OK) {
+  // A row whose value does not match its type tag breaks a CHECK of the table, but the file
+  // itself is sound: such rows are reported one by one and read as their defaults, so the check
+  // of the file leaves the CHECKs out.
+  std::string text, ignored;
+  if (const int code = QueryText(db, "PRAGMA ignore_check_constraints = ON", ignored);
+      code != SQLITE_OK) {
     return Failure(db, code, "integrity check");
   }
-  if (text != "ok") return Damaged("integrity check: " + text);
-  return std::nullopt;
+  std::optional<OpenedDatabase> failure;
+  if (const int code = QueryText(db, "PRAGMA integrity_check", text); code != SQLITE_OK) {
+    failure = Failure(db, code, "integrity check");  // before the next statement clears it
+  } else if (text != "ok") {
+    failure = Damaged("integrity check: " + text);
+  }
+  QueryText(db, "PRAGMA ignore_check_constraints = OFF", ignored);
+  return failure;
 }
 
 // Checks that an existing database is ours, or creates the table in a new one.

@@ -34,6 +34,13 @@ struct ResetOnExit {
 
 }  // namespace
 
+// Only a hand-edited file can hold an int beyond 32 bits; it is as unreadable as a string.
+bool PreferenceStore::IsInt32(const Stored& stored) {
+  return stored.kind == Stored::Kind::Int &&
+         stored.number >= std::numeric_limits<std::int32_t>::min() &&
+         stored.number <= std::numeric_limits<std::int32_t>::max();
+}
+
 PreferenceStore::PreferenceStore() : database_(OpenPreferenceMemory().database) {
   if (!database_) log::Error("cannot start the in-memory preference store");
 }
@@ -76,7 +83,39 @@ bool PreferenceStore::Open(const fs::path& dir) {
   database_ = std::move(opened.database);
   filePath_ = file;
   reportedKeys_.clear();
+  ReportBadRows();
   return true;
+}
+
+void PreferenceStore::ReportBadRows() {
+  // Each bad row is named once, here; reading its key gives the default without a second report.
+  constexpr int kNamedRows = 20;
+  sqlite3_stmt* raw = nullptr;
+  sqlite3_prepare_v2(database_->db.get(),
+                     "SELECT key, kind, typeof(value) FROM prefs WHERE NOT ("
+                     "(kind = 'int' AND typeof(value) = 'integer') OR "
+                     "(kind = 'string' AND typeof(value) = 'text'))",
+                     -1, &raw, nullptr);
+  const SqliteStatement select(raw);
+  if (!raw) return;
+  int bad = 0;
+  while (sqlite3_step(raw) == SQLITE_ROW) {
+    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+    const std::string name =
+        key ? std::string(key, static_cast<std::size_t>(sqlite3_column_bytes(raw, 0))) : "";
+    reportedKeys_.insert(name);
+    if (++bad > kNamedRows) continue;
+    const auto* kind = reinterpret_cast<const char*>(sqlite3_column_text(raw, 1));
+    const auto* held = reinterpret_cast<const char*>(sqlite3_column_text(raw, 2));
+    log::Error(
+        "preference '{}' in {} is tagged '{}' but holds {}; it reads as its default until the "
+        "game saves it again (every other preference is kept)",
+        name, filePath_.string(), kind ? kind : "", held ? held : "nothing");
+  }
+  if (bad > kNamedRows) {
+    log::Error("{} more preferences in {} hold values of the wrong type", bad - kNamedRows,
+               filePath_.string());
+  }
 }
 
 bool PreferenceStore::FallBackToMemory(const fs::path& file, const std::string& reason) {
@@ -135,14 +174,30 @@ void PreferenceStore::ReportBadRead(std::string_view key, const Stored& stored,
 std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
   const std::optional<Stored> stored = Lookup(key);
   if (!stored) return defaultValue;
-  // Only a hand-edited file can hold an int beyond 32 bits; it is as unreadable as a string.
-  if (stored->kind != Stored::Kind::Int ||
-      stored->number < std::numeric_limits<std::int32_t>::min() ||
-      stored->number > std::numeric_limits<std::int32_t>::max()) {
+  if (!IsInt32(*stored)) {
     ReportBadRead(key, *stored, "a 32-bit int");
     return defaultValue;
   }
   return static_cast<std::int32_t>(stored->number);
+}
+
+std::int32_t PreferenceStore::GetIntInRange(std::string_view key, std::int32_t defaultValue,
+                                            IntRange range) const {
+  const std::optional<Stored> stored = Lookup(key);
+  if (!stored) return range.Clamp(defaultValue);
+  if (!IsInt32(*stored)) {
+    ReportBadRead(key, *stored, "a 32-bit int");
+    return range.Clamp(defaultValue);
+  }
+  if (range.Contains(stored->number)) return static_cast<std::int32_t>(stored->number);
+  const std::int32_t played = range.Clamp(stored->number);
+  if (reportedKeys_.insert(std::string(key)).second) {
+    log::Warning(
+        "preference '{}' in {} is {}, outside {}..{}; playing with {} (the stored value is kept "
+        "until the game saves the key)",
+        key, Where(), stored->number, range.min, range.max, played);
+  }
+  return played;
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {

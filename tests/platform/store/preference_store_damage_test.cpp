@@ -154,6 +154,56 @@ std::string CaseName(const ::testing::TestParamInfo<DamageCase>& test) {
 INSTANTIATE_TEST_SUITE_P(Cases, PreferenceStoreDamageTest, ::testing::ValuesIn(kDamageCases),
                          CaseName);
 
+// A row whose value does not match its type (a hand-edited file) is not damage of the file: that
+// key alone reads as its default, named once, and every other row is kept.
+TEST(PreferenceStoreBadRowTest, OnlyTheBadRowReadsAsItsDefaultAndEveryOtherKeySurvives) {
+  TempDir dir;
+  const fs::path file = dir.path() / PreferenceStore::kFileName;
+  {
+    PreferenceStore store;
+    ASSERT_TRUE(store.Open(dir.path()));
+    ASSERT_TRUE(store.SetInt("LevelCount", 12));
+    ASSERT_TRUE(store.SetInt("TempLvl", 13));
+    ASSERT_TRUE(store.SetInt("Coin", 640));
+    ASSERT_TRUE(store.SetInt("SizeUpgrade", 2));
+    ASSERT_TRUE(store.SetString("PlayerName", "Ann"));
+  }
+  {
+    RawDatabase raw(file);
+    raw.Exec(
+        "PRAGMA ignore_check_constraints = ON;"
+        "UPDATE prefs SET value = 'lots' WHERE key = 'Coin';"
+        "INSERT INTO prefs VALUES ('PowerUpgrade', 'float', 1.5);");
+  }
+
+  LogCapture log;
+  PreferenceStore store;
+  ASSERT_TRUE(store.Open(dir.path()));
+  EXPECT_EQ(store.filePath(), file);
+  EXPECT_TRUE(KeptAside(dir.path()).empty()) << "the file is sound: nothing is moved aside";
+  ASSERT_EQ(log.lines().size(), 2u) << log.Text();
+  EXPECT_THAT(log.Text(),
+              HasSubstr("'Coin' in " + file.string() + " is tagged 'int' but holds text"));
+  EXPECT_THAT(log.Text(), HasSubstr("'PowerUpgrade'"));
+
+  EXPECT_EQ(store.GetInt("Coin", 0), 0);
+  EXPECT_EQ(store.GetInt("PowerUpgrade", 0), 0);
+  EXPECT_EQ(log.lines().size(), 2u) << "each bad row is reported once";
+  EXPECT_EQ(store.GetInt("LevelCount"), 12);
+  EXPECT_EQ(store.GetInt("TempLvl"), 13);
+  EXPECT_EQ(store.GetInt("SizeUpgrade"), 2);
+  EXPECT_EQ(store.GetString("PlayerName"), "Ann");
+  EXPECT_EQ(RawDatabase(file).Query("SELECT value FROM prefs WHERE key = 'Coin'"), "lots")
+      << "the bad row stays as it was until the game saves the key";
+
+  ASSERT_TRUE(store.SetInt("Coin", 700));
+  EXPECT_EQ(store.GetInt("Coin"), 700);
+  EXPECT_EQ(RawDatabase(file).Query("PRAGMA integrity_check"), "CHECK constraint failed in prefs")
+      << "only the other bad row is left";
+  ASSERT_TRUE(store.SetInt("PowerUpgrade", 1));
+  EXPECT_EQ(RawDatabase(file).Query("PRAGMA integrity_check"), "ok");
+}
+
 TEST(PreferenceStoreDamageRepeatTest, EveryDamagedFileIsKeptEvenWithinOneSecond) {
   TempDir dir;
   const fs::path file = dir.path() / PreferenceStore::kFileName;
