@@ -5,6 +5,7 @@
 
 #include <limits>
 #include <system_error>
+#include <type_traits>
 
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
@@ -74,9 +75,18 @@ bool PreferenceStore::Open(const fs::path& dir) {
     opened = {};  // closed before it is renamed
     const Result<fs::path> aside = MoveDamagedFileAside(file);
     if (!aside) return FallBackToMemory(file, damage + "; " + aside.error());
-    log::Error("the preference file {} is damaged ({}); kept it as {} and started a new one",
-               file.string(), damage, aside.value().string());
     opened = OpenPreferenceFile(file);
+    if (!opened.database) return FallBackToMemory(file, opened.reason);
+    database_ = std::move(opened.database);
+    filePath_ = file;
+    reportedKeys_.clear();
+    const std::size_t carried = CarryOver(aside.value());
+    log::Error("the preference file {} is damaged ({}); kept it as {} and started a new one{}",
+               file.string(), damage, aside.value().string(),
+               carried == 0
+                   ? std::string()
+                   : fmt::format(" with the {} preferences that could still be read", carried));
+    return true;
   }
   if (!opened.database) return FallBackToMemory(file, opened.reason);
 
@@ -85,6 +95,26 @@ bool PreferenceStore::Open(const fs::path& dir) {
   reportedKeys_.clear();
   ReportBadRows();
   return true;
+}
+
+std::size_t PreferenceStore::CarryOver(const fs::path& damaged) {
+  const std::vector<PreferenceRow> rows = ReadReadableRows(damaged);
+  if (rows.empty()) return 0;
+  // All of them or none: a half-copied save would be worse than a clear new start.
+  Transaction copy(*this);
+  for (const PreferenceRow& row : rows) {
+    const bool taken = std::visit(
+        [&](const auto& value) {
+          if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) {
+            return Write(row.key, std::string_view(value));
+          } else {
+            return Write(row.key, value);
+          }
+        },
+        row.value);
+    if (!taken) return 0;
+  }
+  return copy.Commit() ? rows.size() : 0;
 }
 
 void PreferenceStore::ReportBadRows() {
@@ -119,11 +149,18 @@ void PreferenceStore::ReportBadRows() {
 }
 
 bool PreferenceStore::FallBackToMemory(const fs::path& file, const std::string& reason) {
-  log::Error("cannot use the preference file {}: {}. Progress will NOT be saved in this session.",
-             file.string(), reason);
   database_ = OpenPreferenceMemory().database;
   filePath_.clear();
   reportedKeys_.clear();
+  // A file that can be read but not written (read-only, locked, or damaged and impossible to
+  // move aside) still holds the player's progress: the session plays on from it.
+  std::error_code error;
+  const std::size_t carried = database_ && fs::exists(file, error) ? CarryOver(file) : 0;
+  log::Error("cannot use the preference file {}: {}. Progress will NOT be saved in this session{}.",
+             file.string(), reason,
+             carried == 0
+                 ? std::string()
+                 : fmt::format(" (playing on with the {} preferences read from it)", carried));
   return false;
 }
 

@@ -114,6 +114,8 @@ class PreferenceStore {
   static bool IsInt32(const Stored& stored);
   std::optional<Stored> Lookup(std::string_view key) const;
   bool Write(std::string_view key, std::variant<std::int32_t, std::string_view> value);
+  // Copies the readable rows of a damaged file (kept aside) into the new one; how many.
+  std::size_t CarryOver(const std::filesystem::path& damaged);
   // Names each row whose value does not match its type tag (a hand-edited or half-foreign file).
   void ReportBadRows();
   bool FallBackToMemory(const std::filesystem::path& file, const std::string& reason);
