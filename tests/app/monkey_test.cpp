@@ -178,9 +178,13 @@ class MonkeyTest : public ::testing::Test {
       if (gauge->readsTaps()) seen.insert(Phase::Race);
     }
     // A result panel may be gone a frame after it opens (the bot taps on at once): the game's
-    // trace says when one opened.
-    if (game.trace.Count("phase", "panel") > 0) seen.insert(Phase::ResultPanel);
-    if (game.trace.Count("phase", "init") >= 2) seen.insert(Phase::NextLevel);
+    // trace says when one opened. Only what was traced since the last look is read.
+    for (; traceSeen_ < game.trace.events.size(); ++traceSeen_) {
+      const nlohmann::json& e = game.trace.events[traceSeen_];
+      if (e["ev"] != "phase") continue;
+      if (e["name"] == "panel") seen.insert(Phase::ResultPanel);
+      if (e["name"] == "init" && ++inits_ >= 2) seen.insert(Phase::NextLevel);
+    }
   }
 
   // The game's invariants, on every frame.
@@ -245,6 +249,8 @@ class MonkeyTest : public ::testing::Test {
   test_support::BootedGame game;
   std::set<Phase> seen;
   engine::Handle<const VANTREL::FieldLayout> field_;
+  std::size_t traceSeen_ = 0;
+  int inits_ = 0;
 };
 
 TEST_F(MonkeyTest, RandomInputThroughEveryPhaseBreaksNothing) {
