@@ -1,5 +1,7 @@
 #include "app/autoplay.h"
 
+#include <fmt/format.h>
+
 #include <glm/geometric.hpp>
 
 #include "app/autoplay_view.h"
@@ -30,10 +32,17 @@ constexpr std::int64_t kRetapFrames = 30;
 // A target the hole has sat on this long without swallowing anything is left alone for a while.
 constexpr double kStuckSeconds = 2.0;
 constexpr double kBanSeconds = 6.0;
-// A collect phase with no timer that runs this long means the bot cannot finish the level.
-constexpr double kGiveUpSeconds = 600.0;
-// Waiting this long for a start object or a result panel means the game flow has stopped.
-constexpr double kGiveUpWaitingSeconds = 60.0;
+// A collect phase with no timer that runs this many times the give-up time means the bot cannot
+// finish the level; waiting the give-up time itself for a level, a start object or a result
+// panel means the game flow has stopped.
+constexpr double kCollectGiveUpFactor = 10.0;
+
+const char* PhaseName(int phase) {
+  static constexpr const char* kNames[] = {
+      "waiting for a level",          "at the start screen", "collecting", "firing and racing",
+      "waiting for the level to end", "at the result panel", "done"};
+  return kNames[phase];
+}
 
 VANTREL::HoleParent* FindHole(engine::Runtime& runtime) {
   if (VANTREL::GameManager* game = VANTREL::Managers::GameManager(runtime)) {
@@ -51,6 +60,7 @@ AutoplayBot::AutoplayBot(engine::Runtime& runtime, int levels, LineSink writeLin
       levels_(levels),
       writeLine_(std::move(writeLine)),
       shop_(runtime),
+      giveUpSeconds_(settings.giveUpSeconds),
       race_(runtime, settings) {
   hook_ = runtime.AddHook(engine::Stage::EndOfFrame, [this] { Step(); });
 }
@@ -63,13 +73,18 @@ void AutoplayBot::Step() {
   if (phase_ == Phase::Done) return;
   ++phaseFrames_;
   VANTREL::LevelManager* levels = VANTREL::Managers::LevelManager(*runtime_);
-  if (!levels) return;
   // A new level instance (the next level or a retry) starts a new round.
-  if (VANTREL::Level* level = levels->_currentLvl.Get(); level && level != level_.Get()) {
+  if (VANTREL::Level* level = levels ? levels->_currentLvl.Get() : nullptr;
+      level && level != level_.Get()) {
     StartLevel(*level);
   }
-  VANTREL::HoleParent* hole = FindHole(*runtime_);
-  if (!level_ || !hole) return;
+  VANTREL::HoleParent* hole = levels ? FindHole(*runtime_) : nullptr;
+  if (!level_ || !hole) {
+    if (phaseFrames_ > static_cast<std::int64_t>(giveUpSeconds_ * 60.0)) {
+      GiveUp(fmt::format("no level has started for {:.0f} s", giveUpSeconds_));
+    }
+    return;
+  }
   const double now = runtime_->time().time;
   const double waited = now - levelStartTime_;
 
@@ -94,12 +109,8 @@ void AutoplayBot::Step() {
         Stick(glm::vec2(0.0f));
         phase_ = VANTREL::LevelManager::s_IsBonusLvl(*runtime_) ? Phase::Settling : Phase::Racing;
         phaseFrames_ = 0;
-      } else if (waited > kGiveUpSeconds) {
-        engine::log::Error(
-            "autoplay: {}: nothing more the bot can swallow after {:.0f} s; stopping",
-            pending_.templatePath, waited);
-        phase_ = Phase::Done;
-        runtime_->Quit();
+      } else if (waited > kCollectGiveUpFactor * giveUpSeconds_) {
+        GiveUp(fmt::format("nothing more the bot can swallow after {:.0f} s", waited));
       } else {
         shop_.Collecting();
         Steer();
@@ -125,12 +136,27 @@ void AutoplayBot::Step() {
   }
   if ((phase_ == Phase::WaitForStart || phase_ == Phase::WaitForPanel ||
        phase_ == Phase::Settling || phase_ == Phase::Racing) &&
-      phaseFrames_ > static_cast<std::int64_t>(kGiveUpWaitingSeconds * 60.0)) {
-    engine::log::Error("autoplay: {}: the game has not moved on for {:.0f} s; stopping",
-                       pending_.templatePath, kGiveUpWaitingSeconds);
-    phase_ = Phase::Done;
-    runtime_->Quit();
+      phaseFrames_ > static_cast<std::int64_t>(giveUpSeconds_ * 60.0)) {
+    GiveUp(fmt::format("the game has not moved on for {:.0f} s", giveUpSeconds_));
   }
+}
+
+void AutoplayBot::GiveUp(const std::string& why) {
+  const int level = level_ ? pending_.level : VANTREL::LevelManager::s_lvlCount(*runtime_) + 1;
+  failure_ = fmt::format("autoplay: level {}{}, {}: {}; stopping after {} of {} levels", level,
+                         pending_.templatePath.empty() ? "" : " (" + pending_.templatePath + ")",
+                         PhaseName(static_cast<int>(phase_)), why, reported_, levels_);
+  engine::log::Error("{}", failure_);
+  phase_ = Phase::Done;
+  runtime_->Quit();
+}
+
+int AutoplayExitCode(const AutoplayBot& bot, int levels, bool framesLeft) {
+  if (!bot.failure().empty()) return 1;  // reported when it gave up
+  if (bot.levelsReported() >= levels || !framesLeft) return 0;
+  engine::log::Error("autoplay: the game stopped after {} of {} levels", bot.levelsReported(),
+                     levels);
+  return 1;
 }
 
 void AutoplayBot::StartLevel(VANTREL::Level& level) {

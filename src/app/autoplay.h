@@ -30,6 +30,12 @@ namespace app {
 // and, when a level's result panel opens, taps its button to go on. When each level settles it
 // writes one report line (see
 // autoplay_report.h). After `levels` lines it asks the runtime to quit.
+class AutoplayBot;
+
+// The exit code of an --autoplay run: 0 once every level asked for is reported, or when the frame
+// limit ended the run first; 1 (with a message) when the bot gave up or the game stopped early.
+int AutoplayExitCode(const AutoplayBot& bot, int levels, bool framesLeft);
+
 class AutoplayBot {
  public:
   using LineSink = std::function<void(const std::string&)>;
@@ -41,12 +47,16 @@ class AutoplayBot {
   AutoplayBot& operator=(const AutoplayBot&) = delete;
 
   int levelsReported() const { return reported_; }
+  // Why the bot gave up (naming the level and the phase); empty while it plays or once done.
+  const std::string& failure() const { return failure_; }
 
  private:
   enum class Phase { WaitForLevel, WaitForStart, Collecting, Racing, Settling, WaitForPanel, Done };
 
   // Once a frame, after everything else: looks at the game and queues input for the next frame.
   void Step();
+  // Stops the run: the bot cannot go on with this level.
+  void GiveUp(const std::string& why);
   void StartLevel(VANTREL::Level& level);
   void Steer();
   void Report(std::optional<int> rank, std::optional<bool> won);
@@ -66,6 +76,8 @@ class AutoplayBot {
   std::vector<WatchedObstacle> obstacles_;            // likewise
   AutoplayShop shop_;
   int reported_ = 0;
+  double giveUpSeconds_;
+  std::string failure_;
   std::int64_t phaseFrames_ = 0;  // frames in the current phase
   double levelStartTime_ = 0.0;
   std::chrono::steady_clock::time_point levelStartWall_;

@@ -23,6 +23,9 @@ namespace app {
 struct BotSettings {
   float skill = 0.8f;
   std::uint64_t seed = 1;
+  // Game seconds without the game moving on (no level, no start, no result, no panel) after
+  // which the bot gives up; a collect phase may run ten times as long.
+  double giveUpSeconds = 60.0;
 };
 
 // The bot's hands from the end of a level's collect phase until the level settles: it presses

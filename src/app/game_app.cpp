@@ -89,7 +89,7 @@ int RunGame(const Options& options) {
     }
     RunHeadless(options, runtime);
     runtime.UnloadScene();  // before the front end goes
-    return 0;
+    return bot ? AutoplayExitCode(*bot, *options.autoplay, FramesLeft(options, runtime)) : 0;
   }
   return RunWindowLoop(options, runtime);
 }

@@ -8,6 +8,11 @@ namespace app {
 
 // What the command line asked for.
 struct Options {
+  // The most a run may ask for: about 19 days of game time, and far more levels than the
+  // balance runs need.
+  static constexpr std::int64_t kMaxFrames = 100'000'000;
+  static constexpr int kMaxAutoplayLevels = 100'000;
+
   bool headless = false;
   std::optional<std::int64_t> frames;
   std::optional<std::uint64_t> seed;

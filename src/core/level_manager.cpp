@@ -31,16 +31,6 @@ LevelManager::LevelManager(Setup setup)
       _lvlCountTxt(setup.lvlCountTxt),
       _OnReahLastBullet(setup.onReachLastBullet) {}
 
-int LevelManager::ReadAtLeast(const char* key, int defaultValue, int minimum) {
-  const int stored = prefs_->GetInt(key, defaultValue);
-  if (stored >= minimum) return stored;
-  // A bad stored counter is played as the nearest valid one; only the game's own writes
-  // replace it.
-  engine::log::Warning("preference \"{}\" is {}, below {}; playing with {} (stored value kept)",
-                       key, stored, minimum, minimum);
-  return minimum;
-}
-
 bool LevelManager::IsBonusIndex(int index) const {
   const auto& bonus = sequence_._bonusLvlCounts;
   return std::find(bonus.begin(), bonus.end(), index) != bonus.end();
@@ -51,15 +41,10 @@ bool LevelManager::HasTemplate(int index) const {
 }
 
 int LevelManager::ReadTemplateIndex() {
-  const int total = sequence_._totalLevels;
-  const int stored = prefs_->GetInt(PlayerPrefsKeys::TempLvl, 1);
-  int index = std::clamp(stored, 1, total);
-  if (index != stored) {
-    engine::log::Warning(
-        "preference \"{}\" is {}, outside 1..{}; playing index {} (stored value "
-        "kept)",
-        PlayerPrefsKeys::TempLvl, stored, total, index);
-  }
+  const int total = std::max(sequence_._totalLevels, 1);
+  // A bad stored counter is played as the nearest valid one; only the game's own writes
+  // replace it.
+  const int index = prefs_->GetIntInRange(PlayerPrefsKeys::TempLvl, 1, {1, total});
   if (HasTemplate(index)) return index;
   // The nearest index whose template exists, the lower one first on a tie.
   for (int d = 1; d < total; ++d) {
@@ -82,11 +67,13 @@ int LevelManager::ReadTemplateIndex() {
 void LevelManager::Init() {
   GameSession& session = GameSession::Of(runtime());
   if (engine::Transform* hole = hole_.Get()) hole->SetPosition(glm::vec3(0.0f));
-  session.s_lvlCount = ReadAtLeast(PlayerPrefsKeys::LevelCount, 0, 0);
+  session.s_lvlCount =
+      prefs_->GetIntInRange(PlayerPrefsKeys::LevelCount, 0, StoredCounterRanges::LevelCount);
   session.s_LvlIndex = ReadTemplateIndex();
   if (engine::Text* label = _lvlCountTxt.Get())
     label->SetText("Level " + std::to_string(session.s_lvlCount + 1));
-  session.s_attemptCount = ReadAtLeast(PlayerPrefsKeys::AttemptCount, 1, 1);
+  session.s_attemptCount =
+      prefs_->GetIntInRange(PlayerPrefsKeys::AttemptCount, 1, StoredCounterRanges::AttemptCount);
   // The too-difficult offer comes after three failed attempts.
   if (TooDifficultPanel* panel = _tooDiffPanel.Get()) {
     if (session.s_attemptCount > 3) {
@@ -125,7 +112,8 @@ void LevelManager::InstantiateCurrentLevel() {
 void LevelManager::IncrementLevelCount() {
   GameSession& session = GameSession::Of(runtime());
   session.s_attemptCount = 1;
-  session.s_lvlCount += 1;
+  session.s_lvlCount =
+      engine::SaturatingAdd(session.s_lvlCount, 1, StoredCounterRanges::LevelCount);
   session.s_LvlIndex += 1;
   if (session.s_LvlIndex > sequence_._totalLevels) session.s_LvlIndex = sequence_._repeatLvlCount;
   prefs_->SetInt(PlayerPrefsKeys::LevelCount, session.s_lvlCount);
@@ -135,7 +123,8 @@ void LevelManager::IncrementLevelCount() {
 
 void LevelManager::IncAttemptCounts() {
   GameSession& session = GameSession::Of(runtime());
-  session.s_attemptCount += 1;
+  session.s_attemptCount =
+      engine::SaturatingAdd(session.s_attemptCount, 1, StoredCounterRanges::AttemptCount);
   prefs_->SetInt(PlayerPrefsKeys::AttemptCount, session.s_attemptCount);
 }
 

@@ -98,7 +98,6 @@ class LevelManager : public engine::Component {
   const std::string& currentTemplatePath() const { return currentPath_; }
 
  private:
-  int ReadAtLeast(const char* key, int defaultValue, int minimum);
   int ReadTemplateIndex();
   bool HasTemplate(int index) const;
   bool IsBonusIndex(int index) const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/int_range.h"
+
 namespace VANTREL {
 
 // The keys of the preference store that the game names through one place. Each is read and
@@ -16,6 +18,18 @@ struct PlayerPrefsKeys {
   static constexpr const char* Tutorial = "Tutorial";            // never read or written
   static constexpr const char* CarSelector = "CarSelector";      // string "a-b-c", default "0-0-0"
   static constexpr const char* Coin = "Coin";                    // int, default 0
+};
+
+// How far each stored counter may go: far beyond what a player reaches, and far enough below the
+// 32-bit limit that the level number shown (one more than the count) and a level's payouts never
+// overflow. A stored value outside its range is reported and played as the nearest one inside it;
+// counting stops at the top. The template index and the upgrade levels are bounded by their data
+// (the level sequence, each upgrade table) instead.
+struct StoredCounterRanges {
+  static constexpr engine::IntRange LevelCount{0, 1'000'000};
+  static constexpr engine::IntRange AttemptCount{1, 1'000'000};
+  static constexpr engine::IntRange Coin{0, 1'000'000'000};
+  static constexpr engine::IntRange BoosterStock{0, 99'999};  // each booster kind's stock
 };
 
 }  // namespace VANTREL

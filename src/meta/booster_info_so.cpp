@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/runtime/log.h"
+#include "core/player_prefs_keys.h"
 #include "platform/store/preference_store.h"
 
 namespace VANTREL {
@@ -17,29 +17,19 @@ BoosterInfo_SO::BoosterInfo_SO(BoosterRecord record, engine::PreferenceStore& pr
 
 void BoosterInfo_SO::Load() {
   loaded_ = true;
-  const std::int32_t stored = prefs_->GetInt(name_, 0);
-  if (stored < 0) {
-    if (!reportedBadStock_) {
-      engine::log::Warning("booster '{}': the saved stock {} is below 0; it counts as 0", name_,
-                           stored);
-    }
-    reportedBadStock_ = true;
-    _count = 0;
-    return;
-  }
-  _count = stored;
+  _count = prefs_->GetIntInRange(name_, 0, StoredCounterRanges::BoosterStock);
 }
 
 void BoosterInfo_SO::IncCount() {
   if (!loaded_) Load();
-  _count += 1;
+  _count = engine::SaturatingAdd(_count, 1, StoredCounterRanges::BoosterStock);
   if (_onIncCount) _onIncCount();
   Save();
 }
 
 void BoosterInfo_SO::OnDecBoosterCount() {
   if (!loaded_) Load();
-  _count -= 1;
+  _count = engine::SaturatingAdd(_count, -1, StoredCounterRanges::BoosterStock);
   Save();
 }
 

@@ -33,9 +33,9 @@ class BoosterInfo_SO {
   const std::string& name() const { return name_; }
   BoosterEffect effect() const { return effect_; }
 
-  // The stock from the store (0 when absent). A stock below 0 cannot be right (it would count
-  // as available for ever): it is reported (once) and read as 0, and left in the store until
-  // the stock next changes.
+  // The stock from the store (0 when absent). A stock outside its range cannot be right (below
+  // 0 it would count as available for ever): the store reports it once and it is read as the
+  // nearest value in range, and left in the store until the stock next changes.
   void Load();
   // One more in the stock, saved; the button's badge follows. A stock not loaded yet (its
   // button has not started) is loaded first, so the change adds to what is saved.
@@ -58,7 +58,6 @@ class BoosterInfo_SO {
   BoosterEffect effect_;
   engine::PreferenceStore* prefs_;
   bool loaded_ = false;
-  bool reportedBadStock_ = false;
 };
 
 }  // namespace VANTREL

@@ -30,10 +30,11 @@ CoinManager::CoinManager(Setup setup)
       _coinTemplate(std::move(setup.coinTemplate)) {}
 
 void CoinManager::Init() {
-  // The store reports a value it cannot read as a 32-bit integer and gives the default; the
-  // value itself is only replaced by the next change of the balance.
+  // The store reports a value it cannot read or that is out of range, and gives the default or
+  // the nearest value in range; the value itself is only replaced by the next change of the
+  // balance.
   std::int32_t& balance = s_coin(runtime());
-  balance = prefs_->GetInt(PlayerPrefsKeys::Coin, 0);
+  balance = prefs_->GetIntInRange(PlayerPrefsKeys::Coin, 0, StoredCounterRanges::Coin);
   count_.Kill();
   SetText(balance);
   Announce();
@@ -41,7 +42,7 @@ void CoinManager::Init() {
 
 void CoinManager::UpdateCoin(int additionalCoins) {
   std::int32_t& balance = s_coin(runtime());
-  balance += additionalCoins;
+  balance = engine::SaturatingAdd(balance, additionalCoins, StoredCounterRanges::Coin);
   prefs_->SetInt(PlayerPrefsKeys::Coin, balance);
   Announce();
 }
@@ -53,8 +54,9 @@ void CoinManager::UpdateCoinAndSetText(int amount) {
 }
 
 void CoinManager::UpdateCoinAndAnimateText(int amount, float time, float wait) {
+  const std::int32_t before = s_coin(runtime());
   UpdateCoin(amount);
-  AnimateText(s_coin(runtime()) - amount, time, wait);
+  AnimateText(before, time, wait);
 }
 
 void CoinManager::AnimateText(int start, float time, float wait) {

@@ -217,13 +217,38 @@ TEST_P(BadStoredCounterTest, PlaysTheNearestValidValueAndKeepsTheStoredOne) {
 INSTANTIATE_TEST_SUITE_P(
     Counters, BadStoredCounterTest,
     testing::Values(
-        BadStoreCase{"LevelCount", -3, 0, 1, 1, "\"LevelCount\" is -3"},
-        BadStoreCase{"AttemptCount", 0, 0, 1, 1, "\"AttemptCount\" is 0"},
-        BadStoreCase{"TempLvl", 0, 0, 1, 1, "\"TempLvl\" is 0, outside 1..8"},
+        BadStoreCase{"LevelCount", -3, 0, 1, 1, "is -3, outside 0..1000000; playing with 0"},
+        BadStoreCase{"LevelCount", 2147483647, 1'000'000, 1, 1, "is 2147483647, outside"},
+        BadStoreCase{"AttemptCount", 0, 0, 1, 1, "is 0, outside 1..1000000; playing with 1"},
+        BadStoreCase{"AttemptCount", 2147483647, 0, 1, 1'000'000, "is 2147483647, outside"},
+        BadStoreCase{"TempLvl", 0, 0, 1, 1, "is 0, outside 1..8; playing with 1"},
+        BadStoreCase{"TempLvl", 2147483647, 0, 5, 1, "is 2147483647, outside 1..8"},
         BadStoreCase{"TempLvl", 40, 0, 5, 1, "'Levels/Level_8 Variant' (index 8) is missing"},
         BadStoreCase{
             "TempLvl", 7, 0, 5, 1,
             "level template 'Levels/Level_7 Variant' (index 7) is missing; playing index 5"}));
+
+// Counting stops at the top of each counter's range instead of running past the 32-bit limit
+// (which would wrap the progress back to level 1).
+TEST_F(LevelManagerTest, CountersAtTheTopOfTheirRangeStayThere) {
+  RegisterLevels(1, 3);
+  prefs.SetInt("LevelCount", 2147483647);
+  prefs.SetInt("AttemptCount", 2147483647);
+  LevelManager& levels = Make(Sequence(3, 1));
+  store_test::LogCapture log;
+  levels.Init();
+  EXPECT_EQ(label->text(), "Level 1000001");
+  levels.IncAttemptCounts();
+  EXPECT_EQ(LevelManager::s_attemptCount(runtime), 1'000'000);
+  levels.IncrementLevelCount();
+  EXPECT_EQ(LevelManager::s_lvlCount(runtime), 1'000'000);
+  levels.Init();
+  EXPECT_EQ(label->text(), "Level 1000001");
+  EXPECT_EQ(prefs.GetInt("LevelCount"), 1'000'000);
+  EXPECT_EQ(prefs.GetInt("AttemptCount"), 1);
+  // Reported once per key, however often the level starts.
+  EXPECT_EQ(log.lines().size(), 2u) << log.Text();
+}
 
 TEST_F(LevelManagerTest, NoTemplateAtAllStartsNoLevelAndKeepsProgress) {
   prefs.SetInt("TempLvl", 2);

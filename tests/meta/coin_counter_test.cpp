@@ -66,7 +66,7 @@ TEST_P(StoredBalanceTest, IsReadAtStartAndABadOneIsKeptUntilTheNextChange) {
   EXPECT_NE(stored, "0");
   // ...until the balance changes.
   coins().UpdateCoinAndSetText(25);
-  EXPECT_EQ(Saved("Coin"), 25);
+  EXPECT_EQ(Saved("Coin"), std::min(c.balance + 25, 1'000'000'000));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,8 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         StoredBalanceCase{"absent", "", 0, false},
         StoredBalanceCase{"saved", "UPDATE prefs SET value = 250 WHERE key = 'Coin'", 250, false},
-        StoredBalanceCase{"negative", "UPDATE prefs SET value = -40 WHERE key = 'Coin'", -40,
-                          false},
+        StoredBalanceCase{"negative", "UPDATE prefs SET value = -40 WHERE key = 'Coin'", 0, true},
+        StoredBalanceCase{"above the top", "UPDATE prefs SET value = 2147483647 WHERE key = 'Coin'",
+                          1'000'000'000, true},
         StoredBalanceCase{
             "text", "UPDATE prefs SET kind = 'string', value = 'lots' WHERE key = 'Coin'", 0, true},
         StoredBalanceCase{"beyond 32 bits",
@@ -99,6 +100,15 @@ TEST_F(CoinCounterTest, ACountShowsWholeCoinsOnlyAndEndsOnTheBalance) {
   EXPECT_EQ(CoinLabel(), "643");
   WatchCount(643, 700, 0.5f);
   EXPECT_EQ(CoinLabel(), "700");
+}
+
+TEST_F(CoinCounterTest, ThePayoutsStopAtTheTopOfTheBalance) {
+  StartOnLevel(3, 999'999'990);
+  coins().UpdateCoinAndAnimateText(2'000'000'000, 0.3f, 0.0f);
+  EXPECT_EQ(balance(), 1'000'000'000);
+  EXPECT_EQ(Saved("Coin"), 1'000'000'000);
+  game.Seconds(0.5f);
+  EXPECT_EQ(CoinLabel(), "1000000000");
 }
 
 TEST_F(CoinCounterTest, ABalanceTooLargeForAFloatStillEndsExact) {

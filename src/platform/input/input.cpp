@@ -1,6 +1,8 @@
 #include "platform/input/input.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string_view>
 
 #include "platform/input/joystick_model.h"
 #include "platform/input/on_screen_joystick.h"
@@ -11,6 +13,52 @@
 #include "platform/ui/ui_system.h"
 
 namespace engine {
+
+namespace {
+
+// Farther off the screen than this, a pointer is as good as there: the maths that follow (rays,
+// joystick offsets) stay finite.
+constexpr float kFarthestPixel = 1e6f;
+
+bool IsFinite(const glm::vec2& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
+glm::vec2 Sane(const glm::vec2& pixel) {
+  return glm::clamp(pixel, glm::vec2(-kFarthestPixel), glm::vec2(kFarthestPixel));
+}
+
+bool IsKnownKey(Key key) {
+  const int k = static_cast<int>(key);
+  return k >= static_cast<int>(Key::Left) && k <= static_cast<int>(Key::Escape);
+}
+
+// Well-formed UTF-8 (no overlong forms, surrogates or code points past U+10FFFF).
+bool IsUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const int length = byte < 0x80           ? 1
+                       : (byte >> 5) == 0x6  ? 2
+                       : (byte >> 4) == 0xE  ? 3
+                       : (byte >> 3) == 0x1E ? 4
+                                             : 0;
+    if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) return false;
+    char32_t code = length == 1 ? byte : byte & (0x7F >> length);
+    for (int k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+      if ((next & 0xC0) != 0x80) return false;
+      code = (code << 6) | (next & 0x3F);
+    }
+    static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+      return false;
+    }
+    i += static_cast<std::size_t>(length);
+  }
+  return true;
+}
+
+}  // namespace
 
 Input::Input(Runtime& runtime, const Screen& screen, UiSystem* ui)
     : runtime_(&runtime), screen_(&screen), ui_(ui) {
@@ -62,22 +110,30 @@ void Input::ProcessEvents() {
   }
 }
 
+// Events that make no sense (a pointer at no number, an unknown key, text that is not UTF-8)
+// are dropped, and a stick axis that is not a number counts as centred: nothing odd from a
+// driver or a bot reaches the game as a NaN.
 void Input::Handle(const InputEvent& e) {
   using Kind = InputEvent::Kind;
   switch (e.kind) {
     case Kind::PointerDown:
-      Press(e.position, false);
+      if (IsFinite(e.position)) Press(Sane(e.position), false);
       break;
     case Kind::PointerUp:
-      Release(e.position);
+      // A release is never lost: without a usable point it ends where the pointer was.
+      Release(IsFinite(e.position) ? Sane(e.position) : pointerPosition_);
       break;
-    case Kind::PointerMove:
-      pointerPosition_ = e.position;
-      if (ui_) ui_->PointerMove(e.position);
-      if (OnScreenJoystick* j = dragging_.Get()) j->DragTouch(e.position);
+    case Kind::PointerMove: {
+      if (!IsFinite(e.position)) break;
+      const glm::vec2 p = Sane(e.position);
+      pointerPosition_ = p;
+      if (ui_) ui_->PointerMove(p);
+      if (OnScreenJoystick* j = dragging_.Get()) j->DragTouch(p);
       break;
+    }
     case Kind::KeyDown:
     case Kind::KeyUp: {
+      if (!IsKnownKey(e.key)) break;
       const bool down = e.kind == Kind::KeyDown;
       const int dir = static_cast<int>(e.key);
       if (dir < 4) {
@@ -94,9 +150,12 @@ void Input::Handle(const InputEvent& e) {
       }
       break;
     }
-    case Kind::GamepadStick:
-      stick_ = glm::clamp(e.stick, glm::vec2(-1.0f), glm::vec2(1.0f));
+    case Kind::GamepadStick: {
+      const glm::vec2 axes(std::isfinite(e.stick.x) ? e.stick.x : 0.0f,
+                           std::isfinite(e.stick.y) ? e.stick.y : 0.0f);
+      stick_ = glm::clamp(axes, glm::vec2(-1.0f), glm::vec2(1.0f));
       break;
+    }
     case Kind::GamepadA:
       if (e.pressed) {
         if (keyPresses_++ == 0) Press(pointerPosition_, true);
@@ -105,7 +164,7 @@ void Input::Handle(const InputEvent& e) {
       }
       break;
     case Kind::Text:
-      if (ui_) ui_->TextInput(e.text);
+      if (ui_ && IsUtf8(e.text)) ui_->TextInput(e.text);
       break;
   }
 }

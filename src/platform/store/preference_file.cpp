@@ -1,7 +1,9 @@
 #include "platform/store/preference_file.h"
 
 #include <fmt/format.h>
+#include <stdlib.h>
 
+#include <cstdint>
 #include <ctime>
 #include <fstream>
 #include <optional>
@@ -22,6 +24,8 @@ constexpr int kSchemaVersion = 1;
 // How long a write waits for another process holding the lock (a second copy of the game)
 // before it fails; short, because a write happens inside a frame.
 constexpr int kBusyTimeoutMs = 250;
+// What a damaged file is copied to before its readable rows are read.
+constexpr const char* kPreferenceCopyName = "prefs-copy.sqlite3";
 
 // The type tag is stored beside each value so that a value of the wrong type is detected on
 // read rather than silently converted.
@@ -93,12 +97,22 @@ std::optional<OpenedDatabase> CheckIntegrity(sqlite3* db) {
   if (sqlite3_db_readonly(db, "main") == 1) {
     return OpenedDatabase{nullptr, false, "the file is read-only"};
   }
-  std::string text;
-  if (const int code = QueryText(db, "PRAGMA integrity_check", text); code != SQLITE_OK) {
+  // A row whose value does not match its type tag breaks a CHECK of the table, but the file
+  // itself is sound: such rows are reported one by one and read as their defaults, so the check
+  // of the file leaves the CHECKs out.
+  std::string text, ignored;
+  if (const int code = QueryText(db, "PRAGMA ignore_check_constraints = ON", ignored);
+      code != SQLITE_OK) {
     return Failure(db, code, "integrity check");
   }
-  if (text != "ok") return Damaged("integrity check: " + text);
-  return std::nullopt;
+  std::optional<OpenedDatabase> failure;
+  if (const int code = QueryText(db, "PRAGMA integrity_check", text); code != SQLITE_OK) {
+    failure = Failure(db, code, "integrity check");  // before the next statement clears it
+  } else if (text != "ok") {
+    failure = Damaged("integrity check: " + text);
+  }
+  QueryText(db, "PRAGMA ignore_check_constraints = OFF", ignored);
+  return failure;
 }
 
 // Checks that an existing database is ours, or creates the table in a new one.
@@ -214,6 +228,87 @@ OpenedDatabase OpenPreferenceFile(const fs::path& file) {
 
 OpenedDatabase OpenPreferenceMemory() {
   return Connect(":memory:", SQLITE_OPEN_MEMORY, false);
+}
+
+namespace {
+
+// A folder of its own under the system's temporary folder, removed with what it holds.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::error_code error;
+    std::string pattern = (fs::temp_directory_path(error) / "vantrel-salvage-XXXXXX").string();
+    if (!error && mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code error;
+    if (!path_.empty()) fs::remove_all(path_, error);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+std::vector<PreferenceRow> ReadRows(sqlite3* db) {
+  std::vector<PreferenceRow> rows;
+  std::string application, version;
+  if (QueryText(db, "PRAGMA application_id", application) != SQLITE_OK ||
+      QueryText(db, "PRAGMA user_version", version) != SQLITE_OK ||
+      application != std::to_string(kApplicationId) || version != std::to_string(kSchemaVersion)) {
+    return rows;
+  }
+  sqlite3_stmt* raw = nullptr;
+  sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &raw, nullptr);
+  const SqliteStatement select(raw);
+  while (raw && sqlite3_step(raw) == SQLITE_ROW) {
+    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+    const auto* kind = reinterpret_cast<const char*>(sqlite3_column_text(raw, 1));
+    if (!key || !kind) continue;
+    PreferenceRow row{std::string(key, static_cast<std::size_t>(sqlite3_column_bytes(raw, 0))), 0};
+    const int type = sqlite3_column_type(raw, 2);
+    const std::string_view tag = kind;
+    if (tag == "int" && type == SQLITE_INTEGER) {
+      const sqlite3_int64 number = sqlite3_column_int64(raw, 2);
+      if (number < INT32_MIN || number > INT32_MAX) continue;
+      row.value = static_cast<std::int32_t>(number);
+    } else if (tag == "string" && type == SQLITE_TEXT) {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, 2));
+      row.value = std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(raw, 2)));
+    } else {
+      continue;
+    }
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+}  // namespace
+
+std::vector<PreferenceRow> ReadReadableRows(const fs::path& file) {
+  const ScratchFolder scratch;
+  if (scratch.path().empty()) return {};
+  const fs::path copy = scratch.path() / kPreferenceCopyName;
+  for (const char* suffix : {"", "-wal"}) {
+    std::error_code error;
+    const fs::path from = file.string() + suffix;
+    if (!fs::exists(from, error)) continue;
+    fs::copy_file(from, copy.string() + suffix, error);
+    if (error) return {};
+  }
+  sqlite3* raw = nullptr;
+  const int code = sqlite3_open_v2(copy.string().c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+  const std::unique_ptr<sqlite3, SqliteCloser> db(raw);
+  if (code != SQLITE_OK) return {};
+  // The copy is only read. A damaged file's schema may not load as it stands (a table reaching
+  // past the end of a truncated file), and writable_schema lets what is left of it be read;
+  // nothing in the schema is trusted to run.
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  std::string ignored;
+  QueryText(raw, "PRAGMA writable_schema = ON", ignored);
+  return ReadRows(raw);
 }
 
 Result<fs::path> MoveDamagedFileAside(const fs::path& file) {

@@ -2,9 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "platform/store/result.h"
 
@@ -34,6 +37,18 @@ struct OpenedDatabase {
 
 OpenedDatabase OpenPreferenceFile(const std::filesystem::path& file);
 OpenedDatabase OpenPreferenceMemory();
+
+// One well-formed row of a preference file.
+struct PreferenceRow {
+  std::string key;
+  std::variant<std::int32_t, std::string> value;
+};
+
+// The well-formed rows that can still be read from a damaged preference file of this game (its
+// id and layout version are checked first; a foreign file gives none). They are read from a copy
+// of the file and its log, so the file itself stays as it is. Reading stops at the first damaged
+// page: what comes before it is kept.
+std::vector<PreferenceRow> ReadReadableRows(const std::filesystem::path& file);
 
 // Renames file and its -wal and -shm to <file>.corrupt-<UTC time>[-n]...; returns the new name
 // of the main file. Nothing is ever deleted.

@@ -5,6 +5,7 @@
 
 #include <limits>
 #include <system_error>
+#include <type_traits>
 
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
@@ -33,6 +34,13 @@ struct ResetOnExit {
 };
 
 }  // namespace
+
+// Only a hand-edited file can hold an int beyond 32 bits; it is as unreadable as a string.
+bool PreferenceStore::IsInt32(const Stored& stored) {
+  return stored.kind == Stored::Kind::Int &&
+         stored.number >= std::numeric_limits<std::int32_t>::min() &&
+         stored.number <= std::numeric_limits<std::int32_t>::max();
+}
 
 PreferenceStore::PreferenceStore() : database_(OpenPreferenceMemory().database) {
   if (!database_) log::Error("cannot start the in-memory preference store");
@@ -67,24 +75,92 @@ bool PreferenceStore::Open(const fs::path& dir) {
     opened = {};  // closed before it is renamed
     const Result<fs::path> aside = MoveDamagedFileAside(file);
     if (!aside) return FallBackToMemory(file, damage + "; " + aside.error());
-    log::Error("the preference file {} is damaged ({}); kept it as {} and started a new one",
-               file.string(), damage, aside.value().string());
     opened = OpenPreferenceFile(file);
+    if (!opened.database) return FallBackToMemory(file, opened.reason);
+    database_ = std::move(opened.database);
+    filePath_ = file;
+    reportedKeys_.clear();
+    const std::size_t carried = CarryOver(aside.value());
+    log::Error("the preference file {} is damaged ({}); kept it as {} and started a new one{}",
+               file.string(), damage, aside.value().string(),
+               carried == 0
+                   ? std::string()
+                   : fmt::format(" with the {} preferences that could still be read", carried));
+    return true;
   }
   if (!opened.database) return FallBackToMemory(file, opened.reason);
 
   database_ = std::move(opened.database);
   filePath_ = file;
   reportedKeys_.clear();
+  ReportBadRows();
   return true;
 }
 
+std::size_t PreferenceStore::CarryOver(const fs::path& damaged) {
+  const std::vector<PreferenceRow> rows = ReadReadableRows(damaged);
+  if (rows.empty()) return 0;
+  // All of them or none: a half-copied save would be worse than a clear new start.
+  Transaction copy(*this);
+  for (const PreferenceRow& row : rows) {
+    const bool taken = std::visit(
+        [&](const auto& value) {
+          if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) {
+            return Write(row.key, std::string_view(value));
+          } else {
+            return Write(row.key, value);
+          }
+        },
+        row.value);
+    if (!taken) return 0;
+  }
+  return copy.Commit() ? rows.size() : 0;
+}
+
+void PreferenceStore::ReportBadRows() {
+  // Each bad row is named once, here; reading its key gives the default without a second report.
+  constexpr int kNamedRows = 20;
+  sqlite3_stmt* raw = nullptr;
+  sqlite3_prepare_v2(database_->db.get(),
+                     "SELECT key, kind, typeof(value) FROM prefs WHERE NOT ("
+                     "(kind = 'int' AND typeof(value) = 'integer') OR "
+                     "(kind = 'string' AND typeof(value) = 'text'))",
+                     -1, &raw, nullptr);
+  const SqliteStatement select(raw);
+  if (!raw) return;
+  int bad = 0;
+  while (sqlite3_step(raw) == SQLITE_ROW) {
+    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+    const std::string name =
+        key ? std::string(key, static_cast<std::size_t>(sqlite3_column_bytes(raw, 0))) : "";
+    reportedKeys_.insert(name);
+    if (++bad > kNamedRows) continue;
+    const auto* kind = reinterpret_cast<const char*>(sqlite3_column_text(raw, 1));
+    const auto* held = reinterpret_cast<const char*>(sqlite3_column_text(raw, 2));
+    log::Error(
+        "preference '{}' in {} is tagged '{}' but holds {}; it reads as its default until the "
+        "game saves it again (every other preference is kept)",
+        name, filePath_.string(), kind ? kind : "", held ? held : "nothing");
+  }
+  if (bad > kNamedRows) {
+    log::Error("{} more preferences in {} hold values of the wrong type", bad - kNamedRows,
+               filePath_.string());
+  }
+}
+
 bool PreferenceStore::FallBackToMemory(const fs::path& file, const std::string& reason) {
-  log::Error("cannot use the preference file {}: {}. Progress will NOT be saved in this session.",
-             file.string(), reason);
   database_ = OpenPreferenceMemory().database;
   filePath_.clear();
   reportedKeys_.clear();
+  // A file that can be read but not written (read-only, locked, or damaged and impossible to
+  // move aside) still holds the player's progress: the session plays on from it.
+  std::error_code error;
+  const std::size_t carried = database_ && fs::exists(file, error) ? CarryOver(file) : 0;
+  log::Error("cannot use the preference file {}: {}. Progress will NOT be saved in this session{}.",
+             file.string(), reason,
+             carried == 0
+                 ? std::string()
+                 : fmt::format(" (playing on with the {} preferences read from it)", carried));
   return false;
 }
 
@@ -135,14 +211,30 @@ void PreferenceStore::ReportBadRead(std::string_view key, const Stored& stored,
 std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
   const std::optional<Stored> stored = Lookup(key);
   if (!stored) return defaultValue;
-  // Only a hand-edited file can hold an int beyond 32 bits; it is as unreadable as a string.
-  if (stored->kind != Stored::Kind::Int ||
-      stored->number < std::numeric_limits<std::int32_t>::min() ||
-      stored->number > std::numeric_limits<std::int32_t>::max()) {
+  if (!IsInt32(*stored)) {
     ReportBadRead(key, *stored, "a 32-bit int");
     return defaultValue;
   }
   return static_cast<std::int32_t>(stored->number);
+}
+
+std::int32_t PreferenceStore::GetIntInRange(std::string_view key, std::int32_t defaultValue,
+                                            IntRange range) const {
+  const std::optional<Stored> stored = Lookup(key);
+  if (!stored) return range.Clamp(defaultValue);
+  if (!IsInt32(*stored)) {
+    ReportBadRead(key, *stored, "a 32-bit int");
+    return range.Clamp(defaultValue);
+  }
+  if (range.Contains(stored->number)) return static_cast<std::int32_t>(stored->number);
+  const std::int32_t played = range.Clamp(stored->number);
+  if (reportedKeys_.insert(std::string(key)).second) {
+    log::Warning(
+        "preference '{}' in {} is {}, outside {}..{}; playing with {} (the stored value is kept "
+        "until the game saves the key)",
+        key, Where(), stored->number, range.min, range.max, played);
+  }
+  return played;
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {

@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/runtime/int_range.h"
+
 namespace engine {
 
 class Runtime;
@@ -53,6 +55,9 @@ class PreferenceStore {
   // A key that is absent reads as the default. A key holding the other type also reads as the
   // default, and is reported once.
   std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
+  // A stored counter: an int outside range is reported once, naming the key, and read as the
+  // nearest value inside it; the stored value itself stays until the key is written again.
+  std::int32_t GetIntInRange(std::string_view key, std::int32_t defaultValue, IntRange range) const;
   std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
   bool HasKey(std::string_view key) const;
 
@@ -106,8 +111,13 @@ class PreferenceStore {
     std::string text;
   };
 
+  static bool IsInt32(const Stored& stored);
   std::optional<Stored> Lookup(std::string_view key) const;
   bool Write(std::string_view key, std::variant<std::int32_t, std::string_view> value);
+  // Copies the readable rows of a damaged file (kept aside) into the new one; how many.
+  std::size_t CarryOver(const std::filesystem::path& damaged);
+  // Names each row whose value does not match its type tag (a hand-edited or half-foreign file).
+  void ReportBadRows();
   bool FallBackToMemory(const std::filesystem::path& file, const std::string& reason);
   void ReportBadRead(std::string_view key, const Stored& stored, std::string_view wanted) const;
   std::string Where() const;

@@ -124,14 +124,14 @@ Result<JsonDocument> ResourceStore::Load(std::string_view folder, std::string_vi
 }
 
 Result<fs::path> FindAssetsRoot() {
-  std::vector<fs::path> candidates;
+  // A folder named in the environment is what was asked for: when it is not there, playing
+  // the built-in assets instead would hide the mistake.
   if (const char* env = std::getenv("VANTREL_ASSETS"); env && *env) {
-    candidates.emplace_back(env);
     std::error_code error;
-    if (!fs::is_directory(candidates.back(), error)) {
-      log::Warning("VANTREL_ASSETS={} is not a folder; looking elsewhere", env);
-    }
+    if (fs::is_directory(env, error)) return Result<fs::path>::Ok(Normalized(env));
+    return Result<fs::path>::Fail(fmt::format("VANTREL_ASSETS={} is not a folder", env));
   }
+  std::vector<fs::path> candidates;
   // SDL_GetBasePath needs no SDL_Init.
   if (char* base = SDL_GetBasePath()) {
     candidates.push_back(fs::path(base) / "assets");

@@ -29,8 +29,8 @@ class ResourceStore {
   std::filesystem::path root_;
 };
 
-// The assets folder to use: $VANTREL_ASSETS, else <executable's folder>/assets, else the source
-// tree's assets folder; the first of them that is a directory.
+// The assets folder to use: $VANTREL_ASSETS when set (an error when it is not a folder), else
+// <executable's folder>/assets, else the source tree's assets folder, the first that is a folder.
 Result<std::filesystem::path> FindAssetsRoot();
 
 }  // namespace engine

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "platform/input/joystick_model.h"
 #include "platform/input/on_screen_joystick.h"
 #include "platform/render/camera.h"
@@ -228,6 +231,69 @@ TEST_F(InputLayer, SpaceAndButtonAPressThePointerWhereItIs) {
   EXPECT_TRUE(input.pointerUp());
   EXPECT_TRUE(input.pointerDown());
   EXPECT_EQ(box.taps, 2);
+}
+
+// What a broken driver or a fuzzing bot may send: nothing of it reaches the game as a NaN, an
+// unknown key or bad text, and a press always ends.
+TEST_F(InputLayer, OddEventsAreIgnoredSafely) {
+  const float nan = std::nanf("");
+  const float inf = std::numeric_limits<float>::infinity();
+  input.Inject(InputEvent::Stick({nan, 0.9f}));
+  Frame();
+  EXPECT_EQ(input.gamepadStick(), ApplyDeadZone({0.0f, 0.9f}, input.gamepadDeadZone));
+  input.Inject(InputEvent::Stick({inf, -inf}));
+  Frame();
+  EXPECT_EQ(input.gamepadStick(), glm::vec2(0.0f));
+  EXPECT_EQ(joystick->direction(), glm::vec2(0.0f));
+
+  // A drag that wanders off to no number and far off the screen keeps a finite direction.
+  input.Inject(InputEvent::PointerDown({300, 400}));
+  input.Inject(InputEvent::PointerMove({nan, 400}));
+  input.Inject(InputEvent::PointerMove({3e38f, -3e38f}));
+  Frame();
+  ASSERT_TRUE(joystick->isDragging());
+  const glm::vec2 dragged = joystick->direction();
+  EXPECT_TRUE(std::isfinite(dragged.x) && std::isfinite(dragged.y));
+  EXPECT_NEAR(glm::length(dragged), 1.0f, 1e-5f);
+  EXPECT_TRUE(std::isfinite(input.pointerPosition().x));
+  // A release at no number still ends the press.
+  input.Inject(InputEvent::PointerUp({nan, nan}));
+  Frame();
+  EXPECT_FALSE(input.pointerHeld());
+  EXPECT_FALSE(joystick->isDragging());
+
+  // A press at no number is no press; one far off the screen taps nothing.
+  TapCounter& box = Box("Box", {0, 0.5f, 0});
+  input.Inject(InputEvent::PointerDown({nan, nan}));
+  Frame();
+  EXPECT_FALSE(input.pointerDown());
+  input.InjectTap({-inf, inf});
+  input.InjectTap({1e30f, 1e30f});
+  Frame();
+  EXPECT_EQ(box.taps, 0);
+  EXPECT_EQ(clicks, 0);
+
+  // Keys the layer does not know change nothing.
+  input.Inject(InputEvent::KeyDown(static_cast<Key>(-1)));
+  input.Inject(InputEvent::KeyDown(static_cast<Key>(200)));
+  Frame();
+  EXPECT_EQ(input.keyDirection(), glm::vec2(0.0f));
+}
+
+TEST_F(InputLayer, TextThatIsNotUtf8IsNotTyped) {
+  Canvas* canvas = runtime.scene().FindObjectOfType<Canvas>();
+  InputField& field =
+      ui::CreateInputField(runtime.scene(), "Name", canvas->gameObject(),
+                           ui::Place::At({0.5f, 0.75f}, {}, {600, 120}), "Name", 40);
+  input.InjectTap({540, 1440});
+  Frame();
+  ASSERT_TRUE(field.isFocused());
+  for (const char* bad : {"\xff", "\xc3", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80"}) {
+    input.Inject(InputEvent::Typed(bad));
+  }
+  input.Inject(InputEvent::Typed("Zo\xc3\xab \xf0\x9f\x9a\x97"));
+  Frame();
+  EXPECT_EQ(field.text(), "Zo\xc3\xab \xf0\x9f\x9a\x97");
 }
 
 TEST_F(InputLayer, TypingInAFocusedFieldDoesNotSteerOrTap) {

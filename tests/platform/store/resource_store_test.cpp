@@ -160,18 +160,13 @@ TEST_F(FindAssetsRootTest, TheEnvironmentVariableComesFirst) {
   EXPECT_EQ(root.value(), assets.path());
 }
 
-TEST_F(FindAssetsRootTest, AVariableNamingNoFolderIsReportedAndPassedOver) {
+TEST_F(FindAssetsRootTest, AVariableNamingNoFolderIsAnErrorNotAFallBack) {
   TempDir dir;
   const fs::path missing = dir.path() / "no-such-assets";
   setenv("VANTREL_ASSETS", missing.c_str(), 1);
-  store_test::LogCapture log;
   const auto root = engine::FindAssetsRoot();
-  if (root) {
-    EXPECT_NE(root.value(), missing);
-  } else {
-    EXPECT_THAT(root.error(), HasSubstr(missing.string()));
-  }
-  EXPECT_THAT(log.Text(), HasSubstr(missing.string()));
+  ASSERT_FALSE(root) << "fell back to " << root.value();
+  EXPECT_EQ(root.error(), "VANTREL_ASSETS=" + missing.string() + " is not a folder");
 }
 
 }  // namespace

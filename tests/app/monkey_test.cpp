@@ -1,0 +1,299 @@
+// The monkey test: the booted game fed random input (presses, drags and taps anywhere, off the
+// screen too, taps on whatever button is showing, keys known and unknown, gamepad sticks with
+// NaN and infinite axes, stray text) while the bot plays through the same input layer, so that
+// the run goes through every phase of the game. The game's invariants are checked on every frame.
+// VANTREL_MONKEY_EVENTS sets the number of random events (1000 by default; the "long" label
+// runs 100000) and VANTREL_MONKEY_SEED the seed.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <deque>
+#include <limits>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/autoplay.h"
+#include "app/autoplay_view.h"
+#include "collect/field_layout.h"
+#include "collect/hole_controller.h"
+#include "collect/hole_parent.h"
+#include "core/game_session.h"
+#include "core/level_manager.h"
+#include "core/managers.h"
+#include "core/player_prefs_keys.h"
+#include "core/start_button.h"
+#include "core/too_difficult_panel.h"
+#include "meta/booster_info_so.h"
+#include "meta/coin_manager.h"
+#include "meta/upgrade_manager.h"
+#include "platform/input/input.h"
+#include "platform/store/preference_store.h"
+#include "platform/ui/button.h"
+#include "race/acceleration_system.h"
+#include "race/assemble_button.h"
+#include "scene/meta_content.h"
+#include "support/booted_game.h"
+
+namespace {
+
+using engine::InputEvent;
+using engine::Key;
+using VANTREL::StoredCounterRanges;
+
+long EnvNumber(const char* name, long fallback) {
+  const char* text = std::getenv(name);
+  return text && *text ? std::strtol(text, nullptr, 10) : fallback;
+}
+
+// Random input, a few events at a time, some of them spread over the next frames (a drag).
+class Monkey {
+ public:
+  Monkey(test_support::BootedGame& game, std::uint64_t seed) : game_(game), random_(seed) {}
+
+  int sent() const { return sent_; }
+
+  // Queues the events of one random action, from the next frame on.
+  void Act() {
+    const engine::Screen& screen = game_.frontEnd().screen();
+    const auto w = static_cast<float>(screen.width);
+    const auto h = static_cast<float>(screen.height);
+    const int what = Uniform(0, 99);
+    if (what < 25) {  // a press, a short drag and a release, anywhere (off the screen too)
+      glm::vec2 p = Point(w, h);
+      int frame = 0;
+      Queue(frame, InputEvent::PointerDown(p));
+      for (int moves = Uniform(0, 5); moves > 0; --moves) {
+        p += glm::vec2(Real(-200.0f, 200.0f), Real(-200.0f, 200.0f));
+        Queue(frame += Uniform(0, 2), InputEvent::PointerMove(Chance(5) ? Odd() : p));
+      }
+      Queue(frame + Uniform(0, 3), InputEvent::PointerUp(Chance(5) ? Odd() : p));
+    } else if (what < 45) {  // a tap on a button that is showing
+      const std::vector<engine::Button*> buttons = Showing();
+      if (buttons.empty()) return;
+      const glm::vec2 p = app::ScreenPointOf(*buttons[Index(buttons.size())]);
+      Queue(0, InputEvent::PointerDown(p));
+      Queue(0, InputEvent::PointerUp(p));
+    } else if (what < 55) {  // a tap anywhere
+      const glm::vec2 p = Point(w, h);
+      Queue(0, InputEvent::PointerDown(p));
+      Queue(0, InputEvent::PointerUp(p));
+    } else if (what < 70) {  // a key held for a moment (now and then one the layer does not know)
+      const Key key =
+          Chance(20) ? static_cast<Key>(Uniform(-8, 40)) : static_cast<Key>(Uniform(0, 7));
+      Queue(0, InputEvent::KeyDown(key));
+      Queue(Uniform(0, 20), InputEvent::KeyUp(key));
+    } else if (what < 85) {  // the stick pushed somewhere, then let go
+      glm::vec2 stick(Real(-1.5f, 1.5f), Real(-1.5f, 1.5f));
+      if (Chance(15)) stick.x = OddNumber();
+      if (Chance(15)) stick.y = OddNumber();
+      Queue(0, InputEvent::Stick(stick));
+      Queue(Uniform(1, 30), InputEvent::Stick(glm::vec2(0.0f)));
+    } else if (what < 93) {  // the pad's A button
+      Queue(0, InputEvent::ButtonA(true));
+      Queue(Uniform(0, 10), InputEvent::ButtonA(false));
+    } else {  // typed text, well-formed or not
+      std::string text;
+      for (int n = Uniform(1, 6); n > 0; --n) text += static_cast<char>(Uniform(1, 255));
+      Queue(0, InputEvent::Typed(text));
+    }
+  }
+
+  // Hands the events due this frame to the input layer.
+  void Deliver() {
+    ++frame_;
+    while (!due_.empty() && due_.front().first <= frame_) {
+      game_.input().Inject(due_.front().second);
+      due_.pop_front();
+      ++sent_;
+    }
+  }
+
+ private:
+  int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
+  float Real(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random_); }
+  bool Chance(int percent) { return Uniform(0, 99) < percent; }
+  std::size_t Index(std::size_t n) {
+    return static_cast<std::size_t>(Uniform(0, static_cast<int>(n) - 1));
+  }
+  glm::vec2 Point(float w, float h) {
+    return {Real(-0.25f * w, 1.25f * w), Real(-0.25f * h, 1.25f * h)};
+  }
+  float OddNumber() {
+    static constexpr float kOdd[] = {std::numeric_limits<float>::quiet_NaN(),
+                                     std::numeric_limits<float>::infinity(),
+                                     -std::numeric_limits<float>::infinity(), 1e30f, -1e30f};
+    return kOdd[Index(std::size(kOdd))];
+  }
+  glm::vec2 Odd() { return {OddNumber(), OddNumber()}; }
+
+  std::vector<engine::Button*> Showing() {
+    std::vector<engine::Button*> out;
+    for (engine::Button* b : game_.runtime().scene().FindObjectsOfType<engine::Button>()) {
+      if (b->IsInteractable()) out.push_back(b);
+    }
+    return out;
+  }
+
+  // Keeps the queue in frame order.
+  void Queue(int inFrames, InputEvent event) {
+    const long at = frame_ + 1 + inFrames;
+    auto it = due_.end();
+    while (it != due_.begin() && std::prev(it)->first > at) --it;
+    due_.insert(it, {at, std::move(event)});
+  }
+
+  test_support::BootedGame& game_;
+  std::mt19937_64 random_;
+  std::deque<std::pair<long, InputEvent>> due_;
+  long frame_ = 0;
+  int sent_ = 0;
+};
+
+// The parts of the game the run must have been through.
+enum class Phase { StartScreen, UpgradePanel, Collect, FirePanel, Race, ResultPanel, NextLevel };
+const char* const kPhaseNames[] = {"start screen", "upgrade panel", "collect",   "fire panel",
+                                   "race",         "result panel",  "next level"};
+
+class MonkeyTest : public ::testing::Test {
+ protected:
+  // Which phases show now.
+  void See() {
+    engine::Runtime& rt = game.runtime();
+    for (VANTREL::StartButton* s : rt.scene().FindObjectsOfType<VANTREL::StartButton>()) {
+      if (s->gameObject().activeInHierarchy()) seen.insert(Phase::StartScreen);
+    }
+    if (auto* upgrades = VANTREL::Managers::UpgradeManager(rt); upgrades && upgrades->isPanelOpen())
+      seen.insert(Phase::UpgradePanel);
+    if (game.hole && game.hole->holeController() && game.hole->holeController()->isSteering())
+      seen.insert(Phase::Collect);
+    if (!rt.scene().FindObjectsOfType<VANTREL::AssembleButton>().empty())
+      seen.insert(Phase::FirePanel);
+    for (auto* gauge : rt.scene().FindObjectsOfType<VANTREL::AccelerationSystem>()) {
+      if (gauge->readsTaps()) seen.insert(Phase::Race);
+    }
+    // A result panel may be gone a frame after it opens (the bot taps on at once): the game's
+    // trace says when one opened. Only what was traced since the last look is read.
+    for (; traceSeen_ < game.trace.events.size(); ++traceSeen_) {
+      const nlohmann::json& e = game.trace.events[traceSeen_];
+      if (e["ev"] != "phase") continue;
+      if (e["name"] == "panel") seen.insert(Phase::ResultPanel);
+      if (e["name"] == "init" && ++inits_ >= 2) seen.insert(Phase::NextLevel);
+    }
+  }
+
+  // The game's invariants, on every frame.
+  void Check(long frame) {
+    engine::Runtime& rt = game.runtime();
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    const auto inRange = [](std::int64_t v, engine::IntRange r) { return r.Contains(v); };
+    ASSERT_TRUE(inRange(VANTREL::LevelManager::s_lvlCount(rt), StoredCounterRanges::LevelCount));
+    ASSERT_TRUE(
+        inRange(VANTREL::LevelManager::s_attemptCount(rt), StoredCounterRanges::AttemptCount));
+    ASSERT_TRUE(inRange(VANTREL::CoinManager::s_coin(rt), StoredCounterRanges::Coin))
+        << VANTREL::CoinManager::s_coin(rt);
+    ASSERT_TRUE(inRange(VANTREL::LevelManager::s_LvlIndex(rt),
+                        {1, game.content().levelSequence._totalLevels}));
+    for (const auto& booster : game.content().meta->boosters) {
+      ASSERT_TRUE(inRange(booster->_count, StoredCounterRanges::BoosterStock)) << booster->name();
+    }
+    VANTREL::HoleParent* hole = game.hole;
+    ASSERT_NE(hole, nullptr);
+    const glm::vec3 at = hole->transform().position();
+    ASSERT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z));
+    if (hole->holeController() && hole->holeController()->isSteering()) {
+      if (!field_) field_.Reset(app::FindField(rt));
+      const VANTREL::FieldLayout* layout = field_.Get();
+      ASSERT_NE(layout, nullptr);
+      const VANTREL::LevelField& field = layout->field();
+      constexpr float kSlack = 1e-3f;
+      ASSERT_TRUE(at.x >= field.left - kSlack && at.x <= field.right + kSlack &&
+                  at.z >= field.down - kSlack && at.z <= field.up + kSlack)
+          << "the hole left the field: " << at.x << ", " << at.z;
+    }
+  }
+
+  // Exactly one result for every level that was played to its end (a new level came after
+  // it), at most one for the level still running; every saved counter within its range.
+  void CheckTrace() {
+    int results = 0;
+    int inits = 0;
+    for (const nlohmann::json& e : game.trace.events) {
+      if (e["ev"] == "phase" && e["name"] == "init") {
+        if (inits++ > 0) {
+          ASSERT_EQ(results, 1) << "level " << inits - 1 << " before " << e.dump();
+        }
+        results = 0;
+      } else if (e["ev"] == "result") {
+        ++results;
+        ASSERT_LE(results, 1) << "a second result in one level";
+      } else if (e["ev"] == "pref" && e["value"].is_number_integer()) {
+        const std::string key = e["key"];
+        const std::int64_t v = e["value"];
+        const std::map<std::string, engine::IntRange> ranges = {
+            {"LevelCount", StoredCounterRanges::LevelCount},
+            {"AttemptCount", StoredCounterRanges::AttemptCount},
+            {"Coin", StoredCounterRanges::Coin}};
+        if (auto r = ranges.find(key); r != ranges.end()) {
+          ASSERT_TRUE(r->second.Contains(v)) << e.dump();
+        }
+      }
+    }
+  }
+
+  test_support::BootedGame game;
+  std::set<Phase> seen;
+  engine::Handle<const VANTREL::FieldLayout> field_;
+  std::size_t traceSeen_ = 0;
+  int inits_ = 0;
+};
+
+TEST_F(MonkeyTest, RandomInputThroughEveryPhaseBreaksNothing) {
+  const long events = EnvNumber("VANTREL_MONKEY_EVENTS", 1000);
+  const auto seed = static_cast<std::uint64_t>(EnvNumber("VANTREL_MONKEY_SEED", 7));
+  // From the second level on, with coins to spend: the upgrade panel opens at the first start.
+  game.prefs().SetInt("LevelCount", 1);
+  game.prefs().SetInt("TempLvl", 2);
+  game.prefs().SetInt("Coin", 3000);
+  ASSERT_TRUE(game.StartGame());
+  app::AutoplayBot bot(
+      game.runtime(), StoredCounterRanges::LevelCount.max, [](const std::string&) {},
+      app::BotSettings{1.0f, seed});
+  Monkey monkey(game, seed);
+  std::mt19937_64 pace(seed + 1);
+
+  const auto started = std::chrono::steady_clock::now();
+  // About one action every four frames; the run goes on until every event is sent and every
+  // phase was seen, for at most ten game minutes per thousand events.
+  const long maxFrames = 60L * 600 * std::max(1L, events / 1000);
+  long frame = 0;
+  for (; frame < maxFrames; ++frame) {
+    if (monkey.sent() >= events && seen.size() == std::size(kPhaseNames)) break;
+    if (monkey.sent() < events && std::uniform_int_distribution<int>(0, 3)(pace) == 0) monkey.Act();
+    monkey.Deliver();
+    game.Frames(1);
+    ASSERT_FALSE(game.runtime().quitRequested()) << bot.failure();
+    if (frame % 2 == 0) See();  // a look round the scene: often enough to catch each phase
+    Check(frame);
+    if (HasFatalFailure()) return;
+  }
+  const double wallSeconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  std::printf("monkey: %d events, %ld frames, %d levels started, %.1f s\n", monkey.sent(), frame,
+              game.trace.Count("phase", "init"), wallSeconds);
+
+  EXPECT_GE(monkey.sent(), events);
+  for (std::size_t p = 0; p < std::size(kPhaseNames); ++p) {
+    EXPECT_TRUE(seen.count(static_cast<Phase>(p))) << "never reached: " << kPhaseNames[p];
+  }
+  CheckTrace();
+  store_test::RawDatabase raw(game.saveFolder() / engine::PreferenceStore::kFileName);
+  EXPECT_EQ(raw.Query("PRAGMA integrity_check"), "ok");
+}
+
+}  // namespace
