@@ -90,6 +90,13 @@ engine::Result<std::unique_ptr<GameContent>> LoadGameContent(
   auto race = LoadRaceContent(resources);
   if (!race) return Out::Fail(race.error());
   content->race = std::move(race.value());
+  // Every place a race can give needs its row and its reward.
+  const std::size_t places = content->race->tuning._carSpawnPoints.size();
+  if (content->meta->rank._rankWiseMoney.size() < places) {
+    return Out::Fail(
+        fmt::format("data/ranking.json: _rankWiseMoney: {} places for a race of {} cars",
+                    content->meta->rank._rankWiseMoney.size(), places));
+  }
   auto templates = LoadLevelTemplates(resources, content->levelSequence, content->levelInfos,
                                       content->collect->TemplateNames());
   if (!templates) return Out::Fail(templates.error());
