@@ -1,9 +1,17 @@
 #include "meta/rank_element.h"
 
+#include "platform/runtime/transform.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 namespace VANTREL {
+
+RankElement::RankElement(engine::Image& highlightBorderImage, engine::Image& bgImage,
+                         engine::Text& nameTxt, engine::Transform& coinIcon)
+    : _highlightBorderImage(highlightBorderImage),
+      _bgImage(bgImage),
+      _nameTxt(nameTxt),
+      _coinIcon(coinIcon) {}
 
 void RankElement::Initialize() {
   if (engine::Image* border = _highlightBorderImage.Get()) border->SetEnabled(false);

@@ -19,11 +19,7 @@ namespace VANTREL {
 class RankElement : public engine::Component {
  public:
   RankElement(engine::Image& highlightBorderImage, engine::Image& bgImage, engine::Text& nameTxt,
-              engine::Transform& coinIcon)
-      : _highlightBorderImage(highlightBorderImage),
-        _bgImage(bgImage),
-        _nameTxt(nameTxt),
-        _coinIcon(coinIcon) {}
+              engine::Transform& coinIcon);
 
   // The border off.
   void Initialize();

@@ -152,18 +152,7 @@ void RankManager::AnimateCoins(int playerRank, engine::Transform& t) {
 }
 
 std::string RankManager::GetRandomName() {
-  std::vector<std::string> unused;
-  for (const std::string& name : data_._names) {
-    if (std::find(_usedNames.begin(), _usedNames.end(), name) == _usedNames.end()) {
-      unused.push_back(name);
-    }
-  }
-  // Once the list is used up, names come round again rather than never.
-  const std::vector<std::string>& from = unused.empty() ? data_._names : unused;
-  std::string pick = Extentions::RandomEle(from, runtime().random());
-  if (pick.empty()) pick = DefaultName;
-  _usedNames.push_back(pick);
-  return pick;
+  return DrawOpponentName(runtime().random(), data_._names, _usedNames);
 }
 
 std::vector<std::string> RankManager::GetRandomNames(int noOfNames) {
@@ -181,14 +170,11 @@ std::vector<std::string> RankManager::GetRandomNames(int noOfNames) {
 }
 
 BoosterInfo_SO* RankManager::ChooseChestBooster(int playerRank) {
-  if (playerRank != 1 || _boosterInfos.empty()) return nullptr;
   // A win has counted the level already: 1 is the first place on the very first level.
-  if (LevelManager::s_lvlCount(runtime()) == 1 && _boosterInfos.size() > 1) {
-    return _boosterInfos[1];
-  }
-  static constexpr float kChances[] = {0.4f, 0.6f};
-  if (Helper::ChooseProbability(runtime().random(), kChances) != 0) return nullptr;
-  return Extentions::RandomEle(_boosterInfos, runtime().random());
+  const int choice =
+      ChestBoosterChoice(runtime().random(), playerRank, LevelManager::s_lvlCount(runtime()),
+                         static_cast<int>(_boosterInfos.size()));
+  return choice < 0 ? nullptr : _boosterInfos[static_cast<std::size_t>(choice)];
 }
 
 void RankManager::ShowButtonAfter(int playerRank) {

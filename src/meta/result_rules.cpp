@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include "core/extentions.h"
+#include "core/helper.h"
 #include "data/level_so.h"
 
 namespace VANTREL {
@@ -37,6 +41,27 @@ const char* OrdinalSuffix(int place) {
 
 std::string PlaceHeader(int place) {
   return fmt::format("You're {}{}", place, OrdinalSuffix(place));
+}
+
+int ChestBoosterChoice(engine::Random& random, int place, int lvlCount, int boosterCount) {
+  if (place != 1 || boosterCount <= 0) return -1;
+  if (lvlCount == 1 && boosterCount > 1) return 1;
+  static constexpr float kChances[] = {0.4f, 0.6f};
+  if (Helper::ChooseProbability(random, kChances) != 0) return -1;
+  return Helper::RandomInt(random, 0, boosterCount);
+}
+
+std::string DrawOpponentName(engine::Random& random, const std::vector<std::string>& names,
+                             std::vector<std::string>& used) {
+  std::vector<std::string> unused;
+  for (const std::string& name : names) {
+    if (std::find(used.begin(), used.end(), name) == used.end()) unused.push_back(name);
+  }
+  // Once the list is used up, names come round again rather than never.
+  std::string pick = Extentions::RandomEle(unused.empty() ? names : unused, random);
+  if (pick.empty()) pick = "Player";
+  used.push_back(pick);
+  return pick;
 }
 
 }  // namespace VANTREL

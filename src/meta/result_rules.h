@@ -1,6 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+namespace engine {
+class Random;
+}
 
 namespace VANTREL {
 
@@ -21,5 +26,15 @@ int RewardOfRank(float moneyFactor, int baseReward);
 const char* OrdinalSuffix(int place);
 // The lose panel's header: "You're 2nd"; "You're 7" for a place without a suffix.
 std::string PlaceHeader(int place);
+
+// Which booster a chest holds, as an index into the boosters a chest can hold, or -1 for none:
+// none for places 2 and 3; for first place the second booster when lvlCount is 1 (the very
+// first level was just won), otherwise a random one four times in ten.
+int ChestBoosterChoice(engine::Random& random, int place, int lvlCount, int boosterCount);
+
+// An opponent name from names that is not in used yet, uniformly; once every name is used, any
+// name again; "Player" for an empty list. The name is added to used.
+std::string DrawOpponentName(engine::Random& random, const std::vector<std::string>& names,
+                             std::vector<std::string>& used);
 
 }  // namespace VANTREL

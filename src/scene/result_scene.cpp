@@ -10,6 +10,7 @@
 #include "meta/rank_manager.h"
 #include "meta/result_panels.h"
 #include "meta/score_txt.h"
+#include "meta/settings_panel.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scene.h"
@@ -33,6 +34,8 @@ using engine::ui::Place;
 // Above the HUD (0), the upgrade panel (1) and the booster bar (2); below the too-difficult
 // offer (4), the black screen (5) and the coin counter (8), which the bursts fly into.
 constexpr int kResultCanvasOrder = 3;
+// The settings card is modal over the start screen and its panels, like the offer.
+constexpr int kSettingsCanvasOrder = 4;
 
 const glm::vec4 kDim = Rgb(30, 34, 52, 0.55f);
 const glm::vec4 kChestDim = Rgb(20, 22, 36, 0.7f);
@@ -227,6 +230,85 @@ Chest& BuildChest(engine::Scene& scene, GameObject& parent, int place,
                    lid.transform(), boosterCard, coinCard, "coin", &burst.gameObject()});
 }
 
+// --- The start screen's name field and settings -------------------------------------------------
+
+// The name field, on the start screen until play starts: a plate with its caption on the left
+// and the typed name beside it.
+engine::InputField& BuildNameField(engine::Scene& scene, GameObject& startCanvas,
+                                   const RankData& data) {
+  engine::InputField& field =
+      engine::ui::CreateInputField(scene, "Name Field", startCanvas,
+                                   Place::At({0.5f, 1.0f}, {-110.0f, -300.0f}, {560.0f, 96.0f}),
+                                   RankManager::DefaultName, 42.0f);
+  field.characterLimit = data.nameLength;
+  Label(scene, "Caption", field.gameObject(),
+        Place::At({0.0f, 0.5f}, {26.0f, 0.0f}, {150.0f, 70.0f}), "NAME", 36.0f, kSoftInk,
+        engine::TextAnchor::MiddleLeft);
+  for (engine::Graphic* shown : {static_cast<engine::Graphic*>(field.placeholder.Get()),
+                                 static_cast<engine::Graphic*>(field.textComponent.Get())}) {
+    if (!shown) continue;
+    auto* rect = shown->gameObject().GetComponent<engine::RectTransform>();
+    rect->SetAnchoredPosition({80.0f, 0.0f});
+    rect->SetSizeDelta({-208.0f, -24.0f});
+    shown->SetColor(shown == field.placeholder.Get() ? kSoftInk : kInk);
+  }
+  return field;
+}
+
+// One switch of the settings: its name, and a button that shows and flips its state.
+engine::Button& BuildSwitch(engine::Scene& scene, GameObject& card, const char* name, float y) {
+  Label(scene, name, card, Place::At({0.5f, 1.0f}, {-150.0f, y}, {360.0f, 110.0f}), name, 52.0f,
+        kInk, engine::TextAnchor::MiddleLeft);
+  return CreateGameButton(scene, std::string(name) + " Switch", card,
+                          Place::At({0.5f, 1.0f}, {200.0f, y}, {260.0f, 110.0f}), "ON", kButton);
+}
+
+engine::Text& LabelOf(engine::Button& button) {
+  return *button.gameObject().FindChild("Label")->GetComponent<engine::Text>();
+}
+
+// The settings button beside the name field (so both go when play starts), and the modal
+// settings card it opens, on a canvas above the HUD's panels.
+void BuildSettings(engine::Scene& scene, GameObject& nameField) {
+  engine::Button& open = CreateGameButton(scene, "Settings", nameField,
+                                          Place::At({1.0f, 0.5f}, {230.0f, 0.0f}, {200.0f, 96.0f}),
+                                          "SETTINGS", kButton);
+  LabelOf(open).SetFontSize(32.0f);
+
+  GameObject& canvas =
+      engine::ui::CreateCanvas(scene, "SettingsCanvas", kSettingsCanvasOrder).gameObject();
+  engine::Image& dim =
+      engine::ui::CreateImage(scene, "Settings Panel", canvas, Place::Fill(), kDim);
+  GameObject& card =
+      CreateRoundedImage(scene, "Card", dim.gameObject(),
+                         Place::At(glm::vec2(0.5f), {}, {820.0f, 640.0f}), kPanelCard, 44.0f)
+          .gameObject();
+  Label(scene, "Title", card, Place::At({0.5f, 1.0f}, {0.0f, -40.0f}, {760.0f, 100.0f}), "SETTINGS",
+        64.0f, kInk);
+  engine::Button& sound = BuildSwitch(scene, card, "SOUND", -180.0f);
+  engine::Button& haptic = BuildSwitch(scene, card, "HAPTICS", -320.0f);
+  engine::Button& close =
+      CreateGameButton(scene, "Close", card,
+                       Place::At({0.5f, 0.0f}, {0.0f, 50.0f}, {420.0f, 120.0f}), "CLOSE", kButton);
+  auto& settings = canvas.AddComponent<SettingsPanel>(
+      SettingsPanel::Setup{scene.runtime().RequireService<engine::PreferenceStore>("the settings"),
+                           dim.gameObject(), LabelOf(sound), LabelOf(haptic)});
+  const engine::Handle<SettingsPanel> target(&settings);
+  open.onClick.AddPersistent([target] {
+    if (target) target->Open();
+  });
+  close.onClick.AddPersistent([target] {
+    if (target) target->Close();
+  });
+  sound.onClick.AddPersistent([target] {
+    if (target) target->ToggleSound();
+  });
+  haptic.onClick.AddPersistent([target] {
+    if (target) target->ToggleHaptic();
+  });
+  dim.gameObject().SetActive(false);
+}
+
 // --- The ranking and its buttons ---------------------------------------------------------------
 
 // Sets the game up again on the live scene: the next level after a win, the retry otherwise.
@@ -277,23 +359,8 @@ void BuildRanking(engine::Scene& scene, GameContent& content, GameObject& canvas
                        Place::At({0.5f, 0.0f}, {0.0f, 120.0f}, {460.0f, 140.0f}), "RETRY", kButton);
   BindSetUpAgain(retry);
 
-  // The name field, on the start screen until play starts: a plate with its caption on the left
-  // and the typed name beside it.
-  engine::InputField& field = engine::ui::CreateInputField(
-      scene, "Name Field", startCanvas, Place::At({0.5f, 1.0f}, {0.0f, -300.0f}, {620.0f, 96.0f}),
-      RankManager::DefaultName, 42.0f);
-  field.characterLimit = data.nameLength;
-  Label(scene, "Caption", field.gameObject(),
-        Place::At({0.0f, 0.5f}, {26.0f, 0.0f}, {150.0f, 70.0f}), "NAME", 36.0f, kSoftInk,
-        engine::TextAnchor::MiddleLeft);
-  for (engine::Graphic* shown : {static_cast<engine::Graphic*>(field.placeholder.Get()),
-                                 static_cast<engine::Graphic*>(field.textComponent.Get())}) {
-    if (!shown) continue;
-    auto* rect = shown->gameObject().GetComponent<engine::RectTransform>();
-    rect->SetAnchoredPosition({80.0f, 0.0f});
-    rect->SetSizeDelta({-208.0f, -24.0f});
-    shown->SetColor(shown == field.placeholder.Get() ? kSoftInk : kInk);
-  }
+  engine::InputField& field = BuildNameField(scene, startCanvas, data);
+  BuildSettings(scene, field.gameObject());
 
   // Hidden from the start, as each level's set-up leaves them, so nothing of them covers the
   // screen before the first one.
