@@ -1,5 +1,9 @@
 #include "meta/chest.h"
 
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/quaternion.hpp>
+
 #include "core/extentions.h"
 #include "core/managers.h"
 #include "feedback/audio_manager.h"
@@ -12,6 +16,7 @@
 #include "platform/tween/shortcuts.h"
 #include "platform/tween/tween_manager.h"
 #include "platform/tween/ui_shortcuts.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
@@ -32,6 +37,30 @@ engine::tween::Tween RaiseCard(engine::tween::TweenManager& tweens, ChestCard& c
 }
 
 }  // namespace
+
+float ChestLid::VisibleHeight(float turnDegrees) {
+  // Seen from 20 degrees above: the lid's depth shows by the sine of its tilt from the view.
+  constexpr float kViewTilt = 20.0f;
+  const float tilt = glm::radians(kViewTilt - turnDegrees);
+  return std::max(0.08f, std::abs(std::sin(tilt)));
+}
+
+ChestLid::ChestLid(engine::Transform& lid, engine::Image& plate, const glm::vec4& outside,
+                   const glm::vec4& inside)
+    : lid_(lid), plate_(plate), outside_(outside), inside_(inside) {}
+
+void ChestLid::LateUpdate() {
+  const engine::Transform* lid = lid_.Get();
+  engine::Image* plate = plate_.Get();
+  if (!lid || !plate) return;
+  // The turn about x, from where the lid's up axis points.
+  const glm::vec3 up = lid->localRotation() * glm::vec3(0.0f, 1.0f, 0.0f);
+  const float turn = glm::degrees(std::atan2(up.z, up.y));
+  const glm::vec3 scale = plate->transform().localScale();
+  plate->transform().SetLocalScale({scale.x, VisibleHeight(turn), scale.z});
+  // Past upright the view meets the lid's underside.
+  plate->SetColor(turn < -70.0f ? inside_ : outside_);
+}
 
 void ChestCard::SetIcon(const std::string& sprite) {
   engine::GameObject* icon = _icon.Get();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <glm/glm.hpp>
 #include <string>
 
 #include "platform/runtime/component.h"
@@ -8,6 +9,7 @@
 
 namespace engine {
 class GameObject;
+class Image;
 class RectTransform;
 class Text;
 class Transform;
@@ -36,6 +38,29 @@ class ChestCard : public engine::Component {
  private:
   engine::Handle<engine::GameObject> _icon;
   engine::Handle<engine::Text> _counts;
+};
+
+// How the chest's lid looks as it turns: the screen shows the chest from the front and a little
+// above, so the closed lid is the strip of its top, and an opening lid rises over the chest,
+// tallest when upright, then shows its inside as it falls back. The plate, pivoted on the
+// hinge, is scaled and coloured to the lid's turn each frame.
+class ChestLid : public engine::Component {
+ public:
+  ChestLid(engine::Transform& lid, engine::Image& plate, const glm::vec4& outside,
+           const glm::vec4& inside);
+
+  // The plate's height, as a share of the lid's depth, for a turn of the lid (degrees, negative
+  // opening).
+  static float VisibleHeight(float turnDegrees);
+
+ protected:
+  void LateUpdate() override;
+
+ private:
+  engine::Handle<engine::Transform> lid_;
+  engine::Handle<engine::Image> plate_;
+  glm::vec4 outside_;
+  glm::vec4 inside_;
 };
 
 // The chest of a place 1 to 3: its lid opens with a bounce, then the coin card (and, when the

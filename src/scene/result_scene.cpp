@@ -41,14 +41,14 @@ const glm::vec4 kDim = Rgb(30, 34, 52, 0.55f);
 const glm::vec4 kChestDim = Rgb(20, 22, 36, 0.7f);
 const glm::vec4 kBorder = Rgb(200, 66, 56);
 
-// One chest's colours: body, lid, bands.
+// One chest's colours: body, lid, bands, the lid's underside.
 struct ChestLook {
-  glm::vec4 body, lid, band;
+  glm::vec4 body, lid, band, inside;
 };
 const ChestLook kChestLooks[3] = {
-    {Rgb(232, 168, 40), Rgb(250, 196, 64), Rgb(150, 92, 20)},    // first place: gold
-    {Rgb(150, 160, 178), Rgb(184, 194, 210), Rgb(88, 96, 114)},  // second: silver
-    {Rgb(176, 104, 58), Rgb(204, 132, 80), Rgb(104, 58, 28)},    // third: bronze
+    {Rgb(232, 168, 40), Rgb(250, 196, 64), Rgb(150, 92, 20), Rgb(122, 70, 18)},   // gold
+    {Rgb(150, 160, 178), Rgb(184, 194, 210), Rgb(88, 96, 114), Rgb(70, 76, 92)},  // silver
+    {Rgb(176, 104, 58), Rgb(204, 132, 80), Rgb(104, 58, 28), Rgb(84, 46, 22)},    // bronze
 };
 
 engine::Text& Label(engine::Scene& scene, const char* name, GameObject& parent, const Place& place,
@@ -129,8 +129,8 @@ RankElement& BuildRow(engine::Scene& scene, GameObject& card, int place, const R
   Label(scene, "Place", content, Place::At({0.0f, 0.5f}, {20.0f, 0.0f}, {90.0f, 80.0f}),
         std::to_string(place), 56.0f, kInk);
   engine::Text& name =
-      Label(scene, "Name", content, Place::At({0.0f, 0.5f}, {130.0f, 0.0f}, {560.0f, 80.0f}), "",
-            46.0f, kInk, engine::TextAnchor::MiddleLeft);
+      Label(scene, "Name", content, Place::At({0.0f, 0.5f}, {124.0f, 0.0f}, {580.0f, 80.0f}), "",
+            40.0f, kInk, engine::TextAnchor::MiddleLeft);
   GameObject& coin =
       Icon(scene, "Coin", content, Place::At({1.0f, 0.5f}, {-24.0f, 0.0f}, glm::vec2(72.0f)),
            "coin", data._normalPlayerNameRankColor);
@@ -196,15 +196,18 @@ Chest& BuildChest(engine::Scene& scene, GameObject& parent, int place,
       Rgb(255, 240, 170, 0.55f), engine::ImageShape::Circle);
   burst.raycastTarget = false;
   burst.gameObject().SetActive(false);
-  // The lid hinges on the body's top edge; its plate is tilted so that the closed lid shows
-  // as the strip of its top seen from a little above, and rises as the lid turns open.
+  // The lid hinges on the body's top edge; its plate, pivoted there, shows how far it has turned.
   engine::RectTransform& lid = engine::ui::CreateRect(
       scene, "Lid", chest, Place::At({0.5f, 1.0f}, {0.0f, -70.0f}, {400.0f, 1.0f}));
   engine::Image& plate = CreateRoundedImage(
-      scene, "Plate", lid.gameObject(),
-      {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.0f}, {}, {400.0f, 180.0f}}, look.lid, 24.0f);
+      scene, "Lid Plate", chest,
+      {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.0f}, {0.0f, -80.0f}, {400.0f, 220.0f}}, look.lid,
+      24.0f);
   plate.raycastTarget = false;
-  plate.transform().SetLocalEulerAngles({70.0f, 0.0f, 0.0f});
+  engine::ui::CreateImage(scene, "Rim", plate.gameObject(),
+                          Place::At({0.5f, 0.0f}, {}, {400.0f, 18.0f}), look.band)
+      .raycastTarget = false;
+  chest.AddComponent<ChestLid>(lid.transform(), plate, look.lid, look.inside);
   engine::Image& body =
       CreateRoundedImage(scene, "Body", chest,
                          Place::At({0.5f, 0.0f}, {0.0f, 0.0f}, {380.0f, 190.0f}), look.body, 22.0f);
@@ -236,10 +239,9 @@ Chest& BuildChest(engine::Scene& scene, GameObject& parent, int place,
 // and the typed name beside it.
 engine::InputField& BuildNameField(engine::Scene& scene, GameObject& startCanvas,
                                    const RankData& data) {
-  engine::InputField& field =
-      engine::ui::CreateInputField(scene, "Name Field", startCanvas,
-                                   Place::At({0.5f, 1.0f}, {-110.0f, -300.0f}, {560.0f, 96.0f}),
-                                   RankManager::DefaultName, 42.0f);
+  engine::InputField& field = engine::ui::CreateInputField(
+      scene, "Name Field", startCanvas, Place::At({0.5f, 1.0f}, {-70.0f, -300.0f}, {640.0f, 96.0f}),
+      RankManager::DefaultName, 34.0f);
   field.characterLimit = data.nameLength;
   Label(scene, "Caption", field.gameObject(),
         Place::At({0.0f, 0.5f}, {26.0f, 0.0f}, {150.0f, 70.0f}), "NAME", 36.0f, kSoftInk,
