@@ -17,6 +17,7 @@
 #include "meta/rank_manager.h"
 #include "meta/result_rules.h"
 #include "meta_game_fixture.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/input_field.h"
 #include "race/player_car.h"
 #include "scene/game_content.h"
@@ -298,6 +299,18 @@ TEST_F(ResultsTest, TheOffersClaimRaisesTimerMagnetAndSpeedInThisOrder) {
   game.TapStart();
   EXPECT_THAT(order, testing::ElementsAre("_ClaimTimerBoosterEvent", "_ClaimMagnetBoosterEvent",
                                           "_ClaimSpeedBoosterEvent"));
+}
+
+TEST_F(ResultsTest, TheCarTablesNoticeIsTheEconomysOne) {
+  StartOnLevel(3, 0);
+  engine::GameObject* parent = runtime().scene().Find("BoosterCanvas");
+  ASSERT_NE(parent, nullptr);
+  engine::GameObject* notice =
+      game.content().race->prefabs.SpawnNotEnoughMoneyNotification(runtime().scene(), parent);
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->name(), "NotEnoughMoney");
+  EXPECT_NE(notice->GetComponent<engine::CanvasGroup>(), nullptr);
+  EXPECT_EQ(notice->parent(), parent);
 }
 
 }  // namespace
