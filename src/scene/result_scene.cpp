@@ -390,9 +390,13 @@ GameManager::Panels BuildResults(engine::Scene& scene, GameContent& content,
   PanelParts victory = BuildPanelCard(scene, canvas, "Victory Panel", "Level complete!", 330.0f);
   PanelParts lose = BuildPanelCard(scene, canvas, "Lose Panel", "You're 2nd", 330.0f);
   PanelParts bonus = BuildPanelCard(scene, canvas, "Bonus Panel", "Bonus level done!", 520.0f);
-  engine::Text& score =
-      Label(scene, "Score", *bonus.card, Place::At({0.5f, 1.0f}, {0.0f, -320.0f}, {700.0f, 60.0f}),
-            "0", 44.0f, kSoftInk);
+  engine::Text& score = Label(scene, "Score", *bonus.card,
+                              Place::At({0.5f, 1.0f}, {170.0f, -320.0f}, {320.0f, 60.0f}), "0",
+                              44.0f, kInk, engine::TextAnchor::MiddleLeft);
+  // The hole's total score, beside its caption.
+  Label(scene, "Score Caption", *bonus.card,
+        Place::At({0.5f, 1.0f}, {-170.0f, -320.0f}, {320.0f, 60.0f}), "SCORE", 40.0f, kSoftInk,
+        engine::TextAnchor::MiddleRight);
   score.gameObject().AddComponent<ScoreTxt>(score);
   engine::Button& goOn = CreateGameButton(scene, "Continue", *bonus.card,
                                           Place::At({0.5f, 0.0f}, {0.0f, 40.0f}, {460.0f, 120.0f}),

@@ -5,6 +5,7 @@
 
 #include "collect/hole_parent.h"
 #include "meta/chest.h"
+#include "platform/ui/text.h"  // before the hole, whose header holds labels
 #include "race/player_car.h"
 #include "support/rendered_game.h"
 
@@ -49,6 +50,25 @@ TEST_F(ResultsLookTest, ALossNamesThePlace) {
   game->Seconds(3.6f);
   Shot("results-lose-chest.png");
   ASSERT_NE(game->runtime().scene().Find("ResultCanvas/Ranking/Retry"), nullptr);
+}
+
+// At the middle phone size: the settings over the start screen, and a bonus level's panel.
+class ResultsLookMiddleTest : public test_support::RenderedGameTest {};
+
+TEST_F(ResultsLookMiddleTest, TheSettingsAndTheBonusPanel) {
+  game->prefs().SetInt("LevelCount", 5);
+  game->prefs().SetInt("TempLvl", 6);
+  ASSERT_TRUE(game->StartGame());
+  game->TapUi("Game Canvas/Name Field/Settings");
+  game->TapUi("SettingsCanvas/Settings Panel/Card/SOUND Switch");
+  game->Frames(1);
+  Shot("results-settings.png");
+  game->TapUi("SettingsCanvas/Settings Panel/Card/Close");
+  game->TapStart();
+  game->hole->OnCompleteTime();
+  game->Seconds(0.7f + 1.4f);
+  Shot("results-bonus.png");
+  ASSERT_NE(game->runtime().scene().Find("ResultCanvas/Bonus Panel/Card/Continue"), nullptr);
 }
 
 }  // namespace
