@@ -90,12 +90,9 @@ engine::Result<std::unique_ptr<GameContent>> LoadGameContent(
   auto race = LoadRaceContent(resources);
   if (!race) return Out::Fail(race.error());
   content->race = std::move(race.value());
-  // Every place a race can give needs its row and its reward.
-  const std::size_t places = content->race->tuning._carSpawnPoints.size();
-  if (content->meta->rank._rankWiseMoney.size() < places) {
-    return Out::Fail(
-        fmt::format("data/ranking.json: _rankWiseMoney: {} places for a race of {} cars",
-                    content->meta->rank._rankWiseMoney.size(), places));
+  if (auto bad =
+          CheckRankPlaces(content->meta->rank, content->race->tuning._carSpawnPoints.size())) {
+    return Out::Fail(*bad);
   }
   auto templates = LoadLevelTemplates(resources, content->levelSequence, content->levelInfos,
                                       content->collect->TemplateNames());

@@ -114,6 +114,12 @@ VANTREL::RankData ReadRankData(const engine::JsonReader& file) {
   return data;
 }
 
+std::optional<std::string> CheckRankPlaces(const VANTREL::RankData& rank, std::size_t cars) {
+  if (rank._rankWiseMoney.size() >= cars) return std::nullopt;
+  return fmt::format("data/ranking.json: _rankWiseMoney: {} places for a race of {} cars",
+                     rank._rankWiseMoney.size(), cars);
+}
+
 engine::Result<std::unique_ptr<MetaContent>> LoadMetaContent(
     const engine::ResourceStore& resources) {
   using Out = engine::Result<std::unique_ptr<MetaContent>>;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,9 @@ std::vector<VANTREL::BoosterRecord> ReadBoosterLooks(const engine::JsonReader& f
 // non-empty opponent names as places less one, none longer than nameLength (1 to 24), and the
 // two row colours.
 VANTREL::RankData ReadRankData(const engine::JsonReader& file);
+// Every place a race of `cars` cars can give needs its row and its reward: the message naming
+// ranking.json's field when it has too few, nothing when it is good.
+std::optional<std::string> CheckRankPlaces(const VANTREL::RankData& rank, std::size_t cars);
 // Loads and checks the three files; the error names the file and the field.
 engine::Result<std::unique_ptr<MetaContent>> LoadMetaContent(
     const engine::ResourceStore& resources);
