@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "core/extentions.h"
-#include "core/helper.h"
 #include "core/level.h"
 #include "core/level_manager.h"
 #include "core/managers.h"
