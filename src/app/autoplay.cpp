@@ -16,6 +16,7 @@
 #include "core/start_button.h"
 #include "core/too_difficult_panel.h"
 #include "meta/coin_manager.h"
+#include "meta/rank_manager.h"
 #include "platform/input/input.h"
 #include "platform/runtime/log.h"
 #include "platform/ui/button.h"
@@ -96,8 +97,11 @@ void AutoplayBot::Step() {
       if (hole->holeController() && hole->holeController()->isSteering()) {
         phase_ = Phase::Collecting;
         phaseFrames_ = 0;
+      } else if (phaseFrames_ < 2) {
+        // The level's set-up runs to the game-init raise, a frame after the level is created;
+        // until then the last level's screens may still cover the panel.
       } else if (shop_.Shopping()) {
-        phaseFrames_ = 0;  // starts once it has bought
+        phaseFrames_ = 1;  // starts once it has bought
       } else if (phaseFrames_ % kRetapFrames == 2) {
         // Two frames in: the level's set-up has run (the game-init raise comes one frame after
         // the level is created). An offer of free boosters covers the screen: take it first.
@@ -122,16 +126,22 @@ void AutoplayBot::Step() {
         const VANTREL::PlayerCar* car = hole->GetPlayerCar();
         const std::optional<int> rank =
             car && car->rank() > 0 ? std::optional<int>(car->rank()) : std::nullopt;
-        Report(rank, rank ? std::optional<bool>(*rank == 1) : std::nullopt);
+        Settle(rank, rank ? std::optional<bool>(*rank == 1) : std::nullopt);
       } else {
         race_.Step();
       }
       break;
     case Phase::Settling:
-      if (VANTREL::GameManager::s_isGameOver(*runtime_)) Report(std::nullopt, true);
+      if (VANTREL::GameManager::s_isGameOver(*runtime_)) Settle(std::nullopt, true);
       break;
     case Phase::WaitForPanel:
-      if (phaseFrames_ % kRetapFrames == 0) TapResultButton();
+      // The way on shows once the level's payouts are in: report the balance, then go on.
+      if (phaseFrames_ % kRetapFrames == 0) {
+        if (engine::Button* button = FindResultButton()) {
+          if (!reportedThisLevel_) Report();
+          if (phase_ != Phase::Done) TapButton(*button);
+        }
+      }
       break;
   }
   if ((phase_ == Phase::WaitForStart || phase_ == Phase::WaitForPanel ||
@@ -228,9 +238,9 @@ void AutoplayBot::Steer() {
   Stick(StickToward(seenHole, target_->point));
 }
 
-void AutoplayBot::Report(std::optional<int> rank, std::optional<bool> won) {
+void AutoplayBot::Settle(std::optional<int> rank, std::optional<bool> won) {
   const VANTREL::LevelManager* levels = VANTREL::Managers::LevelManager(*runtime_);
-  LevelReport report = pending_;
+  LevelReport& report = pending_;
   if (levels) {
     report.swallowed = levels->_totalGrabbedCount;
     report.collected = levels->GetTotalValueOfGrabbed();
@@ -241,19 +251,24 @@ void AutoplayBot::Report(std::optional<int> rank, std::optional<bool> won) {
   }
   report.rank = rank;  // a bonus level has no race
   report.won = won;
-  report.coins = VANTREL::CoinManager::s_coin(*runtime_);
   report.gameSeconds = runtime_->time().time - levelStartTime_;
   report.wallMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                       std::chrono::steady_clock::now() - levelStartWall_)
                       .count();
-  writeLine_(FormatReportLine(report));
-  ++reported_;
+  reportedThisLevel_ = false;
   phaseFrames_ = 0;
+  phase_ = Phase::WaitForPanel;
+}
+
+void AutoplayBot::Report() {
+  // The balance after the level money, the place's reward and the chest.
+  pending_.coins = VANTREL::CoinManager::s_coin(*runtime_);
+  writeLine_(FormatReportLine(pending_));
+  reportedThisLevel_ = true;
+  ++reported_;
   if (reported_ >= levels_) {
     phase_ = Phase::Done;
     runtime_->Quit();
-  } else {
-    phase_ = Phase::WaitForPanel;
   }
 }
 
@@ -292,18 +307,27 @@ bool AutoplayBot::TapClaimOffer() {
   return false;
 }
 
-bool AutoplayBot::TapResultButton() {
-  engine::Input* input = runtime_->GetService<engine::Input>();
-  if (!input) return false;
+engine::Button* AutoplayBot::FindResultButton() const {
+  std::vector<engine::GameObject*> screens;
   for (VANTREL::ResultPanel* panel : runtime_->scene().FindObjectsOfType<VANTREL::ResultPanel>()) {
-    if (!panel->gameObject().activeInHierarchy()) continue;
-    if (engine::Button* button = panel->gameObject().GetComponentInChildren<engine::Button>()) {
-      if (!button->IsInteractable()) continue;
-      input->InjectTap(ScreenPointOf(*button));
-      return true;
+    screens.push_back(&panel->gameObject());
+  }
+  if (VANTREL::RankManager* ranks = VANTREL::RankManager::Instance(*runtime_)) {
+    screens.push_back(&ranks->gameObject());
+  }
+  for (engine::GameObject* screen : screens) {
+    if (!screen->activeInHierarchy()) continue;
+    for (engine::Button* button : screen->GetComponentsInChildren<engine::Button>()) {
+      if (button->gameObject().activeInHierarchy() && button->IsInteractable()) return button;
     }
   }
-  return false;
+  return nullptr;
+}
+
+void AutoplayBot::TapButton(engine::Button& button) {
+  if (engine::Input* input = runtime_->GetService<engine::Input>()) {
+    input->InjectTap(ScreenPointOf(button));
+  }
 }
 
 }  // namespace app

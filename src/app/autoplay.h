@@ -16,6 +16,10 @@
 #include "platform/runtime/handle.h"
 #include "platform/runtime/runtime.h"
 
+namespace engine {
+class Button;
+}
+
 namespace VANTREL {
 class FieldLayout;
 class Level;
@@ -27,9 +31,9 @@ namespace app {
 // level and uses boosters from its stock when the level runs behind (see AutoplayShop), taps the
 // start object, steers with the gamepad stick toward the best group of objects that fits the
 // hole, then fires what it swallowed into the car and taps the race's gauge (autoplay_race.h),
-// and, when a level's result panel opens, taps its button to go on. When each level settles it
-// writes one report line (see
-// autoplay_report.h). After `levels` lines it asks the runtime to quit.
+// and, when a level's result screens show the way on (next, retry or continue, once every payout
+// is in), writes one report line (see autoplay_report.h) and taps it. After `levels` lines it
+// asks the runtime to quit.
 class AutoplayBot;
 
 // The exit code of an --autoplay run: 0 once every level asked for is reported, or when the frame
@@ -59,11 +63,16 @@ class AutoplayBot {
   void GiveUp(const std::string& why);
   void StartLevel(VANTREL::Level& level);
   void Steer();
-  void Report(std::optional<int> rank, std::optional<bool> won);
+  // The level is settled: what the report says of it, but for the balance.
+  void Settle(std::optional<int> rank, std::optional<bool> won);
+  // Writes the level's line with the balance as it is now.
+  void Report();
   void Stick(glm::vec2 direction);
   bool TapStartObject();
   bool TapClaimOffer();
-  bool TapResultButton();
+  // The next, retry or continue button once it shows; nullptr before.
+  engine::Button* FindResultButton() const;
+  void TapButton(engine::Button& button);
 
   engine::Runtime* runtime_;
   int levels_;
@@ -78,6 +87,7 @@ class AutoplayBot {
   int reported_ = 0;
   double giveUpSeconds_;
   std::string failure_;
+  bool reportedThisLevel_ = false;
   std::int64_t phaseFrames_ = 0;  // frames in the current phase
   double levelStartTime_ = 0.0;
   std::chrono::steady_clock::time_point levelStartWall_;

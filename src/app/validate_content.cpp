@@ -71,11 +71,18 @@ ContentUnderTest::ContentUnderTest(const engine::ResourceStore& resources)
                                                return true;
                                              });
   if (!channels) loadErrors.push_back(channels.error());
-  if (auto meta = scene::LoadMetaContent(resources); !meta) loadErrors.push_back(meta.error());
+  auto meta = scene::LoadMetaContent(resources);
+  if (!meta) loadErrors.push_back(meta.error());
   if (auto loaded = scene::LoadRaceContent(resources)) {
     race = std::move(loaded.value());
   } else {
     loadErrors.push_back(loaded.error());
+  }
+  if (meta && race) {
+    if (auto bad =
+            scene::CheckRankPlaces(meta.value()->rank, race->tuning._carSpawnPoints.size())) {
+      loadErrors.push_back(*bad);
+    }
   }
   CheckAudio(resources.root() / "audio" / "audio.json", loadErrors);
   LoadTemplates();

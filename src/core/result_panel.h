@@ -1,16 +1,38 @@
 #pragma once
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/handle.h"
+
+namespace engine {
+class Text;
+class Transform;
+}  // namespace engine
 
 namespace VANTREL {
 
 // The base of the panels the game flow opens when a level is settled (victory, lose, bonus).
+// Each pays the level money with a burst of coins into the counter and shows what it paid; the
+// race's panels then open the rank panel for the player's place.
 class ResultPanel : public engine::Component {
  public:
-  // Shows the panel's own object; each kind of panel adds what it pays and opens.
+  // coinTxt shows the money paid; the burst starts at coinStartPos.
+  ResultPanel(engine::Text& coinTxt, engine::Transform& coinStartPos);
+  // Without a label or a start point: the money is still paid, counted into the counter.
+  ResultPanel() = default;
+
+  // Shows the panel, pays the level money and opens the rank panel for the player's place.
   virtual void Open();
   // Hides the panel's own object.
   void Close();
+  // Pays the level money (what the hole collected of the level's value) with a coin burst.
+  void GiveCalculatedMoney();
+
+ protected:
+  // The player car's finishing place; 0 when the level had no race.
+  int PlayerPlace();
+
+  engine::Handle<engine::Text> _coinTxt;
+  engine::Handle<engine::Transform> _coinStartPos;
 };
 
 }  // namespace VANTREL

@@ -8,6 +8,7 @@
 #include "core/player_prefs_keys.h"
 #include "feedback/audio_manager.h"
 #include "feedback/custom_haptic.h"
+#include "meta/rank_manager.h"
 #include "platform/input/input.h"
 #include "platform/runtime/game_object.h"
 #include "platform/store/preference_store.h"
@@ -110,7 +111,10 @@ void AccelerationSystem::Open() {
   }
   // The name the ranking keeps for the player.
   if (engine::Text* label = _raceSliderTxt.Get()) {
-    label->SetText(prefs_->GetString(PlayerPrefsKeys::PlayerName, "Player"));
+    const RankManager* ranks = RankManager::Instance(runtime());
+    label->SetText(ranks
+                       ? ranks->GetPlayerName()
+                       : prefs_->GetString(PlayerPrefsKeys::PlayerName, RankManager::DefaultName));
   }
 }
 

@@ -2,12 +2,14 @@
 
 #include "core/extentions.h"
 #include "core/spawned_objects_parent.h"
+#include "meta/not_enough_money.h"
 #include "platform/render/material.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scene.h"
 #include "platform/runtime/templates.h"
+#include "platform/ui/canvas_group.h"
 #include "race/car_model.h"
 #include "race/player_car.h"
 #include "race/track.h"
@@ -75,13 +77,16 @@ engine::GameObject* PrefabsData_SO::SpawnSizeUpNotification(engine::Scene& scene
 
 engine::GameObject* PrefabsData_SO::SpawnNotEnoughMoneyNotification(
     engine::Scene& scene, engine::GameObject* parent) const {
-  if (!scene.runtime().templates().Has(_notEnoughMoneyPrefab)) {
+  if (_notEnoughMoneyPrefab != kNotEnoughMoneyNotice) {
     engine::log::Error(
-        "the not-enough-money notice '{}' is not a template of this game; nothing is shown",
-        _notEnoughMoneyPrefab);
+        "the not-enough-money notice '{}' is not the game's ('{}'); nothing is shown",
+        _notEnoughMoneyPrefab, kNotEnoughMoneyNotice);
     return nullptr;
   }
-  return scene.runtime().templates().Instantiate(scene, _notEnoughMoneyPrefab, parent);
+  if (!parent) return nullptr;
+  engine::CanvasGroup* notice =
+      VANTREL::SpawnNotEnoughMoneyNotification(scene.runtime(), parent->transform());
+  return notice ? &notice->gameObject() : nullptr;
 }
 
 }  // namespace VANTREL

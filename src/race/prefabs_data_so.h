@@ -45,7 +45,8 @@ class PrefabsData_SO {
   Track* GetTrack(engine::Scene& scene, const glm::vec3& position) const;
   engine::GameObject* SpawnSizeUpNotification(engine::Scene& scene,
                                               engine::GameObject* parent) const;
-  // Null, with an error naming the template, while the game has no such template.
+  // The economy's one notice (SpawnNotEnoughMoneyNotification in meta/not_enough_money.h), made
+  // under parent; null, reported, when it cannot be made or the data names another template.
   engine::GameObject* SpawnNotEnoughMoneyNotification(engine::Scene& scene,
                                                       engine::GameObject* parent) const;
 };

@@ -90,6 +90,10 @@ engine::Result<std::unique_ptr<GameContent>> LoadGameContent(
   auto race = LoadRaceContent(resources);
   if (!race) return Out::Fail(race.error());
   content->race = std::move(race.value());
+  if (auto bad =
+          CheckRankPlaces(content->meta->rank, content->race->tuning._carSpawnPoints.size())) {
+    return Out::Fail(*bad);
+  }
   auto templates = LoadLevelTemplates(resources, content->levelSequence, content->levelInfos,
                                       content->collect->TemplateNames());
   if (!templates) return Out::Fail(templates.error());

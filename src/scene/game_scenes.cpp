@@ -8,7 +8,6 @@
 #include "core/game_manager.h"
 #include "core/level_manager.h"
 #include "core/managers.h"
-#include "core/plain_result_panel.h"
 #include "core/progress_controller.h"
 #include "core/scene_changer.h"
 #include "core/spawned_objects_parent.h"
@@ -38,6 +37,7 @@
 #include "scene/meta_scene.h"
 #include "scene/palette.h"
 #include "scene/race_scene.h"
+#include "scene/result_scene.h"
 #include "scene/start_object.h"
 #include "scene/ui_building.h"
 
@@ -199,24 +199,6 @@ void BuildTooDifficultPanel(engine::Scene& scene, const ChannelWiring& wiring,
   parts.tooDifficultPanel = &panel;
 }
 
-ResultPanel& BuildResultPanel(engine::Scene& scene, GameObject& canvas, const std::string& name,
-                              const std::string& title, const std::string& button) {
-  GameObject& card = CardOverlay(scene, name, canvas, {860.0f, 620.0f});
-  Title(scene, card, {0.0f, -110.0f}, title);
-  // What the level's tally came to, beside the result.
-  engine::Text& collected =
-      CreateBoldText(scene, "Collected", card,
-                     Place::At({0.5f, 1.0f}, {0.0f, -260.0f}, {700.0f, 90.0f}), "", 64.0f, kInk);
-  collected.gameObject().AddComponent<CollectedCountText>(collected);
-  engine::ui::CreateText(scene, "Collected Caption", card,
-                         Place::At({0.5f, 1.0f}, {0.0f, -335.0f}, {700.0f, 56.0f}),
-                         "objects swallowed", 40.0f, kSoftInk);
-  engine::Button& next =
-      CreateGameButton(scene, "Button", card,
-                       Place::At({0.5f, 0.0f}, {0.0f, 70.0f}, {460.0f, 140.0f}), button, kButton);
-  return card.parent()->AddComponent<PlainResultPanel>(next);
-}
-
 // The overlay that darkens the screen behind a highlighted object; closed until the scene's hints
 // open it.
 void BuildBlackScreen(engine::Scene& scene) {
@@ -240,10 +222,7 @@ void BuildScreen(engine::Scene& scene, GameContent& content, GameSceneParts& par
   // The fire panel (its registry entry), the spawn points and the hand-over.
   BuildRace(scene, content, root, *parts.hole);
   BuildTooDifficultPanel(scene, wiring, parts);
-  parts.panels = GameManager::Panels{
-      &BuildResultPanel(scene, root, "Victory Panel", "Level complete!", "NEXT"),
-      &BuildResultPanel(scene, root, "Lose Panel", "Level failed", "RETRY"),
-      &BuildResultPanel(scene, root, "Bonus Panel", "Bonus level done!", "NEXT")};
+  parts.panels = BuildResults(scene, content, root);
   BuildBlackScreen(scene);
   parts.meta = BuildMeta(scene, content);
 }

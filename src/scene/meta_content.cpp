@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
 #include "meta/booster_data_files.h"
 #include "scene/data_checks.h"
 #include "scene/icon_art.h"
@@ -24,6 +26,13 @@ std::string ReadLabel(const engine::JsonReader& entry, std::string_view field) {
   auto text = value.As<std::string>();
   if (text.empty()) value.Fail("must not be empty");
   return text;
+}
+
+// Characters as a reader counts them (UTF-8 code points), not bytes.
+std::size_t CodePointCount(const std::string& text) {
+  std::size_t count = 0;
+  for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return count;
 }
 
 }  // namespace
@@ -69,6 +78,48 @@ std::vector<VANTREL::BoosterRecord> ReadBoosterLooks(const engine::JsonReader& f
   return boosters;
 }
 
+VANTREL::RankData ReadRankData(const engine::JsonReader& file) {
+  RejectUnknownFields(file, {"_rankWiseMoney", "_names", "_playerNameBgColor",
+                             "_normalPlayerNameRankColor", "nameLength"});
+  VANTREL::RankData data;
+  const auto rewards = file.Array("_rankWiseMoney");
+  if (rewards.empty() || rewards.size() > 9) {
+    file.Field("_rankWiseMoney").Fail("expected one reward per place, 1 to 9 places");
+  }
+  for (const engine::JsonReader& reward : rewards) {
+    const int value = reward.As<int>();
+    if (value < 0) reward.Fail("must not be negative");
+    data._rankWiseMoney.push_back(value);
+  }
+  data.nameLength = file.Get<int>("nameLength");
+  if (data.nameLength < 1 || data.nameLength > 24) {
+    file.Field("nameLength").Fail("must be in 1..24 characters");
+  }
+  std::set<std::string> seen;
+  for (const engine::JsonReader& entry : file.Array("_names")) {
+    std::string name = entry.As<std::string>();
+    if (name.find_first_not_of(" \t") == std::string::npos) entry.Fail("must not be blank");
+    if (CodePointCount(name) > static_cast<std::size_t>(data.nameLength)) {
+      entry.Fail(fmt::format("'{}' is longer than nameLength ({})", name, data.nameLength));
+    }
+    if (!seen.insert(name).second) entry.Fail(fmt::format("'{}' is listed twice", name));
+    data._names.push_back(std::move(name));
+  }
+  if (data._names.size() + 1 < data._rankWiseMoney.size()) {
+    file.Field("_names").Fail(fmt::format("needs at least {} names, one per opponent row",
+                                          data._rankWiseMoney.size() - 1));
+  }
+  data._playerNameBgColor = ReadColor(file, "_playerNameBgColor");
+  data._normalPlayerNameRankColor = ReadColor(file, "_normalPlayerNameRankColor");
+  return data;
+}
+
+std::optional<std::string> CheckRankPlaces(const VANTREL::RankData& rank, std::size_t cars) {
+  if (rank._rankWiseMoney.size() >= cars) return std::nullopt;
+  return fmt::format("data/ranking.json: _rankWiseMoney: {} places for a race of {} cars",
+                     rank._rankWiseMoney.size(), cars);
+}
+
 engine::Result<std::unique_ptr<MetaContent>> LoadMetaContent(
     const engine::ResourceStore& resources) {
   using Out = engine::Result<std::unique_ptr<MetaContent>>;
@@ -77,7 +128,10 @@ engine::Result<std::unique_ptr<MetaContent>> LoadMetaContent(
   if (!boosters) return Out::Fail(boosters.error());
   auto look = engine::ReadDocument<EconomyLook>(resources.LoadData("economy_ui"), ReadEconomyLook);
   if (!look) return Out::Fail(look.error());
+  auto rank = engine::ReadDocument<VANTREL::RankData>(resources.LoadData("ranking"), ReadRankData);
+  if (!rank) return Out::Fail(rank.error());
   auto content = std::make_unique<MetaContent>();
+  content->rank = std::move(rank.value());
   content->boosterRecords = std::move(boosters.value());
   content->look = std::move(look.value());
   return Out::Ok(std::move(content));

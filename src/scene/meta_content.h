@@ -2,10 +2,12 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "meta/booster_info_so.h"
+#include "meta/rank_data.h"
 #include "meta/upgrade_manager.h"
 #include "platform/store/json_reader.h"
 #include "platform/store/resource_store.h"
@@ -36,10 +38,12 @@ struct EconomyLook {
   float coinSize = 70.0f;
 };
 
-// What the economy's screens are built from: the boosters (data/boosters.json) and the look.
+// What the economy's screens are built from: the boosters (data/boosters.json), the look and
+// the ranking (data/ranking.json).
 struct MetaContent {
   std::vector<VANTREL::BoosterRecord> boosterRecords;
   EconomyLook look;
+  VANTREL::RankData rank;
   // The boosters on the run's save store (UseStore), in the bar's order.
   std::vector<std::unique_ptr<VANTREL::BoosterInfo_SO>> boosters;
 
@@ -50,7 +54,14 @@ struct MetaContent {
 EconomyLook ReadEconomyLook(const engine::JsonReader& file);
 // The boosters, with their icons checked against the pictures the game draws.
 std::vector<VANTREL::BoosterRecord> ReadBoosterLooks(const engine::JsonReader& file);
-// Loads and checks both files; the error names the file and the field.
+// The ranking: a base reward (0 or more) for each of 1 to 9 places, at least as many distinct,
+// non-empty opponent names as places less one, none longer than nameLength (1 to 24), and the
+// two row colours.
+VANTREL::RankData ReadRankData(const engine::JsonReader& file);
+// Every place a race of `cars` cars can give needs its row and its reward: the message naming
+// ranking.json's field when it has too few, nothing when it is good.
+std::optional<std::string> CheckRankPlaces(const VANTREL::RankData& rank, std::size_t cars);
+// Loads and checks the three files; the error names the file and the field.
 engine::Result<std::unique_ptr<MetaContent>> LoadMetaContent(
     const engine::ResourceStore& resources);
 

@@ -14,6 +14,8 @@
 #include "core/too_difficult_panel.h"
 #include "meta/booster_manager.h"
 #include "meta/coin.h"
+#include "meta/rank_manager.h"
+#include "meta/score_txt.h"
 #include "meta/upgrade_manager.h"
 #include "platform/runtime/scene.h"
 #include "race/acceleration_system.h"
@@ -171,10 +173,14 @@ const std::vector<ResponseKind>& Responses() {
       {"UpgradeManager.OnChangeCoins", kInt, "",
        BindCall<IntEventListner, UpgradeManager, &UpgradeManager::OnChangeCoins>,
        FindInScene<UpgradeManager>},
-      {"RankManager.Initialize", kVoid, ""},
-      {"RankManager.OnGameStart", kVoid, ""},
+      {"RankManager.Initialize", kVoid, "",
+       BindCall<VoidEventListner, RankManager, &RankManager::Initialize>, FindInScene<RankManager>},
+      {"RankManager.OnGameStart", kVoid, "",
+       BindCall<VoidEventListner, RankManager, &RankManager::OnGameStart>,
+       FindInScene<RankManager>},
       {"Coin.OnInitialize", kVoid, "Coin", BindCall<VoidEventListner, Coin, &Coin::OnInitialize>},
-      {"ScoreTxt.SetText", kFloat, ""},
+      {"ScoreTxt.SetText", kFloat, "", BindCall<FloatEventListner, ScoreTxt, &ScoreTxt::SetText>,
+       FindInScene<ScoreTxt>},
   };
   return responses;
 }

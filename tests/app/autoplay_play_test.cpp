@@ -10,14 +10,16 @@
 
 #include "app/autoplay.h"
 #include "app/headless_session.h"
+#include "platform/store/preference_store.h"
 
 namespace app {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Plays `levels` levels from a fresh save store with seed 1 and returns the report lines.
-std::vector<std::string> Play(int levels, const std::string& tag) {
+// Plays `levels` levels from a fresh save store with seed 1 and returns the report lines; the
+// balance the store holds at the end goes to storedCoins when given.
+std::vector<std::string> Play(int levels, const std::string& tag, int* storedCoins = nullptr) {
   const fs::path save =
       fs::temp_directory_path() / ("vantrel_autoplay_" + std::to_string(::getpid()) + "_" + tag);
   fs::remove_all(save);
@@ -39,6 +41,11 @@ std::vector<std::string> Play(int levels, const std::string& tag) {
       session.Frame();
     }
   }
+  if (storedCoins) {
+    engine::PreferenceStore store;
+    EXPECT_TRUE(store.Open(save));
+    *storedCoins = store.GetInt("Coin", -1);
+  }
   fs::remove_all(save);
   return lines;
 }
@@ -50,7 +57,8 @@ std::string WithoutWallTime(const std::string& line) {
 }
 
 TEST(AutoplayPlay, SwallowsAllOfLevelOneAndGoesOnThroughTheGame) {
-  const std::vector<std::string> lines = Play(2, "two");
+  int storedCoins = 0;
+  const std::vector<std::string> lines = Play(2, "two", &storedCoins);
   ASSERT_EQ(lines.size(), 2u);
   const auto first = nlohmann::json::parse(lines[0]);
   EXPECT_EQ(first["level"], 1);
@@ -72,6 +80,10 @@ TEST(AutoplayPlay, SwallowsAllOfLevelOneAndGoesOnThroughTheGame) {
   EXPECT_EQ(second["level"], 2);
   EXPECT_EQ(second["template"], "Levels/Level_2 Variant");
   EXPECT_GT(second["swallowed"].get<int>(), 0);
+  // Each line's balance is the one after the level's payouts (the panels' level money and the
+  // place's reward came before the bot could go on), and it is what the store keeps.
+  EXPECT_GT(first["coins"].get<int>(), 0) << "the first level pays";
+  EXPECT_EQ(second["coins"], storedCoins);
 }
 
 TEST(AutoplayPlay, TheSameSeedGivesTheSameReportApartFromWallTime) {

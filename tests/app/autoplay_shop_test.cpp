@@ -35,6 +35,23 @@ class AutoplayShopTest : public testing::Test {
       game.Frames(1);
     return lines;
   }
+  // What each level paid, in order: its level money and, for places 1 to 3, the chest's coins
+  // (a lower place's burst gives back what it took, so it adds nothing).
+  std::vector<int> Paid(const std::vector<nlohmann::json>& lines) const {
+    const std::vector<nlohmann::json> money = game.trace.Of("level_money");
+    const std::vector<nlohmann::json> rewards = game.trace.Of("rank_reward");
+    std::vector<int> paid;
+    std::size_t reward = 0;
+    for (std::size_t i = 0; i < lines.size() && i < money.size(); ++i) {
+      int coins = money[i]["coins"].get<int>();
+      const nlohmann::json& rank = lines[i]["rank"];
+      if (rank.is_number() && rank.get<int>() <= 3 && reward < rewards.size()) {
+        coins += rewards[reward++]["coins"].get<int>();
+      }
+      paid.push_back(coins);
+    }
+    return paid;
+  }
   int Used(const std::string& booster) const {
     return game.trace.Count("analytics", "Booster_" + booster + "_used");
   }
@@ -48,8 +65,11 @@ TEST_F(AutoplayShopTest, BuysTheCheapestUpgradeItCanAffordBeforeEachLevel) {
   const std::vector<nlohmann::json> lines = Play(2);
   ASSERT_EQ(lines.size(), 2u);
   ASSERT_EQ(lines[0]["won"], true) << "the upgrades are reset only after a win";
-  EXPECT_EQ(lines[0]["coins"], 60) << "the balance after the level's purchases";
-  EXPECT_EQ(lines[1]["coins"], 30);
+  const std::vector<int> paid = Paid(lines);
+  ASSERT_EQ(paid.size(), 2u);
+  EXPECT_EQ(lines[0]["coins"], 100 - 40 + paid[0]) << "the balance after purchases and payouts";
+  EXPECT_EQ(lines[1]["coins"], lines[0]["coins"].get<int>() - 30 + paid[1]);
+  EXPECT_EQ(game.prefs().GetInt("Coin"), lines[1]["coins"]);
   std::vector<std::string> bought;
   for (const nlohmann::json& write : game.trace.Of("pref")) {
     const std::string key = write["key"];
@@ -64,7 +84,7 @@ TEST_F(AutoplayShopTest, BuysNothingItCannotAffordAndPlaysOn) {
   Save({{"LevelCount", 3}, {"TempLvl", 4}, {"Coin", 29}});
   const std::vector<nlohmann::json> lines = Play(1);
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0]["coins"], 29);
+  EXPECT_EQ(lines[0]["coins"], 29 + Paid(lines)[0]);
   EXPECT_GT(lines[0]["swallowed"].get<int>(), 0);
 }
 

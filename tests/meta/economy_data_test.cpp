@@ -129,5 +129,45 @@ INSTANTIATE_TEST_SUITE_P(
                        {"coin.size"}}),
     [](const auto& test) { return std::string(test.param.name); });
 
+nlohmann::json ARanking() {
+  return nlohmann::json::parse(R"({"_rankWiseMoney": [60, 40, 25, 15, 10],
+    "_playerNameBgColor": [1, 0.9, 0.6], "_normalPlayerNameRankColor": [0.93, 0.94, 0.97],
+    "nameLength": 12, "_names": ["Ana", "Bolt", "Kofi", "Luna", "Zoë"]})");
+}
+
+TEST(RankingDataTest, ReadsAsWrittenAndNamesEachMistakeWithItsField) {
+  const VANTREL::RankData data = scene::ReadRankData(engine::JsonReader(ARanking(), "r.json"));
+  EXPECT_EQ(data._rankWiseMoney, (std::vector<int>{60, 40, 25, 15, 10}));
+  EXPECT_EQ(data._names.back(), "Zoë");
+  EXPECT_EQ(data.nameLength, 12);
+  const std::pair<std::function<void(nlohmann::json&)>, std::vector<std::string>> bad[] = {
+      {[](nlohmann::json& j) {
+         j["_names"].erase(0);
+         j["_names"].erase(0);
+       },
+       {"ranking.json: _names", "at least 4"}},
+      {[](nlohmann::json& j) { j["_names"][3] = "Ana"; }, {"_names[3]", "listed twice"}},
+      {[](nlohmann::json& j) { j["_names"][1] = "  "; }, {"_names[1]", "blank"}},
+      {[](nlohmann::json& j) { j["_names"][2] = "Konstantinopel"; },
+       {"_names[2]", "longer than nameLength"}},
+      {[](nlohmann::json& j) { j["_rankWiseMoney"][4] = -5; }, {"_rankWiseMoney[4]", "negative"}},
+      {[](nlohmann::json& j) { j["_rankWiseMoney"] = nlohmann::json::array(); },
+       {"_rankWiseMoney", "1 to 9"}},
+      {[](nlohmann::json& j) { j["nameLength"] = 0; }, {"nameLength", "1..24"}},
+      {[](nlohmann::json& j) {
+         j["_playerNameBgColor"] = {2, 0, 0};
+       },
+       {"_playerNameBgColor", "0..1"}},
+      {[](nlohmann::json& j) { j["names"] = j["_names"]; }, {"names", "unknown field"}},
+  };
+  for (const auto& [breakIt, expected] : bad) {
+    nlohmann::json json = ARanking();
+    breakIt(json);
+    const std::string error = ErrorOf(json, "ranking.json", scene::ReadRankData);
+    ASSERT_FALSE(error.empty()) << json.dump();
+    for (const std::string& part : expected) EXPECT_THAT(error, HasSubstr(part));
+  }
+}
+
 }  // namespace
 }  // namespace meta_test

@@ -9,17 +9,7 @@
 namespace meta_test {
 namespace {
 
-// Pixels of the coins' gold.
-int GoldPixels(const engine::Bitmap& frame) {
-  int gold = 0;
-  for (int y = 0; y < frame.height; ++y) {
-    for (int x = 0; x < frame.width; ++x) {
-      const std::uint8_t* p = frame.pixel(x, y);
-      gold += p[0] > 200 && p[1] > 140 && p[1] < 235 && p[2] < 110;
-    }
-  }
-  return gold;
-}
+using test_support::GoldPixels;
 
 class EconomyLookTest : public test_support::RenderedGameTest {
  protected:

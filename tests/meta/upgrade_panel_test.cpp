@@ -54,7 +54,9 @@ class UpgradePanelTest : public MetaGameTest {
     game.TapStart();
     VANTREL::Managers::GameManager(runtime())->Result(won);
     game.Seconds(1.1f);
-    game.TapUi(std::string("Game Canvas/") + panel + "/Card/Button");
+    // No race was run, so there is no place: the rank panel leads on with its retry button.
+    ASSERT_NE(game.runtime().scene().Find(std::string("ResultCanvas/") + panel), nullptr);
+    game.TapUi("ResultCanvas/Ranking/Retry");
     game.Frames(3);
   }
 };
@@ -189,7 +191,10 @@ TEST_F(UpgradePanelTest, AWinResetsTheUpgradesAndALossKeepsThem) {
   for (const char* key : kKeys) EXPECT_EQ(Saved(key), 0) << key;
   for (int kind = 0; kind < 3; ++kind) EXPECT_EQ(Button(kind).levelShown(), "0");
   EXPECT_FLOAT_EQ(game.hole->transform().localScale().x, assets().size->GetInitialSize());
-  EXPECT_EQ(balance(), 1000 - 30 - 40 - 60);
+  int paid = 0;  // the level money of both settled levels
+  for (const auto& money : game.trace.Of("level_money")) paid += money["coins"].get<int>();
+  EXPECT_EQ(paid, 2 * 100) << "nothing collected pays the base alone";
+  EXPECT_EQ(balance(), 1000 - 30 - 40 - 60 + paid);
 }
 
 struct PanelCase {

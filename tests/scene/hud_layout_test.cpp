@@ -14,10 +14,13 @@
 #include "core/managers.h"
 #include "platform/render/camera.h"
 #include "platform/render/overlay.h"
+#include "platform/store/preference_store.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
+#include "race/player_car.h"
+#include "scene/game_content.h"
 #include "support/booted_game.h"
 
 namespace scene {
@@ -99,8 +102,11 @@ class HudLayoutTest : public testing::TestWithParam<glm::ivec2> {
   }
 
   // Every shown label fits its box, its box fits its parent's, and it reads on what is under it.
-  void CheckLabels(const std::string& screen) {
+  // Only the labels under `under` (an object's path) when it is given.
+  void CheckLabels(const std::string& screen, const std::string& under = "") {
     SCOPED_TRACE(screen);
+    const engine::GameObject* root = under.empty() ? nullptr : game->runtime().scene().Find(under);
+    ASSERT_TRUE(under.empty() || root) << under;
     const auto drawn = Paint();
     const engine::Screen& s = game->frontEnd().screen();
     const Box whole{{0.0f, 0.0f}, {static_cast<float>(s.width), static_cast<float>(s.height)}};
@@ -108,6 +114,7 @@ class HudLayoutTest : public testing::TestWithParam<glm::ivec2> {
     for (std::size_t i = 0; i < drawn.size(); ++i) {
       const auto* text = dynamic_cast<const engine::Text*>(drawn[i].graphic);
       if (!text || text->text().empty() || drawn[i].group.alpha < 0.5f) continue;
+      if (root && !text->gameObject().IsChildOf(*root)) continue;
       ++labels;
       const std::string name =
           text->gameObject().parent()->name() + "/" + text->name() + " \"" + text->text() + "\"";
@@ -228,8 +235,37 @@ TEST_P(HudLayoutTest, TheResultWithWhatWasCollected) {
   ASSERT_TRUE(game->StartGame());
   VANTREL::Managers::GameManager(game->runtime())->Result(true);
   game->Frames(65);
-  ASSERT_NE(game->runtime().scene().Find("Game Canvas/Victory Panel"), nullptr);
+  ASSERT_NE(game->runtime().scene().Find("ResultCanvas/Victory Panel"), nullptr);
   CheckLabels("the victory panel");
+}
+
+TEST_P(HudLayoutTest, TheRanksTheChestAndTheSettings) {
+  // The widest name the field takes, and a lose panel with the widest header.
+  game->prefs().SetString(
+      "PlayerName",
+      std::string(static_cast<std::size_t>(game->content().meta->rank.nameLength), 'W'));
+  game->prefs().SetInt("LevelCount", 998);
+  game->prefs().SetInt("TempLvl", 4);
+  ASSERT_TRUE(game->StartGame());
+  game->TapUi("Game Canvas/Name Field/Settings");
+  CheckLabels("the settings");
+  game->TapUi("SettingsCanvas/Settings Panel/Card/Close");
+  CheckLabels("the start screen with the name field");
+  game->TapStart();
+  game->hole->OnCompleteTime();
+  for (int i = 0; i < 300 && !game->hole->GetPlayerCar(); ++i) game->Frames(1);
+  ASSERT_NE(game->hole->GetPlayerCar(), nullptr);
+  game->hole->GetPlayerCar()->SetRank(3);
+  game->Frames(70);
+  ASSERT_NE(game->runtime().scene().Find("ResultCanvas/Ranking/Rank Panel"), nullptr);
+  // The race's own labels stay under the dimmed screen (here the cars, lined up as the race
+  // settled at once, go on to the line): only the result screens' are looked at.
+  CheckLabels("the lose panel and the ranks", "ResultCanvas");
+  for (int i = 0; i < 600 && !game->runtime().scene().Find("ResultCanvas/Ranking/Retry"); ++i) {
+    game->Frames(1);
+  }
+  ASSERT_NE(game->runtime().scene().Find("ResultCanvas/Ranking/Retry"), nullptr);
+  CheckLabels("the chest's card and the retry", "ResultCanvas");
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, HudLayoutTest,

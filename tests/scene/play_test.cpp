@@ -61,11 +61,11 @@ TEST_F(PlayTest, TapStartLoseThenRetryThroughTheScreen) {
   EXPECT_EQ(Count("sound", "cue", "GameLose"), 1);
   EXPECT_EQ(Count("haptic", "kind", "failure"), 1);
   Frames(61);
-  ASSERT_NE(runtime.scene().Find("Game Canvas/Lose Panel"), nullptr);
+  ASSERT_NE(runtime.scene().Find("ResultCanvas/Lose Panel"), nullptr);
   EXPECT_EQ(Count("phase", "name", "panel"), 1);
-  TapUi("Game Canvas/Lose Panel/Card/Button");
+  TapUi("ResultCanvas/Ranking/Retry");
   RunUntilInitCount(2);
-  EXPECT_EQ(runtime.scene().Find("Game Canvas/Lose Panel"), nullptr);  // closed again
+  EXPECT_EQ(runtime.scene().Find("ResultCanvas/Lose Panel"), nullptr);  // closed again
   EXPECT_TRUE(start->activeSelf());
   EXPECT_EQ(TextOf("Game Canvas/Attempt Label"), "ATTEMPT: 2");
   EXPECT_EQ(TextOf("Game Canvas/Level Label"), "Level 1");
@@ -75,7 +75,7 @@ TEST_F(PlayTest, WinMovesToTheNextLevelLabel) {
   RunUntilInitCount(1);
   VANTREL::Managers::GameManager(runtime)->Result(true);
   Frames(61);
-  TapUi("Game Canvas/Victory Panel/Card/Button");
+  TapUi("ResultCanvas/Ranking/Retry");  // without a race there is no place to go on from
   RunUntilInitCount(2);
   EXPECT_EQ(TextOf("Game Canvas/Level Label"), "Level 2");
   EXPECT_EQ(TextOf("Game Canvas/Attempt Label"), "ATTEMPT: 1");

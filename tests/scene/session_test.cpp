@@ -27,8 +27,7 @@ void PlayAhead(BootedGame& game) {
     game.TapStart();  // play starts (and the upgrade panel closes) before the level settles
     Managers::GameManager(game.runtime())->Result(won);
     game.Seconds(1.1f);
-    game.TapUi(won ? "Game Canvas/Victory Panel/Card/Button"
-                   : "Game Canvas/Lose Panel/Card/Button");
+    game.TapUi("ResultCanvas/Ranking/Retry");  // no race, no place: the retry leads on
     game.Frames(3);
   }
   ASSERT_EQ(LevelManager::s_lvlCount(game.runtime()), 2);

@@ -9,6 +9,7 @@
 #include "collect/magnet.h"
 #include "collect/my_timer.h"
 #include "core/start_button.h"
+#include "meta/settings_panel.h"
 #include "platform/input/input.h"
 #include "platform/input/on_screen_joystick.h"
 #include "platform/render/camera.h"
@@ -125,6 +126,11 @@ TEST_F(StartTest, EveryButtonOfTheGamePlaysTheButtonCueAndASoftHaptic) {
     button->onClick.Invoke();
     EXPECT_EQ(Cues("Button"), cues + 1);
     EXPECT_EQ(trace.Count("haptic", "soft", "kind"), taps + 1);
+    // The settings' switches turn sound and haptics off: back on for the next button.
+    if (auto* settings = game.Find<VANTREL::SettingsPanel>()) {
+      if (!settings->soundOn()) settings->ToggleSound();
+      if (!settings->hapticOn()) settings->ToggleHaptic();
+    }
   }
 }
 

@@ -14,6 +14,18 @@
 
 namespace test_support {
 
+// Pixels of the coins' and the gold chest's gold in a frame.
+inline int GoldPixels(const engine::Bitmap& frame) {
+  int gold = 0;
+  for (int y = 0; y < frame.height; ++y) {
+    for (int x = 0; x < frame.width; ++x) {
+      const std::uint8_t* p = frame.pixel(x, y);
+      gold += p[0] > 200 && p[1] > 140 && p[1] < 235 && p[2] < 110;
+    }
+  }
+  return gold;
+}
+
 // The whole game drawn with a real GL context on SDL's offscreen driver, for tests that look at
 // what a player sees; skipped where there is no such context. VANTREL_TEST_SCREENSHOTS=<folder>
 // keeps each Shot as a PNG there for looking at it.

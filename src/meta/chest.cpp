@@ -1,0 +1,174 @@
+#include "meta/chest.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/quaternion.hpp>
+
+#include "core/extentions.h"
+#include "core/managers.h"
+#include "feedback/audio_manager.h"
+#include "meta/booster_info_so.h"
+#include "meta/coin_manager.h"
+#include "meta/rank_manager.h"
+#include "platform/runtime/game_object.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/transform.h"
+#include "platform/tween/shortcuts.h"
+#include "platform/tween/tween_manager.h"
+#include "platform/tween/ui_shortcuts.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+namespace VANTREL {
+
+namespace {
+
+using engine::tween::Ease;
+
+// A card rises from inside the chest (0, 0) to `to` while it grows from nothing to 1.5.
+engine::tween::Tween RaiseCard(engine::tween::TweenManager& tweens, ChestCard& card,
+                               const glm::vec2& to) {
+  auto* rect = card.gameObject().GetComponent<engine::RectTransform>();
+  card.transform().SetLocalScale(glm::vec3(0.0f));
+  engine::tween::Scale(tweens, card.transform(), 1.5f, 0.3f);
+  rect->SetAnchoredPosition(glm::vec2(0.0f));
+  return engine::tween::AnchorPos(tweens, *rect, to, 0.5f);
+}
+
+}  // namespace
+
+float ChestLid::VisibleHeight(float turnDegrees) {
+  // Seen from 20 degrees above: the lid's depth shows by the sine of its tilt from the view.
+  constexpr float kViewTilt = 20.0f;
+  const float tilt = glm::radians(kViewTilt - turnDegrees);
+  return std::max(0.08f, std::abs(std::sin(tilt)));
+}
+
+ChestLid::ChestLid(engine::Transform& lid, engine::Image& plate, const glm::vec4& outside,
+                   const glm::vec4& inside)
+    : lid_(lid), plate_(plate), outside_(outside), inside_(inside) {}
+
+void ChestLid::LateUpdate() {
+  const engine::Transform* lid = lid_.Get();
+  engine::Image* plate = plate_.Get();
+  if (!lid || !plate) return;
+  // The turn about x, from where the lid's up axis points.
+  const glm::vec3 up = lid->localRotation() * glm::vec3(0.0f, 1.0f, 0.0f);
+  const float turn = glm::degrees(std::atan2(up.z, up.y));
+  const glm::vec3 scale = plate->transform().localScale();
+  plate->transform().SetLocalScale({scale.x, VisibleHeight(turn), scale.z});
+  // Past upright the view meets the lid's underside.
+  plate->SetColor(turn < -70.0f ? inside_ : outside_);
+}
+
+void ChestCard::SetIcon(const std::string& sprite) {
+  engine::GameObject* icon = _icon.Get();
+  if (!icon) return;
+  for (engine::GameObject* child : icon->children()) child->SetActive(child->name() == sprite);
+}
+
+void ChestCard::SetText(const std::string& count) {
+  if (engine::Text* text = _counts.Get()) text->SetText(count);
+}
+
+std::string ChestCard::shownIcon() const {
+  const engine::GameObject* icon = _icon.Get();
+  if (!icon) return {};
+  for (const engine::GameObject* child : icon->children()) {
+    if (child->activeSelf()) return child->name();
+  }
+  return {};
+}
+
+std::string ChestCard::shownText() const {
+  const engine::Text* text = _counts.Get();
+  return text ? text->text() : std::string();
+}
+
+Chest::Chest(Setup setup)
+    : tweens_(&setup.tweens),
+      _lid(setup.lid),
+      _boosterCard(setup.boosterCard),
+      _coinCard(setup.coinCard),
+      _coinSprite(std::move(setup.coinSprite)),
+      _onOpenParticle(setup.onOpenParticle) {}
+
+void Chest::PlayParticle() {
+  engine::GameObject* burst = _onOpenParticle.Get();
+  if (!burst) return;
+  Extentions::Show(*burst);
+  burst->transform().SetLocalScale(glm::vec3(0.2f));
+  engine::tween::Scale(*tweens_, burst->transform(), 1.0f, 0.6f).SetEase(Ease::OutBack);
+}
+
+void Chest::StopParticle() {
+  if (engine::GameObject* burst = _onOpenParticle.Get()) {
+    tweens_->KillTarget(burst->transform());
+    Extentions::Hide(*burst);
+  }
+}
+
+void Chest::Show() {
+  StopParticle();
+  for (ChestCard* card : {_coinCard.Get(), _boosterCard.Get()}) {
+    if (!card) continue;
+    tweens_->KillTarget(card->transform());
+    if (auto* rect = card->gameObject().GetComponent<engine::RectTransform>()) {
+      tweens_->KillTarget(*rect);
+    }
+    card->transform().SetLocalScale(glm::vec3(0.0f));
+  }
+  if (engine::Transform* lid = _lid.Get()) {
+    tweens_->KillTarget(*lid);
+    lid->SetLocalEulerAngles(glm::vec3(0.0f));
+  }
+  Extentions::Show(gameObject());
+}
+
+void Chest::OpenLid(BoosterInfo_SO* boosterInfo, int rank, float time,
+                    std::function<void()> onCompleteTween) {
+  engine::Transform* lid = _lid.Get();
+  if (!lid) return;
+  lid->SetLocalEulerAngles(glm::vec3(0.0f));
+  if (AudioManager* audio = AudioManager::instance(runtime())) audio->OpenChest();
+  PlayParticle();
+  engine::tween::LocalRotate(*tweens_, *lid, {-135.0f, 0.0f, 0.0f}, time,
+                             engine::tween::RotateMode::Fast)
+      .SetEase(Ease::OutBounce)
+      .OnComplete([self = engine::Handle<Chest>(this), boosterInfo, rank,
+                   done = std::move(onCompleteTween)]() mutable {
+        if (self) self->AnimateCards(rank, boosterInfo, std::move(done));
+      });
+}
+
+void Chest::AnimateCards(int rank, BoosterInfo_SO* boosterInfo,
+                         std::function<void()> onCompleteTween) {
+  float coinX = 45.0f;
+  ChestCard* boosterCard = _boosterCard.Get();
+  if (boosterInfo && boosterCard) {
+    RaiseCard(*tweens_, *boosterCard, {195.0f, 600.0f});
+    boosterInfo->IncCount();
+    boosterCard->SetIcon(boosterInfo->_icon);
+    boosterCard->SetText("1");
+    coinX = -105.0f;
+  }
+  RankManager* ranks = RankManager::Instance(runtime());
+  const int reward = ranks ? ranks->GetRewardOfRank(rank) : 0;
+  if (CoinManager* coins = Managers::CoinManager(runtime())) {
+    coins->UpdateCoinAndAnimateText(reward, 0.3f, 0.0f);
+  }
+  runtime().Trace({{"ev", "rank_reward"}, {"place", rank}, {"coins", reward}});
+  ChestCard* coinCard = _coinCard.Get();
+  if (!coinCard) {
+    if (onCompleteTween) onCompleteTween();
+    return;
+  }
+  coinCard->SetIcon(_coinSprite);
+  coinCard->SetText(std::to_string(reward));
+  RaiseCard(*tweens_, *coinCard, {coinX, 600.0f}).OnComplete([done = std::move(onCompleteTween)] {
+    if (done) done();
+  });
+}
+
+}  // namespace VANTREL

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <functional>
+#include <glm/glm.hpp>
+#include <string>
+
+#include "platform/runtime/component.h"
+#include "platform/runtime/handle.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+class Transform;
+namespace tween {
+class TweenManager;
+}
+}  // namespace engine
+
+namespace VANTREL {
+
+class BoosterInfo_SO;
+
+// A card that rises out of an open chest: a picture and an amount.
+class ChestCard : public engine::Component {
+ public:
+  // icon holds one child per picture the card can show, named after the picture.
+  ChestCard(engine::GameObject& icon, engine::Text& counts) : _icon(icon), _counts(counts) {}
+
+  // Shows the child picture of that name, and only it.
+  void SetIcon(const std::string& sprite);
+  void SetText(const std::string& count);
+
+  std::string shownIcon() const;
+  std::string shownText() const;
+
+ private:
+  engine::Handle<engine::GameObject> _icon;
+  engine::Handle<engine::Text> _counts;
+};
+
+// How the chest's lid looks as it turns: the screen shows the chest from the front and a little
+// above, so the closed lid is the strip of its top, and an opening lid rises over the chest,
+// tallest when upright, then shows its inside as it falls back. The plate, pivoted on the
+// hinge, is scaled and coloured to the lid's turn each frame.
+class ChestLid : public engine::Component {
+ public:
+  ChestLid(engine::Transform& lid, engine::Image& plate, const glm::vec4& outside,
+           const glm::vec4& inside);
+
+  // The plate's height, as a share of the lid's depth, for a turn of the lid (degrees, negative
+  // opening).
+  static float VisibleHeight(float turnDegrees);
+
+ protected:
+  void LateUpdate() override;
+
+ private:
+  engine::Handle<engine::Transform> lid_;
+  engine::Handle<engine::Image> plate_;
+  glm::vec4 outside_;
+  glm::vec4 inside_;
+};
+
+// The chest of a place 1 to 3: its lid opens with a bounce, then the coin card (and, when the
+// ranking chose one, a booster card) rises out of it, and the place's coins are paid.
+class Chest : public engine::Component {
+ public:
+  struct Setup {
+    engine::tween::TweenManager& tweens;
+    engine::Transform& lid;  // turns about its local x axis
+    ChestCard& boosterCard;  // both cards on rect transforms
+    ChestCard& coinCard;
+    std::string coinSprite;              // the coin card's picture
+    engine::GameObject* onOpenParticle;  // the burst behind the opening lid
+  };
+
+  explicit Chest(Setup setup);
+
+  // Lid closed, cards at scale 0, burst stopped, chest shown.
+  void Show();
+  // Opens the lid over time seconds, then AnimateCards. boosterInfo may be null.
+  void OpenLid(BoosterInfo_SO* boosterInfo, int rank, float time,
+               std::function<void()> onCompleteTween);
+  // Pays the place's reward, gives the booster and raises the cards; onCompleteTween runs when
+  // the coin card has risen.
+  void AnimateCards(int rank, BoosterInfo_SO* boosterInfo, std::function<void()> onCompleteTween);
+
+  ChestCard* coinCard() const { return _coinCard.Get(); }
+  ChestCard* boosterCard() const { return _boosterCard.Get(); }
+  engine::Transform* lid() const { return _lid.Get(); }
+
+ private:
+  void PlayParticle();
+  void StopParticle();
+
+  engine::tween::TweenManager* tweens_;
+  engine::Handle<engine::Transform> _lid;
+  engine::Handle<ChestCard> _boosterCard;
+  engine::Handle<ChestCard> _coinCard;
+  std::string _coinSprite;
+  engine::Handle<engine::GameObject> _onOpenParticle;
+};
+
+}  // namespace VANTREL

@@ -1,0 +1,43 @@
+#include "meta/rank_element.h"
+
+#include "platform/runtime/transform.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace VANTREL {
+
+RankElement::RankElement(engine::Image& highlightBorderImage, engine::Image& bgImage,
+                         engine::Text& nameTxt, engine::Transform& coinIcon)
+    : _highlightBorderImage(highlightBorderImage),
+      _bgImage(bgImage),
+      _nameTxt(nameTxt),
+      _coinIcon(coinIcon) {}
+
+void RankElement::Initialize() {
+  if (engine::Image* border = _highlightBorderImage.Get()) border->SetEnabled(false);
+}
+
+void RankElement::SetData(const std::string& name) {
+  if (engine::Text* text = _nameTxt.Get()) text->SetText(name);
+}
+
+void RankElement::SetColor(const glm::vec4& normalColor) {
+  if (engine::Image* bg = _bgImage.Get()) bg->SetColor(normalColor);
+}
+
+void RankElement::HighlightPlayerName(const glm::vec4& playerNameBgColor) {
+  if (engine::Image* border = _highlightBorderImage.Get()) border->SetEnabled(true);
+  SetColor(playerNameBgColor);
+}
+
+std::string RankElement::shownName() const {
+  const engine::Text* text = _nameTxt.Get();
+  return text ? text->text() : std::string();
+}
+
+bool RankElement::isHighlighted() const {
+  const engine::Image* border = _highlightBorderImage.Get();
+  return border && border->enabled();
+}
+
+}  // namespace VANTREL

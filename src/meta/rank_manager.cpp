@@ -1,0 +1,218 @@
+#include "meta/rank_manager.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+#include "core/extentions.h"
+#include "core/level.h"
+#include "core/level_manager.h"
+#include "core/managers.h"
+#include "core/player_prefs_keys.h"
+#include "data/level_so.h"
+#include "meta/booster_info_so.h"
+#include "meta/chest.h"
+#include "meta/coin_manager.h"
+#include "meta/rank_element.h"
+#include "meta/result_rules.h"
+#include "platform/runtime/game_object.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/scene_instance.h"
+#include "platform/runtime/transform.h"
+#include "platform/store/preference_store.h"
+#include "platform/tween/shortcuts.h"
+#include "platform/tween/tween_manager.h"
+#include "platform/ui/input_field.h"
+
+namespace VANTREL {
+
+namespace {
+
+bool IsBlank(const std::string& text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+void ShowIf(engine::GameObject* object) {
+  if (object) Extentions::Show(*object);
+}
+
+void HideIf(engine::GameObject* object) {
+  if (object) Extentions::Hide(*object);
+}
+
+}  // namespace
+
+RankManager* RankManager::Instance(engine::Runtime& runtime) {
+  return engine::SceneInstance<RankManager>(runtime);
+}
+
+RankManager::RankManager(Setup setup)
+    : prefs_(&setup.prefs),
+      tweens_(&setup.tweens),
+      data_(std::move(setup.data)),
+      _panel(setup.panel),
+      _inputField(setup.inputField),
+      _chestObjs(setup.chestObjs),
+      _renderImgBG(setup.renderImgBG),
+      _renderImg(setup.renderImg),
+      _boosterInfos(std::move(setup.boosterInfos)),
+      _nextButton(setup.nextButton),
+      _retryButton(setup.retryButton) {
+  for (RankElement* row : setup.elements) _elements.emplace_back(row);
+  for (Chest* chest : setup.allChests) _allChests.emplace_back(chest);
+}
+
+void RankManager::Awake() {
+  engine::SetSceneInstance(runtime(), this);
+}
+
+std::vector<RankElement*> RankManager::rows() const {
+  std::vector<RankElement*> out;
+  for (const auto& row : _elements) out.push_back(row.Get());
+  return out;
+}
+
+void RankManager::Initialize() {
+  // A level set up again while a reward was still being paid starts from a clean panel.
+  StopAllRoutines();
+  if (engine::Transform* view = _renderImg.Get()) tweens_->KillTarget(*view);
+  HideIf(_panel.Get());
+  HideIf(_chestObjs.Get());
+  for (const auto& chest : _allChests) {
+    if (chest) HideIf(&chest->gameObject());
+  }
+  ClearUsedNames();
+  _playerName = prefs_->GetString(PlayerPrefsKeys::PlayerName, DefaultName);
+  if (engine::InputField* field = _inputField.Get()) {
+    Extentions::Show(field->gameObject());
+    field->SetTextWithoutNotify(_playerName);
+  }
+  for (const auto& row : _elements) {
+    if (row) row->Initialize();
+  }
+  HideIf(_renderImgBG.Get());
+  HideIf(_nextButton.Get());
+  HideIf(_retryButton.Get());
+}
+
+void RankManager::OnGameStart() {
+  if (IsBlank(_playerName)) {
+    _playerName = prefs_->GetString(PlayerPrefsKeys::PlayerName, DefaultName);
+  }
+  if (engine::InputField* field = _inputField.Get()) Extentions::Hide(field->gameObject());
+}
+
+void RankManager::OnValueChanged(const std::string& newString) {
+  _playerName = newString;
+  prefs_->SetString(PlayerPrefsKeys::PlayerName, newString);
+}
+
+void RankManager::OpenRankPanel(int playerRank) {
+  ShowIf(_panel.Get());
+  for (std::size_t j = 0; j < _elements.size(); ++j) {
+    RankElement* row = _elements[j].Get();
+    if (!row) continue;
+    if (static_cast<int>(j) == playerRank - 1) {
+      row->SetData(_playerName);
+      row->SetColor(data_._playerNameBgColor);
+      row->HighlightPlayerName(data_._playerNameBgColor);
+      GiveRewardBasedOnRank(playerRank);
+    } else {
+      row->SetData(GetRandomName());
+      row->SetColor(data_._normalPlayerNameRankColor);
+    }
+  }
+  // A place without a row pays nothing; the retry button still leads on.
+  if (playerRank < 1 || playerRank > static_cast<int>(_elements.size())) {
+    ShowIf(_retryButton.Get());
+  }
+}
+
+void RankManager::GiveRewardBasedOnRank(int playerRank) {
+  StartRoutine(ExtraCoins(playerRank));
+}
+
+int RankManager::GetRewardOfRank(int rank) const {
+  if (rank < 1 || rank > static_cast<int>(data_._rankWiseMoney.size())) return 0;
+  const LevelManager* levels = Managers::LevelManager(runtime());
+  const Level* level = levels ? levels->_currentLvl.Get() : nullptr;
+  const float factor =
+      level && level->_lvlInfo ? level->_lvlInfo->_baseMoneymultiplicationFactor : 0.0f;
+  return RewardOfRank(factor, data_._rankWiseMoney[static_cast<std::size_t>(rank - 1)]);
+}
+
+void RankManager::AnimateCoins(int playerRank, engine::Transform& t) {
+  CoinManager* coins = Managers::CoinManager(runtime());
+  if (!coins) return;
+  const int reward = GetRewardOfRank(playerRank);
+  coins->UpdateCoinAndSetText(-reward);
+  coins->UpdateAndAnimateCoins(reward, t);
+}
+
+std::string RankManager::GetRandomName() {
+  return DrawOpponentName(runtime().random(), data_._names, _usedNames);
+}
+
+std::vector<std::string> RankManager::GetRandomNames(int noOfNames) {
+  std::vector<std::string> names;
+  if (data_._names.empty()) return names;
+  engine::Random& random = runtime().random();
+  while (static_cast<int>(names.size()) < noOfNames) {
+    std::vector<std::pair<std::uint32_t, std::string>> keyed;
+    for (const std::string& name : data_._names) keyed.emplace_back(random.NextU32(), name);
+    std::sort(keyed.begin(), keyed.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [key, name] : keyed) names.push_back(std::move(name));
+  }
+  return names;
+}
+
+BoosterInfo_SO* RankManager::ChooseChestBooster(int playerRank) {
+  // A win has counted the level already: 1 is the first place on the very first level.
+  const int choice =
+      ChestBoosterChoice(runtime().random(), playerRank, LevelManager::s_lvlCount(runtime()),
+                         static_cast<int>(_boosterInfos.size()));
+  return choice < 0 ? nullptr : _boosterInfos[static_cast<std::size_t>(choice)];
+}
+
+void RankManager::ShowButtonAfter(int playerRank) {
+  ShowIf(playerRank == 1 ? _nextButton.Get() : _retryButton.Get());
+}
+
+engine::Routine RankManager::ExtraCoins(int playerRank) {
+  co_await engine::WaitForSeconds(2.0f);
+  RankElement* row = _elements[static_cast<std::size_t>(playerRank - 1)].Get();
+  engine::Transform* coinIcon = row ? row->coinIcon() : nullptr;
+  if (playerRank <= 3) {
+    ShowIf(_chestObjs.Get());
+    Chest* chest = playerRank <= static_cast<int>(_allChests.size())
+                       ? _allChests[static_cast<std::size_t>(playerRank - 1)].Get()
+                       : nullptr;
+    if (chest) chest->Show();
+    ShowIf(_renderImgBG.Get());
+    engine::Transform* view = _renderImg.Get();
+    if (!view || !chest) {
+      ShowButtonAfter(playerRank);
+      co_return;
+    }
+    if (coinIcon) view->SetPosition(coinIcon->position());
+    engine::tween::LocalMove(*tweens_, *view, glm::vec3(0.0f), 0.5f);
+    view->SetLocalScale(glm::vec3(0.4f));
+    engine::tween::Scale(*tweens_, *view, 1.0f, 0.5f)
+        .SetEase(engine::tween::Ease::InExpo)
+        .OnComplete([self = engine::Handle<RankManager>(this),
+                     target = engine::Handle<Chest>(chest), playerRank] {
+          if (!self || !target) return;
+          BoosterInfo_SO* booster = self->ChooseChestBooster(playerRank);
+          target->OpenLid(booster, playerRank, 0.7f, [self, playerRank] {
+            if (self) self->ShowButtonAfter(playerRank);
+          });
+        });
+  } else {
+    ShowIf(_retryButton.Get());
+    if (coinIcon) AnimateCoins(playerRank, *coinIcon);
+  }
+}
+
+}  // namespace VANTREL

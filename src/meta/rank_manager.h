@@ -1,0 +1,112 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "meta/rank_data.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/handle.h"
+#include "platform/runtime/routine.h"
+
+namespace engine {
+class GameObject;
+class InputField;
+class PreferenceStore;
+class Runtime;
+class Transform;
+namespace tween {
+class TweenManager;
+}
+}  // namespace engine
+
+namespace VANTREL {
+
+class BoosterInfo_SO;
+class Chest;
+class RankElement;
+
+// The rank panel after a race: one row per place, the player's highlighted with the player's
+// name and the others with opponent names drawn from a list. Two seconds after it opens the
+// player's place is paid: places 1 to 3 through their chest (first place may find a booster in
+// it), lower places with a burst of coins from the player's row; then the next button after a
+// win, the retry button otherwise. It also keeps the player's name, edited in a field between
+// races and saved as "PlayerName".
+class RankManager : public engine::Component {
+ public:
+  static constexpr const char* DefaultName = "Player";
+
+  // The run's rank manager (none in a scene without one).
+  static RankManager* Instance(engine::Runtime& runtime);
+
+  // What the ranking works with, set where the scene is built.
+  struct Setup {
+    engine::PreferenceStore& prefs;
+    engine::tween::TweenManager& tweens;
+    RankData data;
+    engine::GameObject& panel;
+    std::vector<RankElement*> elements;  // entry p - 1 is the row of place p
+    engine::InputField& inputField;
+    engine::GameObject& chestObjs;    // the chest view's content
+    std::vector<Chest*> allChests;    // one per place 1 to 3
+    engine::GameObject& renderImgBG;  // the backdrop behind the chest view
+    engine::Transform& renderImg;     // the chest view, which flies out of the player's row
+    std::vector<BoosterInfo_SO*> boosterInfos;  // what a first-place chest can hold
+    engine::GameObject& nextButton;
+    engine::GameObject& retryButton;
+  };
+
+  explicit RankManager(Setup setup);
+
+  // Response to the game-init channel: panel, chests, backdrop and buttons hidden, the names
+  // given out forgotten, the name field shown with the stored name.
+  void Initialize();
+  // Response to the game-start channel: the name field goes; a blank name is read again.
+  void OnGameStart();
+  // The name field's edits: kept and saved at every change.
+  void OnValueChanged(const std::string& newString);
+  const std::string& GetPlayerName() const { return _playerName; }
+
+  // Fills and shows the panel for the player's place, and starts paying it.
+  void OpenRankPanel(int playerRank);
+  void GiveRewardBasedOnRank(int playerRank);
+  // The level's money factor times the place's base reward, truncated; 0 for a place without one.
+  int GetRewardOfRank(int rank) const;
+  // The reward of a lower place as a burst of coins from t; the balance ends where it was.
+  void AnimateCoins(int playerRank, engine::Transform& t);
+  // An opponent name not given out since the last ClearUsedNames; once every name has been
+  // given out, any name of the list again.
+  std::string GetRandomName();
+  // Whole shuffled copies of the names until there are at least noOfNames.
+  std::vector<std::string> GetRandomNames(int noOfNames);
+  void ClearUsedNames() { _usedNames.clear(); }
+
+  std::vector<RankElement*> rows() const;
+  const RankData& data() const { return data_; }
+
+ protected:
+  void Awake() override;
+
+ private:
+  engine::Routine ExtraCoins(int playerRank);
+  BoosterInfo_SO* ChooseChestBooster(int playerRank);
+  void ShowButtonAfter(int playerRank);
+
+  engine::PreferenceStore* prefs_;
+  engine::tween::TweenManager* tweens_;
+  RankData data_;
+  engine::Handle<engine::GameObject> _panel;
+  std::vector<engine::Handle<RankElement>> _elements;
+  std::vector<std::string> _usedNames;
+  std::string _playerName;
+  engine::Handle<engine::InputField> _inputField;
+  engine::Handle<engine::GameObject> _chestObjs;
+  std::vector<engine::Handle<Chest>> _allChests;
+  engine::Handle<engine::GameObject> _renderImgBG;
+  engine::Handle<engine::Transform> _renderImg;
+  std::vector<BoosterInfo_SO*> _boosterInfos;
+  engine::Handle<engine::GameObject> _nextButton;
+  engine::Handle<engine::GameObject> _retryButton;
+  engine::RoutineId reward_ = 0;
+};
+
+}  // namespace VANTREL

@@ -1,0 +1,27 @@
+#include "meta/result_panels.h"
+
+#include "core/extentions.h"
+#include "meta/result_rules.h"
+#include "platform/ui/text.h"
+
+namespace VANTREL {
+
+LosePanel::LosePanel(engine::Text& coinTxt, engine::Transform& coinStartPos,
+                     engine::Text& headerTxt)
+    : ResultPanel(coinTxt, coinStartPos), _headerTxt(headerTxt) {}
+
+void LosePanel::Open() {
+  ResultPanel::Open();
+  OnPlayerCarReachEnd(PlayerPlace());
+}
+
+void LosePanel::OnPlayerCarReachEnd(int rank) {
+  if (engine::Text* header = _headerTxt.Get()) header->SetText(PlaceHeader(rank));
+}
+
+void BonusPanel::Open() {
+  Extentions::Show(gameObject());
+  GiveCalculatedMoney();
+}
+
+}  // namespace VANTREL

@@ -1,0 +1,67 @@
+#include "meta/result_rules.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "core/extentions.h"
+#include "core/helper.h"
+#include "data/level_so.h"
+
+namespace VANTREL {
+
+int CalculatedMoney(const Level_SO& lvlInfo, float totalValueOfGrabbed, float totalBaseScore) {
+  const int base = lvlInfo._baseMoneyOnGameCompletion;
+  if (!(totalBaseScore > 0.0f)) return base;
+  // In this order, in single precision, as the money has always been computed.
+  const float scaled = totalValueOfGrabbed * static_cast<float>(base) / totalBaseScore *
+                       lvlInfo._baseMoneymultiplicationFactor;
+  return static_cast<int>(scaled) + base;
+}
+
+int RewardOfRank(float moneyFactor, int baseReward) {
+  return static_cast<int>(moneyFactor * static_cast<float>(baseReward));
+}
+
+const char* OrdinalSuffix(int place) {
+  switch (place) {
+    case 1:
+      return "st";
+    case 2:
+      return "nd";
+    case 3:
+      return "rd";
+    case 4:
+    case 5:
+      return "th";
+    default:
+      return "";
+  }
+}
+
+std::string PlaceHeader(int place) {
+  return fmt::format("You're {}{}", place, OrdinalSuffix(place));
+}
+
+int ChestBoosterChoice(engine::Random& random, int place, int lvlCount, int boosterCount) {
+  if (place != 1 || boosterCount <= 0) return -1;
+  if (lvlCount == 1 && boosterCount > 1) return 1;
+  static constexpr float kChances[] = {0.4f, 0.6f};
+  if (Helper::ChooseProbability(random, kChances) != 0) return -1;
+  return Helper::RandomInt(random, 0, boosterCount);
+}
+
+std::string DrawOpponentName(engine::Random& random, const std::vector<std::string>& names,
+                             std::vector<std::string>& used) {
+  std::vector<std::string> unused;
+  for (const std::string& name : names) {
+    if (std::find(used.begin(), used.end(), name) == used.end()) unused.push_back(name);
+  }
+  // Once the list is used up, names come round again rather than never.
+  std::string pick = Extentions::RandomEle(unused.empty() ? names : unused, random);
+  if (pick.empty()) pick = "Player";
+  used.push_back(pick);
+  return pick;
+}
+
+}  // namespace VANTREL

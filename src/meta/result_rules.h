@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Random;
+}
+
+namespace VANTREL {
+
+struct Level_SO;
+
+// The numbers and texts a settled level shows: what it pays and how the place reads.
+
+// The level money: the fixed base plus the base scaled by the share of the level's value that
+// was collected and by the level's factor, truncated toward zero (B + trunc(B * (G / T) * F)).
+// A level whose total base value is 0 (or less) pays the base alone.
+int CalculatedMoney(const Level_SO& lvlInfo, float totalValueOfGrabbed, float totalBaseScore);
+
+// The coin reward of a place: the level's factor times the place's base reward, truncated
+// toward zero (factor 1.5 and base 25 give 37).
+int RewardOfRank(float moneyFactor, int baseReward);
+
+// "st", "nd", "rd", "th", "th" for places 1 to 5; empty for any other place.
+const char* OrdinalSuffix(int place);
+// The lose panel's header: "You're 2nd"; "You're 7" for a place without a suffix.
+std::string PlaceHeader(int place);
+
+// Which booster a chest holds, as an index into the boosters a chest can hold, or -1 for none:
+// none for places 2 and 3; for first place the second booster when lvlCount is 1 (the very
+// first level was just won), otherwise a random one four times in ten.
+int ChestBoosterChoice(engine::Random& random, int place, int lvlCount, int boosterCount);
+
+// An opponent name from names that is not in used yet, uniformly; once every name is used, any
+// name again; "Player" for an empty list. The name is added to used.
+std::string DrawOpponentName(engine::Random& random, const std::vector<std::string>& names,
+                             std::vector<std::string>& used);
+
+}  // namespace VANTREL

@@ -1,0 +1,14 @@
+#include "meta/score_txt.h"
+
+#include <fmt/format.h>
+
+#include "platform/ui/text.h"
+
+namespace VANTREL {
+
+void ScoreTxt::SetText(float score) {
+  // The shortest form that reads back as the same float: 12, 12.5.
+  if (engine::Text* text = _textMesh.Get()) text->SetText(fmt::format("{}", score));
+}
+
+}  // namespace VANTREL

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/runtime/component.h"
+#include "platform/runtime/handle.h"
+
+namespace engine {
+class Text;
+}
+
+namespace VANTREL {
+
+// A label that shows the hole's total score as it changes.
+class ScoreTxt : public engine::Component {
+ public:
+  explicit ScoreTxt(engine::Text& textMesh) : _textMesh(textMesh) {}
+
+  // Response to the hole's total-score channel.
+  void SetText(float score);
+
+ private:
+  engine::Handle<engine::Text> _textMesh;
+};
+
+}  // namespace VANTREL

@@ -1,0 +1,86 @@
+#include "meta/settings_panel.h"
+
+#include "core/extentions.h"
+#include "feedback/audio_manager.h"
+#include "platform/runtime/game_object.h"
+#include "platform/runtime/log.h"
+#include "platform/store/preference_store.h"
+#include "platform/ui/text.h"
+
+namespace VANTREL {
+
+namespace {
+
+constexpr const char* kSoundKey = "Sound";
+constexpr const char* kHapticKey = "Haptic";
+
+const char* StateText(bool on) {
+  return on ? "ON" : "OFF";
+}
+
+}  // namespace
+
+SettingsPanel::SettingsPanel(Setup setup)
+    : prefs_(&setup.prefs),
+      _panel(setup.panel),
+      soundState_(setup.soundState),
+      hapticState_(setup.hapticState) {}
+
+void SettingsPanel::Start() {
+  Refresh();
+}
+
+void SettingsPanel::Open() {
+  Refresh();
+  if (engine::GameObject* panel = _panel.Get()) Extentions::Show(*panel);
+}
+
+void SettingsPanel::Close() {
+  if (engine::GameObject* panel = _panel.Get()) Extentions::Hide(*panel);
+}
+
+bool SettingsPanel::isOpen() const {
+  const engine::GameObject* panel = _panel.Get();
+  return panel && panel->activeSelf();
+}
+
+bool SettingsPanel::soundOn() const {
+  return prefs_->GetInt(kSoundKey, 1) != 0;
+}
+
+bool SettingsPanel::hapticOn() const {
+  return prefs_->GetInt(kHapticKey, 1) != 0;
+}
+
+void SettingsPanel::ToggleSound() {
+  const bool on = !soundOn();
+  if (!prefs_->SetInt(kSoundKey, on ? 1 : 0)) {
+    engine::log::Error("settings: the sound switch could not be saved; it stays as it was");
+    return;
+  }
+  if (AudioManager* audio = AudioManager::instance(runtime())) {
+    audio->isAudioOn = on;
+    if (on) {
+      audio->PlayMusic();
+    } else {
+      audio->PauseMusic();
+    }
+  }
+  Refresh();
+}
+
+void SettingsPanel::ToggleHaptic() {
+  // The haptics read the switch on every request, so the next one follows it.
+  if (!prefs_->SetInt(kHapticKey, hapticOn() ? 0 : 1)) {
+    engine::log::Error("settings: the haptics switch could not be saved; it stays as it was");
+    return;
+  }
+  Refresh();
+}
+
+void SettingsPanel::Refresh() {
+  if (engine::Text* sound = soundState_.Get()) sound->SetText(StateText(soundOn()));
+  if (engine::Text* haptic = hapticState_.Get()) haptic->SetText(StateText(hapticOn()));
+}
+
+}  // namespace VANTREL

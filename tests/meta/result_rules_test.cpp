@@ -1,0 +1,99 @@
+// The numbers and texts a settled level shows: the level money, the place's reward, the lose
+// header, the chest's booster and the opponent names.
+
+#include "meta/result_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "data/level_so.h"
+#include "platform/runtime/random.h"
+
+namespace VANTREL {
+namespace {
+
+struct MoneyCase {
+  const char* name;
+  int base;
+  float factor;
+  float collected;
+  float total;
+  int money;
+};
+
+TEST(ResultRulesTest, LevelMoneyIsTheBasePlusTheCollectedShareOfIt) {
+  const MoneyCase cases[] = {
+      {"nothing collected pays the base", 100, 1.0f, 0.0f, 62.0f, 100},
+      {"a full collection pays base times (1 + factor)", 100, 1.0f, 62.0f, 62.0f, 200},
+      {"the bonus level's factor", 150, 1.5f, 40.0f, 40.0f, 375},
+      {"a share truncates toward zero", 100, 1.0f, 20.0f, 62.0f, 132},
+      {"a level worth nothing pays the base alone", 100, 1.0f, 0.0f, 0.0f, 100},
+      {"nor does a total below 0 divide", 100, 1.0f, 5.0f, -1.0f, 100},
+      {"a base of 0 pays nothing", 0, 3.0f, 10.0f, 10.0f, 0},
+  };
+  for (const MoneyCase& c : cases) {
+    Level_SO info;
+    info._baseMoneyOnGameCompletion = c.base;
+    info._baseMoneymultiplicationFactor = c.factor;
+    EXPECT_EQ(CalculatedMoney(info, c.collected, c.total), c.money) << c.name;
+  }
+}
+
+TEST(ResultRulesTest, RankRewardsTruncateTowardZero) {
+  EXPECT_EQ(RewardOfRank(1.5f, 25), 37);
+  EXPECT_EQ(RewardOfRank(1.0f, 60), 60);
+  EXPECT_EQ(RewardOfRank(0.99f, 10), 9);
+  EXPECT_EQ(RewardOfRank(0.0f, 60), 0);
+}
+
+TEST(ResultRulesTest, TheLoseHeaderNamesThePlace) {
+  const std::pair<int, const char*> cases[] = {
+      {1, "You're 1st"}, {2, "You're 2nd"}, {3, "You're 3rd"}, {4, "You're 4th"},
+      {5, "You're 5th"}, {7, "You're 7"},   {0, "You're 0"}};
+  for (const auto& [place, header] : cases) EXPECT_EQ(PlaceHeader(place), header) << place;
+}
+
+TEST(ResultRulesTest, OnlyAFirstPlaceChestHoldsABooster) {
+  engine::Random random(7);
+  constexpr int kDraws = 4000;
+  int withBooster = 0;
+  std::set<int> kinds;
+  for (int i = 0; i < kDraws; ++i) {
+    // The very first level's first place: always the second booster.
+    ASSERT_EQ(ChestBoosterChoice(random, 1, 1, 3), 1);
+    ASSERT_EQ(ChestBoosterChoice(random, 2, 5, 3), -1);
+    ASSERT_EQ(ChestBoosterChoice(random, 3, 1, 3), -1);
+    const int later = ChestBoosterChoice(random, 1, 6, 3);
+    ASSERT_GE(later, -1);
+    ASSERT_LT(later, 3);
+    if (later >= 0) {
+      ++withBooster;
+      kinds.insert(later);
+    }
+  }
+  // About 40 % (the standard deviation over 4000 draws is under 0.8 %).
+  EXPECT_NEAR(static_cast<double>(withBooster) / kDraws, 0.4, 0.03);
+  EXPECT_EQ(kinds.size(), 3u) << "any of the boosters";
+}
+
+TEST(ResultRulesTest, OpponentNamesAreUniqueUntilTheListIsUsedUp) {
+  engine::Random random(3);
+  const std::vector<std::string> names = {"Ana", "Bolt", "Kofi"};
+  std::vector<std::string> used;
+  std::set<std::string> first;
+  for (int i = 0; i < 3; ++i) first.insert(DrawOpponentName(random, names, used));
+  EXPECT_EQ(first, std::set<std::string>(names.begin(), names.end()));
+  // A list shorter than the rows: the draw goes on with repeats, never with an empty name.
+  for (int i = 0; i < 5; ++i) {
+    const std::string more = DrawOpponentName(random, names, used);
+    EXPECT_NE(std::find(names.begin(), names.end(), more), names.end()) << more;
+  }
+  EXPECT_EQ(used.size(), 8u);
+  std::vector<std::string> none;
+  EXPECT_EQ(DrawOpponentName(random, {}, none), "Player");
+}
+
+}  // namespace
+}  // namespace VANTREL

@@ -1,0 +1,317 @@
+// How a settled level pays and leads on, in the whole game headless: the victory, lose and bonus
+// panels with the level money, the rank panel with the player's row, the chest of places 1 to 3
+// with its cards, the next, retry and continue buttons, the player's name, the settings switches
+// and the too-difficult offer's claims.
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "collect/hole_parent.h"
+#include "core/channels/event_channel.h"
+#include "core/game_manager.h"
+#include "feedback/audio_manager.h"
+#include "feedback/custom_haptic.h"
+#include "meta/chest.h"
+#include "meta/rank_element.h"
+#include "meta/rank_manager.h"
+#include "meta/result_rules.h"
+#include "meta_game_fixture.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/input_field.h"
+#include "race/player_car.h"
+#include "scene/game_content.h"
+
+namespace meta_test {
+namespace {
+
+using VANTREL::RankManager;
+
+constexpr const char* kNext = "ResultCanvas/Ranking/Next";
+constexpr const char* kRetry = "ResultCanvas/Ranking/Retry";
+constexpr const char* kRankPanel = "ResultCanvas/Ranking/Rank Panel";
+
+class ResultsTest : public MetaGameTest {
+ protected:
+  bool Shown(const std::string& path) { return runtime().scene().Find(path) != nullptr; }
+  RankManager& ranks() { return *RankManager::Instance(runtime()); }
+  // The level starts, its collect phase ends at once (nothing swallowed), the cars line up and
+  // the player's car takes `place` at the finish.
+  void FinishRaceAt(int place) {
+    game.TapStart();
+    game.hole->OnCompleteTime();
+    for (int i = 0; i < 300 && !game.hole->GetPlayerCar(); ++i) game.Frames(1);
+    ASSERT_NE(game.hole->GetPlayerCar(), nullptr);
+    balanceAtFinish = balance();
+    game.hole->GetPlayerCar()->SetRank(place);
+  }
+  int LevelMoney() const {
+    const auto paid = game.trace.Of("level_money");
+    return paid.empty() ? -1 : paid.back()["coins"].get<int>();
+  }
+  VANTREL::Chest* ShownChest() {
+    for (VANTREL::Chest* chest : runtime().scene().FindObjectsOfType<VANTREL::Chest>()) {
+      if (chest->gameObject().activeInHierarchy()) return chest;
+    }
+    return nullptr;
+  }
+  int InitCount() const { return game.trace.Count("phase", "init"); }
+
+  std::int32_t balanceAtFinish = 0;
+};
+
+struct PlaceCase {
+  const char* name;
+  int place;
+  const char* panel;
+  const char* header;  // the lose panel's; nullptr for the victory panel
+  const char* button;
+};
+
+class PlaceTest : public ResultsTest, public testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(PlaceTest, ThePanelPaysThenTheRankPanelPaysThePlaceAndLeadsOn) {
+  const PlaceCase& c = GetParam();
+  StartOnLevel(3, 500);
+  FinishRaceAt(c.place);
+  game.Seconds(1.05f);
+  // The result panel first, with the level money counted into the balance at once.
+  ASSERT_TRUE(Shown(std::string("ResultCanvas/") + c.panel));
+  EXPECT_EQ(game.trace.Of("phase").back()["detail"], c.header ? "lose" : "victory");
+  const int money = LevelMoney();
+  EXPECT_EQ(money, 100) << "nothing collected pays the base";
+  EXPECT_EQ(balance(), balanceAtFinish + money);
+  EXPECT_EQ(runtime()
+                .scene()
+                .Find(std::string("ResultCanvas/") + c.panel + "/Card/Money/Amount")
+                ->GetComponent<engine::Text>()
+                ->text(),
+            std::to_string(money));
+  if (c.header) {
+    EXPECT_EQ(runtime()
+                  .scene()
+                  .Find("ResultCanvas/Lose Panel/Card/Title")
+                  ->GetComponent<engine::Text>()
+                  ->text(),
+              c.header);
+  }
+  // Then the rank panel: the player's row at the place, opponents elsewhere, all names distinct.
+  ASSERT_TRUE(Shown(kRankPanel));
+  std::set<std::string> names;
+  const auto rows = ranks().rows();
+  ASSERT_EQ(rows.size(), 5u);
+  for (std::size_t j = 0; j < rows.size(); ++j) {
+    const bool player = static_cast<int>(j) == c.place - 1;
+    EXPECT_EQ(rows[j]->isHighlighted(), player) << j;
+    if (player) {
+      EXPECT_EQ(rows[j]->shownName(), "Player");
+    } else {
+      EXPECT_FALSE(rows[j]->shownName().empty());
+      names.insert(rows[j]->shownName());
+    }
+  }
+  EXPECT_EQ(names.size(), 4u) << "no opponent name twice";
+  EXPECT_FALSE(Shown(kNext));
+  EXPECT_FALSE(Shown(kRetry));
+
+  const int reward = ranks().GetRewardOfRank(c.place);
+  EXPECT_EQ(reward,
+            VANTREL::RewardOfRank(1.0f, game.content().meta->rank._rankWiseMoney[c.place - 1]));
+  game.Seconds(2.05f);
+  if (c.place <= 3) {
+    VANTREL::Chest* chest = ShownChest();
+    ASSERT_NE(chest, nullptr) << "the chest of the place";
+    EXPECT_EQ(chest->gameObject().name(), "Chest " + std::to_string(c.place));
+    game.Seconds(1.7f);  // lid, cards, then the button at 3.7 s
+    EXPECT_EQ(chest->coinCard()->shownText(), std::to_string(reward));
+    EXPECT_EQ(chest->coinCard()->shownIcon(), "coin");
+    EXPECT_FLOAT_EQ(chest->coinCard()->transform().localScale().x, 1.5f);
+    EXPECT_EQ(balance(), balanceAtFinish + money + reward);
+  } else {
+    // A lower place shows the retry at once and gives back the burst it takes.
+    EXPECT_EQ(ShownChest(), nullptr);
+    EXPECT_TRUE(Shown(kRetry));
+    game.Seconds(2.5f);
+    EXPECT_EQ(balance(), balanceAtFinish + money);
+    EXPECT_EQ(coins().shownCoins(), balance());
+  }
+  EXPECT_TRUE(Shown(c.button));
+  EXPECT_FALSE(Shown(std::string(c.button) == kNext ? kRetry : kNext));
+  EXPECT_EQ(Saved("Coin"), balance());
+
+  // The button sets the game up again on the live scene: the next level or the same one.
+  const int inits = InitCount();
+  game.TapUi(c.button);
+  game.Frames(3);
+  EXPECT_EQ(InitCount(), inits + 1);
+  EXPECT_FALSE(Shown(kRankPanel));
+  EXPECT_FALSE(Shown(std::string("ResultCanvas/") + c.panel));
+  EXPECT_EQ(VANTREL::LevelManager::s_lvlCount(runtime()), c.place == 1 ? 4 : 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, PlaceTest,
+    testing::Values(PlaceCase{"First", 1, "Victory Panel", nullptr, kNext},
+                    PlaceCase{"Second", 2, "Lose Panel", "You're 2nd", kRetry},
+                    PlaceCase{"Third", 3, "Lose Panel", "You're 3rd", kRetry},
+                    PlaceCase{"Fourth", 4, "Lose Panel", "You're 4th", kRetry}),
+    [](const testing::TestParamInfo<PlaceCase>& p) { return std::string(p.param.name); });
+
+TEST_F(ResultsTest, TheVeryFirstWinFindsTheSecondBoosterBesideTheCoins) {
+  StartOnLevel(0, 0);
+  VANTREL::BoosterInfo_SO& magnet = *game.content().meta->boosters[1];
+  const int before = Saved(magnet.name(), 0);
+  FinishRaceAt(1);
+  game.Seconds(1.05f + 3.75f);
+  VANTREL::Chest* chest = ShownChest();
+  ASSERT_NE(chest, nullptr);
+  EXPECT_EQ(chest->boosterCard()->shownIcon(), magnet._icon);
+  EXPECT_EQ(chest->boosterCard()->shownText(), "1");
+  EXPECT_EQ(Saved(magnet.name(), 0), before + 1);
+  const auto cardAt = [](VANTREL::ChestCard* card) {
+    return card->GetComponent<engine::RectTransform>()->anchoredPosition();
+  };
+  EXPECT_EQ(cardAt(chest->boosterCard()), glm::vec2(195.0f, 600.0f));
+  EXPECT_EQ(cardAt(chest->coinCard()), glm::vec2(-105.0f, 600.0f));
+  EXPECT_TRUE(Shown(kNext));
+}
+
+TEST_F(ResultsTest, ABonusLevelPaysItsMoneyAndGoesOnWithItsOwnButton) {
+  StartOnLevel(5, 0, {{"TempLvl", 6}});
+  ASSERT_TRUE(VANTREL::LevelManager::s_IsBonusLvl(runtime()));
+  game.TapStart();
+  game.hole->OnCompleteTime();  // a bonus level ends with its collect phase, as a win
+  game.Seconds(0.7f + 1.1f);    // the hole shrinks back, then the panel comes
+  ASSERT_TRUE(Shown("ResultCanvas/Bonus Panel"));
+  EXPECT_EQ(LevelMoney(), 150) << "the bonus level's own base";
+  game.Seconds(4.0f);
+  EXPECT_FALSE(Shown(kRankPanel));
+  EXPECT_EQ(ShownChest(), nullptr);
+  EXPECT_FALSE(Shown(kNext));
+  EXPECT_FALSE(Shown(kRetry));
+  const int inits = InitCount();
+  game.TapUi("ResultCanvas/Bonus Panel/Card/Continue");
+  game.Frames(3);
+  EXPECT_EQ(InitCount(), inits + 1);
+  EXPECT_FALSE(VANTREL::LevelManager::s_IsBonusLvl(runtime()));
+}
+
+TEST_F(ResultsTest, APlaceWithoutARowStillLeadsOnWithTheRetry) {
+  StartOnLevel(3, 200);
+  game.TapStart();
+  VANTREL::Managers::GameManager(runtime())->Result(false);  // no race: no place
+  game.Seconds(1.1f);
+  ASSERT_TRUE(Shown(kRankPanel));
+  for (const VANTREL::RankElement* row : ranks().rows()) EXPECT_FALSE(row->isHighlighted());
+  EXPECT_TRUE(Shown(kRetry));
+  EXPECT_EQ(runtime()
+                .scene()
+                .Find("ResultCanvas/Lose Panel/Card/Title")
+                ->GetComponent<engine::Text>()
+                ->text(),
+            "You're 0");
+  game.Seconds(3.0f);
+  EXPECT_EQ(balance(), 200 + LevelMoney()) << "no reward for no place";
+}
+
+TEST_F(ResultsTest, TheNameIsStoredAsTypedWhateverItHolds) {
+  StartOnLevel(3, 0);
+  auto* field =
+      runtime().scene().Find("Game Canvas/Name Field")->GetComponent<engine::InputField>();
+  EXPECT_EQ(field->text(), "Player") << "the first launch";
+  const int limit = game.content().meta->rank.nameLength;
+  const std::pair<std::string, std::string> typed[] = {
+      {"Bo'b\"; --", "Bo'b\"; --"},
+      {"Robert'); DROP TABLE prefs;--", "Robert'); DR"},
+      {std::string(40, 'W'), std::string(static_cast<std::size_t>(limit), 'W')},
+      {"山田太郎", "山田太郎"},
+      {"مريم", "مريم"},
+      {"Zoë Ångström-Σοφία", "Zoë Ångström"},
+  };
+  for (const auto& [text, kept] : typed) {
+    field->SetText(text);
+    EXPECT_EQ(field->text(), kept);
+    EXPECT_EQ(ranks().GetPlayerName(), kept);
+    engine::PreferenceStore reader;
+    ASSERT_TRUE(reader.Open(game.saveFolder()));
+    EXPECT_EQ(reader.GetString("PlayerName"), kept) << "read back as the next run would";
+  }
+  // The last name is the player's in the race's row and again in the field after a retry.
+  FinishRaceAt(2);
+  game.Seconds(1.05f);
+  EXPECT_EQ(ranks().rows()[1]->shownName(), "Zoë Ångström");
+  game.Seconds(3.8f);
+  game.TapUi(kRetry);
+  game.Frames(3);
+  EXPECT_EQ(field->text(), "Zoë Ångström");
+  EXPECT_TRUE(field->gameObject().activeInHierarchy());
+}
+
+TEST_F(ResultsTest, TheSettingsSwitchSoundAndHapticsAtOnceAndSaveThem) {
+  StartOnLevel(3, 0);
+  game.TapUi("Game Canvas/Name Field/Settings");
+  ASSERT_TRUE(Shown("SettingsCanvas/Settings Panel"));
+  const std::string sound = "SettingsCanvas/Settings Panel/Card/SOUND Switch";
+  const std::string haptic = "SettingsCanvas/Settings Panel/Card/HAPTICS Switch";
+  const auto label = [&](const std::string& path) {
+    return runtime().scene().Find(path + "/Label")->GetComponent<engine::Text>()->text();
+  };
+  EXPECT_EQ(label(sound), "ON");
+  game.TapUi(sound);
+  EXPECT_EQ(Saved("Sound"), 0);
+  EXPECT_EQ(label(sound), "OFF");
+  EXPECT_FALSE(VANTREL::AudioManager::instance(runtime())->isAudioOn);
+  const int cues = Sounds("Button");
+  game.TapUi(haptic);  // a press: its cue stays silent now
+  EXPECT_EQ(Sounds("Button"), cues);
+  EXPECT_EQ(Saved("Haptic"), 0);
+  EXPECT_EQ(label(haptic), "OFF");
+  const int haptics = static_cast<int>(game.trace.Of("haptic").size());
+  VANTREL::CustomHaptic::instance(runtime())->SuccessButton();
+  EXPECT_EQ(static_cast<int>(game.trace.Of("haptic").size()), haptics) << "haptics are off";
+  game.TapUi(sound);
+  EXPECT_EQ(Saved("Sound"), 1);
+  EXPECT_TRUE(VANTREL::AudioManager::instance(runtime())->isAudioOn);
+  game.TapUi("SettingsCanvas/Settings Panel/Card/Close");
+  EXPECT_FALSE(Shown("SettingsCanvas/Settings Panel"));
+  // Play starts: the start screen's name field and settings button go.
+  game.TapStart();
+  EXPECT_FALSE(Shown("Game Canvas/Name Field"));
+}
+
+TEST_F(ResultsTest, TheOffersClaimRaisesTimerMagnetAndSpeedInThisOrder) {
+  StartWith({{"LevelCount", 3}, {"TempLvl", 4}, {"AttemptCount", 4}});
+  std::vector<std::string> order;
+  std::vector<engine::Connection> listening;
+  const auto& wiring = game.content().wiring;
+  for (const char* claim :
+       {"_ClaimTimerBoosterEvent", "_ClaimMagnetBoosterEvent", "_ClaimSpeedBoosterEvent"}) {
+    auto* channel = wiring.HolderChannel<VANTREL::VoidEventChannel_SO>("TooDifficultPanel", claim);
+    ASSERT_TRUE(channel->OnEventRaise.has_value());
+    listening.push_back(channel->OnEventRaise->Connect([&order, claim, this] {
+      // Each claim comes with the offer already hidden.
+      EXPECT_FALSE(Shown("OfferCanvas/TooDifficultPanel/Panel")) << claim;
+      order.push_back(claim);
+    }));
+  }
+  game.TapUi("OfferCanvas/TooDifficultPanel/Panel/Card/Claim");
+  EXPECT_EQ(Analytics("Claim All Boosters"), 1);
+  game.TapStart();
+  EXPECT_THAT(order, testing::ElementsAre("_ClaimTimerBoosterEvent", "_ClaimMagnetBoosterEvent",
+                                          "_ClaimSpeedBoosterEvent"));
+}
+
+TEST_F(ResultsTest, TheCarTablesNoticeIsTheEconomysOne) {
+  StartOnLevel(3, 0);
+  engine::GameObject* parent = runtime().scene().Find("BoosterCanvas");
+  ASSERT_NE(parent, nullptr);
+  engine::GameObject* notice =
+      game.content().race->prefabs.SpawnNotEnoughMoneyNotification(runtime().scene(), parent);
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->name(), "NotEnoughMoney");
+  EXPECT_NE(notice->GetComponent<engine::CanvasGroup>(), nullptr);
+  EXPECT_EQ(notice->parent(), parent);
+}
+
+}  // namespace
+}  // namespace meta_test
