@@ -9,7 +9,6 @@
 #include "collect/destroy_objects.h"
 #include "collect/field_backdrop.h"
 #include "collect/field_layout.h"
-#include "collect/floating_notice.h"
 #include "collect/hole_controller.h"
 #include "collect/hole_intake.h"
 #include "collect/hole_look.h"
@@ -19,6 +18,7 @@
 #include "collect/my_timer.h"
 #include "collect/score_trigger.h"
 #include "collect/timer_warning.h"
+#include "core/notification.h"
 #include "feedback/audio_collider.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/input/on_screen_joystick.h"
@@ -391,8 +391,7 @@ HoleParent& BuildCollect(engine::Scene& scene, GameContent& content, GameObject&
 void RegisterCollectTemplates(engine::TemplateRegistry& registry, const GameContent& content) {
   RegisterObstacleTemplates(registry, *content.collect, content.wiring);
   RegisterProjectileTemplates(registry, *content.collect);
-  const CollectTuning& tuning = content.collectTuning;
-  registry.Register(kSizeUpNotice, [&tuning](engine::Scene& scene) -> GameObject& {
+  registry.Register(kSizeUpNotice, [](engine::Scene& scene) -> GameObject& {
     GameObject& root = scene.CreateObject("SizeUpNotice");
     auto& rect = root.AddComponent<engine::RectTransform>();
     rect.SetSizeDelta({600.0f, 120.0f});
@@ -401,9 +400,8 @@ void RegisterCollectTemplates(engine::TemplateRegistry& registry, const GameCont
     text.outline = true;
     text.outlineColor = Rgb(92, 60, 160, 0.85f);
     text.outlineWidth = 6.0f;
-    root.AddComponent<FloatingNotice>(
-        scene.runtime().RequireService<engine::tween::TweenManager>("the size-up notice"),
-        tuning.sizeUpNoticeRise, tuning.sizeUpNoticeSeconds);
+    root.AddComponent<Notification>(
+        scene.runtime().RequireService<engine::tween::TweenManager>("the size-up notice"));
     return root;
   });
 }

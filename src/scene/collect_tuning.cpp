@@ -64,15 +64,11 @@ void ReadCamera(const engine::JsonReader& camera, CollectTuning& t) {
 }  // namespace
 
 CollectTuning ReadCollectTuning(const engine::JsonReader& file) {
-  RejectUnknownFields(file, {"hole", "boosters", "timerWarningPulse", "sizeUpNotice", "camera"});
+  RejectUnknownFields(file, {"hole", "boosters", "timerWarningPulse", "camera"});
   CollectTuning t;
   ReadHole(file.Object("hole"), t);
   ReadBoosters(file.Object("boosters"), t);
   t.timerWarningPulse = ReadPositive(file, "timerWarningPulse");
-  const engine::JsonReader notice = file.Object("sizeUpNotice");
-  RejectUnknownFields(notice, {"rise", "seconds"});
-  t.sizeUpNoticeRise = notice.Get<float>("rise");
-  t.sizeUpNoticeSeconds = ReadPositive(notice, "seconds");
   ReadCamera(file.Object("camera"), t);
   return t;
 }

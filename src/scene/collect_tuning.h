@@ -30,9 +30,6 @@ struct CollectTuning {
   int _additionalTime = 0;
   // How far the timer's pill swells at each tick of its last seconds.
   float timerWarningPulse = 0.0f;
-  // The size-up notice: how far it rises (canvas units) and for how long.
-  float sizeUpNoticeRise = 0.0f;
-  float sizeUpNoticeSeconds = 0.0f;
   // The camera: its views per phase and its damping (seconds to close 99% of the gap).
   VANTREL::CameraDirector::Views views;
   glm::vec3 cameraDamping{0.0f};

@@ -73,7 +73,7 @@ void PaintMagnet(engine::Scene& scene, GameObject& icon, const glm::vec4& backgr
 }
 
 void PaintBolt(engine::Scene& scene, GameObject& icon, const glm::vec4&) {
-  IconSymbol(scene, icon, "\u26A1", 0.82f, Rgb(255, 206, 64), Rgb(150, 96, 20, 0.9f));
+  IconSymbol(scene, icon, "\u26A1", 0.82f, Rgb(255, 206, 64), Rgb(120, 72, 10, 0.9f));
 }
 
 void PaintSpeed(engine::Scene& scene, GameObject& icon, const glm::vec4&) {

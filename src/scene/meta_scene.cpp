@@ -22,6 +22,7 @@
 #include "scene/game_content.h"
 #include "scene/icon_art.h"
 #include "scene/meta_content.h"
+#include "scene/palette.h"
 #include "scene/ui_building.h"
 
 namespace scene {
@@ -37,9 +38,8 @@ using engine::ui::Place;
 constexpr int kBoosterCanvasOrder = 2;
 constexpr int kCoinCanvasOrder = 8;
 
-const glm::vec4 kMetaInk = Rgb(54, 63, 92);
-const glm::vec4 kMetaSoftInk = Rgb(104, 112, 138);
 const glm::vec4 kMetaCard = Rgb(255, 255, 255, 0.96f);
+// Orange under the ink of the price: 4.8:1.
 const glm::vec4 kPriceTag = Rgb(255, 150, 60);
 const glm::vec4 kBadge = Rgb(255, 96, 96);
 const glm::vec4 kOverlay = Rgb(0, 0, 0, 0.6f);
@@ -80,7 +80,7 @@ PriceTagParts PriceTag(engine::Scene& scene, GameObject& parent, const Place& pl
            kPriceTag);
   engine::Text& value =
       MetaLabel(scene, "Value", pill.gameObject(), InsetBox(height * 0.9f, 12.0f, 0.0f, 0.0f), "0",
-                height * 0.62f, Rgb(255, 255, 255));
+                height * 0.62f, kInk);
   return {&pill.gameObject(), &value};
 }
 
@@ -122,7 +122,8 @@ void BuildCoinCounter(engine::Scene& scene, MetaParts& parts) {
                                              Place::At(glm::vec2(0.5f), {}, glm::vec2(8.0f)))
                           .transform();
   parts.coinText = &MetaLabel(scene, "Coins", pill.gameObject(),
-                              InsetBox(100.0f, 24.0f, 0.0f, 0.0f), "0", 58.0f, kMetaInk);
+                              InsetBox(100.0f, 24.0f, 0.0f, 0.0f), "0", 58.0f, kInk);
+  parts.coinText->shrinkToFit = true;  // a balance of many digits stays inside the pill
 }
 
 // --- The upgrade panel -------------------------------------------------------------------------
@@ -142,7 +143,7 @@ UpgradeCard BuildUpgradeCard(engine::Scene& scene, GameObject& row, float x,
   GameObject& root = card.gameObject();
   auto& alpha = root.AddComponent<engine::CanvasGroup>();
   MetaLabel(scene, "Name", root, Place::At({0.5f, 1.0f}, {0.0f, -20.0f}, {300.0f, 50.0f}),
-            look.label, 40.0f, kMetaInk);
+            look.label, 40.0f, kInk);
   MetaIcon(scene, root, Place::At({0.5f, 1.0f}, {0.0f, -74.0f}, {96.0f, 96.0f}), look.icon,
            kMetaCard);
 
@@ -151,16 +152,15 @@ UpgradeCard BuildUpgradeCard(engine::Scene& scene, GameObject& row, float x,
                              Place::At({0.5f, 0.0f}, {0.0f, 96.0f}, {280.0f, 52.0f}))
           .gameObject();
   MetaLabel(scene, "Caption", level, Place::At({0.5f, 0.5f}, {-34.0f, 0.0f}, {80.0f, 52.0f}), "LV",
-            32.0f, kMetaSoftInk);
+            32.0f, kSoftInk);
   engine::Text& levelValue =
       MetaLabel(scene, "Value", level, Place::At({0.5f, 0.5f}, {30.0f, 0.0f}, {90.0f, 52.0f}), "0",
-                40.0f, kMetaInk);
+                40.0f, kInk);
 
   const PriceTagParts price =
       PriceTag(scene, root, Place::At({0.5f, 0.0f}, {0.0f, 22.0f}, {230.0f, 66.0f}));
-  engine::Image& max =
-      CreateRoundedImage(scene, "Max", root,
-                         Place::At({0.5f, 0.0f}, {0.0f, 30.0f}, {230.0f, 100.0f}), kMetaInk, 30.0f);
+  engine::Image& max = CreateRoundedImage(
+      scene, "Max", root, Place::At({0.5f, 0.0f}, {0.0f, 30.0f}, {230.0f, 100.0f}), kInk, 30.0f);
   max.raycastTarget = false;
   MetaLabel(scene, "Text", max.gameObject(), Place::Fill(), "MAX", 56.0f, Rgb(255, 236, 140));
   max.gameObject().SetActive(false);
@@ -230,7 +230,7 @@ BoosterElement& BuildBoosterButton(engine::Scene& scene, GameObject& bar, float 
   MetaIcon(scene, root, Place::At({0.5f, 1.0f}, {0.0f, -18.0f}, {104.0f, 104.0f}), info._icon,
            kMetaCard);
   MetaLabel(scene, "Label", root, Place::At({0.5f, 0.0f}, {0.0f, 70.0f}, {220.0f, 40.0f}),
-            info._text, 34.0f, kMetaInk);
+            info._text, 34.0f, kInk);
   const PriceTagParts price =
       PriceTag(scene, root, Place::At({0.5f, 0.0f}, {0.0f, 14.0f}, {170.0f, 52.0f}));
   price.value->SetText(std::to_string(info._price));

@@ -179,9 +179,11 @@ ProgressBars BuildProgressBars(engine::Scene& scene, GameObject& canvas, std::si
         image->SetColor(player ? Rgb(255, 128, 110) : Rgb(120, 128, 150));
       }
       if (player) {
+        // As wide as keeps it on the screen with the knob at either end of the bar.
         bars.name = &OutlinedText(scene, "Name", handle->gameObject(),
-                                  Place::At({0.5f, 0.0f}, {0.0f, -40.0f}, {400.0f, 60.0f}),
+                                  Place::At({0.5f, 0.0f}, {0.0f, -40.0f}, {300.0f, 60.0f}),
                                   "Player", 40.0f, Rgb(255, 255, 255));
+        bars.name->shrinkToFit = true;
       }
     }
     bars.sliders[i] = &slider;

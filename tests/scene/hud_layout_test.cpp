@@ -135,12 +135,18 @@ class HudLayoutTest : public testing::TestWithParam<glm::ivec2> {
     EXPECT_GT(labels, 3);
   }
 
-  // What is drawn under a label: the last opaque-enough image before it that covers the
-  // middle of its text. Over the scene, its outline.
+  // What a label reads against: its outline when it has one (it carries its own edge wherever
+  // it lies, like the icons' symbols), else the last opaque-enough image before it that covers
+  // the middle of its text; with neither it is lost on the scene.
   void CheckContrast(const std::vector<engine::UiSystem::Drawn>& drawn, std::size_t index,
                      const engine::Text& text, const Box& glyphs, const std::string& name) {
     glm::vec4 ink = text.color();
     ink.a *= drawn[index].group.alpha;
+    if (text.outline) {
+      const glm::vec3 edge = Over(text.outlineColor, glm::vec3(0.5f));
+      EXPECT_GE(Contrast(glm::vec3(ink), edge), 4.5f) << name << " against its outline";
+      return;
+    }
     for (std::size_t j = index; j-- > 0;) {
       const auto* image = dynamic_cast<const engine::Image*>(drawn[j].graphic);
       if (!image) continue;
@@ -158,9 +164,7 @@ class HudLayoutTest : public testing::TestWithParam<glm::ivec2> {
       EXPECT_GE(worst, 4.5f) << name << " on " << image->name();
       return;
     }
-    ASSERT_TRUE(text.outline) << name << " lies on the scene with nothing under it";
-    const glm::vec3 edge = Over(text.outlineColor, glm::vec3(0.5f));
-    EXPECT_GE(Contrast(glm::vec3(ink), edge), 4.5f) << name << " against its outline";
+    ADD_FAILURE() << name << " lies on the scene with nothing under it";
   }
 
   // The box around the hole's rim as the camera shows it.
@@ -197,6 +201,17 @@ TEST_P(HudLayoutTest, TheFirstLevelBeforePlay) {
   const Box hint = Named("Game Canvas/ControlTutorial/Text Anchor/Text");
   EXPECT_FALSE(hint.Overlaps(RimOnScreen())) << Describe(hint) << " " << Describe(RimOnScreen());
   EXPECT_FALSE(hint.Overlaps(Named("Game Canvas/Start Label/Text")));
+}
+
+// A player who can afford everything sees every upgrade card in full, and the largest balance
+// the counter is made for.
+TEST_P(HudLayoutTest, ARichPlayersUpgradePanel) {
+  game->prefs().SetInt("Coin", 999999);
+  game->prefs().SetInt("LevelCount", 3);
+  game->prefs().SetInt("TempLvl", 4);
+  ASSERT_TRUE(game->StartGame());
+  game->Frames(120);  // the counter has counted up and the panel is in
+  CheckLabels("the upgrade panel with every card affordable");
 }
 
 TEST_P(HudLayoutTest, AFarLevelWithTheTimerAndTheOffer) {

@@ -47,21 +47,28 @@ glm::ivec2 Text::rasterSize() const {
   return {raster_.fill->width(), raster_.fill->height()};
 }
 
-void Text::Rasterise(int pixelSize, int outlinePx, int wrapWidth, TextAlignX align) {
-  if (raster_.fill && raster_.text == text_ && raster_.pixelSize == pixelSize &&
+void Text::Rasterise(int pixelSize, int outlinePx, int wrapWidth, int fitWidth, TextAlignX align) {
+  if (raster_.fill && raster_.text == text_ && raster_.requestedSize == pixelSize &&
       raster_.outline == outlinePx && raster_.wrapWidth == wrapWidth &&
-      raster_.style == fontStyle && raster_.align == align) {
+      raster_.fitWidth == fitWidth && raster_.style == fontStyle && raster_.align == align) {
     return;
   }
   FontCache& fonts = FontCache::Get();
   raster_.text = text_;
-  raster_.pixelSize = pixelSize;
+  raster_.requestedSize = pixelSize;
   raster_.outline = outlinePx;
   raster_.wrapWidth = wrapWidth;
+  raster_.fitWidth = fitWidth;
   raster_.style = fontStyle;
   raster_.align = align;
-  raster_.fill =
-      std::make_shared<Texture>(fonts.Render(text_, fontStyle, pixelSize, 0, wrapWidth, align));
+  Bitmap fill = fonts.Render(text_, fontStyle, pixelSize, 0, wrapWidth, align);
+  if (fitWidth > 0 && fill.width > fitWidth) {
+    // Glyph widths scale with the size: one smaller render fits, give or take a pixel.
+    pixelSize = std::max(1, pixelSize * fitWidth / fill.width);
+    fill = fonts.Render(text_, fontStyle, pixelSize, 0, wrapWidth, align);
+  }
+  raster_.pixelSize = pixelSize;
+  raster_.fill = std::make_shared<Texture>(std::move(fill));
   raster_.edge.reset();
   if (outlinePx > 0) {
     raster_.edge = std::make_shared<Texture>(
@@ -82,8 +89,9 @@ void Text::Paint(UiPaintContext& ctx) {
   const int outlinePx =
       outline ? std::max(1, static_cast<int>(std::lround(outlineWidth * pixelScale))) : 0;
   const int wrapWidth = wrap ? std::max(1, static_cast<int>(r.z * pixelScale)) : 0;
+  const int fitWidth = shrinkToFit && !wrap ? std::max(1, static_cast<int>(r.z * pixelScale)) : 0;
   const TextAlignX ax = AlignX(alignment);
-  Rasterise(pixelSize, outlinePx, wrapWidth, ax);
+  Rasterise(pixelSize, outlinePx, wrapWidth, fitWidth, ax);
   if (!raster_.fill || raster_.fill->bitmap().empty()) return;
 
   const glm::vec2 size = glm::vec2(raster_.fill->width(), raster_.fill->height()) / pixelScale;

@@ -33,6 +33,9 @@ class Text : public Graphic {
   FontStyle fontStyle = FontStyle::Normal;
   TextAnchor alignment = TextAnchor::MiddleCenter;
   bool wrap = false;  // break lines at the rectangle's width
+  // A line wider than the rectangle is drawn at the smaller size that fits it (counters whose
+  // digits grow, names typed by the player); otherwise it is drawn at its size and may overflow.
+  bool shrinkToFit = false;
 
   bool outline = false;
   glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 0.6f};
@@ -48,12 +51,13 @@ class Text : public Graphic {
  private:
   struct Raster {
     std::string text;
-    int pixelSize = 0, outline = 0, wrapWidth = 0;
+    int requestedSize = 0, pixelSize = 0, outline = 0, wrapWidth = 0, fitWidth = 0;
     FontStyle style = FontStyle::Normal;
     TextAlignX align = TextAlignX::Center;
     std::shared_ptr<Texture> fill, edge;
   };
-  void Rasterise(int pixelSize, int outlinePx, int wrapWidth, TextAlignX align);
+  // Renders at pixelSize, or smaller when fitWidth (pixels, 0: any) is narrower than the line.
+  void Rasterise(int pixelSize, int outlinePx, int wrapWidth, int fitWidth, TextAlignX align);
 
   std::string text_;
   float fontSize_ = 48.0f;

@@ -131,5 +131,31 @@ TEST_F(InputFieldTest, LimitAndSubmit) {
   EXPECT_EQ(values.size(), 1u);
 }
 
+class TextFitTest : public UiFixture {
+ protected:
+  // The raster of a one-line label in a box 200 wide, with or without shrinking to fit.
+  glm::ivec2 Drawn(const std::string& line, bool shrink) {
+    Text& text = ui::CreateText(scene(), "Label", root(),
+                                ui::Place::At(glm::vec2(0.5f), {}, {200.0f, 80.0f}), line, 48.0f,
+                                glm::vec4(1.0f));
+    text.shrinkToFit = shrink;
+    ui.Layout();
+    OverlayList painted;
+    ui.Paint(painted);
+    return text.rasterSize();
+  }
+};
+
+TEST_F(TextFitTest, ALineWiderThanItsBoxShrinksToItsWidthAndAShortOneKeepsItsSize) {
+  const float boxPixels = 200.0f * static_cast<float>(screen.width) / 1080.0f;
+  const glm::ivec2 wide = Drawn("1234567890", false);
+  ASSERT_GT(wide.x, boxPixels);  // the case to mend
+  const glm::ivec2 fitted = Drawn("1234567890", true);
+  EXPECT_LE(fitted.x, boxPixels + 1.0f);
+  EXPECT_GT(fitted.x, 0.8f * boxPixels);  // no smaller than it needs
+  EXPECT_LT(fitted.y, wide.y);
+  EXPECT_EQ(Drawn("12", true), Drawn("12", false));
+}
+
 }  // namespace
 }  // namespace engine::testing

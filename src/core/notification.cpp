@@ -1,8 +1,7 @@
-#include "collect/floating_notice.h"
+#include "core/notification.h"
 
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/log.h"
-#include "platform/runtime/runtime.h"
 #include "platform/runtime/scene.h"
 #include "platform/tween/shortcuts.h"
 #include "platform/tween/tween_manager.h"
@@ -12,21 +11,29 @@
 
 namespace VANTREL {
 
-void FloatingNotice::Start() {
+namespace {
+constexpr float kPopSeconds = 0.15f;
+constexpr float kFadeSeconds = 0.25f;
+}  // namespace
+
+void Notification::Start() {
   auto* rect = GetComponent<engine::RectTransform>();
   if (!rect) {
     engine::log::Error("notice '{}' has no rect transform; it is removed at once", name());
     scene().Destroy(gameObject());
     return;
   }
-  engine::tween::Scale(*tweens_, transform(), 1.0f, 0.18f)
+  glm::vec2 at = rect->anchoredPosition();
+  at.y = kStartY;
+  rect->SetAnchoredPosition(at);
+  engine::tween::Scale(*tweens_, transform(), 1.0f, kPopSeconds)
       .From(0.4f)
       .SetEase(engine::tween::Ease::OutBack);
   for (engine::Text* text : gameObject().GetComponentsInChildren<engine::Text>()) {
-    engine::tween::Fade(*tweens_, *text, 0.0f, 0.35f).SetDelay(duration_ - 0.35f);
+    engine::tween::Fade(*tweens_, *text, 0.0f, kFadeSeconds).SetDelay(kSeconds - kFadeSeconds);
   }
-  engine::tween::AnchorPosY(*tweens_, *rect, rect->anchoredPosition().y + rise_, duration_)
-      .SetEase(engine::tween::Ease::OutCubic)
+  engine::tween::AnchorPosY(*tweens_, *rect, kEndY, kSeconds)
+      .SetEase(engine::tween::Ease::InOutSine)
       .OnComplete([this] { scene().Destroy(gameObject()); });
 }
 
