@@ -6,6 +6,8 @@
 
 namespace VANTREL {
 
+ScoreTxt::ScoreTxt(engine::Text& textMesh) : _textMesh(textMesh) {}
+
 void ScoreTxt::SetText(float score) {
   // The shortest form that reads back as the same float: 12, 12.5.
   if (engine::Text* text = _textMesh.Get()) text->SetText(fmt::format("{}", score));

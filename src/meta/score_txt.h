@@ -12,7 +12,7 @@ namespace VANTREL {
 // A label that shows the hole's total score as it changes.
 class ScoreTxt : public engine::Component {
  public:
-  explicit ScoreTxt(engine::Text& textMesh) : _textMesh(textMesh) {}
+  explicit ScoreTxt(engine::Text& textMesh);
 
   // Response to the hole's total-score channel.
   void SetText(float score);
