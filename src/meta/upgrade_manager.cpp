@@ -36,6 +36,9 @@ void UpgradeManager::Init() {
   ResetUpgradeData();
   upgrades_->size->SetOffsetEndValue();
   if (engine::Transform* overlay = _blackImg.Get()) Extentions::Hide(overlay->gameObject());
+  // A button the hand still pointed at when the last level started sits under the hidden
+  // overlay: it goes home before its place is saved, or it would be saved there and vanish.
+  ResetButtonsPlace();
   for (auto& button : _upgradeBtns) {
     if (button) button->SaveParentAndIndex();
   }

@@ -314,6 +314,26 @@ TEST_F(UpgradeHintTest, LeavesWhenNothingIsAffordableAndPutsTheButtonBack) {
   EXPECT_EQ(Button(0).gameObject().GetSiblingIndex(), 0);
 }
 
+// A player who starts the level while the hand still points at a card finds every card in its
+// place on the next set-up (the lifted card was saved under the hidden overlay and vanished).
+TEST_F(UpgradeHintTest, ACardLeftLiftedWhenPlayStartsIsBackOnTheNextSetUp) {
+  StartOnLevel(1, 1000);
+  game.Seconds(0.15f);
+  ASSERT_EQ(Highlighted(), 0);
+  game.TapStart();
+  game.Frames(3);
+  runtime().scene().FindObjectOfType<VANTREL::Managers>()->Initialize();  // a retry
+  game.Frames(3);
+  const engine::Transform& row =
+      runtime().scene().Find("UpgradeCanvas/UpgradePanel/Buttons")->transform();
+  for (int kind = 0; kind < 3; ++kind) {
+    SCOPED_TRACE(kind);
+    EXPECT_EQ(Button(kind).transform().parent(), &row);
+    EXPECT_EQ(Button(kind).gameObject().GetSiblingIndex(), kind);
+    EXPECT_TRUE(Button(kind).gameObject().activeInHierarchy());
+  }
+}
+
 struct NoHintCase {
   const char* name;
   int levelCount;
