@@ -90,8 +90,8 @@ engine::Result<std::unique_ptr<GameContent>> LoadGameContent(
   auto race = LoadRaceContent(resources);
   if (!race) return Out::Fail(race.error());
   content->race = std::move(race.value());
-  auto templates = LoadLevelTemplates(resources, content->levelSequence, content->levelInfos,
-                                      content->collect->TemplateNames());
+  auto templates =
+      LoadLevelTemplates(resources, content->levelSequence, content->levelInfos, *content->collect);
   if (!templates) return Out::Fail(templates.error());
   content->levelTemplates = std::move(templates.value());
   // The sound manager reports its own file problems and stays silent where they are.

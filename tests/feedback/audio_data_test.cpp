@@ -131,7 +131,7 @@ TEST_F(AudioDataTest, UnreadableDataFileLeavesEverythingSilent) {
   auto& other = world_.runtime.scene().CreateObject("Audio2");
   other.AddComponent<engine::AudioSource>();
   EXPECT_FALSE(VANTREL::LoadAudioManagerData(other.AddComponent<AudioManager>(store_), path));
-  EXPECT_TRUE(Logged("audio.json", "not valid JSON"));
+  EXPECT_TRUE(Logged("audio.json", "invalid JSON"));
 }
 
 }  // namespace
