@@ -132,6 +132,13 @@ TEST_F(AudioDataTest, UnreadableDataFileLeavesEverythingSilent) {
   other.AddComponent<engine::AudioSource>();
   EXPECT_FALSE(VANTREL::LoadAudioManagerData(other.AddComponent<AudioManager>(store_), path));
   EXPECT_TRUE(Logged("audio.json", "invalid JSON"));
+
+  // A cue written twice: which one was meant cannot be told.
+  const auto twice = WriteData(R"({"cues": {}, "music": {}, "cues": {}})");
+  auto& third = world_.runtime.scene().CreateObject("Audio3");
+  third.AddComponent<engine::AudioSource>();
+  EXPECT_FALSE(VANTREL::LoadAudioManagerData(third.AddComponent<AudioManager>(store_), twice));
+  EXPECT_TRUE(Logged("audio.json", "cues: this key appears twice"));
 }
 
 }  // namespace

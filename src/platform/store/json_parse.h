@@ -16,7 +16,7 @@ inline constexpr int kMaxJsonDepth = 64;
 // plain parse would take silently or could not survive: a key written twice in one object (the
 // last would win), a number too large for any numeric type, and nesting deeper than
 // kMaxJsonDepth. The error reads "<file>: <field path>: <what>" where the field is known, else
-// "<file>: invalid JSON: <what>, at line L, column C".
+// "<file>: invalid JSON: parse error at line L, column C: <what>".
 Result<JsonDocument> ParseJson(std::string_view text, std::string file);
 
 }  // namespace engine
