@@ -35,11 +35,15 @@ void Walk(const engine::JsonReader& reader) {
       if (!reader.Has(name)) std::abort();
       Walk(reader.Field(name));
     }
-    try {
-      reader.Field("a field no file has");
-      std::abort();
-    } catch (const engine::DataError& error) {
-      ExpectNamed(error);
+    // A field that is not there is named as missing.
+    constexpr const char* kAbsent = "a field no file has";
+    if (!reader.Has(kAbsent)) {
+      try {
+        reader.Field(kAbsent);
+        std::abort();
+      } catch (const engine::DataError& error) {
+        ExpectNamed(error);
+      }
     }
   } else if (value.is_array()) {
     for (const engine::JsonReader& element : reader.Elements()) Walk(element);
