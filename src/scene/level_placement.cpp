@@ -106,6 +106,15 @@ void CheckPlacement(const LevelTemplate& level, const VANTREL::ObstacleCatalog& 
              fmt::format("stands at x {:g}, z {:g}, off the ground (x {:g}..{:g}, z {:g}..{:g})",
                          p.x, p.z, groundMin.x, groundMax.x, groundMin.y, groundMax.y));
     }
+    const glm::vec3 scale{o.ScaleX(), o.ScaleY(), o.ScaleZ()};
+    if (!(glm::all(glm::greaterThanEqual(scale, glm::vec3(kMinPlacedScale))) &&
+          glm::all(glm::lessThanEqual(scale, glm::vec3(kMaxPlacedScale))))) {
+      Refuse(
+          file, o.where + ".scale",
+          fmt::format("is scaled {:.3g} x {:.3g} x {:.3g} through its parents; each axis must be "
+                      "{:g} to {:g}",
+                      scale.x, scale.y, scale.z, kMinPlacedScale, kMaxPlacedScale));
+    }
     if (!o.kind) continue;
     const auto [low, high] = o.Footprint();
     if (low.x >= f.left && high.x <= f.right && low.y >= f.down && high.y <= f.up) continue;

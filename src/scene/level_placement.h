@@ -17,6 +17,10 @@ namespace scene {
 inline constexpr std::size_t kMaxLevelObjects = 1000;
 // Objects stand on the ground (height 0) or are dropped onto it from at most this high.
 inline constexpr float kMaxPlacementHeight = 10.0f;
+// An object's scale through its parents, on each of its axes: a body scaled far below this
+// leaves the physics with no size to work with (its pose becomes NaN).
+inline constexpr float kMinPlacedScale = 0.1f;
+inline constexpr float kMaxPlacedScale = 10.0f;
 
 // One object of a template, placed in the level.
 struct PlacedObject {
@@ -27,6 +31,7 @@ struct PlacedObject {
   glm::vec3 position() const { return glm::vec3(world[3]); }
   // The horizontal scale along the object's own x and z.
   float ScaleX() const { return glm::length(glm::vec3(world[0])); }
+  float ScaleY() const { return glm::length(glm::vec3(world[1])); }
   float ScaleZ() const { return glm::length(glm::vec3(world[2])); }
   // The smallest hole that swallows an obstacle as placed (collect/hole_opening.h).
   float HoleScaleNeeded() const;
@@ -40,8 +45,9 @@ std::vector<PlacedObject> PlacedObjectsOf(const LevelTemplate& level,
                                           const VANTREL::ObstacleCatalog& catalog);
 
 // Checks that the level is playable as placed: at most kMaxLevelObjects objects; every object
-// on the ground (inside the field and its margin) at a height of 0..kMaxPlacementHeight; every
-// obstacle's footprint inside the field's borders, where the hole can reach it. Throws
+// on the ground (inside the field and its margin) at a height of 0..kMaxPlacementHeight, scaled
+// kMinPlacedScale..kMaxPlacedScale on each axis; every obstacle's footprint inside the field's
+// borders, where the hole can reach it. Throws
 // engine::DataError "<file>: objects[0].children[3].position: <what>".
 void CheckPlacement(const LevelTemplate& level, const VANTREL::ObstacleCatalog& catalog,
                     const std::string& file);

@@ -237,7 +237,8 @@ TEST(Validate, EachBadTemplateIsNamedWithItsField) {
       {"an object too big for any hole",
        [](const AssetsCopy& a) {
          a.Edit("levels/Levels/Level_9 Variant.json", [](nlohmann::json& j) {
-           j["objects"][0]["children"][0]["scale"] = {40, 40, 40};
+           j["objects"][0]["children"][0]["template"] = "Obstacle/House";
+           j["objects"][0]["children"][0]["scale"] = {3, 3, 3};
          });
        },
        {"Level_9 Variant.json", "objects[0].children[0].scale", "never be swallowed"}},

@@ -104,6 +104,18 @@ const BadPlacementCase kBadPlacements[] = {
        j["objects"][0]["children"][0]["scale"] = {-1, 1, 1};
      },
      "objects[0].children[0].scale: every part of a scale must be more than 0"},
+    {"an obstacle too small for the physics",
+     [](Json& j) {
+       j["objects"][0]["children"][0]["scale"] = {1e-20, 1e-20, 1e-20};
+     },
+     "objects[0].children[0].scale: is scaled 1e-20 x 1e-20 x 1e-20 through its parents; each "
+     "axis must be 0.1 to 10"},
+    {"a group that stretches its child",
+     [](Json& j) {
+       j["objects"][0]["scale"] = {1, 5, 1};
+       j["objects"][0]["children"][0]["scale"] = {1, 3, 1};
+     },
+     "objects[0].children[0].scale: is scaled 1 x 15 x 1"},
     {"more objects than a frame can play",
      [](Json& j) {
        for (int i = 0; i < 999; ++i) j["objects"][0]["children"].push_back(PlacedCrate({0, 0, 0}));
