@@ -35,16 +35,10 @@ std::string ReadText(const fs::path& file) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// A copy of the shipped assets, made once per run.
 const fs::path& Assets() {
-  static fuzz::TempFolder folder;
-  static const fs::path root = [] {
-    fuzz::QuietLog();
-    const fs::path copy = folder.path() / "assets";
-    fs::copy(fuzz::ShippedAssets(), copy, fs::copy_options::recursive);
-    return copy;
-  }();
-  return root;
+  static const bool quiet = (fuzz::QuietLog(), true);
+  (void)quiet;
+  return fuzz::AssetsCopy();
 }
 
 fs::path FileOf(std::string_view name) {

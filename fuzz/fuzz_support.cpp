@@ -27,6 +27,16 @@ fs::path ShippedAssets() {
   return VANTREL_SOURCE_ASSETS;
 }
 
+const fs::path& AssetsCopy() {
+  static TempFolder folder;
+  static const fs::path root = [] {
+    const fs::path copy = folder.path() / "assets";
+    fs::copy(ShippedAssets(), copy, fs::copy_options::recursive);
+    return copy;
+  }();
+  return root;
+}
+
 void QuietLog() {
   const char* show = std::getenv("VANTREL_FUZZ_LOG");
   if (show && *show == '1') return;

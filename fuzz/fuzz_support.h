@@ -33,6 +33,10 @@ class TempFolder {
 // The assets folder the game would use (the source tree's).
 std::filesystem::path ShippedAssets();
 
+// A copy of the shipped assets, made on first use and kept for the whole run, for targets that
+// replace one of its files.
+const std::filesystem::path& AssetsCopy();
+
 // Silences the engine's log (every bad input is reported there) for the whole run; set
 // VANTREL_FUZZ_LOG=1 to see it.
 void QuietLog();
