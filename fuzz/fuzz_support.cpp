@@ -2,8 +2,10 @@
 
 #include <stdlib.h>
 
+#include <array>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "platform/runtime/log.h"
@@ -47,6 +49,24 @@ void WriteFile(const fs::path& file, std::string_view bytes) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
+std::string ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::string_view DataFileName(std::uint8_t selector) {
+  static constexpr std::array<const char*, 14> kFiles = {
+      "obstacles",  "SizeData_SO",    "TimeData_SO",    "PowerData_SO", "level_manager",
+      "level_info", "channels",       "collect_tuning", "boosters",     "economy_ui",
+      "car_models", "PrefabsData_SO", "race_tuning",    "audio"};
+  return kFiles[selector % kFiles.size()];
+}
+
+fs::path DataFileIn(const fs::path& assets, std::string_view name) {
+  if (name == "audio") return assets / "audio" / "audio.json";
+  return assets / "data" / (std::string(name) + ".json");
 }
 
 void PhaseTrace::Write(const nlohmann::json& event) {

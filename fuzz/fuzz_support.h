@@ -42,6 +42,12 @@ const std::filesystem::path& AssetsCopy();
 void QuietLog();
 
 void WriteFile(const std::filesystem::path& file, std::string_view bytes);
+std::string ReadFile(const std::filesystem::path& file);
+
+// The data file a selector byte picks: a file of assets/data by its name ("race_tuning"), or
+// "audio" for the sound manager's audio/audio.json.
+std::string_view DataFileName(std::uint8_t selector);
+std::filesystem::path DataFileIn(const std::filesystem::path& assets, std::string_view name);
 
 // The game's turning points as the trace marks them: "phase:<name>" for each phase event
 // ("phase:init", "phase:start", "phase:collect_end", "phase:finish", "phase:panel") and
