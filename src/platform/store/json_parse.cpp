@@ -57,7 +57,7 @@ class ParseTracker {
     for (const Open& open : open_) {
       if (open.array) {
         path += fmt::format("[{}]", open.index);
-      } else if (!open.key.empty() || !open.keys.empty()) {
+      } else if (!open.keys.empty()) {  // an object before its first key adds nothing
         if (!path.empty()) path += '.';
         path += open.key;
       }
