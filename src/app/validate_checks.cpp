@@ -156,7 +156,6 @@ const std::vector<ContentCheck>& ContentChecks() {
       {"every obstacle kind has a tally entry", EveryKindHasATallyEntry},
       {"one collider per obstacle reaches the score trigger", OneColliderReachesTheScoreTrigger},
       {"every obstacle kind fires a projectile", EveryKindFiresAProjectile},
-      {"obstacles stand inside their field", ObstaclesInsideTheirField},
       {"the first level fits the starting hole", FirstLevelFitsTheStartingHole},
       {"every obstacle fits the fully grown hole", EveryObstacleFitsTheGrownHole},
   };

@@ -93,12 +93,11 @@ void ContentUnderTest::LoadTemplates() {
   // Every template names a Level_SO and places obstacle kinds: without those there is nothing
   // to read the templates against.
   if (!levelInfos || !collect) return;
-  const std::set<std::string> placeable = collect->TemplateNames();
   for (const std::string& name : templateNames) {
     const bool bonus = name.rfind("Bonus/", 0) == 0;
     auto level = engine::ReadDocument<scene::LevelTemplate>(
         resources_->LoadLevel(name), [&](const engine::JsonReader& file) {
-          return scene::ReadLevelTemplate(file, name, bonus, *levelInfos, placeable);
+          return scene::ReadPlayableLevelTemplate(file, name, bonus, *levelInfos, *collect);
         });
     if (level) {
       templates.push_back(std::move(level.value()));

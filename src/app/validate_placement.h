@@ -1,6 +1,7 @@
 #pragma once
 
-// The checks on where a level template places its obstacles.
+// The checks on how the obstacles a level template places fit the hole. Where they stand is
+// checked as each template loads (scene/level_placement.h).
 
 #include <string>
 #include <vector>
@@ -8,10 +9,6 @@
 #include "app/validate_content.h"
 
 namespace app {
-
-// Every obstacle at least its own half-size inside the borders of its template's field (else
-// the hole's rim, which stops at the border, cannot bring the opening over it).
-void ObstaclesInsideTheirField(const ContentUnderTest& content, std::vector<std::string>& problems);
 
 // The template the first level plays (index 1) holds only obstacles that drop through the
 // starting hole (collect/hole_opening.h): that level has no timer and ends only when everything is

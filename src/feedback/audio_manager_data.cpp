@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 
 #include "platform/audio/audio_source.h"
 #include "platform/audio/wav_file.h"
 #include "platform/runtime/log.h"
+#include "platform/store/json_parse.h"
 #include "platform/store/json_reader.h"
 
 namespace VANTREL {
@@ -98,16 +100,19 @@ class SoundReader {
 }  // namespace
 
 bool LoadAudioManagerData(AudioManager& manager, const std::filesystem::path& file) {
-  std::ifstream in(file);
-  const nlohmann::json data = in ? nlohmann::json::parse(in, nullptr, false)
-                                 : nlohmann::json(nlohmann::json::value_t::discarded);
-  if (!in || data.is_discarded()) {
-    engine::log::Error("{}: {}; every sound stays silent", file.string(),
-                       in ? "not valid JSON" : "cannot open the file");
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    engine::log::Error("{}: cannot open the file; every sound stays silent", file.string());
+    return false;
+  }
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const engine::Result<engine::JsonDocument> document = engine::ParseJson(text, file.string());
+  if (!document) {
+    engine::log::Error("{}; every sound stays silent", document.error());
     return false;
   }
   SoundReader sounds(file);
-  const engine::JsonReader root(data, file.string());
+  const engine::JsonReader root = document.value().Reader();
   engine::JsonReader cues = root;
   try {
     cues = root.Object("cues");

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "collect/json_fields.h"
+
 namespace VANTREL {
 
 namespace {
@@ -32,18 +34,20 @@ float ReadPositiveFloat(const JsonReader& record, std::string_view field) {
   return v;
 }
 
-// The "_incrementData" table: one record per level, each with its price and the fields that
-// readOwnFields adds.
-template <class T, class ReadOwnFields>
-UpgradeTable<T> ReadLevels(const JsonReader& file, ReadOwnFields readOwnFields) {
+// The "_incrementData" table: one record per level, each with its price and the field ownField
+// that readOwnField reads.
+template <class T, class ReadOwnField>
+UpgradeTable<T> ReadLevels(const JsonReader& file, std::string_view ownField,
+                           ReadOwnField readOwnField) {
   UpgradeTable<T> table;
   table.source = file.file();
   const std::vector<JsonReader> records = file.Array("_incrementData");
   if (records.empty()) file.Field("_incrementData").Fail("needs at least one level, got none");
   for (const JsonReader& record : records) {
+    RejectUnknownFields(record, {"PriceToUpgrade", ownField});
     T level;
     level.PriceToUpgrade = ReadNonNegativeInt(record, "PriceToUpgrade");
-    readOwnFields(record, level);
+    readOwnField(record, level);
     table.incrementData.push_back(level);
   }
   return table;
@@ -57,6 +61,7 @@ std::vector<SizeUpgradeOnRunTime> ReadGrowthSteps(const JsonReader& file) {
   }
   std::vector<SizeUpgradeOnRunTime> steps;
   for (const JsonReader& record : records) {
+    RejectUnknownFields(record, {"HoleSize", "ReqValForUpgrade"});
     SizeUpgradeOnRunTime step;
     step.HoleSize = ReadPositiveFloat(record, "HoleSize");
     if (!steps.empty() && !(step.HoleSize > steps.back().HoleSize)) {
@@ -82,21 +87,26 @@ glm::vec3 ReadVector3(const JsonReader& file, std::string_view field) {
 }  // namespace
 
 UpgradeTable<TimeData> ReadTimeData(const JsonReader& file) {
-  return ReadLevels<TimeData>(file, [](const JsonReader& record, TimeData& level) {
+  RejectUnknownFields(file, {"_incrementData"});
+  return ReadLevels<TimeData>(file, "TimeInSec", [](const JsonReader& record, TimeData& level) {
     level.TimeInSec = ReadPositiveInt(record, "TimeInSec");
   });
 }
 
 UpgradeTable<PowerData> ReadPowerData(const JsonReader& file) {
-  return ReadLevels<PowerData>(file, [](const JsonReader& record, PowerData& level) {
-    level.PowerMultiplier = ReadPositiveFloat(record, "PowerMultiplier");
-  });
+  RejectUnknownFields(file, {"_incrementData"});
+  return ReadLevels<PowerData>(
+      file, "PowerMultiplier", [](const JsonReader& record, PowerData& level) {
+        level.PowerMultiplier = ReadPositiveFloat(record, "PowerMultiplier");
+      });
 }
 
 SizeDataTables ReadSizeData(const JsonReader& file) {
+  RejectUnknownFields(file, {"_incrementData", "_runtimeSizeData", "_initialOffset",
+                             "_speedMultiplier", "_speedAdditionalFactor"});
   SizeDataTables tables;
   tables.levels = ReadLevels<SizeDataForUpgradeButton>(
-      file, [](const JsonReader& record, SizeDataForUpgradeButton& level) {
+      file, "HoleSize", [](const JsonReader& record, SizeDataForUpgradeButton& level) {
         level.HoleSize = ReadPositiveFloat(record, "HoleSize");
       });
   tables.runtimeSizeData = ReadGrowthSteps(file);

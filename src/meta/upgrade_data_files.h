@@ -16,7 +16,7 @@ namespace VANTREL {
 //                       "_runtimeSizeData": [{"HoleSize": 1.0, "ReqValForUpgrade": 6}, ...],
 //                       "_initialOffset": [x, y, z],
 //                       "_speedMultiplier": 1.5, "_speedAdditionalFactor": 4.5}
-// Every field is required and checked: at least one level, prices and thresholds 0 or more,
+// Every field is required and checked, and no other field is allowed: at least one level, prices and thresholds 0 or more,
 // sizes, seconds and multipliers above 0, at least three growth steps with increasing sizes,
 // and a hole speed above 0 at every size. A problem is reported as "<file>: <field>: <what>".
 inline constexpr std::string_view kTimeDataFile = "TimeData_SO";

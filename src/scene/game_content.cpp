@@ -13,7 +13,11 @@ VANTREL::LevelSequence ReadLevelSequence(const engine::JsonReader& file) {
       file, {"_totalLevels", "_repeatLvlCount", "_bonusLvlCounts", "_lvlNo", "_isManualLvlNo"});
   VANTREL::LevelSequence s;
   s._totalLevels = file.Get<int>("_totalLevels");
-  if (s._totalLevels < 1) file.Field("_totalLevels").Fail("must be at least 1");
+  if (s._totalLevels < 1 || s._totalLevels > kMaxTotalLevels) {
+    // Each index may have its template file, looked for at start-up.
+    file.Field("_totalLevels")
+        .Fail(fmt::format("must be in 1..{}, got {}", kMaxTotalLevels, s._totalLevels));
+  }
   s._repeatLvlCount = file.Get<int>("_repeatLvlCount");
   if (s._repeatLvlCount < 1 || s._repeatLvlCount > s._totalLevels) {
     file.Field("_repeatLvlCount")
@@ -94,8 +98,8 @@ engine::Result<std::unique_ptr<GameContent>> LoadGameContent(
           CheckRankPlaces(content->meta->rank, content->race->tuning._carSpawnPoints.size())) {
     return Out::Fail(*bad);
   }
-  auto templates = LoadLevelTemplates(resources, content->levelSequence, content->levelInfos,
-                                      content->collect->TemplateNames());
+  auto templates =
+      LoadLevelTemplates(resources, content->levelSequence, content->levelInfos, *content->collect);
   if (!templates) return Out::Fail(templates.error());
   content->levelTemplates = std::move(templates.value());
   // The sound manager reports its own file problems and stays silent where they are.

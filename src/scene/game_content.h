@@ -37,8 +37,11 @@ struct GameContent {
 engine::Result<std::unique_ptr<GameContent>> LoadGameContent(
     const engine::ResourceStore& resources);
 
-// The level sequence of level_manager.json: _totalLevels >= 1, _repeatLvlCount in
-// 1.._totalLevels, bonus indices in 1.._totalLevels and distinct.
+// The most levels a sequence may have: the game looks for each one's template as it starts.
+inline constexpr int kMaxTotalLevels = 1000;
+
+// The level sequence of level_manager.json: _totalLevels in 1..kMaxTotalLevels, _repeatLvlCount
+// in 1.._totalLevels, bonus indices in 1.._totalLevels and distinct.
 VANTREL::LevelSequence ReadLevelSequence(const engine::JsonReader& file);
 std::map<std::string, VANTREL::Level_SO> ReadLevelInfos(const engine::JsonReader& file);
 

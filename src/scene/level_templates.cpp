@@ -10,7 +10,9 @@
 #include "platform/runtime/scene.h"
 #include "platform/runtime/templates.h"
 #include "scene/channel_wiring.h"
+#include "scene/collect_content.h"
 #include "scene/data_checks.h"
+#include "scene/level_placement.h"
 
 namespace scene {
 
@@ -36,6 +38,9 @@ ObjectSpec ReadObject(const engine::JsonReader& entry, const std::set<std::strin
   spec.position = ReadVec3(entry, "position", spec.position);
   spec.rotation = ReadVec3(entry, "rotation", spec.rotation);
   spec.scale = ReadVec3(entry, "scale", spec.scale);
+  if (!(spec.scale.x > 0.0f && spec.scale.y > 0.0f && spec.scale.z > 0.0f)) {
+    entry.Field("scale").Fail("every part of a scale must be more than 0");
+  }
   if (entry.Has("children")) {
     for (const engine::JsonReader& child : entry.Array("children")) {
       spec.children.push_back(ReadObject(child, placeable));
@@ -93,10 +98,19 @@ LevelTemplate ReadLevelTemplate(const engine::JsonReader& file, std::string path
   return level;
 }
 
+LevelTemplate ReadPlayableLevelTemplate(const engine::JsonReader& file, std::string path,
+                                        bool bonus,
+                                        const std::map<std::string, VANTREL::Level_SO>& levelInfos,
+                                        const CollectContent& collect) {
+  LevelTemplate level =
+      ReadLevelTemplate(file, std::move(path), bonus, levelInfos, collect.TemplateNames());
+  CheckPlacement(level, collect.catalog, file.file());
+  return level;
+}
+
 engine::Result<std::vector<LevelTemplate>> LoadLevelTemplates(
     const engine::ResourceStore& resources, const VANTREL::LevelSequence& sequence,
-    const std::map<std::string, VANTREL::Level_SO>& levelInfos,
-    const std::set<std::string>& placeable) {
+    const std::map<std::string, VANTREL::Level_SO>& levelInfos, const CollectContent& collect) {
   using Out = engine::Result<std::vector<LevelTemplate>>;
   std::vector<LevelTemplate> templates;
   for (int index = 1; index <= sequence._totalLevels; ++index) {
@@ -107,7 +121,7 @@ engine::Result<std::vector<LevelTemplate>> LoadLevelTemplates(
     if (!std::filesystem::exists(resources.root() / "levels" / (path + ".json"))) continue;
     auto level = engine::ReadDocument<LevelTemplate>(
         resources.LoadLevel(path), [&](const engine::JsonReader& file) {
-          return ReadLevelTemplate(file, path, bonus, levelInfos, placeable);
+          return ReadPlayableLevelTemplate(file, path, bonus, levelInfos, collect);
         });
     if (!level) return Out::Fail(level.error());
     templates.push_back(std::move(level.value()));

@@ -19,6 +19,7 @@ class TemplateRegistry;
 namespace scene {
 
 class ChannelWiring;
+struct CollectContent;
 
 // A plain object of a level template, with its children, or an instance of a template (an
 // obstacle), which has no children.
@@ -54,13 +55,20 @@ LevelTemplate ReadLevelTemplate(const engine::JsonReader& file, std::string path
                                 const std::map<std::string, VANTREL::Level_SO>& levelInfos,
                                 const std::set<std::string>& placeable = {});
 
+// Reads one template as the game plays it: read and checked as above, placing only the
+// collect phase's obstacle kinds, and placed where the level can be played
+// (scene/level_placement.h). The game's loading and the content validation both read so.
+LevelTemplate ReadPlayableLevelTemplate(const engine::JsonReader& file, std::string path,
+                                        bool bonus,
+                                        const std::map<std::string, VANTREL::Level_SO>& levelInfos,
+                                        const CollectContent& collect);
+
 // Loads the template of every index of the sequence that has a file. A file that is present
 // but bad fails the load; a missing one is left out (the level manager reports it when the
 // sequence reaches it).
 engine::Result<std::vector<LevelTemplate>> LoadLevelTemplates(
     const engine::ResourceStore& resources, const VANTREL::LevelSequence& sequence,
-    const std::map<std::string, VANTREL::Level_SO>& levelInfos,
-    const std::set<std::string>& placeable = {});
+    const std::map<std::string, VANTREL::Level_SO>& levelInfos, const CollectContent& collect);
 
 // Registers a builder for each template under its path; the built root carries the level and
 // the listeners of its template responses. templates and wiring must outlive the registry.

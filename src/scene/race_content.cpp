@@ -120,14 +120,23 @@ std::vector<std::shared_ptr<engine::Material>> ReadMaterials(const JsonReader& e
   return materials;
 }
 
-TrackSpec ReadTrack(const JsonReader& track) {
+// A length the track is laid out along: the road is built of pieces a metre or so long, so it
+// must stay a road's length (and within a float's metre precision).
+float ReadTrackLength(const JsonReader& object, std::string_view field, bool positive, float most) {
+  const float value = positive ? ReadPositive(object, field) : ReadNotNegative(object, field);
+  if (value > most)
+    object.Field(field).Fail(fmt::format("must be at most {}, got {}", most, value));
+  return value;
+}
+
+TrackSpec ReadTrack(const JsonReader& track, float startPosOffset) {
   RejectUnknownFields(track, {"behindSpawn", "length", "beyondEnd", "roadMargin", "vergeWidth",
                               "finishDepth", "colors", "props", "rows"});
   TrackSpec t;
-  t.behindSpawn = ReadNotNegative(track, "behindSpawn");
-  t.length = ReadPositive(track, "length");
-  t.beyondEnd = ReadNotNegative(track, "beyondEnd");
-  t.roadMargin = ReadNotNegative(track, "roadMargin");
+  t.behindSpawn = ReadTrackLength(track, "behindSpawn", false, TrackSpec::kMaxRunOff);
+  t.length = ReadTrackLength(track, "length", true, TrackSpec::kMaxLength);
+  t.beyondEnd = ReadTrackLength(track, "beyondEnd", false, TrackSpec::kMaxRunOff);
+  t.roadMargin = ReadTrackLength(track, "roadMargin", false, TrackSpec::kMaxRoadMargin);
   t.vergeWidth = ReadNotNegative(track, "vergeWidth");
   t.finishDepth = ReadPositive(track, "finishDepth");
   const JsonReader colors = track.Object("colors");
@@ -156,6 +165,19 @@ TrackSpec ReadTrack(const JsonReader& track) {
     }
     row.offset = entry.Get<float>("offset");
     row.every = ReadPositive(entry, "every");
+    if (row.every < TrackSpec::kMinPropSpacing) {
+      entry.Field("every").Fail(
+          fmt::format("must be {} or more, got {}", TrackSpec::kMinPropSpacing, row.every));
+    }
+    // Rows stand along the road, which runs from the spawn line to the run-out's end.
+    const float roadBegin = -startPosOffset - t.behindSpawn, roadEnd = t.length + t.beyondEnd;
+    for (const char* field : {"from", "to"}) {
+      const float z = entry.Get<float>(field);
+      if (!(z >= roadBegin && z <= roadEnd)) {
+        entry.Field(field).Fail(
+            fmt::format("must be along the road ({}..{}), got {}", roadBegin, roadEnd, z));
+      }
+    }
     row.from = entry.Get<float>("from");
     row.to = entry.Get<float>("to");
     if (!(row.to >= row.from)) entry.Field("to").Fail("must not be before \"from\"");
@@ -278,7 +300,7 @@ RaceTuning ReadRaceTuning(const JsonReader& file, std::size_t carTableSize) {
                           "(PrefabsData_SO._carData), which has {}",
                           t._carSpawnPoints.size(), t._carSpawnPoints.size(), carTableSize));
   }
-  t._startPosOffset = ReadNotNegative(handOver, "_startPosOffset");
+  t._startPosOffset = ReadTrackLength(handOver, "_startPosOffset", false, TrackSpec::kMaxRunOff);
   t._minOfCarSpeed = ReadPositive(handOver, "_minOfCarSpeed");
   t._maxCarSpeed = ReadPositive(handOver, "_maxCarSpeed");
   if (t._maxCarSpeed < t._minOfCarSpeed) {
@@ -309,7 +331,7 @@ RaceTuning ReadRaceTuning(const JsonReader& file, std::size_t carTableSize) {
   if (t._count < 0) countdown.Field("_count").Fail("must not be negative");
   t._incInYPos = countdown.Get<float>("_incInYPos");
   t.gauge = ReadGauge(file.Object("gauge"));
-  t.track = ReadTrack(file.Object("track"));
+  t.track = ReadTrack(file.Object("track"), t._startPosOffset);
   return t;
 }
 

@@ -53,8 +53,17 @@ struct CarModelSpec {
   std::string templateName() const { return "CarModel/" + name; }
 };
 
-// The straight track and what stands beside it (data/race_tuning.json "track").
+// The straight track and what stands beside it (data/race_tuning.json "track"). It is laid out
+// in pieces about a metre long, so its lengths are bounded: the road behind the spawn line, the
+// run-out and the start line's distance from the spawn (handOver._startPosOffset) kMaxRunOff at
+// most, the race kMaxLength, the road beyond the lanes kMaxRoadMargin; a row's props stand
+// along that road, at least kMinPropSpacing apart.
 struct TrackSpec {
+  static constexpr float kMaxRunOff = 500.0f;
+  static constexpr float kMaxLength = 2000.0f;
+  static constexpr float kMaxRoadMargin = 50.0f;
+  static constexpr float kMinPropSpacing = 0.5f;
+
   float behindSpawn = 0.0f;  // road behind the spawn line
   float length = 0.0f;       // from the start line to the race end
   float beyondEnd = 0.0f;    // road past the end, for the run-out

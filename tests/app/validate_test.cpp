@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,15 @@ class AssetsCopy {
     std::ifstream(root_ / file) >> value;
     change(value);
     std::ofstream(root_ / file) << value.dump(2);
+  }
+  // Replaces the first `from` in the file's text with `to`: what an edit of the parsed value
+  // could not write.
+  void Replace(const std::string& file, const std::string& from, const std::string& to) const {
+    std::ifstream in(root_ / file);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t at = text.find(from);
+    if (at == std::string::npos) throw std::runtime_error(file + " has no " + from);
+    Write(file, text.replace(at, from.size(), to));
   }
   void Write(const std::string& file, const std::string& text) const {
     fs::create_directories((root_ / file).parent_path());
@@ -140,6 +151,17 @@ TEST(Validate, EachBadDataFileIsNamedWithItsField) {
       {"broken JSON",
        [](const AssetsCopy& a) { a.Write("data/obstacles.json", "{ \"Obst"); },
        {"obstacles.json", "invalid JSON"}},
+      {"a number too large to hold",
+       [](const AssetsCopy& a) {
+         a.Replace("data/race_tuning.json", "\"_startPosOffset\": 5.0",
+                   "\"_startPosOffset\": 1e400");
+       },
+       {"race_tuning.json: handOver._startPosOffset: the number 1e400 is too large to hold"}},
+      {"a key written twice",
+       [](const AssetsCopy& a) {
+         a.Replace("data/level_manager.json", "{", "{\"_totalLevels\": 3, ");
+       },
+       {"level_manager.json: _totalLevels: this key appears twice in one object"}},
   });
 }
 
@@ -215,10 +237,17 @@ TEST(Validate, EachBadTemplateIsNamedWithItsField) {
       {"an object too big for any hole",
        [](const AssetsCopy& a) {
          a.Edit("levels/Levels/Level_9 Variant.json", [](nlohmann::json& j) {
-           j["objects"][0]["children"][0]["scale"] = {40, 40, 40};
+           j["objects"][0]["children"][0]["template"] = "Obstacle/House";
+           j["objects"][0]["children"][0]["scale"] = {3, 3, 3};
          });
        },
        {"Level_9 Variant.json", "objects[0].children[0].scale", "never be swallowed"}},
+      {"an obstacle high above the field",
+       [](const AssetsCopy& a) {
+         a.Edit("levels/Levels/Level_4 Variant.json",
+                [](nlohmann::json& j) { j["objects"][0]["children"][0]["position"][1] = 1e9; });
+       },
+       {"Level_4 Variant.json: objects[0].children[0].position: stands at a height of 1e+09"}},
       {"a stray template file",
        [](const AssetsCopy& a) { a.Write("levels/Levels/Level 3.json", "{}"); },
        {"Level 3.json", "file name"}},

@@ -131,7 +131,14 @@ TEST_F(AudioDataTest, UnreadableDataFileLeavesEverythingSilent) {
   auto& other = world_.runtime.scene().CreateObject("Audio2");
   other.AddComponent<engine::AudioSource>();
   EXPECT_FALSE(VANTREL::LoadAudioManagerData(other.AddComponent<AudioManager>(store_), path));
-  EXPECT_TRUE(Logged("audio.json", "not valid JSON"));
+  EXPECT_TRUE(Logged("audio.json", "invalid JSON"));
+
+  // A cue written twice: which one was meant cannot be told.
+  const auto twice = WriteData(R"({"cues": {}, "music": {}, "cues": {}})");
+  auto& third = world_.runtime.scene().CreateObject("Audio3");
+  third.AddComponent<engine::AudioSource>();
+  EXPECT_FALSE(VANTREL::LoadAudioManagerData(third.AddComponent<AudioManager>(store_), twice));
+  EXPECT_TRUE(Logged("audio.json", "cues: this key appears twice"));
 }
 
 }  // namespace

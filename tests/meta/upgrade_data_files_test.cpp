@@ -159,7 +159,19 @@ INSTANTIATE_TEST_SUITE_P(
                     [](Json& j) { j["_speedAdditionalFactor"] = -2.0; }, "_speedAdditionalFactor",
                     "must move"},
         BadFileCase{"not_an_object", "PowerData_SO", [](Json& j) { j = Json::array(); },
-                    "(top level)", "expected an object"}),
+                    "(top level)", "expected an object"},
+        BadFileCase{"unknown_field_of_a_level", "TimeData_SO",
+                    [](Json& j) { j["_incrementData"][1]["TimeInSecs"] = 60; },
+                    "_incrementData[1].TimeInSecs", "unknown field"},
+        BadFileCase{"unknown_field_of_the_file", "PowerData_SO",
+                    [](Json& j) { j["_powerMultiplier"] = 2; }, "_powerMultiplier",
+                    "unknown field"},
+        BadFileCase{"unknown_field_of_a_growth_step", "SizeData_SO",
+                    [](Json& j) { j["_runtimeSizeData"][0]["Price"] = 3; },
+                    "_runtimeSizeData[0].Price", "unknown field"},
+        BadFileCase{"another_kinds_field", "SizeData_SO",
+                    [](Json& j) { j["_incrementData"][0]["TimeInSec"] = 3; },
+                    "_incrementData[0].TimeInSec", "unknown field"}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(UpgradeFilesTest, MissingAndBrokenFilesAreAllReportedTogether) {

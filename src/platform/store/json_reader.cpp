@@ -62,19 +62,39 @@ Int ReadInteger(const JsonReader& reader) {
 
 }  // namespace
 
-JsonReader::JsonReader(const Json& value, std::string file, std::string path)
-    : value_(&value), file_(std::move(file)), path_(std::move(path)) {}
+JsonReader::JsonReader(const Json& value, std::string file)
+    : value_(&value), file_(std::make_shared<const std::string>(std::move(file))) {}
+
+JsonReader::JsonReader(const Json& value, std::shared_ptr<const std::string> file,
+                       std::shared_ptr<const Place> place)
+    : value_(&value), file_(std::move(file)), place_(std::move(place)) {}
+
+std::string JsonReader::path() const {
+  std::vector<const Place*> steps;
+  for (const Place* step = place_.get(); step; step = step->parent.get()) steps.push_back(step);
+  std::string path;
+  for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
+    const Place& step = **it;
+    if (step.index == Place::kField) {
+      if (!path.empty()) path += '.';
+      path += step.field;
+    } else {
+      path += fmt::format("[{}]", step.index);
+    }
+  }
+  return path;
+}
 
 void JsonReader::Fail(std::string_view message) const {
-  throw DataError(fmt::format("{}: {}: {}", file_, path_.empty() ? "(top level)" : path_, message));
+  const std::string where = path();
+  throw DataError(
+      fmt::format("{}: {}: {}", *file_, where.empty() ? "(top level)" : where, message));
 }
 
-std::string JsonReader::FieldPath(std::string_view field) const {
-  return path_.empty() ? std::string(field) : fmt::format("{}.{}", path_, field);
-}
-
-JsonReader JsonReader::Child(const Json& value, std::string path) const {
-  return JsonReader(value, file_, std::move(path));
+JsonReader JsonReader::FieldChild(const Json& value, std::string_view field) const {
+  return JsonReader(
+      value, file_,
+      std::make_shared<const Place>(Place{place_, std::string(field), Place::kField}));
 }
 
 const Json::object_t& JsonReader::RequireObject() const {
@@ -90,8 +110,8 @@ bool JsonReader::Has(std::string_view field) const {
 JsonReader JsonReader::Field(std::string_view field) const {
   const auto& object = RequireObject();
   const auto it = object.find(std::string(field));
-  if (it == object.end()) Child(*value_, FieldPath(field)).Fail("missing required field");
-  return Child(it->second, FieldPath(field));
+  if (it == object.end()) FieldChild(*value_, field).Fail("missing required field");
+  return FieldChild(it->second, field);
 }
 
 JsonReader JsonReader::Object(std::string_view field) const {
@@ -109,7 +129,8 @@ std::vector<JsonReader> JsonReader::Elements() const {
   std::vector<JsonReader> elements;
   elements.reserve(value_->size());
   for (std::size_t i = 0; i < value_->size(); ++i) {
-    elements.push_back(Child((*value_)[i], fmt::format("{}[{}]", path_, i)));
+    elements.push_back(
+        JsonReader((*value_)[i], file_, std::make_shared<const Place>(Place{place_, {}, i})));
   }
   return elements;
 }
@@ -117,7 +138,7 @@ std::vector<JsonReader> JsonReader::Elements() const {
 std::vector<std::pair<std::string, JsonReader>> JsonReader::Members() const {
   std::vector<std::pair<std::string, JsonReader>> members;
   for (const auto& [name, value] : RequireObject()) {
-    members.emplace_back(name, Child(value, FieldPath(name)));
+    members.emplace_back(name, FieldChild(value, name));
   }
   return members;
 }

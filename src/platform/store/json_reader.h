@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -23,10 +25,12 @@ class DataError : public std::runtime_error {
 // Checked, typed access to one value inside a loaded JSON file. Every data loader reads through
 // it so that every bad field is reported the same way. Errors are thrown as DataError; use
 // ReadDocument to turn them into a Result. The reader points into the json it was given, which
-// must outlive it.
+// must outlive it. A reader knows its place as a link to its parent's place, and spells out the
+// path only when an error names it: reading a deeply nested file costs no more per value than
+// reading a flat one.
 class JsonReader {
  public:
-  JsonReader(const nlohmann::json& value, std::string file, std::string path = {});
+  JsonReader(const nlohmann::json& value, std::string file);
 
   // Reads this value itself as int, std::int64_t, float, double, bool or std::string.
   template <class T>
@@ -68,18 +72,27 @@ class JsonReader {
   [[noreturn]] void Fail(std::string_view message) const;
 
   const nlohmann::json& json() const { return *value_; }
-  const std::string& file() const { return file_; }
+  const std::string& file() const { return *file_; }
   // Where this value sits in the file, "SizeData_SO.levels[3]"; empty at the top level.
-  const std::string& path() const { return path_; }
+  std::string path() const;
 
  private:
+  // One step from the parent's place: a field name, or an index when the parent is an array.
+  struct Place {
+    static constexpr std::size_t kField = static_cast<std::size_t>(-1);
+    std::shared_ptr<const Place> parent;
+    std::string field;
+    std::size_t index = kField;  // kField: a field of an object
+  };
+
+  JsonReader(const nlohmann::json& value, std::shared_ptr<const std::string> file,
+             std::shared_ptr<const Place> place);
   const nlohmann::json::object_t& RequireObject() const;
-  JsonReader Child(const nlohmann::json& value, std::string path) const;
-  std::string FieldPath(std::string_view field) const;
+  JsonReader FieldChild(const nlohmann::json& value, std::string_view field) const;
 
   const nlohmann::json* value_;
-  std::string file_;
-  std::string path_;
+  std::shared_ptr<const std::string> file_;
+  std::shared_ptr<const Place> place_;  // empty at the top level
 };
 
 template <>

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/runtime/log.h"
+#include "platform/store/json_parse.h"
 
 namespace engine {
 
@@ -56,14 +57,6 @@ fs::path Normalized(const fs::path& path) {
 bool IsInside(const fs::path& path, const fs::path& root) {
   const auto [rootEnd, pathEnd] = std::mismatch(root.begin(), root.end(), path.begin(), path.end());
   return rootEnd == root.end();
-}
-
-// nlohmann's messages start with "[json.exception.parse_error.101] "; the rest names the line
-// and column.
-std::string ParseErrorText(const nlohmann::json::parse_error& error) {
-  std::string text = error.what();
-  const std::size_t tag = text.find("] ");
-  return tag == std::string::npos ? text : text.substr(tag + 2);
 }
 
 }  // namespace
@@ -115,12 +108,7 @@ Result<JsonDocument> ResourceStore::Load(std::string_view folder, std::string_vi
   }
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 
-  try {
-    return Result<JsonDocument>::Ok(JsonDocument{file, nlohmann::json::parse(text)});
-  } catch (const nlohmann::json::parse_error& parseError) {
-    return Result<JsonDocument>::Fail(
-        fmt::format("{}: invalid JSON: {}", file, ParseErrorText(parseError)));
-  }
+  return ParseJson(text, file);
 }
 
 Result<fs::path> FindAssetsRoot() {

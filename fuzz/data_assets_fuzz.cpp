@@ -1,0 +1,54 @@
+// Every data asset reader: the first byte picks a file of assets/data (or the sound manager's
+// audio/audio.json), the rest of the input replaces it in a copy of the shipped assets, and the
+// game's content is loaded from there as the game loads it at start-up. A bad file must be
+// refused with a message naming it; nothing may crash.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "feedback/audio_manager_data.h"
+#include "fuzz_support.h"
+#include "platform/audio/audio_source.h"
+#include "platform/runtime/runtime.h"
+#include "platform/store/preference_store.h"
+#include "scene/game_content.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path& Assets() {
+  static const bool quiet = (fuzz::QuietLog(), true);
+  (void)quiet;
+  return fuzz::AssetsCopy();
+}
+
+void LoadSounds(const fs::path& file) {
+  engine::Runtime scratch;
+  const engine::PreferenceStore soundOn;  // in memory
+  VANTREL::AddAudioManager(scratch.scene().CreateObject("AudioManager"), file, soundOn);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const std::string_view name = fuzz::DataFileName(data[0]);
+  const fs::path file = fuzz::DataFileIn(Assets(), name);
+  const std::string original = fuzz::ReadFile(file);
+  fuzz::WriteFile(file, std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
+  if (name == "audio") {
+    LoadSounds(file);
+  } else {
+    // A refusal may name another file, checked against this one (a template placing a kind
+    // the new obstacles.json lacks), but it must say something.
+    const auto content = scene::LoadGameContent(engine::ResourceStore(Assets()));
+    if (!content && content.error().empty()) std::abort();
+  }
+  fuzz::WriteFile(file, original);
+  return 0;
+}
