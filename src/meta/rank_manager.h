@@ -106,7 +106,6 @@ class RankManager : public engine::Component {
   std::vector<BoosterInfo_SO*> _boosterInfos;
   engine::Handle<engine::GameObject> _nextButton;
   engine::Handle<engine::GameObject> _retryButton;
-  engine::RoutineId reward_ = 0;
 };
 
 }  // namespace VANTREL
