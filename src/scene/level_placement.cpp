@@ -35,9 +35,14 @@ void Collect(const std::vector<ObjectSpec>& specs, const std::string& path, cons
   }
 }
 
+// The objects the level places from templates; the groups that only hold them cost nothing a
+// frame.
 std::size_t CountObjects(const std::vector<ObjectSpec>& specs) {
-  std::size_t count = specs.size();
-  for (const ObjectSpec& spec : specs) count += CountObjects(spec.children);
+  std::size_t count = 0;
+  for (const ObjectSpec& spec : specs) {
+    if (!spec.templateName.empty()) ++count;
+    count += CountObjects(spec.children);
+  }
   return count;
 }
 

@@ -12,8 +12,9 @@
 
 namespace scene {
 
-// The most objects (plain and obstacles) one template may hold: the collect frame is measured
-// with 1,000 resting obstacles (bench/collect) and stays well inside a 60 Hz frame there.
+// The most objects placed from templates (plain and obstacles; the groups holding them do not
+// count) one level may hold: the collect frame is measured with 1,000 resting obstacles
+// (bench/collect) and stays well inside a 60 Hz frame there.
 inline constexpr std::size_t kMaxLevelObjects = 1000;
 // Objects stand on the ground (height 0) or are dropped onto it from at most this high.
 inline constexpr float kMaxPlacementHeight = 10.0f;

@@ -118,7 +118,8 @@ const BadPlacementCase kBadPlacements[] = {
      "objects[0].children[0].scale: is scaled 1 x 15 x 1"},
     {"more objects than a frame can play",
      [](Json& j) {
-       for (int i = 0; i < 999; ++i) j["objects"][0]["children"].push_back(PlacedCrate({0, 0, 0}));
+       // The group holding them is not counted: 1 + 1000 crates.
+       for (int i = 0; i < 1000; ++i) j["objects"][0]["children"].push_back(PlacedCrate({0, 0, 0}));
      },
      "objects: 1001 objects, more than the 1000 a level may hold"},
 };
