@@ -30,6 +30,7 @@
 #include "platform/store/preference_store.h"
 #include "platform/tween/tween_manager.h"
 #include "platform/ui/ui_factory.h"
+#include "scene/canvas_layers.h"
 #include "scene/car_templates.h"
 #include "scene/collect_scene.h"
 #include "scene/colour.h"
@@ -160,14 +161,10 @@ void BuildHud(engine::Scene& scene, GameObject& canvas, GameSceneParts& parts) {
       attempt);
 }
 
-// The offer is modal: its canvas sits above the upgrade panel (1) and the booster bar (2), so
-// nothing of them shows through or takes a tap while it is open; below the black screen (5).
-constexpr int kOfferCanvasOrder = 4;
-
 void BuildTooDifficultPanel(engine::Scene& scene, const ChannelWiring& wiring,
                             GameSceneParts& parts) {
   GameObject& canvas =
-      engine::ui::CreateCanvas(scene, "OfferCanvas", kOfferCanvasOrder).gameObject();
+      engine::ui::CreateCanvas(scene, "OfferCanvas", canvas_layer::kOffer).gameObject();
   engine::RectTransform& holder =
       engine::ui::CreateRect(scene, "TooDifficultPanel", canvas, Place::Fill());
   GameObject& card = CardOverlay(scene, "Panel", holder.gameObject(), {900.0f, 760.0f});
@@ -202,7 +199,8 @@ void BuildTooDifficultPanel(engine::Scene& scene, const ChannelWiring& wiring,
 // The overlay that darkens the screen behind a highlighted object; closed until the scene's hints
 // open it.
 void BuildBlackScreen(engine::Scene& scene) {
-  engine::Canvas& canvas = engine::ui::CreateCanvas(scene, "BlackScreenCanvas", 5);
+  engine::Canvas& canvas =
+      engine::ui::CreateCanvas(scene, "BlackScreenCanvas", canvas_layer::kBlackScreen);
   GameObject& root = canvas.gameObject();
   engine::ui::CreateImage(scene, "Black", root, Place::Fill(), Rgb(0, 0, 0, 0.6f));
   engine::RectTransform& container =
@@ -213,7 +211,7 @@ void BuildBlackScreen(engine::Scene& scene) {
 void BuildScreen(engine::Scene& scene, GameContent& content, GameSceneParts& parts) {
   const ChannelWiring& wiring = content.wiring;
   BuildWorld(scene);
-  engine::Canvas& canvas = engine::ui::CreateCanvas(scene, "Game Canvas");
+  engine::Canvas& canvas = engine::ui::CreateCanvas(scene, "Game Canvas", canvas_layer::kGame);
   GameObject& root = canvas.gameObject();
   parts.startButton = &BuildStartObject(scene, wiring, root);
   BuildHud(scene, root, parts);

@@ -18,6 +18,7 @@
 #include "platform/tween/ui_shortcuts.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/ui_factory.h"
+#include "scene/canvas_layers.h"
 #include "scene/colour.h"
 #include "scene/game_content.h"
 #include "scene/icon_art.h"
@@ -32,11 +33,6 @@ namespace {
 using namespace VANTREL;
 using engine::GameObject;
 using engine::ui::Place;
-
-// Where the economy's canvases sit among the game's: above the HUD and its panels (0), below
-// the black screen (5) but for the coin counter, which every burst must reach on top.
-constexpr int kBoosterCanvasOrder = 2;
-constexpr int kCoinCanvasOrder = 8;
 
 const glm::vec4 kMetaCard = Rgb(255, 255, 255, 0.96f);
 // Orange under the ink of the price: 4.8:1.
@@ -109,7 +105,8 @@ engine::Image& HintOverlay(engine::Scene& scene, GameObject& canvas, const char*
 // --- Coins -------------------------------------------------------------------------------------
 
 void BuildCoinCounter(engine::Scene& scene, MetaParts& parts) {
-  GameObject& canvas = engine::ui::CreateCanvas(scene, "CoinCanvas", kCoinCanvasOrder).gameObject();
+  GameObject& canvas =
+      engine::ui::CreateCanvas(scene, "CoinCanvas", canvas_layer::kCoins).gameObject();
   engine::Image& pill = CreateRoundedImage(
       scene, "CoinCounter", canvas, Place::At({1.0f, 1.0f}, {-24.0f, -34.0f}, {300.0f, 100.0f}),
       Rgb(255, 255, 255, 0.92f), 50.0f);
@@ -269,7 +266,7 @@ const char* EffectName(BoosterEffect effect) {
 
 void BuildBoosterBar(engine::Scene& scene, GameContent& content) {
   GameObject& canvas =
-      engine::ui::CreateCanvas(scene, "BoosterCanvas", kBoosterCanvasOrder).gameObject();
+      engine::ui::CreateCanvas(scene, "BoosterCanvas", canvas_layer::kBoosters).gameObject();
   GameObject& holder =
       engine::ui::CreateRect(scene, "Boosters", canvas, Place::Fill()).gameObject();
   // Along the bottom, well under the joystick's centre, with room below for the hint's hand.

@@ -17,6 +17,7 @@
 #include "platform/store/preference_store.h"
 #include "platform/tween/tween_manager.h"
 #include "platform/ui/ui_factory.h"
+#include "scene/canvas_layers.h"
 #include "scene/colour.h"
 #include "scene/game_content.h"
 #include "scene/icon_art.h"
@@ -30,12 +31,6 @@ namespace {
 using namespace VANTREL;
 using engine::GameObject;
 using engine::ui::Place;
-
-// Above the HUD (0), the upgrade panel (1) and the booster bar (2); below the too-difficult
-// offer (4), the black screen (5) and the coin counter (8), which the bursts fly into.
-constexpr int kResultCanvasOrder = 3;
-// The settings card is modal over the start screen and its panels, like the offer.
-constexpr int kSettingsCanvasOrder = 4;
 
 const glm::vec4 kDim = Rgb(30, 34, 52, 0.55f);
 const glm::vec4 kChestDim = Rgb(20, 22, 36, 0.7f);
@@ -278,7 +273,7 @@ void BuildSettings(engine::Scene& scene, GameObject& nameField) {
   LabelOf(open).SetFontSize(32.0f);
 
   GameObject& canvas =
-      engine::ui::CreateCanvas(scene, "SettingsCanvas", kSettingsCanvasOrder).gameObject();
+      engine::ui::CreateCanvas(scene, "SettingsCanvas", canvas_layer::kSettings).gameObject();
   engine::Image& dim =
       engine::ui::CreateImage(scene, "Settings Panel", canvas, Place::Fill(), kDim);
   GameObject& card =
@@ -386,7 +381,7 @@ void BuildRanking(engine::Scene& scene, GameContent& content, GameObject& canvas
 GameManager::Panels BuildResults(engine::Scene& scene, GameContent& content,
                                  GameObject& startCanvas) {
   GameObject& canvas =
-      engine::ui::CreateCanvas(scene, "ResultCanvas", kResultCanvasOrder).gameObject();
+      engine::ui::CreateCanvas(scene, "ResultCanvas", canvas_layer::kResults).gameObject();
   PanelParts victory = BuildPanelCard(scene, canvas, "Victory Panel", "Level complete!", 330.0f);
   PanelParts lose = BuildPanelCard(scene, canvas, "Lose Panel", "You're 2nd", 330.0f);
   PanelParts bonus = BuildPanelCard(scene, canvas, "Bonus Panel", "Bonus level done!", 520.0f);
