@@ -61,8 +61,7 @@ engine::EngineSynth::Settings ReadEngine(const JsonReader& engine) {
   s.cylinders = engine.Get<int>("cylinders");
   if (s.cylinders < 1 || s.cylinders > 16) engine.Field("cylinders").Fail("must be 1 to 16");
   s.idleRpm = ReadPositive(engine, "idleRpm");
-  s.volume = engine.Get<float>("volume");
-  if (!(s.volume >= 0.0f && s.volume <= 1.0f)) engine.Field("volume").Fail("must be in 0..1");
+  s.volume = ReadShare(engine, "volume");
   s.fullSpeed = ReadPositive(engine, "fullSpeed");
   return s;
 }
