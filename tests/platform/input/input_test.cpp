@@ -93,6 +93,17 @@ class InputLayer : public ::testing::Test {
     joystick->radius = 100.0f;
   }
 
+  // A text field in the lower half of the screen, tapped so that it has the focus.
+  InputField& FocusedField() {
+    Canvas* canvas = runtime.scene().FindObjectOfType<Canvas>();
+    InputField& field =
+        ui::CreateInputField(runtime.scene(), "Name", canvas->gameObject(),
+                             ui::Place::At({0.5f, 0.75f}, {}, {600, 120}), "Name", 40);
+    input.InjectTap({540, 1440});
+    Frame();
+    return field;
+  }
+
   TapCounter& Box(const char* name, const glm::vec3& at) {
     GameObject& go = runtime.scene().CreateObject(name);
     go.transform().SetPosition(at);
@@ -281,12 +292,7 @@ TEST_F(InputLayer, OddEventsAreIgnoredSafely) {
 }
 
 TEST_F(InputLayer, TextThatIsNotUtf8IsNotTyped) {
-  Canvas* canvas = runtime.scene().FindObjectOfType<Canvas>();
-  InputField& field =
-      ui::CreateInputField(runtime.scene(), "Name", canvas->gameObject(),
-                           ui::Place::At({0.5f, 0.75f}, {}, {600, 120}), "Name", 40);
-  input.InjectTap({540, 1440});
-  Frame();
+  InputField& field = FocusedField();
   ASSERT_TRUE(field.isFocused());
   for (const char* bad : {"\xff", "\xc3", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80"}) {
     input.Inject(InputEvent::Typed(bad));
@@ -297,12 +303,7 @@ TEST_F(InputLayer, TextThatIsNotUtf8IsNotTyped) {
 }
 
 TEST_F(InputLayer, TypingInAFocusedFieldDoesNotSteerOrTap) {
-  Canvas* canvas = runtime.scene().FindObjectOfType<Canvas>();
-  InputField& field =
-      ui::CreateInputField(runtime.scene(), "Name", canvas->gameObject(),
-                           ui::Place::At({0.5f, 0.75f}, {}, {600, 120}), "Name", 40);
-  input.InjectTap({540, 1440});
-  Frame();
+  InputField& field = FocusedField();
   ASSERT_TRUE(field.isFocused());
   input.Inject(InputEvent::KeyDown(Key::Left));
   input.Inject(InputEvent::Typed("a"));
