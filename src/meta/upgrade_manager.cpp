@@ -50,9 +50,12 @@ void UpgradeManager::Init() {
 }
 
 void UpgradeManager::ResetUpgradeData() {
+  // Each level is written back as it is read: one save for the three.
+  engine::PreferenceStore::Transaction reload(*prefs_);
   upgrades_->time->Init();
   upgrades_->size->Init();
   upgrades_->power->Init();
+  reload.Commit();
 }
 
 void UpgradeManager::OpenUpgradePanel() {
