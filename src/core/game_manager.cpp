@@ -2,14 +2,16 @@
 
 #include <string>
 
+#include "collect/hole_parent.h"
 #include "core/extentions.h"
 #include "core/level_manager.h"
+#include "core/level_settlement.h"
 #include "core/managers.h"
 #include "feedback/audio_manager.h"
 #include "feedback/custom_haptic.h"
-#include "meta/upgrade_manager.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/sdk.h"
+#include "race/player_car.h"
 
 namespace VANTREL {
 
@@ -21,9 +23,11 @@ std::string LevelDetail(int level) {
 
 }  // namespace
 
-GameManager::GameManager(engine::PublisherSdk& sdk, BoolEventChannel_SO& onGameFinish,
-                         Panels panels, engine::GameObject& startButton)
+GameManager::GameManager(engine::PublisherSdk& sdk, engine::PreferenceStore& prefs,
+                         BoolEventChannel_SO& onGameFinish, Panels panels,
+                         engine::GameObject& startButton)
     : sdk_(&sdk),
+      prefs_(&prefs),
       _OnGameFinish_SO_Bool(&onGameFinish),
       _victoryPanel(panels._victoryPanel),
       _losePanel(panels._losePanel),
@@ -36,6 +40,7 @@ void GameManager::TracePhase(const char* name, const std::string& detail) {
 
 void GameManager::Init() {
   s_isGameOver(runtime()) = false;
+  payout_ = {};
   runtime().time().targetFrameRate = 60;
   for (auto* panel : {_victoryPanel.Get(), _losePanel.Get(), _bonusPanel.Get()}) {
     if (panel) panel->Close();
@@ -57,26 +62,34 @@ void GameManager::Result(bool state) {
   TracePhase("finish", state ? "won" : "lost");
   runtime().Trace({{"ev", "result"}, {"won", state}});
   _OnGameFinish_SO_Bool->Raise(state);
-  Managers::UpgradeManager(runtime())->OnGameFinish(state);
   StartRoutine(ResultRoutine(state, 1.0f));
   runtime().CollectMemory();
+}
+
+int GameManager::PlayerPlace() const {
+  const HoleParent* hole = _holeParent.Get();
+  const PlayerCar* car = hole ? hole->GetPlayerCar() : nullptr;
+  return car ? car->rank() : 0;
 }
 
 engine::Routine GameManager::ResultRoutine(bool won, float wait) {
   engine::Runtime& rt = runtime();
   // Read before any counter changes, so start and result report the same level.
   const int level = LevelManager::s_lvlCount(rt) + 1;
-  VANTREL::LevelManager* levels = Managers::LevelManager(rt);
   AudioManager* audio = AudioManager::instance(rt);
   CustomHaptic* haptic = CustomHaptic::instance(rt);
   if (won) {
     sdk_->LevelCompleted(level);
-    levels->IncrementLevelCount();
+  } else {
+    sdk_->LevelFailed(level);
+  }
+  // The progress and everything the level pays, decided now and saved together; the panels
+  // that follow only show it.
+  payout_ = SettleLevel(rt, *prefs_, won, PlayerPlace());
+  if (won) {
     if (audio) audio->GameWin();
     if (haptic) haptic->SuccessButton();
   } else {
-    sdk_->LevelFailed(level);
-    levels->IncAttemptCounts();
     if (haptic) haptic->FailureButton();
     if (audio) audio->GameLose();
   }

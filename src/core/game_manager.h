@@ -3,11 +3,13 @@
 #include "core/channels/event_channel.h"
 #include "core/game_session.h"
 #include "core/result_panel.h"
+#include "meta/level_payout.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/handle.h"
 #include "platform/runtime/routine.h"
 
 namespace engine {
+class PreferenceStore;
 class PublisherSdk;
 class Runtime;
 }  // namespace engine
@@ -17,7 +19,8 @@ namespace VANTREL {
 class HoleParent;
 
 // The frame of one level: prepares the screen, tells the publisher SDK when play starts, and
-// settles the level exactly once (announce, count, feedback, and the result panel 1 s later).
+// settles the level exactly once (announce, count and pay in one save, feedback, and the result
+// panel 1 s later, which shows what was paid).
 class GameManager : public engine::Component {
  public:
   // From the first Result of a level to the next Init.
@@ -31,8 +34,8 @@ class GameManager : public engine::Component {
     ResultPanel* _bonusPanel = nullptr;
   };
 
-  GameManager(engine::PublisherSdk& sdk, BoolEventChannel_SO& onGameFinish, Panels panels,
-              engine::GameObject& startButton);
+  GameManager(engine::PublisherSdk& sdk, engine::PreferenceStore& prefs,
+              BoolEventChannel_SO& onGameFinish, Panels panels, engine::GameObject& startButton);
 
   // Fourth step of Managers.Initialize: game not over, 60 fps, panels closed, start object shown.
   void Init();
@@ -40,19 +43,25 @@ class GameManager : public engine::Component {
   void OnGameStartPlaying();
   // Settles the level; every call after the first in a level is ignored.
   void Result(bool state);
+  // What the settled level paid (saved with its progress when it settled); empty before.
+  const LevelPayout& payout() const { return payout_; }
 
   engine::Handle<HoleParent> _holeParent;  // the player's hole, reached by other parts
 
  private:
   engine::Routine ResultRoutine(bool won, float wait);
   void TracePhase(const char* name, const std::string& detail);
+  // The player car's finishing place; 0 when the level had no race.
+  int PlayerPlace() const;
 
   engine::PublisherSdk* sdk_;
+  engine::PreferenceStore* prefs_;
   BoolEventChannel_SO* _OnGameFinish_SO_Bool;
   engine::Handle<ResultPanel> _victoryPanel;
   engine::Handle<ResultPanel> _losePanel;
   engine::Handle<ResultPanel> _bonusPanel;
   engine::Handle<engine::GameObject> _startButton;
+  LevelPayout payout_;
 };
 
 }  // namespace VANTREL

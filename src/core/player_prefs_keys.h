@@ -21,14 +21,15 @@ struct PlayerPrefsKeys {
 };
 
 // How far each stored counter may go: far beyond what a player reaches, and far enough below the
-// 32-bit limit that the level number shown (one more than the count) and a level's payouts never
-// overflow. A stored value outside its range is reported and played as the nearest one inside it;
-// counting stops at the top. The template index and the upgrade levels are bounded by their data
+// 32-bit limit that the level number shown (one more than the count) never overflows. The balance
+// goes to the 32-bit maximum itself: every sum onto it is worked out in 64 bits and held there. A
+// stored value outside its range is reported and played as the nearest one inside it; counting
+// stops at the top. The template index and the upgrade levels are bounded by their data
 // (the level sequence, each upgrade table) instead.
 struct StoredCounterRanges {
   static constexpr engine::IntRange LevelCount{0, 1'000'000};
   static constexpr engine::IntRange AttemptCount{1, 1'000'000};
-  static constexpr engine::IntRange Coin{0, 1'000'000'000};
+  static constexpr engine::IntRange Coin{0, 2'147'483'647};
   static constexpr engine::IntRange BoosterStock{0, 99'999};  // each booster kind's stock
 };
 

@@ -2,18 +2,13 @@
 
 #include <string>
 
-#include "collect/hole_parent.h"
 #include "core/extentions.h"
 #include "core/game_manager.h"
-#include "core/level.h"
-#include "core/level_manager.h"
 #include "core/managers.h"
 #include "meta/coin_manager.h"
 #include "meta/rank_manager.h"
-#include "meta/result_rules.h"
 #include "platform/runtime/runtime.h"
 #include "platform/ui/text.h"
-#include "race/player_car.h"
 
 namespace VANTREL {
 
@@ -23,31 +18,30 @@ ResultPanel::ResultPanel(engine::Text& coinTxt, engine::Transform& coinStartPos)
 void ResultPanel::Open() {
   Extentions::Show(gameObject());
   GiveCalculatedMoney();
-  if (RankManager* ranks = RankManager::Instance(runtime())) ranks->OpenRankPanel(PlayerPlace());
+  if (RankManager* ranks = RankManager::Instance(runtime())) ranks->OpenRankPanel(Payout());
 }
 
 void ResultPanel::Close() {
   Extentions::Hide(gameObject());
 }
 
-int ResultPanel::PlayerPlace() {
+const LevelPayout& ResultPanel::Payout() {
+  static const LevelPayout kNothing;
   const GameManager* game = Managers::GameManager(runtime());
-  const HoleParent* hole = game ? game->_holeParent.Get() : nullptr;
-  const PlayerCar* car = hole ? hole->GetPlayerCar() : nullptr;
-  return car ? car->rank() : 0;
+  return game ? game->payout() : kNothing;
+}
+
+int ResultPanel::PlayerPlace() {
+  return Payout().place;
 }
 
 void ResultPanel::GiveCalculatedMoney() {
-  const LevelManager* levels = Managers::LevelManager(runtime());
-  const Level* level = levels ? levels->_currentLvl.Get() : nullptr;
-  if (!level || !level->_lvlInfo) return;
-  const int money = CalculatedMoney(*level->_lvlInfo, levels->GetTotalValueOfGrabbed(),
-                                    level->TotalBaseScoreInLvl);
+  const int money = Payout().levelMoney;
   if (CoinManager* coins = Managers::CoinManager(runtime())) {
     if (engine::Transform* start = _coinStartPos.Get()) {
-      coins->UpdateAndAnimateCoins(money, *start);
+      coins->ShowPaidWithBurst(money, *start);
     } else {
-      coins->UpdateCoinAndAnimateText(money, 2.18f, 0.27f);
+      coins->ShowPaid(money, 2.18f, 0.27f);
     }
   }
   if (engine::Text* text = _coinTxt.Get()) text->SetText(std::to_string(money));

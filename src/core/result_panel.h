@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/level_payout.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/handle.h"
 
@@ -11,8 +12,8 @@ class Transform;
 namespace VANTREL {
 
 // The base of the panels the game flow opens when a level is settled (victory, lose, bonus).
-// Each pays the level money with a burst of coins into the counter and shows what it paid; the
-// race's panels then open the rank panel for the player's place.
+// Each shows the level money that the settled level paid, with a burst of coins into the
+// counter; the race's panels then open the rank panel for the player's place.
 class ResultPanel : public engine::Component {
  public:
   // coinTxt shows the money paid; the burst starts at coinStartPos.
@@ -20,16 +21,18 @@ class ResultPanel : public engine::Component {
   // Without a label or a start point: the money is still paid, counted into the counter.
   ResultPanel() = default;
 
-  // Shows the panel, pays the level money and opens the rank panel for the player's place.
+  // Shows the panel, shows the level money and opens the rank panel for the player's place.
   virtual void Open();
   // Hides the panel's own object.
   void Close();
-  // Pays the level money (what the hole collected of the level's value) with a coin burst.
+  // Shows the level money the settled level paid (already in the balance) with a coin burst.
   void GiveCalculatedMoney();
 
  protected:
   // The player car's finishing place; 0 when the level had no race.
   int PlayerPlace();
+  // What the settled level paid.
+  const LevelPayout& Payout();
 
   engine::Handle<engine::Text> _coinTxt;
   engine::Handle<engine::Transform> _coinStartPos;

@@ -33,6 +33,11 @@ void BoosterInfo_SO::OnDecBoosterCount() {
   Save();
 }
 
+void BoosterInfo_SO::RestoreCount(std::int32_t count) {
+  _count = count;
+  if (_onIncCount) _onIncCount();
+}
+
 void BoosterInfo_SO::Save() {
   prefs_->SetInt(name_, _count);
 }

@@ -42,6 +42,9 @@ class BoosterInfo_SO {
   void IncCount();
   // One fewer in the stock, saved (loaded first, likewise).
   void OnDecBoosterCount();
+  // Puts back the stock a settled level's save did not keep (the store still holds it), without
+  // writing it; the button's badge follows.
+  void RestoreCount(std::int32_t count);
   // The balance covers one use; equality is enough.
   bool HasEnoughMoney(int coins) const { return coins >= _price; }
 

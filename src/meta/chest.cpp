@@ -9,7 +9,6 @@
 #include "feedback/audio_manager.h"
 #include "meta/booster_info_so.h"
 #include "meta/coin_manager.h"
-#include "meta/rank_manager.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/transform.h"
@@ -126,7 +125,7 @@ void Chest::Show() {
   Extentions::Show(gameObject());
 }
 
-void Chest::OpenLid(BoosterInfo_SO* boosterInfo, int rank, float time,
+void Chest::OpenLid(BoosterInfo_SO* boosterInfo, int rank, int reward, float time,
                     std::function<void()> onCompleteTween) {
   engine::Transform* lid = _lid.Get();
   if (!lid) return;
@@ -136,28 +135,23 @@ void Chest::OpenLid(BoosterInfo_SO* boosterInfo, int rank, float time,
   engine::tween::LocalRotate(*tweens_, *lid, {-135.0f, 0.0f, 0.0f}, time,
                              engine::tween::RotateMode::Fast)
       .SetEase(Ease::OutBounce)
-      .OnComplete([self = engine::Handle<Chest>(this), boosterInfo, rank,
+      .OnComplete([self = engine::Handle<Chest>(this), boosterInfo, rank, reward,
                    done = std::move(onCompleteTween)]() mutable {
-        if (self) self->AnimateCards(rank, boosterInfo, std::move(done));
+        if (self) self->AnimateCards(rank, boosterInfo, reward, std::move(done));
       });
 }
 
-void Chest::AnimateCards(int rank, BoosterInfo_SO* boosterInfo,
+void Chest::AnimateCards(int rank, BoosterInfo_SO* boosterInfo, int reward,
                          std::function<void()> onCompleteTween) {
   float coinX = 45.0f;
   ChestCard* boosterCard = _boosterCard.Get();
   if (boosterInfo && boosterCard) {
     RaiseCard(*tweens_, *boosterCard, {195.0f, 600.0f});
-    boosterInfo->IncCount();
     boosterCard->SetIcon(boosterInfo->_icon);
     boosterCard->SetText("1");
     coinX = -105.0f;
   }
-  RankManager* ranks = RankManager::Instance(runtime());
-  const int reward = ranks ? ranks->GetRewardOfRank(rank) : 0;
-  if (CoinManager* coins = Managers::CoinManager(runtime())) {
-    coins->UpdateCoinAndAnimateText(reward, 0.3f, 0.0f);
-  }
+  if (CoinManager* coins = Managers::CoinManager(runtime())) coins->ShowPaid(reward, 0.3f, 0.0f);
   runtime().Trace({{"ev", "rank_reward"}, {"place", rank}, {"coins", reward}});
   ChestCard* coinCard = _coinCard.Get();
   if (!coinCard) {

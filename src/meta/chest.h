@@ -64,7 +64,8 @@ class ChestLid : public engine::Component {
 };
 
 // The chest of a place 1 to 3: its lid opens with a bounce, then the coin card (and, when the
-// ranking chose one, a booster card) rises out of it, and the place's coins are paid.
+// result drew one, a booster card) rises out of it while the counter counts the place's coins
+// up. The coins and the booster were saved when the level settled: the chest only shows them.
 class Chest : public engine::Component {
  public:
   struct Setup {
@@ -81,11 +82,12 @@ class Chest : public engine::Component {
   // Lid closed, cards at scale 0, burst stopped, chest shown.
   void Show();
   // Opens the lid over time seconds, then AnimateCards. boosterInfo may be null.
-  void OpenLid(BoosterInfo_SO* boosterInfo, int rank, float time,
+  void OpenLid(BoosterInfo_SO* boosterInfo, int rank, int reward, float time,
                std::function<void()> onCompleteTween);
-  // Pays the place's reward, gives the booster and raises the cards; onCompleteTween runs when
-  // the coin card has risen.
-  void AnimateCards(int rank, BoosterInfo_SO* boosterInfo, std::function<void()> onCompleteTween);
+  // Raises the cards of the booster (if any) and of the place's reward, and counts the reward
+  // into the counter; onCompleteTween runs when the coin card has risen.
+  void AnimateCards(int rank, BoosterInfo_SO* boosterInfo, int reward,
+                    std::function<void()> onCompleteTween);
 
   ChestCard* coinCard() const { return _coinCard.Get(); }
   ChestCard* boosterCard() const { return _boosterCard.Get(); }

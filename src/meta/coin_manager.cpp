@@ -1,5 +1,6 @@
 #include "meta/coin_manager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -18,6 +19,9 @@ namespace VANTREL {
 namespace {
 
 constexpr int kBurstCoins = 25;
+// A burst's count: it starts as the first coins spread and ends as the last ones land.
+constexpr float kBurstCountSeconds = 2.18f;
+constexpr float kBurstCountWait = 0.27f;
 
 }  // namespace
 
@@ -35,12 +39,11 @@ void CoinManager::Init() {
   // balance.
   std::int32_t& balance = s_coin(runtime());
   balance = prefs_->GetIntInRange(PlayerPrefsKeys::Coin, 0, StoredCounterRanges::Coin);
-  count_.Kill();
-  SetText(balance);
+  ShowNow(balance);
   Announce();
 }
 
-void CoinManager::UpdateCoin(int additionalCoins) {
+void CoinManager::UpdateCoin(std::int64_t additionalCoins) {
   std::int32_t& balance = s_coin(runtime());
   balance = engine::SaturatingAdd(balance, additionalCoins, StoredCounterRanges::Coin);
   prefs_->SetInt(PlayerPrefsKeys::Coin, balance);
@@ -49,8 +52,7 @@ void CoinManager::UpdateCoin(int additionalCoins) {
 
 void CoinManager::UpdateCoinAndSetText(int amount) {
   UpdateCoin(amount);
-  count_.Kill();
-  SetText(s_coin(runtime()));
+  ShowNow(s_coin(runtime()));
 }
 
 void CoinManager::UpdateCoinAndAnimateText(int amount, float time, float wait) {
@@ -60,12 +62,12 @@ void CoinManager::UpdateCoinAndAnimateText(int amount, float time, float wait) {
 }
 
 void CoinManager::AnimateText(int start, float time, float wait) {
-  std::int64_t from = start;
-  if (count_.IsActive()) {
-    from = shown_;
-    count_.Kill();
-  }
-  const std::int64_t to = s_coin(runtime());
+  CountLabel(count_.IsActive() ? shown_ : start, s_coin(runtime()), time, wait);
+}
+
+void CoinManager::CountLabel(std::int64_t from, std::int64_t to, float time, float wait) {
+  count_.Kill();
+  labelTarget_ = to;
   // The count runs over its share of the way, worked out in whole numbers of coins, so a
   // balance too large for a float still shows every digit.
   count_ = tweens_
@@ -80,26 +82,51 @@ void CoinManager::AnimateText(int start, float time, float wait) {
                .OnComplete([this, to] { SetText(to); });
 }
 
-void CoinManager::UpdateAndAnimateCoins(int additionalCoins, engine::Transform& startPoint) {
+void CoinManager::Burst(engine::Transform& startPoint) {
   engine::Transform* landing = _coinParent.Get();
-  if (landing && !_coinTemplate.empty()) {
-    const glm::vec3 from = startPoint.position();
-    for (int i = 0; i < kBurstCoins; ++i) {
-      engine::GameObject* coin = runtime().templates().Instantiate(
-          scene(), _coinTemplate, from, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &landing->gameObject());
-      if (Coin* flying = coin ? coin->GetComponent<Coin>() : nullptr) {
-        flying->Spread(0.15f, static_cast<float>(i) * 0.07f, 0.35f, 0.2f);
-      }
+  if (!landing || _coinTemplate.empty()) return;
+  const glm::vec3 from = startPoint.position();
+  for (int i = 0; i < kBurstCoins; ++i) {
+    engine::GameObject* coin = runtime().templates().Instantiate(
+        scene(), _coinTemplate, from, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &landing->gameObject());
+    if (Coin* flying = coin ? coin->GetComponent<Coin>() : nullptr) {
+      flying->Spread(0.15f, static_cast<float>(i) * 0.07f, 0.35f, 0.2f);
     }
   }
-  UpdateCoinAndAnimateText(additionalCoins, 2.18f, 0.27f);
+}
+
+void CoinManager::UpdateAndAnimateCoins(int additionalCoins, engine::Transform& startPoint) {
+  Burst(startPoint);
+  UpdateCoinAndAnimateText(additionalCoins, kBurstCountSeconds, kBurstCountWait);
 }
 
 void CoinManager::RestoreBalance(std::int32_t balance) {
   s_coin(runtime()) = balance;
-  count_.Kill();
-  SetText(balance);
+  ShowNow(balance);
   Announce();
+}
+
+void CoinManager::ShowPaid(std::int64_t amount, float time, float wait) {
+  const std::int64_t to = std::min<std::int64_t>(labelTarget_ + amount, s_coin(runtime()));
+  CountLabel(shown_, std::max(to, shown_), time, wait);
+}
+
+void CoinManager::ShowPaidWithBurst(std::int64_t amount, engine::Transform& startPoint) {
+  Burst(startPoint);
+  ShowPaid(amount, kBurstCountSeconds, kBurstCountWait);
+}
+
+void CoinManager::ShowTakenAndGivenBack(std::int64_t amount, engine::Transform& startPoint) {
+  const std::int64_t heading = labelTarget_;
+  ShowNow(std::max<std::int64_t>(0, heading - amount));
+  Burst(startPoint);
+  CountLabel(shown_, heading, kBurstCountSeconds, kBurstCountWait);
+}
+
+void CoinManager::ShowNow(std::int64_t value) {
+  count_.Kill();
+  labelTarget_ = value;
+  SetText(value);
 }
 
 void CoinManager::SetText(std::int64_t value) {

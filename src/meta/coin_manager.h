@@ -48,8 +48,9 @@ class CoinManager : public engine::Component {
   // value that is not a 32-bit integer is reported and read as 0, and stays in the store until
   // the next change of the balance), shows it and announces it.
   void Init();
-  // Changes the balance, saves it and announces it; the label is left alone.
-  void UpdateCoin(int additionalCoins);
+  // Changes the balance (held in 0 to the 32-bit maximum), saves it and announces it; the label
+  // is left alone.
+  void UpdateCoin(std::int64_t additionalCoins);
   // UpdateCoin, then the label shows the balance at once.
   void UpdateCoinAndSetText(int amount);
   // UpdateCoin, then the label counts from the old balance to the new one.
@@ -65,11 +66,28 @@ class CoinManager : public engine::Component {
   // store still holds that balance): label and channel follow at once, nothing is written.
   void RestoreBalance(std::int32_t balance);
 
+  // Showing a payout that is already in the balance (a level's payouts are saved when it
+  // settles, the result screens show them afterwards). Nothing is written; the label never
+  // counts past the balance.
+  // The label counts up by amount from where it is heading, over time seconds after wait.
+  void ShowPaid(std::int64_t amount, float time, float wait);
+  // The level money's way: 25 coins fly from startPoint while the label counts up by amount
+  // over 2.18 s, after 0.27 s.
+  void ShowPaidWithBurst(std::int64_t amount, engine::Transform& startPoint);
+  // A lower place's way: the label drops by amount at once (not below 0), then counts back up
+  // to where it was heading while 25 coins fly from startPoint. The balance itself never moves.
+  void ShowTakenAndGivenBack(std::int64_t amount, engine::Transform& startPoint);
+
   // The number the label shows (the balance, once every count has ended).
   std::int64_t shownCoins() const { return shown_; }
 
  private:
+  // Counts the label from `from` to `to` (replacing any running count).
+  void CountLabel(std::int64_t from, std::int64_t to, float time, float wait);
+  // The label shows value at once, with no count running.
+  void ShowNow(std::int64_t value);
   void SetText(std::int64_t value);
+  void Burst(engine::Transform& startPoint);
   void Announce();
 
   engine::PreferenceStore* prefs_;
@@ -80,6 +98,7 @@ class CoinManager : public engine::Component {
   std::string _coinTemplate;
   engine::tween::Tween count_;  // the label's running count, if any
   std::int64_t shown_ = 0;
+  std::int64_t labelTarget_ = 0;  // where the label is heading: a running count's end, or shown_
 };
 
 }  // namespace VANTREL

@@ -108,7 +108,8 @@ void RankManager::OnValueChanged(const std::string& newString) {
   prefs_->SetString(PlayerPrefsKeys::PlayerName, newString);
 }
 
-void RankManager::OpenRankPanel(int playerRank) {
+void RankManager::OpenRankPanel(const LevelPayout& payout) {
+  const int playerRank = payout.place;
   ShowIf(_panel.Get());
   for (std::size_t j = 0; j < _elements.size(); ++j) {
     RankElement* row = _elements[j].Get();
@@ -117,9 +118,9 @@ void RankManager::OpenRankPanel(int playerRank) {
       row->SetData(_playerName);
       row->SetColor(data_._playerNameBgColor);
       row->HighlightPlayerName(data_._playerNameBgColor);
-      GiveRewardBasedOnRank(playerRank);
+      GiveRewardBasedOnRank(payout);
     } else {
-      row->SetData(GetRandomName());
+      row->SetData(j < payout.opponentNames.size() ? payout.opponentNames[j] : GetRandomName());
       row->SetColor(data_._normalPlayerNameRankColor);
     }
   }
@@ -129,8 +130,16 @@ void RankManager::OpenRankPanel(int playerRank) {
   }
 }
 
-void RankManager::GiveRewardBasedOnRank(int playerRank) {
-  StartRoutine(ExtraCoins(playerRank));
+void RankManager::GiveRewardBasedOnRank(const LevelPayout& payout) {
+  StartRoutine(ExtraCoins(payout));
+}
+
+std::vector<std::string> RankManager::DrawOpponentNames(int playerRank) {
+  std::vector<std::string> names(_elements.size());
+  for (std::size_t j = 0; j < names.size(); ++j) {
+    if (static_cast<int>(j) != playerRank - 1) names[j] = GetRandomName();
+  }
+  return names;
 }
 
 int RankManager::GetRewardOfRank(int rank) const {
@@ -142,12 +151,9 @@ int RankManager::GetRewardOfRank(int rank) const {
   return RewardOfRank(factor, data_._rankWiseMoney[static_cast<std::size_t>(rank - 1)]);
 }
 
-void RankManager::AnimateCoins(int playerRank, engine::Transform& t) {
-  CoinManager* coins = Managers::CoinManager(runtime());
-  if (!coins) return;
-  const int reward = GetRewardOfRank(playerRank);
-  coins->UpdateCoinAndSetText(-reward);
-  coins->UpdateAndAnimateCoins(reward, t);
+void RankManager::AnimateCoins(int reward, engine::Transform& t) {
+  if (CoinManager* coins = Managers::CoinManager(runtime()))
+    coins->ShowTakenAndGivenBack(reward, t);
 }
 
 std::string RankManager::GetRandomName() {
@@ -180,7 +186,8 @@ void RankManager::ShowButtonAfter(int playerRank) {
   ShowIf(playerRank == 1 ? _nextButton.Get() : _retryButton.Get());
 }
 
-engine::Routine RankManager::ExtraCoins(int playerRank) {
+engine::Routine RankManager::ExtraCoins(LevelPayout payout) {
+  const int playerRank = payout.place;
   co_await engine::WaitForSeconds(2.0f);
   RankElement* row = _elements[static_cast<std::size_t>(playerRank - 1)].Get();
   engine::Transform* coinIcon = row ? row->coinIcon() : nullptr;
@@ -202,16 +209,16 @@ engine::Routine RankManager::ExtraCoins(int playerRank) {
     engine::tween::Scale(*tweens_, *view, 1.0f, 0.5f)
         .SetEase(engine::tween::Ease::InExpo)
         .OnComplete([self = engine::Handle<RankManager>(this),
-                     target = engine::Handle<Chest>(chest), playerRank] {
+                     target = engine::Handle<Chest>(chest), playerRank,
+                     booster = payout.chestBooster, reward = payout.placeReward] {
           if (!self || !target) return;
-          BoosterInfo_SO* booster = self->ChooseChestBooster(playerRank);
-          target->OpenLid(booster, playerRank, 0.7f, [self, playerRank] {
+          target->OpenLid(booster, playerRank, reward, 0.7f, [self, playerRank] {
             if (self) self->ShowButtonAfter(playerRank);
           });
         });
   } else {
     ShowIf(_retryButton.Get());
-    if (coinIcon) AnimateCoins(playerRank, *coinIcon);
+    if (coinIcon) AnimateCoins(payout.placeReward, *coinIcon);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "meta/level_payout.h"
 #include "meta/rank_data.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/handle.h"
@@ -66,16 +67,25 @@ class RankManager : public engine::Component {
   void OnValueChanged(const std::string& newString);
   const std::string& GetPlayerName() const { return _playerName; }
 
-  // Fills and shows the panel for the player's place, and starts paying it.
-  void OpenRankPanel(int playerRank);
-  void GiveRewardBasedOnRank(int playerRank);
+  // Fills and shows the panel for the settled level: the player's row at its place, the
+  // opponents' names as the result drew them, then shows the place's payout, which the result
+  // has already saved.
+  void OpenRankPanel(const LevelPayout& payout);
+  void GiveRewardBasedOnRank(const LevelPayout& payout);
   // The level's money factor times the place's base reward, truncated; 0 for a place without one.
   int GetRewardOfRank(int rank) const;
-  // The reward of a lower place as a burst of coins from t; the balance ends where it was.
-  void AnimateCoins(int playerRank, engine::Transform& t);
+  // A lower place's reward shown as a burst of coins from t after the label drops by it; the
+  // balance does not move.
+  void AnimateCoins(int reward, engine::Transform& t);
   // An opponent name not given out since the last ClearUsedNames; once every name has been
   // given out, any name of the list again.
   std::string GetRandomName();
+  // The names of the rows for a player at playerRank, in place order: an opponent's name for
+  // every row but the player's, which is empty.
+  std::vector<std::string> DrawOpponentNames(int playerRank);
+  // The booster a chest of this place holds (null for none), drawn from the run's generator once
+  // a win has counted the level.
+  BoosterInfo_SO* ChooseChestBooster(int playerRank);
   // Whole shuffled copies of the names until there are at least noOfNames.
   std::vector<std::string> GetRandomNames(int noOfNames);
   void ClearUsedNames() { _usedNames.clear(); }
@@ -87,8 +97,7 @@ class RankManager : public engine::Component {
   void Awake() override;
 
  private:
-  engine::Routine ExtraCoins(int playerRank);
-  BoosterInfo_SO* ChooseChestBooster(int playerRank);
+  engine::Routine ExtraCoins(LevelPayout payout);
   void ShowButtonAfter(int playerRank);
 
   engine::PreferenceStore* prefs_;

@@ -3,24 +3,40 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "core/extentions.h"
 #include "core/helper.h"
 #include "data/level_so.h"
+#include "platform/runtime/int_range.h"
 
 namespace VANTREL {
 
-int CalculatedMoney(const Level_SO& lvlInfo, float totalValueOfGrabbed, float totalBaseScore) {
+namespace {
+
+// A payout: never negative, never past what a balance can hold.
+constexpr engine::IntRange kPayout{0, std::numeric_limits<std::int32_t>::max()};
+constexpr engine::IntRange kWholeInt{std::numeric_limits<std::int32_t>::min(),
+                                     std::numeric_limits<std::int32_t>::max()};
+
+}  // namespace
+
+std::int32_t CalculatedMoney(const Level_SO& lvlInfo, float totalValueOfGrabbed,
+                             float totalBaseScore) {
   const int base = lvlInfo._baseMoneyOnGameCompletion;
-  if (!(totalBaseScore > 0.0f)) return base;
-  // In this order, in single precision, as the money has always been computed.
+  if (!(totalBaseScore > 0.0f)) return kPayout.Clamp(base);
+  // In this order, in single precision, as the money has always been computed; a share too
+  // large for an int (a huge factor or value, an infinity) pays the most a balance holds, and
+  // one that is not a number pays nothing beyond the base.
   const float scaled = totalValueOfGrabbed * static_cast<float>(base) / totalBaseScore *
                        lvlInfo._baseMoneymultiplicationFactor;
-  return static_cast<int>(scaled) + base;
+  const std::int32_t share = engine::SaturatingTrunc(scaled, kWholeInt);
+  return kPayout.Clamp(static_cast<std::int64_t>(share) + base);
 }
 
-int RewardOfRank(float moneyFactor, int baseReward) {
-  return static_cast<int>(moneyFactor * static_cast<float>(baseReward));
+std::int32_t RewardOfRank(float moneyFactor, int baseReward) {
+  return engine::SaturatingTrunc(moneyFactor * static_cast<float>(baseReward), kPayout);
 }
 
 const char* OrdinalSuffix(int place) {

@@ -8,7 +8,6 @@
 #include "meta/upgrade_button.h"
 #include "meta/upgrade_type.h"
 #include "platform/runtime/game_object.h"
-#include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
 #include "platform/store/preference_store.h"
 #include "platform/ui/canvas.h"
@@ -50,9 +49,12 @@ void UpgradeManager::Init() {
 }
 
 void UpgradeManager::ResetUpgradeData() {
+  // Each level is written back as it is read: one save for the three.
+  engine::PreferenceStore::Transaction reload(*prefs_);
   upgrades_->time->Init();
   upgrades_->size->Init();
   upgrades_->power->Init();
+  reload.Commit();
 }
 
 void UpgradeManager::OpenUpgradePanel() {
@@ -88,14 +90,13 @@ float UpgradeManager::GetCurrentMultiplier() const {
 
 void UpgradeManager::OnGameFinish(bool state) {
   if (!state) return;
-  // The three levels go back together: a kill in between never leaves some of them reset.
+  // The three levels go back together, in the settled level's save when there is one (the store
+  // reports a save that fails, and the settlement puts the levels back).
   engine::PreferenceStore::Transaction reset(*prefs_);
   upgrades_->time->ResetData();
   upgrades_->size->ResetData();
   upgrades_->power->ResetData();
-  if (!reset.Commit()) {
-    engine::log::Error("the upgrades were reset for this run but the reset is not saved");
-  }
+  reset.Commit();
 }
 
 void UpgradeManager::CheckForTutorial() {

@@ -237,6 +237,7 @@ void BuildManagers(engine::Scene& scene, GameContent& content, const GameScenePa
   scene.CreateObject("GameManager", &root)
       .AddComponent<GameManager>(
           runtime.RequireService<engine::PublisherSdk>("the game manager"),
+          runtime.RequireService<engine::PreferenceStore>("the game manager"),
           *wiring.HolderChannel<BoolEventChannel_SO>("GameManager", "_OnGameFinish_SO_Bool"),
           parts.panels, *parts.startButton)
       ._holeParent.Reset(parts.hole);

@@ -94,5 +94,41 @@ TEST(AutoplayPlay, TheSameSeedGivesTheSameReportApartFromWallTime) {
   EXPECT_EQ(WithoutWallTime(again[0]), WithoutWallTime(first[0]));
 }
 
+// A second copy of the game on a save folder that the first one holds: it plays on from the
+// progress saved there in memory, its levels going on as they are won, and saves nothing over
+// the first copy's progress.
+TEST(AutoplayPlay, ASecondCopyOnTheSameFolderPlaysOnWithoutSaving) {
+  const fs::path save =
+      fs::temp_directory_path() / ("vantrel_autoplay_" + std::to_string(::getpid()) + "_held");
+  fs::remove_all(save);
+  engine::PreferenceStore first;  // the first copy, holding the folder
+  ASSERT_TRUE(first.Open(save));
+  ASSERT_TRUE(first.SetInt("Coin", 500));
+  Options options;
+  options.headless = true;
+  options.seed = 1;
+  options.dataDir = save.string();
+  std::vector<nlohmann::json> lines;
+  {
+    HeadlessSession session(options);
+    ASSERT_TRUE(session.ok());
+    session.Boot();
+    AutoplayBot bot(
+        session.runtime(), 2,
+        [&lines](const std::string& line) { lines.push_back(nlohmann::json::parse(line)); },
+        BotSettings{1.0f, 1});
+    for (int frame = 0; frame < 60 * 600 && !session.runtime().quitRequested(); ++frame) {
+      session.Frame();
+    }
+  }
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]["level"], 1);
+  EXPECT_EQ(lines[1]["level"], lines[0]["won"] == true ? 2 : 1) << "a won level is not replayed";
+  EXPECT_GT(lines[0]["coins"].get<int>(), 500) << "it plays from the saved balance and earns";
+  EXPECT_EQ(first.GetInt("Coin"), 500) << "nothing was saved over the first copy's progress";
+  EXPECT_EQ(first.GetInt("LevelCount", -1), -1);
+  fs::remove_all(save);
+}
+
 }  // namespace
 }  // namespace app

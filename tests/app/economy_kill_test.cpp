@@ -1,10 +1,12 @@
 // The game, played and buying by the autoplay bot, is killed (SIGKILL) at random moments and
 // restarted on the same save folder, round after round. After each kill the store must pass
 // SQLite's integrity check, hold every write the trace reported, and hold a balance equal to what
-// the traces say was earned minus what was spent: a purchase is saved whole or not at all.
+// the traces say was earned minus what was spent: a purchase is saved whole with what it bought,
+// a settled level's payout whole with the level's counters, or neither.
 //
-// The rounds default to a few (VANTREL_KILL_ROUNDS sets how many; the "long" ctest label runs
-// 100, see README).
+// VANTREL_KILL_ROUNDS=N runs rounds 0 to N - 1 (the "long" ctest label runs 100, see README).
+// The default run plays a few of them, among them rounds that once failed; each round keeps its
+// game seed and its kill moment whichever rounds run.
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -14,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -37,9 +40,16 @@ namespace {
 namespace fs = std::filesystem;
 using State = std::map<std::string, std::int64_t>;
 
-constexpr int kDefaultRounds = 8;
+// The first rounds, and rounds 87 and 88 of the long run, which once failed in a Release build
+// (a lower place's reward taken from the balance and given back in two saves).
+const std::vector<int> kDefaultRounds = {0, 1, 2, 3, 4, 5, 87, 88};
 constexpr std::int64_t kStartBalance = 1000000;
 const char* const kUpgradeKeys[3] = {"TimeUpgrade", "SizeUpgrade", "PowerUpgrade"};
+const char* const kCounterKeys[3] = {"LevelCount", "TempLvl", "AttemptCount"};
+
+bool IsOneOf(const std::string& key, const char* const (&keys)[3]) {
+  return std::find(std::begin(keys), std::end(keys), key) != std::end(keys);
+}
 
 // What things cost, from the shipped data: per upgrade key the price of each level, per
 // booster its price for one use.
@@ -106,7 +116,18 @@ class Ledger {
       const std::int64_t value = e["value"];
       if (key == "Coin" && known.count("Coin")) {
         const std::int64_t change = value - known["Coin"];
-        if (change > 0) earned += change;
+        if (change > 0) {
+          // Earned only by a settled level: its payout follows the writes of its save.
+          const nlohmann::json* payout = PayoutAfter(events, i);
+          ASSERT_NE(payout, nullptr) << "coins earned for nothing: " << e;
+          const std::int64_t paid = (*payout)["level_money"].get<std::int64_t>() +
+                                    ((*payout)["place"] >= 1 && (*payout)["place"] <= 3
+                                         ? (*payout)["reward"].get<std::int64_t>()
+                                         : 0);
+          ASSERT_EQ(change, paid) << "the balance did not gain what the level paid: " << *payout;
+          earned += change;
+          ++payouts;
+        }
         if (change < 0) {
           const nlohmann::json* next = i + 1 < events.size() ? &events[i + 1] : nullptr;
           ASSERT_NE(next, nullptr) << "coins paid at the end of a trace, for nothing: " << e;
@@ -133,42 +154,88 @@ class Ledger {
     }
     if (differing.empty()) return;
     SCOPED_TRACE(fmt::format("the store is ahead of the trace on {}", fmt::join(differing, ", ")));
-    if (differing.count("Coin")) {
+    const bool settledLevel = std::any_of(differing.begin(), differing.end(), [](const auto& key) {
+      return IsOneOf(key, kCounterKeys);
+    });
+    if (settledLevel) {
+      SettleLevel(stored, differing);
+    } else if (differing.count("Coin")) {
       const std::int64_t change = stored.at("Coin") - Known("Coin");
-      if (change > 0) {
-        ASSERT_EQ(differing.size(), 1u);
-        earned += change;
-      } else {
-        ASSERT_LE(differing.size(), 2u) << "more than one purchase is not in the trace";
-        std::optional<int> price;
-        for (const std::string& key : differing) {
-          if (key != "Coin") {
-            ASSERT_EQ(stored.at(key), Known(key) + 1) << key;
-            price = prices_->UpgradePrice(key, Known(key));
-          }
+      ASSERT_LT(change, 0) << "coins earned without a settled level";
+      ASSERT_LE(differing.size(), 2u) << "more than one purchase is not in the trace";
+      std::optional<int> price;
+      for (const std::string& key : differing) {
+        if (key != "Coin") {
+          ASSERT_EQ(stored.at(key), Known(key) + 1) << key;
+          price = prices_->UpgradePrice(key, Known(key));
         }
-        if (differing.size() == 1u) {  // a booster bought for one use saves the balance alone
-          for (const auto& [name, cost] : prices_->boosters) {
-            if (cost == -change) price = cost;
-          }
+      }
+      if (differing.size() == 1u) {  // a booster bought for one use saves the balance alone
+        for (const auto& [name, cost] : prices_->boosters) {
+          if (cost == -change) price = cost;
         }
-        ASSERT_TRUE(price && *price == -change) << "coins paid for nothing: " << change;
-        spent += -change;
-        ++purchases;
       }
-    } else if (differing.size() > 1u) {
-      for (const std::string& key : differing) {  // the reset after a win
-        ASSERT_TRUE(std::find(std::begin(kUpgradeKeys), std::end(kUpgradeKeys), key) !=
-                    std::end(kUpgradeKeys))
-            << key;
-        ASSERT_EQ(stored.at(key), 0) << key;
-      }
+      ASSERT_TRUE(price && *price == -change) << "coins paid for nothing: " << change;
+      spent += -change;
+      ++purchases;
+    } else {
+      ASSERT_EQ(differing.size(), 1u) << "more than one write is not in the trace";
     }
     known = stored;
   }
 
+  int payouts = 0;
+
  private:
-  std::int64_t Known(const std::string& key) { return known.count(key) ? known[key] : 0; }
+  // A settled level's one save, committed but not traced: a win's counters (the level count one
+  // up, attempt 1), its upgrades' reset and at most one booster from the chest, or a loss's
+  // attempt; with the coins it earned. Nothing of it may be missing.
+  void SettleLevel(const State& stored, const std::set<std::string>& differing) {
+    const bool won = stored.at("LevelCount") == Known("LevelCount") + 1;
+    int boosters = 0;
+    for (const std::string& key : differing) {
+      if (key == "Coin") {
+        ASSERT_GT(stored.at(key), Known(key)) << "a settled level took coins";
+        earned += stored.at(key) - Known(key);
+      } else if (IsOneOf(key, kUpgradeKeys)) {
+        ASSERT_TRUE(won) << key << " changed by a loss";
+        ASSERT_EQ(stored.at(key), 0) << key;
+      } else if (prices_->boosters.count(key)) {
+        ASSERT_TRUE(won) << "a loss gave a booster";
+        ASSERT_EQ(stored.at(key), Known(key) + 1) << key;
+        ++boosters;
+      } else if (!IsOneOf(key, kCounterKeys)) {
+        FAIL() << key << " is not part of a settled level's save";
+      }
+    }
+    ASSERT_LE(boosters, 1);
+    if (won) {
+      ASSERT_EQ(stored.at("AttemptCount"), 1) << "the counters are out of step";
+      ASSERT_TRUE(differing.count("TempLvl")) << "the counters are out of step";
+    } else {
+      ASSERT_FALSE(differing.count("LevelCount") || differing.count("TempLvl"))
+          << "the counters are out of step";
+      ASSERT_EQ(stored.at("AttemptCount"), Known("AttemptCount") + 1)
+          << "the counters are out of step";
+    }
+    ++payouts;
+  }
+
+  // The payout event that ends the save holding write i: the events of the same frame after it.
+  static const nlohmann::json* PayoutAfter(const std::vector<nlohmann::json>& events,
+                                           std::size_t i) {
+    for (std::size_t j = i + 1; j < events.size() && events[j]["frame"] == events[i]["frame"];
+         ++j) {
+      if (events[j]["ev"] == "payout") return &events[j];
+    }
+    return nullptr;
+  }
+
+  // A key's value as the game reads it: absent counters have their defaults.
+  std::int64_t Known(const std::string& key) {
+    if (known.count(key)) return known[key];
+    return key == "AttemptCount" || key == "TempLvl" ? 1 : 0;
+  }
 
   bool PaidFor(std::int64_t price, const nlohmann::json& next) {
     if (next["ev"] == "pref") {
@@ -235,15 +302,39 @@ bool WaitForLevel(const fs::path& trace) {
   return false;
 }
 
-TEST(EconomyKillTest, EveryPurchaseIsSavedWholeOrNotAtAllAcrossKills) {
+// The rounds to run: VANTREL_KILL_ROUNDS=N gives 0 to N - 1, the default a few.
+std::vector<int> RoundsToRun() {
   const char* roundsText = std::getenv("VANTREL_KILL_ROUNDS");
-  const int rounds = roundsText ? std::atoi(roundsText) : kDefaultRounds;
-  ASSERT_GT(rounds, 0);
+  if (!roundsText) return kDefaultRounds;
+  std::vector<int> rounds(static_cast<std::size_t>(std::max(0, std::atoi(roundsText))));
+  for (std::size_t i = 0; i < rounds.size(); ++i) rounds[i] = static_cast<int>(i);
+  return rounds;
+}
+
+// How long after the level is set up each round kills, drawn in round order from one fixed
+// sequence, so a round kills at the same moment whichever rounds run: half of the kills land
+// right around the first purchase, the others anywhere in a short run.
+std::vector<std::chrono::microseconds> KillDelays(int rounds) {
+  std::mt19937 random(20240615);
+  std::uniform_int_distribution<int> nearPurchaseUs(0, 40000);
+  std::uniform_int_distribution<int> anywhereMs(0, 2500);
+  std::vector<std::chrono::microseconds> delays;
+  for (int round = 0; round < rounds; ++round) {
+    delays.push_back(round % 2 == 0 ? std::chrono::microseconds(nearPurchaseUs(random))
+                                    : std::chrono::milliseconds(anywhereMs(random)));
+  }
+  return delays;
+}
+
+TEST(EconomyKillTest, EveryPurchaseAndPayoutIsSavedWholeOrNotAtAllAcrossKills) {
+  const std::vector<int> rounds = RoundsToRun();
+  ASSERT_FALSE(rounds.empty());
+  const auto delays = KillDelays(*std::max_element(rounds.begin(), rounds.end()) + 1);
   const engine::ResourceStore resources(std::getenv("VANTREL_ASSETS"));
   const PriceList prices = PriceList::Load(resources);
   store_test::TempDir dir;
   {
-    // Coins to spend (nothing pays yet), stocks to use, and a level with the panel and the bar.
+    // Coins to spend, stocks to use, and a level with the panel and the bar.
     engine::PreferenceStore prepared;
     ASSERT_TRUE(prepared.Open(dir.path()));
     prepared.SetInt("Coin", kStartBalance);
@@ -254,21 +345,13 @@ TEST(EconomyKillTest, EveryPurchaseIsSavedWholeOrNotAtAllAcrossKills) {
   Ledger ledger(prices);
   ledger.known = ReadStore(dir.path());
 
-  std::mt19937 random(20240615);  // fixed: the same kill moments on every run
-  // Half the kills land right around the first purchase, the others anywhere in a short run.
-  std::uniform_int_distribution<int> nearPurchaseUs(0, 40000);
-  std::uniform_int_distribution<int> anywhereMs(0, 2500);
-  for (int round = 0; round < rounds; ++round) {
+  for (const int round : rounds) {
     SCOPED_TRACE(fmt::format("round {}", round));
     const fs::path trace = dir.path() / fmt::format("trace-{}.jsonl", round);
     const pid_t child = StartGame(dir.path(), trace, round + 1);
     ASSERT_GT(child, 0);
     ASSERT_TRUE(WaitForLevel(trace)) << "the game did not set a level up";
-    if (round % 2 == 0) {
-      std::this_thread::sleep_for(std::chrono::microseconds(nearPurchaseUs(random)));
-    } else {
-      std::this_thread::sleep_for(std::chrono::milliseconds(anywhereMs(random)));
-    }
+    std::this_thread::sleep_for(delays[static_cast<std::size_t>(round)]);
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
@@ -277,8 +360,9 @@ TEST(EconomyKillTest, EveryPurchaseIsSavedWholeOrNotAtAllAcrossKills) {
 
     store_test::RawDatabase raw(dir.path() / engine::PreferenceStore::kFileName);
     ASSERT_EQ(raw.Query("PRAGMA integrity_check"), "ok");
-    ledger.Follow(ReadTrace(trace));
-    ledger.Settle(ReadStore(dir.path()));
+    // A failure stops the run: the books of later rounds would start from a wrong page.
+    ASSERT_NO_FATAL_FAILURE(ledger.Follow(ReadTrace(trace)));
+    ASSERT_NO_FATAL_FAILURE(ledger.Settle(ReadStore(dir.path())));
     ASSERT_EQ(ledger.known["Coin"], kStartBalance + ledger.earned - ledger.spent)
         << "the balance is not what was earned minus what was spent";
   }
@@ -287,7 +371,9 @@ TEST(EconomyKillTest, EveryPurchaseIsSavedWholeOrNotAtAllAcrossKills) {
         << "a killed game must never leave a file that looks damaged: " << entry.path();
   }
   RecordProperty("purchases", ledger.purchases);
-  EXPECT_GE(ledger.purchases, rounds / 3) << "the bot should have bought in many rounds";
+  RecordProperty("payouts", ledger.payouts);
+  const int count = static_cast<int>(rounds.size());
+  EXPECT_GE(ledger.purchases, count / 3) << "the bot should have bought in many rounds";
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ class CoreFixture : public testing::Test {
     firePanel.AddComponent<AssembleManager>(fire);
     root.AddComponent<Managers>(gameInit);
     scene.CreateObject("GameManager", &root)
-        .AddComponent<GameManager>(sdk, gameFinish, panels, startObject);
+        .AddComponent<GameManager>(sdk, prefs, gameFinish, panels, startObject);
     scene.CreateObject("LevelManager", &root).AddComponent<LevelManager>(LevelSetup(sequence));
     scene.CreateObject("CoinManager", &root)
         .AddComponent<CoinManager>(CoinManager::Setup{

@@ -126,9 +126,10 @@ TEST_F(GameFlowTest, ResultTwiceKeepsTheFirstAndOpensOnePanelASecondLater) {
   ASSERT_EQ(Events("result").size(), 1u);
   EXPECT_EQ(Events("result")[0]["won"], true);
   EXPECT_THAT(PrefWrites(), testing::IsSupersetOf({"LevelCount=1", "TempLvl=2", "AttemptCount=1"}));
-  // The win resets the upgrades first, inside Result.
+  // Inside Result: the SDK hears of the win, then one save holds the upgrades' reset and the
+  // counters (each traced once it is committed), then the cue and the haptic.
   EXPECT_THAT(Outputs(),
-              ElementsAre("TimeUpgrade", "SizeUpgrade", "PowerUpgrade", "level_completed",
+              ElementsAre("level_completed", "TimeUpgrade", "SizeUpgrade", "PowerUpgrade",
                           "LevelCount", "TempLvl", "AttemptCount", "GameWin", "haptic success"));
 }
 

@@ -94,11 +94,9 @@ TEST_F(LevelManagerTest, WinWritesLevelTemplateAndAttemptInOrderAndTheyReadBack)
   levels.IncAttemptCounts();
   EXPECT_THAT(PrefWrites(),
               ElementsAre("LevelCount=1", "TempLvl=2", "AttemptCount=1", "AttemptCount=2"));
-  engine::PreferenceStore reopened;
-  ASSERT_TRUE(reopened.Open(dir.path()));
-  EXPECT_EQ(reopened.GetInt("LevelCount", -1), 1);
-  EXPECT_EQ(reopened.GetInt("TempLvl", -1), 2);
-  EXPECT_EQ(reopened.GetInt("AttemptCount", -1), 2);
+  EXPECT_EQ(store_test::SavedInt(dir.path(), "LevelCount", -1), 1);
+  EXPECT_EQ(store_test::SavedInt(dir.path(), "TempLvl", -1), 2);
+  EXPECT_EQ(store_test::SavedInt(dir.path(), "AttemptCount", -1), 2);
 }
 
 struct AttemptCase {

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <limits>
 #include <regex>
 
 #include "meta/coin.h"
@@ -14,6 +15,8 @@ namespace meta_test {
 namespace {
 
 using ::testing::HasSubstr;
+
+constexpr std::int32_t kTop = std::numeric_limits<std::int32_t>::max();  // the balance's top
 
 class CoinCounterTest : public MetaGameTest {
  protected:
@@ -66,7 +69,8 @@ TEST_P(StoredBalanceTest, IsReadAtStartAndABadOneIsKeptUntilTheNextChange) {
   EXPECT_NE(stored, "0");
   // ...until the balance changes.
   coins().UpdateCoinAndSetText(25);
-  EXPECT_EQ(Saved("Coin"), std::min(c.balance + 25, 1'000'000'000));
+  EXPECT_EQ(Saved("Coin"),
+            static_cast<int>(std::min<std::int64_t>(std::int64_t{c.balance} + 25, kTop)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,8 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
         StoredBalanceCase{"absent", "", 0, false},
         StoredBalanceCase{"saved", "UPDATE prefs SET value = 250 WHERE key = 'Coin'", 250, false},
         StoredBalanceCase{"negative", "UPDATE prefs SET value = -40 WHERE key = 'Coin'", 0, true},
-        StoredBalanceCase{"above the top", "UPDATE prefs SET value = 2147483647 WHERE key = 'Coin'",
-                          1'000'000'000, true},
+        StoredBalanceCase{"at the top", "UPDATE prefs SET value = 2147483647 WHERE key = 'Coin'",
+                          kTop, false},
         StoredBalanceCase{
             "text", "UPDATE prefs SET kind = 'string', value = 'lots' WHERE key = 'Coin'", 0, true},
         StoredBalanceCase{"beyond 32 bits",
@@ -103,12 +107,16 @@ TEST_F(CoinCounterTest, ACountShowsWholeCoinsOnlyAndEndsOnTheBalance) {
 }
 
 TEST_F(CoinCounterTest, ThePayoutsStopAtTheTopOfTheBalance) {
-  StartOnLevel(3, 999'999'990);
+  StartOnLevel(3, kTop - 10);
   coins().UpdateCoinAndAnimateText(2'000'000'000, 0.3f, 0.0f);
-  EXPECT_EQ(balance(), 1'000'000'000);
-  EXPECT_EQ(Saved("Coin"), 1'000'000'000);
+  EXPECT_EQ(balance(), kTop);
+  EXPECT_EQ(Saved("Coin"), kTop);
   game.Seconds(0.5f);
-  EXPECT_EQ(CoinLabel(), "1000000000");
+  EXPECT_EQ(CoinLabel(), "2147483647");
+  coins().UpdateCoin(std::int64_t{kTop} * 4);  // a sum past 32 bits is held, not wrapped
+  EXPECT_EQ(balance(), kTop);
+  coins().UpdateCoin(-std::int64_t{kTop} * 4);
+  EXPECT_EQ(balance(), 0);
 }
 
 TEST_F(CoinCounterTest, ABalanceTooLargeForAFloatStillEndsExact) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "../platform/store/store_test_util.h"
 #include "core/level_manager.h"
 #include "core/managers.h"
 #include "meta/booster_element.h"
@@ -63,11 +64,9 @@ class MetaGameTest : public testing::Test {
         ->GetComponent<engine::Text>()
         ->text();
   }
-  // What the save folder holds, read by a store of its own as the next run would.
+  // What the save folder holds, on disk.
   int Saved(const std::string& key, int absent = -999) {
-    engine::PreferenceStore reader;
-    EXPECT_TRUE(reader.Open(game.saveFolder()));
-    return reader.GetInt(key, absent);
+    return static_cast<int>(store_test::SavedInt(game.saveFolder(), key, absent));
   }
   int Sounds(const std::string& cue) const { return game.trace.Count("sound", cue, "cue"); }
   int Analytics(const std::string& name) const { return game.trace.Count("analytics", name); }

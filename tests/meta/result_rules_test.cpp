@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <set>
 
 #include "data/level_so.h"
@@ -13,6 +15,10 @@
 
 namespace VANTREL {
 namespace {
+
+constexpr int kMax = std::numeric_limits<std::int32_t>::max();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+const float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 struct MoneyCase {
   const char* name;
@@ -32,6 +38,14 @@ TEST(ResultRulesTest, LevelMoneyIsTheBasePlusTheCollectedShareOfIt) {
       {"a level worth nothing pays the base alone", 100, 1.0f, 0.0f, 0.0f, 100},
       {"nor does a total below 0 divide", 100, 1.0f, 5.0f, -1.0f, 100},
       {"a base of 0 pays nothing", 0, 3.0f, 10.0f, 10.0f, 0},
+      // Beyond what a balance holds: the most it holds, never a wrapped or negative amount.
+      {"a factor of 3e7", 100, 3e7f, 62.0f, 62.0f, kMax},
+      {"a base of the 32-bit maximum", kMax, 1.0f, 62.0f, 62.0f, kMax},
+      {"the 32-bit maximum collecting nothing", kMax, 1.0f, 0.0f, 62.0f, kMax},
+      {"a power multiplier of 1e30 on every object", 100, 1.0f, 62e30f, 62.0f, kMax},
+      {"an infinite collection", 100, 1.0f, kInf, 62.0f, kMax},
+      {"a collection that is not a number pays the base", 100, 1.0f, kNaN, 62.0f, 100},
+      {"a negative factor never takes coins", 100, -5.0f, 62.0f, 62.0f, 0},
   };
   for (const MoneyCase& c : cases) {
     Level_SO info;
@@ -46,6 +60,13 @@ TEST(ResultRulesTest, RankRewardsTruncateTowardZero) {
   EXPECT_EQ(RewardOfRank(1.0f, 60), 60);
   EXPECT_EQ(RewardOfRank(0.99f, 10), 9);
   EXPECT_EQ(RewardOfRank(0.0f, 60), 0);
+  // Beyond what a balance holds, or below nothing.
+  EXPECT_EQ(RewardOfRank(3e7f, 100), kMax);
+  EXPECT_EQ(RewardOfRank(1.0f, kMax), kMax);
+  EXPECT_EQ(RewardOfRank(1e30f, 60), kMax);
+  EXPECT_EQ(RewardOfRank(kInf, 60), kMax);
+  EXPECT_EQ(RewardOfRank(kNaN, 60), 0);
+  EXPECT_EQ(RewardOfRank(-2.0f, 60), 0);
 }
 
 TEST(ResultRulesTest, TheLoseHeaderNamesThePlace) {

@@ -8,8 +8,10 @@
 #include <set>
 
 #include "collect/hole_parent.h"
+#include "collect/obstacle.h"
 #include "core/channels/event_channel.h"
 #include "core/game_manager.h"
+#include "core/level.h"
 #include "feedback/audio_manager.h"
 #include "feedback/custom_haptic.h"
 #include "meta/chest.h"
@@ -80,7 +82,14 @@ TEST_P(PlaceTest, ThePanelPaysThenTheRankPanelPaysThePlaceAndLeadsOn) {
   EXPECT_EQ(game.trace.Of("phase").back()["detail"], c.header ? "lose" : "victory");
   const int money = LevelMoney();
   EXPECT_EQ(money, 100) << "nothing collected pays the base";
-  EXPECT_EQ(balance(), balanceAtFinish + money);
+  const int reward = ranks().GetRewardOfRank(c.place);
+  EXPECT_EQ(reward,
+            VANTREL::RewardOfRank(1.0f, game.content().meta->rank._rankWiseMoney[c.place - 1]));
+  // Everything the level pays was saved when it settled: the screens only show it.
+  const int paid = money + (c.place <= 3 ? reward : 0);
+  EXPECT_EQ(balance(), balanceAtFinish + paid);
+  EXPECT_EQ(Saved("Coin"), balance());
+  EXPECT_EQ(coins().shownCoins(), balanceAtFinish) << "the label counts when the panel shows it";
   EXPECT_EQ(runtime()
                 .scene()
                 .Find(std::string("ResultCanvas/") + c.panel + "/Card/Money/Amount")
@@ -114,9 +123,6 @@ TEST_P(PlaceTest, ThePanelPaysThenTheRankPanelPaysThePlaceAndLeadsOn) {
   EXPECT_FALSE(Shown(kNext));
   EXPECT_FALSE(Shown(kRetry));
 
-  const int reward = ranks().GetRewardOfRank(c.place);
-  EXPECT_EQ(reward,
-            VANTREL::RewardOfRank(1.0f, game.content().meta->rank._rankWiseMoney[c.place - 1]));
   game.Seconds(2.05f);
   if (c.place <= 3) {
     VANTREL::Chest* chest = ShownChest();
@@ -127,6 +133,7 @@ TEST_P(PlaceTest, ThePanelPaysThenTheRankPanelPaysThePlaceAndLeadsOn) {
     EXPECT_EQ(chest->coinCard()->shownIcon(), "coin");
     EXPECT_FLOAT_EQ(chest->coinCard()->transform().localScale().x, 1.5f);
     EXPECT_EQ(balance(), balanceAtFinish + money + reward);
+    EXPECT_EQ(coins().shownCoins(), balance());
   } else {
     // A lower place shows the retry at once and gives back the burst it takes.
     EXPECT_EQ(ShownChest(), nullptr);
@@ -156,6 +163,91 @@ INSTANTIATE_TEST_SUITE_P(
                     PlaceCase{"Third", 3, "Lose Panel", "You're 3rd", kRetry},
                     PlaceCase{"Fourth", 4, "Lose Panel", "You're 4th", kRetry}),
     [](const testing::TestParamInfo<PlaceCase>& p) { return std::string(p.param.name); });
+
+// A lower place's reward is shown leaving the label and flying back: with a balance smaller than
+// the reward the label dips to 0, never below, and the player gains nothing from it.
+TEST_F(ResultsTest, ALowerPlaceWithLessThanItsRewardGainsNothingFromIt) {
+  StartOnLevel(3, 3);
+  FinishRaceAt(5);
+  const int reward = ranks().GetRewardOfRank(5);
+  ASSERT_GT(reward, 3) << "the case needs a reward above the balance";
+  game.Seconds(1.05f);
+  const int money = LevelMoney();
+  EXPECT_EQ(balance(), 3 + money);
+  const std::size_t writes = game.trace.Of("pref").size();
+  game.Seconds(2.0f);  // the rank panel's burst starts: the label drops at once
+  EXPECT_EQ(coins().shownCoins(), std::max(0, 3 + money - reward));
+  EXPECT_GE(coins().shownCoins(), 0);
+  game.Seconds(2.6f);
+  EXPECT_EQ(balance(), 3 + money) << "the place's burst gives back what it took, no more";
+  EXPECT_EQ(coins().shownCoins(), balance());
+  EXPECT_EQ(Saved("Coin"), balance());
+  EXPECT_EQ(game.trace.Of("pref").size(), writes) << "a lower place writes nothing";
+}
+
+// The level money is valued with the upgrades as they were played: a win (which resets them)
+// pays what a loss pays for the same collection.
+struct CollectedCase {
+  const char* name;
+  int place;
+};
+
+class CollectedMoneyTest : public ResultsTest, public testing::WithParamInterface<CollectedCase> {};
+
+TEST_P(CollectedMoneyTest, AWinWithThePowerUpgradePaysWhatALossPays) {
+  StartOnLevel(3, 0, {{"PowerUpgrade", 2}});
+  game.TapStart();
+  VANTREL::LevelManager& levels = *VANTREL::Managers::LevelManager(runtime());
+  for (VANTREL::Obstacle* o : runtime().scene().FindObjectsOfType<VANTREL::Obstacle>()) {
+    levels.AddObstacle(o->Obstacle_SO);  // a full collection: the last one ends the phase
+  }
+  const VANTREL::Level& level = *levels._currentLvl.Get();
+  const int collected = VANTREL::CalculatedMoney(*level._lvlInfo, levels.GetTotalValueOfGrabbed(),
+                                                 level.TotalBaseScoreInLvl);
+  const int base = level._lvlInfo->_baseMoneyOnGameCompletion;
+  ASSERT_GT(collected, 2 * base) << "the power upgrade adds to a full collection's money";
+  for (int i = 0; i < 300 && !game.hole->GetPlayerCar(); ++i) game.Frames(1);
+  ASSERT_NE(game.hole->GetPlayerCar(), nullptr);
+  game.hole->GetPlayerCar()->SetRank(GetParam().place);
+  game.Seconds(1.05f);
+  EXPECT_EQ(LevelMoney(), collected);
+  EXPECT_EQ(Saved("PowerUpgrade"), GetParam().place == 1 ? 0 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, CollectedMoneyTest,
+                         testing::Values(CollectedCase{"Won", 1}, CollectedCase{"Lost", 2}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// A result whose save does not go through (another program holds the store's write lock): it
+// is reported, nothing of it is paid or shown, and the level is set up again as the store holds
+// it.
+TEST_F(ResultsTest, AResultThatCannotBeSavedPaysNothingAndIsPlayedAgain) {
+  StartOnLevel(3, 500, {{"Magnet", 4}});
+  store_test::LogCapture log;
+  {
+    store_test::RawDatabase other(game.saveFolder() / engine::PreferenceStore::kFileName);
+    other.Exec("BEGIN IMMEDIATE");
+    FinishRaceAt(1);
+    other.Exec("ROLLBACK");
+  }
+  EXPECT_NE(log.Text().find("could not be saved"), std::string::npos) << log.Text();
+  EXPECT_EQ(VANTREL::LevelManager::s_lvlCount(runtime()), 3);
+  EXPECT_EQ(balance(), 500);
+  EXPECT_EQ(Saved("LevelCount"), 3);
+  EXPECT_EQ(Saved("Coin"), 500);
+  EXPECT_EQ(game.content().meta->boosters[1]->_count, 4);
+  game.Seconds(1.05f + 3.75f);
+  EXPECT_EQ(LevelMoney(), 0);
+  EXPECT_EQ(coins().shownCoins(), 500);
+  VANTREL::Chest* chest = ShownChest();
+  ASSERT_NE(chest, nullptr);
+  EXPECT_EQ(chest->coinCard()->shownText(), "0");
+  EXPECT_FLOAT_EQ(chest->boosterCard()->transform().localScale().x, 0.0f) << "no booster";
+  game.TapUi(kNext);
+  game.Frames(3);
+  EXPECT_EQ(VANTREL::LevelManager::s_lvlCount(runtime()), 3) << "the same level again";
+  EXPECT_EQ(balance(), 500);
+}
 
 TEST_F(ResultsTest, TheVeryFirstWinFindsTheSecondBoosterBesideTheCoins) {
   StartOnLevel(0, 0);
@@ -232,9 +324,7 @@ TEST_F(ResultsTest, TheNameIsStoredAsTypedWhateverItHolds) {
     field->SetText(text);
     EXPECT_EQ(field->text(), kept);
     EXPECT_EQ(ranks().GetPlayerName(), kept);
-    engine::PreferenceStore reader;
-    ASSERT_TRUE(reader.Open(game.saveFolder()));
-    EXPECT_EQ(reader.GetString("PlayerName"), kept) << "read back as the next run would";
+    EXPECT_EQ(store_test::SavedValue(game.saveFolder(), "PlayerName"), kept) << "on disk";
   }
   // The last name is the player's in the race's row and again in the field after a retry.
   FinishRaceAt(2);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -23,6 +24,16 @@ constexpr std::int32_t SaturatingAdd(std::int32_t value, std::int64_t delta, Int
   const std::int64_t step =
       std::clamp<std::int64_t>(delta, -(std::int64_t{1} << 32), std::int64_t{1} << 32);
   return range.Clamp(static_cast<std::int64_t>(value) + step);
+}
+
+// A float truncated toward zero and held within range: a value beyond either end (infinities
+// included) gives that end, NaN gives fallback. The only safe way from a float to a counter: a
+// plain cast of a value outside the int's range is undefined.
+inline std::int32_t SaturatingTrunc(double value, IntRange range, std::int32_t fallback = 0) {
+  if (std::isnan(value)) return range.Clamp(fallback);
+  if (value <= static_cast<double>(range.min)) return range.min;
+  if (value >= static_cast<double>(range.max)) return range.max;
+  return static_cast<std::int32_t>(value);  // in range: the cast truncates toward zero
 }
 
 }  // namespace engine

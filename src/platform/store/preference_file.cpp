@@ -1,11 +1,16 @@
 #include "platform/store/preference_file.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <ctime>
 #include <fstream>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -311,19 +316,78 @@ std::vector<PreferenceRow> ReadReadableRows(const fs::path& file) {
   return ReadRows(raw);
 }
 
-Result<fs::path> MoveDamagedFileAside(const fs::path& file) {
-  static constexpr const char* kCompanions[] = {"-wal", "-shm", ""};
+std::vector<PreferenceRow> ReadRowsInUse(const fs::path& file) {
+  sqlite3* raw = nullptr;
+  const int code = sqlite3_open_v2(file.string().c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+  const std::unique_ptr<sqlite3, SqliteCloser> db(raw);
+  if (code != SQLITE_OK) return {};
+  sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+  return ReadRows(raw);
+}
+
+bool IsSoundWithoutLog(const fs::path& file) {
+  const ScratchFolder scratch;
+  if (scratch.path().empty()) return false;
+  const fs::path copy = scratch.path() / kPreferenceCopyName;
+  std::error_code error;
+  fs::copy_file(file, copy, error);
+  if (error) return false;
+  const OpenedDatabase opened = OpenPreferenceFile(copy);
+  return opened.database != nullptr;
+}
+
+FolderLock::FolderLock(const fs::path& dir) {
+  const int fd = open((dir / kFileName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return;
+  if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    fd_ = fd;
+    return;
+  }
+  heldElsewhere_ = errno == EWOULDBLOCK;
+  close(fd);
+}
+
+FolderLock::~FolderLock() {
+  if (fd_ >= 0) close(fd_);  // closing lets the lock go
+}
+
+namespace {
+
+// <file>.corrupt-<UTC time>, with -n added until no name that it and the suffixes make is taken.
+std::string FreeAsideName(const fs::path& file, std::initializer_list<const char*> suffixes) {
   const std::string base = file.string() + ".corrupt-" + UtcStamp();
   std::string aside = base;
   for (int n = 2;; ++n) {
     bool taken = false;
-    for (const char* suffix : kCompanions) {
+    for (const char* suffix : suffixes) {
       std::error_code error;
       taken = taken || fs::exists(aside + suffix, error) || error;
     }
-    if (!taken) break;
+    if (!taken) return aside;
     aside = fmt::format("{}-{}", base, n);
   }
+}
+
+}  // namespace
+
+Result<fs::path> MoveLogAside(const fs::path& file) {
+  const std::string aside = FreeAsideName(file, {"-wal", "-shm"});
+  for (const char* suffix : {"-wal", "-shm"}) {
+    const fs::path from = file.string() + suffix;
+    std::error_code error;
+    if (!fs::exists(from, error)) continue;
+    fs::rename(from, aside + suffix, error);
+    if (error) {
+      return Result<fs::path>::Fail(fmt::format("cannot rename {} to {}: {}", from.string(),
+                                                aside + suffix, error.message()));
+    }
+  }
+  return Result<fs::path>::Ok(aside + "-wal");
+}
+
+Result<fs::path> MoveDamagedFileAside(const fs::path& file) {
+  static constexpr const char* kCompanions[] = {"-wal", "-shm", ""};
+  const std::string aside = FreeAsideName(file, {"-wal", "-shm", ""});
   // The log files go first: a stale -wal left beside a new database would be replayed into it.
   for (const char* suffix : kCompanions) {
     const fs::path from = file.string() + suffix;

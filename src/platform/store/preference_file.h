@@ -50,6 +50,38 @@ struct PreferenceRow {
 // page: what comes before it is kept.
 std::vector<PreferenceRow> ReadReadableRows(const std::filesystem::path& file);
 
+// The well-formed rows of a sound preference file that another process may be using (read in
+// one snapshot through SQLite's own locking, the file untouched). Empty for a foreign file.
+std::vector<PreferenceRow> ReadRowsInUse(const std::filesystem::path& file);
+
+// Whether the main file alone, without the -wal beside it, is a sound preference file of this
+// game: a log from another database makes a sound file look damaged.
+bool IsSoundWithoutLog(const std::filesystem::path& file);
+
+// Holds a save folder for one store at a time: an advisory lock on prefs.lock in the folder, let
+// go when the store closes or its process ends (a killed game leaves nothing held).
+class FolderLock {
+ public:
+  static constexpr const char* kFileName = "prefs.lock";
+  // Taken: held() is true. Held by someone else: heldElsewhere() is true. A folder where no
+  // lock file can be made holds nothing, and the store goes on as it would without the lock.
+  explicit FolderLock(const std::filesystem::path& dir);
+  ~FolderLock();
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+  bool held() const { return fd_ >= 0; }
+  bool heldElsewhere() const { return heldElsewhere_; }
+
+ private:
+  int fd_ = -1;
+  bool heldElsewhere_ = false;
+};
+
+// Renames the -wal and -shm beside file (and not the file) to <file>.corrupt-<UTC time>[-n]-wal
+// and -shm; returns the log's new name.
+Result<std::filesystem::path> MoveLogAside(const std::filesystem::path& file);
+
 // Renames file and its -wal and -shm to <file>.corrupt-<UTC time>[-n]...; returns the new name
 // of the main file. Nothing is ever deleted.
 Result<std::filesystem::path> MoveDamagedFileAside(const std::filesystem::path& file);

@@ -69,7 +69,27 @@ bool PreferenceStore::Open(const fs::path& dir) {
   }
 
   database_.reset();  // nothing of an earlier file stays open while this one is checked
+  folderLock_.reset();
+  // One store saves into a folder at a time: two games writing the same keys from their own
+  // balances and counters would each undo what the other saved.
+  auto lock = std::make_unique<FolderLock>(dir);
+  if (lock->heldElsewhere()) return PlayFromFolderInUse(file);
+  folderLock_ = std::move(lock);
+
   OpenedDatabase opened = OpenPreferenceFile(file);
+  if (opened.damaged && fs::exists(file.string() + "-wal", error) && IsSoundWithoutLog(file)) {
+    // The file is sound and the log beside it is not its own (another database's): the log
+    // goes aside and the file is read as it is.
+    const std::string damage = opened.reason;
+    opened = {};
+    const Result<fs::path> aside = MoveLogAside(file);
+    if (!aside) return FallBackToMemory(file, damage + "; " + aside.error());
+    log::Error(
+        "the log beside the preference file {} does not belong to it ({}); kept it as {} and read "
+        "the file without it",
+        file.string(), damage, aside.value().string());
+    opened = OpenPreferenceFile(file);
+  }
   if (opened.damaged) {
     const std::string damage = opened.reason;
     opened = {};  // closed before it is renamed
@@ -97,8 +117,23 @@ bool PreferenceStore::Open(const fs::path& dir) {
   return true;
 }
 
+bool PreferenceStore::PlayFromFolderInUse(const fs::path& file) {
+  database_ = OpenPreferenceMemory().database;
+  filePath_.clear();
+  reportedKeys_.clear();
+  const std::size_t carried = database_ ? CarryRows(ReadRowsInUse(file)) : 0;
+  log::Error(
+      "the save folder {} is in use by another copy of the game: this session plays on from the "
+      "{} preferences saved there, and its progress will NOT be saved",
+      file.parent_path().string(), carried);
+  return false;
+}
+
 std::size_t PreferenceStore::CarryOver(const fs::path& damaged) {
-  const std::vector<PreferenceRow> rows = ReadReadableRows(damaged);
+  return CarryRows(ReadReadableRows(damaged));
+}
+
+std::size_t PreferenceStore::CarryRows(const std::vector<PreferenceRow>& rows) {
   if (rows.empty()) return 0;
   // All of them or none: a half-copied save would be worse than a clear new start.
   Transaction copy(*this);
@@ -150,6 +185,7 @@ void PreferenceStore::ReportBadRows() {
 
 bool PreferenceStore::FallBackToMemory(const fs::path& file, const std::string& reason) {
   database_ = OpenPreferenceMemory().database;
+  folderLock_.reset();
   filePath_.clear();
   reportedKeys_.clear();
   // A file that can be read but not written (read-only, locked, or damaged and impossible to

@@ -14,8 +14,10 @@
 
 namespace engine {
 
+class FolderLock;
 class Runtime;
 struct PreferenceDatabase;
+struct PreferenceRow;
 
 // The player's saved progress: 32-bit integers and strings by key, kept in one SQLite file
 // (prefs.sqlite3) in the data folder. Every write is its own durable transaction: once a Set
@@ -41,7 +43,10 @@ class PreferenceStore {
 
   // Opens <dir>/prefs.sqlite3, creating the folder and the file when missing. A file that is
   // not a database, fails its integrity check or has a foreign layout is renamed to
-  // prefs.sqlite3.corrupt-<UTC time> (with its -wal and -shm) and a new one is started.
+  // prefs.sqlite3.corrupt-<UTC time> (with its -wal and -shm) and a new one is started; a sound
+  // file beside a log that is not its own keeps its rows, only the log is put aside.
+  // The store holds the folder while it is open (prefs.lock): a second store on it, in another
+  // copy of the game, plays from what is saved there in memory and saves nothing, saying so once.
   // Returns false when no file could be used; the store then runs in memory.
   bool Open(const std::filesystem::path& dir);
   bool IsPersistent() const { return !filePath_.empty(); }
@@ -116,12 +121,16 @@ class PreferenceStore {
   bool Write(std::string_view key, std::variant<std::int32_t, std::string_view> value);
   // Copies the readable rows of a damaged file (kept aside) into the new one; how many.
   std::size_t CarryOver(const std::filesystem::path& damaged);
+  std::size_t CarryRows(const std::vector<PreferenceRow>& rows);
+  // The folder is held by another store: its saved rows in memory, reported once.
+  bool PlayFromFolderInUse(const std::filesystem::path& file);
   // Names each row whose value does not match its type tag (a hand-edited or half-foreign file).
   void ReportBadRows();
   bool FallBackToMemory(const std::filesystem::path& file, const std::string& reason);
   void ReportBadRead(std::string_view key, const Stored& stored, std::string_view wanted) const;
   std::string Where() const;
 
+  std::unique_ptr<FolderLock> folderLock_;  // declared first: let go after the file is closed
   std::unique_ptr<PreferenceDatabase> database_;
   std::filesystem::path filePath_;
   Runtime* runtime_ = nullptr;

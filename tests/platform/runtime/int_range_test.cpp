@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -10,6 +11,7 @@ namespace {
 
 using engine::IntRange;
 using engine::SaturatingAdd;
+using engine::SaturatingTrunc;
 
 constexpr std::int32_t kMax32 = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMin32 = std::numeric_limits<std::int32_t>::min();
@@ -51,6 +53,33 @@ TEST(IntRangeTest, ContainsAndClampTakeAny64BitValue) {
   EXPECT_EQ(range.Clamp(std::int64_t{1} << 40), 20);
   EXPECT_EQ(range.Clamp(-(std::int64_t{1} << 40)), 1);
   EXPECT_EQ(range.Clamp(7), 7);
+}
+
+TEST(SaturatingTruncTest, AnyFloatBecomesACounterInRange) {
+  constexpr IntRange all{kMin32, kMax32};
+  constexpr IntRange coins{0, kMax32};
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    double value;
+    IntRange range;
+    std::int32_t result;
+  } cases[] = {
+      {37.9, all, 37},
+      {-37.9, all, -37},  // toward zero
+      {3e9, all, kMax32},
+      {-3e9, all, kMin32},
+      {1e30, all, kMax32},
+      {inf, coins, kMax32},
+      {-inf, coins, 0},
+      {-0.5, coins, 0},
+      {2147483647.0, all, kMax32},
+      {2147483646.9, all, 2147483646},
+      {std::nan(""), coins, 0},
+      {std::nan(""), {5, 10}, 5},  // the fallback, held in range
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SaturatingTrunc(c.value, c.range), c.result) << c.value;
+  }
 }
 
 }  // namespace

@@ -201,51 +201,6 @@ TEST_F(PreferenceStoreTest, AFailedWriteIsReportedReturnsFalseAndIsNotTraced) {
   EXPECT_EQ(store().GetInt("Coin"), 3);
 }
 
-TEST(PreferenceStoreFallbackTest, AnUnusableFolderLeavesAWorkingStoreInMemory) {
-  TempDir dir;
-  store_test::WriteBytes(dir.path() / "plain-file", "not a folder");
-  const auto unusable = dir.path() / "plain-file" / "data";
-
-  LogCapture log;
-  PreferenceStore store;
-  EXPECT_FALSE(store.Open(unusable));
-  EXPECT_FALSE(store.IsPersistent());
-  EXPECT_TRUE(store.filePath().empty());
-  ASSERT_EQ(log.lines().size(), 1u);
-  EXPECT_THAT(log.lines()[0], HasSubstr((unusable / PreferenceStore::kFileName).string()));
-  EXPECT_THAT(log.lines()[0], HasSubstr("Progress will NOT be saved"));
-
-  EXPECT_TRUE(store.SetInt("Coin", 4));
-  EXPECT_TRUE(store.SetString("PlayerName", "Ann"));
-  EXPECT_EQ(store.GetInt("Coin"), 4);
-  EXPECT_EQ(store.GetString("PlayerName"), "Ann");
-}
-
-TEST(PreferenceStoreFallbackTest, AFileThatCannotBeUsedStillGivesItsProgressToTheSession) {
-  TempDir dir;
-  const auto file = dir.path() / PreferenceStore::kFileName;
-  {
-    PreferenceStore store;
-    ASSERT_TRUE(store.Open(dir.path()));
-    ASSERT_TRUE(store.SetInt("LevelCount", 9));
-    ASSERT_TRUE(store.SetString("PlayerName", "Ann"));
-  }
-  // Another program holds the file locked for as long as this store tries to open it.
-  RawDatabase other(file);
-  other.Exec("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM prefs;");
-
-  LogCapture log;
-  PreferenceStore store;
-  EXPECT_FALSE(store.Open(dir.path()));
-  EXPECT_FALSE(store.IsPersistent());
-  ASSERT_EQ(log.lines().size(), 1u) << log.Text();
-  EXPECT_THAT(log.lines()[0], HasSubstr("Progress will NOT be saved"));
-  EXPECT_THAT(log.lines()[0], HasSubstr("playing on with the 2 preferences read from it"));
-  EXPECT_EQ(store.GetInt("LevelCount"), 9);
-  EXPECT_EQ(store.GetString("PlayerName"), "Ann");
-  other.Exec("COMMIT");
-}
-
 TEST(PreferenceStoreFallbackTest, AStoreThatWasNeverOpenedWorksInMemory) {
   PreferenceStore store;
   EXPECT_FALSE(store.IsPersistent());

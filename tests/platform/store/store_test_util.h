@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -119,5 +120,31 @@ class RawDatabase {
  private:
   sqlite3* db_ = nullptr;
 };
+
+// What a save folder holds under key, read past the game that may be running on it (a store of
+// our own would find the folder taken): the value as stored, or nothing when the key is absent.
+inline std::optional<std::string> SavedValue(const fs::path& dir, const std::string& key) {
+  sqlite3* db = nullptr;
+  const std::string file = (dir / "prefs.sqlite3").string();
+  std::optional<std::string> value;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_busy_timeout(db, 2000);
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &select, nullptr);
+    sqlite3_bind_text(select, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    if (select && sqlite3_step(select) == SQLITE_ROW) {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+      value = std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
+    }
+    sqlite3_finalize(select);
+  }
+  sqlite3_close(db);
+  return value;
+}
+
+inline std::int64_t SavedInt(const fs::path& dir, const std::string& key, std::int64_t absent) {
+  const std::optional<std::string> value = SavedValue(dir, key);
+  return value ? std::stoll(*value) : absent;
+}
 
 }  // namespace store_test
