@@ -88,12 +88,16 @@ void AutoplayBot::Step() {
       } else if (phaseFrames_ < 2) {
         // The level's set-up runs to the game-init raise, a frame after the level is created;
         // until then the last level's screens may still cover the panel.
+      } else if (OfferIsOpen()) {
+        // An offer of free boosters covers the screen (the upgrade panel under it too): take
+        // it first, then shop.
+        if (phaseFrames_ % kRetapFrames == 2) TapClaimOffer();
       } else if (shop_.Shopping()) {
         phaseFrames_ = 1;  // starts once it has bought
       } else if (phaseFrames_ % kRetapFrames == 2) {
         // Two frames in: the level's set-up has run (the game-init raise comes one frame after
-        // the level is created). An offer of free boosters covers the screen: take it first.
-        if (!TapClaimOffer()) TapStartObject();
+        // the level is created).
+        TapStartObject();
       }
       break;
     case Phase::Collecting:
@@ -220,6 +224,11 @@ bool AutoplayBot::TapStartObject() {
     }
   }
   return false;
+}
+
+bool AutoplayBot::OfferIsOpen() const {
+  const auto* offer = runtime_->scene().FindObjectOfType<VANTREL::TooDifficultPanel>();
+  return offer && offer->isOpen();
 }
 
 bool AutoplayBot::TapClaimOffer() {

@@ -65,6 +65,7 @@ class AutoplayBot {
   // Writes the level's line with the balance as it is now.
   void Report();
   bool TapStartObject();
+  bool OfferIsOpen() const;
   bool TapClaimOffer();
   // The next, retry or continue button once it shows; nullptr before.
   engine::Button* FindResultButton() const;
