@@ -2,10 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <glm/geometric.hpp>
+#include <vector>
 
 #include "app/autoplay_view.h"
-#include "collect/field_layout.h"
 #include "collect/hole_controller.h"
 #include "collect/hole_parent.h"
 #include "core/game_manager.h"
@@ -26,13 +25,8 @@ namespace app {
 
 namespace {
 
-// How often the bot looks again for the best group (frames), and how often it repeats a tap
-// that did not take.
-constexpr std::int64_t kRethinkFrames = 6;
+// How often the bot repeats a tap that did not take.
 constexpr std::int64_t kRetapFrames = 30;
-// A target the hole has sat on this long without swallowing anything is left alone for a while.
-constexpr double kStuckSeconds = 2.0;
-constexpr double kBanSeconds = 6.0;
 // A collect phase with no timer that runs this many times the give-up time means the bot cannot
 // finish the level; waiting the give-up time itself for a level, a start object or a result
 // panel means the game flow has stopped.
@@ -45,14 +39,6 @@ const char* PhaseName(int phase) {
   return kNames[phase];
 }
 
-VANTREL::HoleParent* FindHole(engine::Runtime& runtime) {
-  if (VANTREL::GameManager* game = VANTREL::Managers::GameManager(runtime)) {
-    if (VANTREL::HoleParent* hole = game->_holeParent.Get()) return hole;
-  }
-  const auto holes = runtime.scene().FindObjectsOfType<VANTREL::HoleParent>();
-  return holes.empty() ? nullptr : holes.front();
-}
-
 }  // namespace
 
 AutoplayBot::AutoplayBot(engine::Runtime& runtime, int levels, LineSink writeLine,
@@ -61,6 +47,7 @@ AutoplayBot::AutoplayBot(engine::Runtime& runtime, int levels, LineSink writeLin
       levels_(levels),
       writeLine_(std::move(writeLine)),
       shop_(runtime),
+      collect_(runtime),
       giveUpSeconds_(settings.giveUpSeconds),
       race_(runtime, settings) {
   hook_ = runtime.AddHook(engine::Stage::EndOfFrame, [this] { Step(); });
@@ -97,27 +84,32 @@ void AutoplayBot::Step() {
       if (hole->holeController() && hole->holeController()->isSteering()) {
         phase_ = Phase::Collecting;
         phaseFrames_ = 0;
+        collect_.Reset();
       } else if (phaseFrames_ < 2) {
         // The level's set-up runs to the game-init raise, a frame after the level is created;
         // until then the last level's screens may still cover the panel.
+      } else if (OfferIsOpen()) {
+        // An offer of free boosters covers the screen (the upgrade panel under it too): take
+        // it first, then shop.
+        if (phaseFrames_ % kRetapFrames == 2) TapClaimOffer();
       } else if (shop_.Shopping()) {
         phaseFrames_ = 1;  // starts once it has bought
       } else if (phaseFrames_ % kRetapFrames == 2) {
         // Two frames in: the level's set-up has run (the game-init raise comes one frame after
-        // the level is created). An offer of free boosters covers the screen: take it first.
-        if (!TapClaimOffer()) TapStartObject();
+        // the level is created).
+        TapStartObject();
       }
       break;
     case Phase::Collecting:
       if (hole->isTimeComplete()) {
-        Stick(glm::vec2(0.0f));
+        collect_.Release();
         phase_ = VANTREL::LevelManager::s_IsBonusLvl(*runtime_) ? Phase::Settling : Phase::Racing;
         phaseFrames_ = 0;
       } else if (waited > kCollectGiveUpFactor * giveUpSeconds_) {
         GiveUp(fmt::format("nothing more the bot can swallow after {:.0f} s", waited));
       } else {
         shop_.Collecting();
-        Steer();
+        collect_.Step();
       }
       break;
     case Phase::Racing:
@@ -171,15 +163,10 @@ int AutoplayExitCode(const AutoplayBot& bot, int levels, bool framesLeft) {
 
 void AutoplayBot::StartLevel(VANTREL::Level& level) {
   level_.Reset(&level);
-  field_.Reset(nullptr);
-  obstacles_.clear();
   phase_ = Phase::WaitForStart;
   phaseFrames_ = 0;
   levelStartTime_ = runtime_->time().time;
   levelStartWall_ = std::chrono::steady_clock::now();
-  target_.reset();
-  bannedUntil_.clear();
-  onTargetSince_ = -1.0;
   shop_.NewLevel();
   race_.Reset();
   // Who is playing what is read now: a settled level moves the counters on.
@@ -190,52 +177,6 @@ void AutoplayBot::StartLevel(VANTREL::Level& level) {
   if (const VANTREL::LevelManager* levels = VANTREL::Managers::LevelManager(*runtime_)) {
     pending_.templatePath = levels->currentTemplatePath();
   }
-}
-
-void AutoplayBot::Steer() {
-  VANTREL::HoleParent* hole = FindHole(*runtime_);
-  const VANTREL::LevelManager* levels = VANTREL::Managers::LevelManager(*runtime_);
-  if (!field_) field_.Reset(FindField(*runtime_));
-  if (obstacles_.empty()) obstacles_ = FindObstacles(*runtime_);
-  const SeenHole seenHole = ViewHole(*hole, field_.Get());
-  const double now = runtime_->time().time;
-
-  if (!target_ || phaseFrames_ % kRethinkFrames == 0) {
-    std::vector<SeenObstacle> obstacles = ViewObstacles(obstacles_);
-    std::erase_if(obstacles, [&](const SeenObstacle& o) {
-      auto banned = bannedUntil_.find(o.id);
-      return banned != bannedUntil_.end() && banned->second > now;
-    });
-    target_ = ChooseTarget(seenHole, obstacles, target_);
-  }
-  if (!target_) {
-    Stick(glm::vec2(0.0f));
-    return;
-  }
-
-  const float distance = glm::distance(seenHole.position, target_->point);
-  if (distance < 0.25f * seenHole.scale) {
-    if (onTargetSince_ < 0.0) {
-      onTargetSince_ = now;
-      swallowedOnArrival_ = levels->_totalGrabbedCount;
-    } else if (levels->_totalGrabbedCount != swallowedOnArrival_) {
-      onTargetSince_ = now;  // still swallowing
-      swallowedOnArrival_ = levels->_totalGrabbedCount;
-    } else if (now - onTargetSince_ > kStuckSeconds) {
-      // Nothing drops here any more: leave what is left of this group for a while.
-      for (const SeenObstacle& o : ViewObstacles(obstacles_)) {
-        if (glm::distance(o.position, target_->point) <= 1.5f * seenHole.scale) {
-          bannedUntil_[o.id] = now + kBanSeconds;
-        }
-      }
-      target_.reset();
-      onTargetSince_ = -1.0;
-      return;
-    }
-  } else {
-    onTargetSince_ = -1.0;
-  }
-  Stick(StickToward(seenHole, target_->point));
 }
 
 void AutoplayBot::Settle(std::optional<int> rank, std::optional<bool> won) {
@@ -272,14 +213,6 @@ void AutoplayBot::Report() {
   }
 }
 
-void AutoplayBot::Stick(glm::vec2 direction) {
-  if (direction == stick_) return;  // the input layer keeps the stick where it was put
-  if (engine::Input* input = runtime_->GetService<engine::Input>()) {
-    input->Inject(engine::InputEvent::Stick(direction));
-    stick_ = direction;
-  }
-}
-
 bool AutoplayBot::TapStartObject() {
   engine::Input* input = runtime_->GetService<engine::Input>();
   if (!input) return false;
@@ -291,6 +224,11 @@ bool AutoplayBot::TapStartObject() {
     }
   }
   return false;
+}
+
+bool AutoplayBot::OfferIsOpen() const {
+  const auto* offer = runtime_->scene().FindObjectOfType<VANTREL::TooDifficultPanel>();
+  return offer && offer->isOpen();
 }
 
 bool AutoplayBot::TapClaimOffer() {

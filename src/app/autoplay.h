@@ -3,11 +3,10 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "app/autoplay_collect.h"
 #include "app/autoplay_race.h"
 #include "app/autoplay_report.h"
 #include "app/autoplay_shop.h"
@@ -21,19 +20,18 @@ class Button;
 }
 
 namespace VANTREL {
-class FieldLayout;
 class Level;
-}  // namespace VANTREL
+}
 
 namespace app {
 
 // Plays the game as a player would, through the input layer only: it buys an upgrade before the
 // level and uses boosters from its stock when the level runs behind (see AutoplayShop), taps the
 // start object, steers with the gamepad stick toward the best group of objects that fits the
-// hole, then fires what it swallowed into the car and taps the race's gauge (autoplay_race.h),
-// and, when a level's result screens show the way on (next, retry or continue, once every payout
-// is in), writes one report line (see autoplay_report.h) and taps it. After `levels` lines it
-// asks the runtime to quit.
+// hole (autoplay_collect.h), then fires what it swallowed into the car and taps the race's gauge
+// (autoplay_race.h), and, when a level's result screens show the way on (next, retry or continue,
+// once every payout is in), writes one report line (see autoplay_report.h) and taps it. After
+// `levels` lines it asks the runtime to quit.
 class AutoplayBot;
 
 // The exit code of an --autoplay run: 0 once every level asked for is reported, or when the frame
@@ -62,13 +60,12 @@ class AutoplayBot {
   // Stops the run: the bot cannot go on with this level.
   void GiveUp(const std::string& why);
   void StartLevel(VANTREL::Level& level);
-  void Steer();
   // The level is settled: what the report says of it, but for the balance.
   void Settle(std::optional<int> rank, std::optional<bool> won);
   // Writes the level's line with the balance as it is now.
   void Report();
-  void Stick(glm::vec2 direction);
   bool TapStartObject();
+  bool OfferIsOpen() const;
   bool TapClaimOffer();
   // The next, retry or continue button once it shows; nullptr before.
   engine::Button* FindResultButton() const;
@@ -81,9 +78,8 @@ class AutoplayBot {
 
   Phase phase_ = Phase::WaitForLevel;
   engine::Handle<VANTREL::Level> level_;
-  engine::Handle<const VANTREL::FieldLayout> field_;  // looked up once per level
-  std::vector<WatchedObstacle> obstacles_;            // likewise
   AutoplayShop shop_;
+  CollectPlayer collect_;
   int reported_ = 0;
   double giveUpSeconds_;
   std::string failure_;
@@ -93,13 +89,6 @@ class AutoplayBot {
   std::chrono::steady_clock::time_point levelStartWall_;
   LevelReport pending_;
 
-  std::optional<SteerTarget> target_;
-  glm::vec2 stick_{0.0f};
-  // A target the hole sits on without swallowing anything (an object balancing on the rim) is
-  // left alone for a while.
-  double onTargetSince_ = -1.0;
-  int swallowedOnArrival_ = 0;
-  std::map<std::int64_t, double> bannedUntil_;
   RacePlayer race_;
 };
 

@@ -6,6 +6,8 @@
 #include "collect/field_layout.h"
 #include "collect/hole_parent.h"
 #include "collect/obstacle.h"
+#include "core/game_manager.h"
+#include "core/managers.h"
 #include "data/obstacle_so.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
@@ -22,6 +24,14 @@ namespace {
 constexpr float kFallenBelow = -0.1f;
 
 }  // namespace
+
+VANTREL::HoleParent* FindHole(engine::Runtime& runtime) {
+  if (VANTREL::GameManager* game = VANTREL::Managers::GameManager(runtime)) {
+    if (VANTREL::HoleParent* hole = game->_holeParent.Get()) return hole;
+  }
+  const auto holes = runtime.scene().FindObjectsOfType<VANTREL::HoleParent>();
+  return holes.empty() ? nullptr : holes.front();
+}
 
 const VANTREL::FieldLayout* FindField(engine::Runtime& runtime) {
   const auto layouts = runtime.scene().FindObjectsOfType<VANTREL::FieldLayout>();

@@ -25,6 +25,9 @@ class Obstacle;
 
 namespace app {
 
+// The player's hole (the game scene has one); null before the scene is up.
+VANTREL::HoleParent* FindHole(engine::Runtime& runtime);
+
 // The field of the level being played (the game scene has one); null before the scene is up.
 const VANTREL::FieldLayout* FindField(engine::Runtime& runtime);
 

@@ -16,10 +16,14 @@ FrontEnd::FrontEnd(engine::Runtime& runtime, engine::Renderer& renderer,
       input_(runtime, screen_, &ui_),
       cameras_(runtime) {
   runtime.SetService<engine::Screen>(&screen_);
-  // Taps hit colliders first; objects with no collider are found by their drawn bounds.
+  // Taps hit colliders first; objects with no collider are found by their drawn bounds. Trigger
+  // volumes are sensors with nothing to touch: they grow with what carries them (the hole's pull
+  // volume reaches over the start object at the larger sizes) and must not take a tap meant for
+  // what is drawn behind them.
   input_.SetRaycast([&runtime](const engine::Ray& ray, float maxDistance) -> engine::GameObject* {
     if (auto* physics = runtime.GetService<engine::PhysicsWorld>()) {
-      if (auto hit = physics->Raycast(ray.origin, ray.direction, maxDistance)) {
+      if (auto hit = physics->Raycast(ray.origin, ray.direction, maxDistance, engine::kAllLayers,
+                                      engine::TriggerQuery::Ignore)) {
         return &hit->collider->gameObject();
       }
     }

@@ -45,6 +45,12 @@ void Obstacle::ListenWhilePulled() {
   }
 }
 
+bool Obstacle::TakeCount() {
+  if (counted_) return false;
+  counted_ = true;
+  return true;
+}
+
 void Obstacle::IgnoreColl(engine::Collider* coll) {
   engine::Collider* own = gameObject().GetComponentInChildren<engine::Collider>();
   if (coll && own) physics_->IgnoreCollision(*own, *coll, true);

@@ -45,6 +45,13 @@ class Obstacle : public engine::Component {
   bool isAttracting() const { return _isAttracting; }
   bool isInHole() const { return _isInHole; }
 
+  // The score trigger counts an obstacle once: true the first time it asks, false ever after.
+  // A body can reach the trigger again (it bounces back up through it, the end of the phase
+  // shrinks its root and draws it back up, a second collider of it or a second trigger volume
+  // touches), and the level must not count more objects than it holds.
+  bool TakeCount();
+  bool isCounted() const { return counted_; }
+
   // The horizontal speeds of the pull: inside the magnet's volume, and only inside the hole's.
   static constexpr float kMagnetPullSpeed = 0.85f;
   static constexpr float kHolePullSpeed = 0.2f;
@@ -63,6 +70,7 @@ class Obstacle : public engine::Component {
   engine::Handle<engine::ConstantForce> _constForce;
   bool _isAttracting = false;
   bool _isInHole = false;
+  bool counted_ = false;
   engine::Handle<engine::Component> attractionListener_;
 };
 

@@ -10,7 +10,7 @@ namespace VANTREL {
 
 void ScoreTrigger::OnTriggerEnter(engine::Collider& other) {
   Obstacle* obstacle = ObstacleOfCollider(other);
-  if (!obstacle) return;
+  if (!obstacle || !obstacle->TakeCount()) return;
   // Counted first: for the level's last object the collect phase has ended when its score
   // arrives, so the hole adds it to its total without growing.
   Managers::LevelManager(runtime())->AddObstacle(obstacle->Obstacle_SO);

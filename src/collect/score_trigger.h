@@ -6,7 +6,7 @@
 namespace VANTREL {
 
 // The trigger volume below the hole's opening: every obstacle that falls into it is counted by
-// kind and its value goes to the hole. The obstacle keeps falling.
+// kind, once, and its value goes to the hole. The obstacle keeps falling.
 class ScoreTrigger : public engine::Component {
  public:
   explicit ScoreTrigger(FloatEventChannel_SO* onIncHoleScale)

@@ -1,6 +1,7 @@
 #include "scene/start_object.h"
 
 #include "core/start_button.h"
+#include "core/start_tap_area.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
@@ -26,6 +27,8 @@ using engine::ui::Place;
 // starts a drag.
 constexpr glm::vec3 kPadCentre{0.0f, 0.0f, -2.15f};
 constexpr glm::vec3 kPadSize{2.9f, 0.12f, 1.45f};
+// The label stands to the right of the play sign.
+constexpr glm::vec3 kLabelPoint{0.3f, kPadSize.y, 0.0f};
 
 std::shared_ptr<engine::Material> Unlit(const char* name, const glm::vec4& color) {
   auto material = engine::Material::Create(name, color, engine::Shading::Unlit);
@@ -50,8 +53,8 @@ GameObject& BuildStartObject(engine::Scene& scene, const ChannelWiring& wiring,
   auto& tweens = scene.runtime().RequireService<engine::tween::TweenManager>("the start object");
   GameObject& start = scene.CreateObject("StartButton");
   start.transform().SetPosition(kPadCentre);
-  // Taps hit colliders: one box over the whole pad, taller than the hole's volumes next to it.
-  start.AddComponent<engine::BoxCollider>(glm::vec3(kPadSize.x, 0.6f, kPadSize.z));
+  // Taps hit colliders: one box over the whole pad and its label.
+  auto& tapArea = start.AddComponent<engine::BoxCollider>(glm::vec3(kPadSize.x, 0.6f, kPadSize.z));
   start.AddComponent<VANTREL::StartButton>(
       *wiring.HolderChannel<VANTREL::VoidEventChannel_SO>("StartButton", "_OnGameStartEvent"));
 
@@ -87,8 +90,11 @@ GameObject& BuildStartObject(engine::Scene& scene, const ChannelWiring& wiring,
   label.outline = true;
   label.outlineColor = kButtonEdge;
   label.raycastTarget = false;  // the press goes through to the pad
-  holder.gameObject().AddComponent<engine::FollowWorldPoint>(
-      start.transform(), glm::vec3(0.3f, kPadSize.y, 0.0f), label.gameObject());
+  holder.gameObject().AddComponent<engine::FollowWorldPoint>(start.transform(), kLabelPoint,
+                                                             label.gameObject());
+  // Where the label stands out past the pad (the camera draws back as the hole grows), the
+  // tap area reaches under it.
+  start.AddComponent<VANTREL::StartTapArea>(tapArea, holder, kLabelPoint);
   return start;
 }
 

@@ -80,6 +80,20 @@ TEST_F(AutoplayShopTest, BuysTheCheapestUpgradeItCanAffordBeforeEachLevel) {
   EXPECT_EQ(game.prefs().GetInt("TimeUpgrade"), lines[1]["won"] == true ? 0 : 1);
 }
 
+TEST_F(AutoplayShopTest, TakesTheOfferThatCoversTheScreenBeforeItShops) {
+  // The fourth attempt: the offer of free boosters covers the upgrade panel until it is taken.
+  Save({{"LevelCount", 3}, {"TempLvl", 4}, {"Coin", 100}, {"AttemptCount", 4}});
+  const std::vector<nlohmann::json> lines = Play(1);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(game.trace.Count("analytics", "Claim All Boosters"), 1);
+  std::vector<std::string> bought;
+  for (const nlohmann::json& write : game.trace.Of("pref")) {
+    const std::string key = write["key"];
+    if (key.ends_with("Upgrade") && write["value"] == 1) bought.push_back(key);
+  }
+  EXPECT_THAT(bought, testing::ElementsAre("TimeUpgrade")) << "the cheapest, once it could see it";
+}
+
 TEST_F(AutoplayShopTest, BuysNothingItCannotAffordAndPlaysOn) {
   Save({{"LevelCount", 3}, {"TempLvl", 4}, {"Coin", 29}});
   const std::vector<nlohmann::json> lines = Play(1);

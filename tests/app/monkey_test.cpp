@@ -1,9 +1,11 @@
 // The monkey test: the booted game fed random input (presses, drags and taps anywhere, off the
 // screen too, taps on whatever button is showing, keys known and unknown, gamepad sticks with
 // NaN and infinite axes, stray text) while the bot plays through the same input layer, so that
-// the run goes through every phase of the game. The game's invariants are checked on every frame.
-// VANTREL_MONKEY_EVENTS sets the number of random events (1000 by default; the "long" label
-// runs 100000) and VANTREL_MONKEY_SEED the seed.
+// the run goes through every phase of the game. The game's invariants are checked on every frame
+// (the start pad among them: a press on it must reach it).
+// A table of short runs goes by default (the seed that once locked the long run among them, and
+// a run that starts where it locked: the hole bought to size 10); VANTREL_MONKEY_EVENTS and
+// VANTREL_MONKEY_SEED set the events and the seed of every run (the "long" label runs 100000).
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 #include <deque>
 #include <limits>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -160,7 +163,21 @@ enum class Phase { StartScreen, UpgradePanel, Collect, FirePanel, Race, ResultPa
 const char* const kPhaseNames[] = {"start screen", "upgrade panel", "collect",   "fire panel",
                                    "race",         "result panel",  "next level"};
 
-class MonkeyTest : public ::testing::Test {
+// One run: its seed and number of events, and the upgrade levels saved before it.
+struct MonkeyRun {
+  const char* name;
+  std::uint64_t seed;
+  long events;
+  int timeUpgrade = 0;
+  int sizeUpgrade = 0;
+  int powerUpgrade = 0;
+};
+
+void PrintTo(const MonkeyRun& run, std::ostream* os) {
+  *os << run.name;
+}
+
+class MonkeyTest : public testing::TestWithParam<MonkeyRun> {
  protected:
   // Which phases show now.
   void See() {
@@ -216,6 +233,18 @@ class MonkeyTest : public ::testing::Test {
                   at.z >= field.down - kSlack && at.z <= field.up + kSlack)
           << "the hole left the field: " << at.x << ", " << at.z;
     }
+    // No dead end: once the start screen has settled (a second after it shows), a press on the
+    // middle of the start pad reaches it, whatever the hole's size.
+    if (!start_) start_.Reset(rt.scene().FindObjectOfType<VANTREL::StartButton>(true));
+    engine::GameObject* pad = start_ ? &start_->gameObject() : nullptr;
+    startShownFor_ = pad && pad->activeInHierarchy() ? startShownFor_ + 1 : 0;
+    if (startShownFor_ > 60) {
+      const std::optional<glm::vec2> middle = app::ScreenPointOf(rt, *pad);
+      ASSERT_TRUE(middle.has_value());
+      ASSERT_EQ(game.input().SceneObjectAt(*middle), pad)
+          << "a press on the start pad does not reach it (hole scale "
+          << hole->transform().localScale().x << ")";
+    }
   }
 
   // Exactly one result for every level that was played to its end (a new level came after
@@ -249,17 +278,24 @@ class MonkeyTest : public ::testing::Test {
   test_support::BootedGame game;
   std::set<Phase> seen;
   engine::Handle<const VANTREL::FieldLayout> field_;
+  engine::Handle<VANTREL::StartButton> start_;
+  int startShownFor_ = 0;  // frames
   std::size_t traceSeen_ = 0;
   int inits_ = 0;
 };
 
-TEST_F(MonkeyTest, RandomInputThroughEveryPhaseBreaksNothing) {
-  const long events = EnvNumber("VANTREL_MONKEY_EVENTS", 1000);
-  const auto seed = static_cast<std::uint64_t>(EnvNumber("VANTREL_MONKEY_SEED", 7));
+TEST_P(MonkeyTest, RandomInputThroughEveryPhaseBreaksNothing) {
+  const MonkeyRun& run = GetParam();
+  const long events = EnvNumber("VANTREL_MONKEY_EVENTS", run.events);
+  const auto seed =
+      static_cast<std::uint64_t>(EnvNumber("VANTREL_MONKEY_SEED", static_cast<long>(run.seed)));
   // From the second level on, with coins to spend: the upgrade panel opens at the first start.
   game.prefs().SetInt("LevelCount", 1);
   game.prefs().SetInt("TempLvl", 2);
   game.prefs().SetInt("Coin", 3000);
+  game.prefs().SetInt("TimeUpgrade", run.timeUpgrade);
+  game.prefs().SetInt("SizeUpgrade", run.sizeUpgrade);
+  game.prefs().SetInt("PowerUpgrade", run.powerUpgrade);
   ASSERT_TRUE(game.StartGame());
   app::AutoplayBot bot(
       game.runtime(), StoredCounterRanges::LevelCount.max, [](const std::string&) {},
@@ -277,7 +313,9 @@ TEST_F(MonkeyTest, RandomInputThroughEveryPhaseBreaksNothing) {
     if (monkey.sent() < events && std::uniform_int_distribution<int>(0, 3)(pace) == 0) monkey.Act();
     monkey.Deliver();
     game.Frames(1);
-    ASSERT_FALSE(game.runtime().quitRequested()) << bot.failure();
+    ASSERT_FALSE(game.runtime().quitRequested())
+        << bot.failure() << " (after " << monkey.sent() << " events, " << frame << " frames, "
+        << game.trace.Count("phase", "init") << " levels started)";
     if (frame % 2 == 0) See();  // a look round the scene: often enough to catch each phase
     Check(frame);
     if (HasFatalFailure()) return;
@@ -295,5 +333,17 @@ TEST_F(MonkeyTest, RandomInputThroughEveryPhaseBreaksNothing) {
   store_test::RawDatabase raw(game.saveFolder() / engine::PreferenceStore::kFileName);
   EXPECT_EQ(raw.Query("PRAGMA integrity_check"), "ok");
 }
+
+// Seed 7 is the long run's; at 100000 events on the shipped game it once stopped after 35
+// levels, the hole bought to size 10 and the start screen locked. The last run starts there: the
+// time and power upgrades bought to the top, the size one short of 10, so the bot's first
+// purchase takes it to 10.
+INSTANTIATE_TEST_SUITE_P(Runs, MonkeyTest,
+                         testing::Values(MonkeyRun{"FromTheSecondLevel", 7, 5000},
+                                         MonkeyRun{"AnotherSeed", 3, 5000},
+                                         MonkeyRun{"TheHoleBoughtToSize10", 7, 5000, 11, 9, 11}),
+                         [](const testing::TestParamInfo<MonkeyRun>& p) {
+                           return std::string(p.param.name);
+                         });
 
 }  // namespace

@@ -1,6 +1,8 @@
-// Counting swallowed objects: the score trigger counts an obstacle by its kind and sends its
-// value to the hole; a contact that does not come from an obstacle's collider changes nothing.
+// Counting swallowed objects: the score trigger counts an obstacle by its kind, once, and sends
+// its value to the hole; a contact that does not come from an obstacle's collider changes
+// nothing, and no way of reaching the trigger again counts an obstacle twice.
 
+#include "collect/field_layout.h"
 #include "collect/score_trigger.h"
 #include "data/obstacle_so.h"
 #include "game_fixture.h"
@@ -46,7 +48,7 @@ TEST_F(ScoreTest, CountsByKindOnlyWhatComesFromAnObstacle) {
       {"a parent without an Obstacle", &strayCollider, 1, 0, 1, 1.0f},
       {"no parent", &rootCollider, 1, 0, 1, 1.0f},
       {"a bus", &ColliderOf(bus), 1, 1, 2, 21.0f},
-      {"the ball's collider again", &ColliderOf(ball), 2, 1, 3, 22.0f},
+      {"the ball's collider again", &ColliderOf(ball), 1, 1, 2, 21.0f},
   };
   for (const Step& s : steps) {
     trigger->OnTriggerEnter(*s.collider);
@@ -58,6 +60,91 @@ TEST_F(ScoreTest, CountsByKindOnlyWhatComesFromAnObstacle) {
   }
   EXPECT_FALSE(game.hole->isTimeComplete());
 }
+
+// The ways one obstacle reaches the score trigger more than once.
+enum class Again { Bounce, ShrinkAtTheEnd, SecondCollider, SecondTrigger };
+
+struct AgainCase {
+  const char* name;
+  Again again;
+};
+
+void PrintTo(const AgainCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class CountOnceTest : public ScoreTest, public testing::WithParamInterface<AgainCase> {
+ protected:
+  // A ball dropped under the ground, away from the hole, falling through the trigger.
+  VANTREL::Obstacle* DropBall() {
+    VANTREL::Obstacle* ball = game.AddObstacle("Ball", {4.0f, -1.2f, 3.0f});
+    if (ball) ball->GetComponent<engine::Rigidbody>()->SetKinematic(false);
+    return ball;
+  }
+  // Frames until the ball is below the trigger (or gone); false if it never gets there.
+  bool FallThrough(const engine::Handle<VANTREL::Obstacle>& ball) {
+    constexpr float kTriggerBottom = VANTREL::FieldLayout::kScoreTriggerTop - 1.2f;
+    for (int i = 0; i < 120; ++i) {
+      if (!ball || ball->transform().position().y < kTriggerBottom - 0.5f) return true;
+      game.Frames(1);
+    }
+    return false;
+  }
+  int Swallowed() const {
+    return VANTREL::Managers::LevelManager(game.runtime())->_totalGrabbedCount;
+  }
+};
+
+TEST_P(CountOnceTest, AnObstacleThatReachesTheTriggerAgainIsCountedOnce) {
+  const AgainCase& c = GetParam();
+  engine::Scene& scene = game.runtime().scene();
+  const int before = Swallowed();
+  const float scoreBefore = game.hole->totalScore();
+  VANTREL::Obstacle* dropped = DropBall();
+  ASSERT_NE(dropped, nullptr);
+  engine::Handle<VANTREL::Obstacle> ball(dropped);
+  if (c.again == Again::SecondCollider) {
+    // A second collider on the body, beside the first.
+    engine::GameObject& extra = scene.CreateObject("Collider", &ball->gameObject());
+    extra.transform().SetLocalPosition({0.6f, 0.0f, 0.0f});
+    extra.AddComponent<engine::SphereCollider>(0.2f);
+  }
+  if (c.again == Again::SecondTrigger) {
+    // Another counting volume across the first one's lower half.
+    engine::GameObject& volume = scene.CreateObject("Second ScoreTrigger");
+    volume.transform().SetPosition({4.0f, VANTREL::FieldLayout::kScoreTriggerTop - 0.9f, 3.0f});
+    volume.AddComponent<engine::BoxCollider>(glm::vec3(4.0f, 0.6f, 4.0f)).SetTrigger(true);
+    volume.AddComponent<VANTREL::ScoreTrigger>(nullptr);
+  }
+  ASSERT_TRUE(FallThrough(ball));
+  EXPECT_EQ(Swallowed(), before + 1) << "the first time through";
+
+  if (c.again == Again::Bounce && ball) {
+    // Thrown back up over the trigger, it falls through it a second time.
+    ball->transform().SetPosition({4.0f, -1.2f, 3.0f});
+    ball->GetComponent<engine::Rigidbody>()->SetVelocity(glm::vec3(0.0f));
+    ASSERT_TRUE(FallThrough(ball));
+  }
+  if (c.again == Again::ShrinkAtTheEnd && ball) {
+    // The phase ends while the ball is still under the trigger: its root shrinks away, drawing
+    // the body back up towards the root on the field, through the trigger.
+    game.hole->OnCompleteTime();
+    game.Seconds(0.3f);
+  }
+  game.Seconds(0.5f);
+  EXPECT_EQ(Swallowed(), before + 1);
+  EXPECT_EQ(CountOf("Ball"), 1);
+  EXPECT_FLOAT_EQ(game.hole->totalScore(), scoreBefore + 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, CountOnceTest,
+                         testing::Values(AgainCase{"Bounce", Again::Bounce},
+                                         AgainCase{"ShrinkAtTheEnd", Again::ShrinkAtTheEnd},
+                                         AgainCase{"SecondCollider", Again::SecondCollider},
+                                         AgainCase{"SecondTrigger", Again::SecondTrigger}),
+                         [](const testing::TestParamInfo<AgainCase>& p) {
+                           return std::string(p.param.name);
+                         });
 
 }  // namespace
 }  // namespace collect_test

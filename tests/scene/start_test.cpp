@@ -1,8 +1,11 @@
-// Starting a level as a player does: a press on the start object starts the level and the same
-// finger steers the hole; the too-difficult offer holds the start until it is claimed or closed,
-// and what it gives starts with play; every button sounds.
+// Starting a level as a player does: a press on the start object or its label starts the level
+// at every bought hole size and on every screen, and the same finger steers the hole; the
+// too-difficult offer holds the start until it is claimed or closed, and what it gives starts with
+// play; every button sounds.
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "collect/hole_controller.h"
 #include "collect/hole_parent.h"
@@ -10,10 +13,15 @@
 #include "collect/my_timer.h"
 #include "core/start_button.h"
 #include "meta/settings_panel.h"
+#include "meta/size_data_so.h"
+#include "meta/upgrade_assets.h"
 #include "platform/input/input.h"
 #include "platform/input/on_screen_joystick.h"
 #include "platform/render/camera.h"
 #include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
+#include "scene/collect_content.h"
 #include "support/booted_game.h"
 
 namespace scene {
@@ -61,6 +69,129 @@ TEST_F(StartTest, APressOnTheStartObjectStartsTheLevelAndTheSameDragSteers) {
   game.Frames(1);
   EXPECT_FALSE(stick->isDragging());
 }
+
+// How a player leaves the start screen: a press on the pad or on its label (a tap, or a finger
+// that stays down and steers), or a key or the pad's A button with the mouse over the pad.
+enum class Press { Tap, TapLabelEnd, Drag, Space, Enter, GamepadA };
+
+struct HoleSizeCase {
+  const char* name;
+  int sizeLevel;  // the bought hole size, as saved
+  glm::ivec2 screen;
+  Press press;
+};
+
+void PrintTo(const HoleSizeCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+// The start screen at a bought hole size and a screen size, on the second level (the upgrade
+// panel open beside the pad).
+class HoleSizeStartTest : public testing::TestWithParam<HoleSizeCase> {
+ protected:
+  void SetUp() override {
+    const HoleSizeCase& c = GetParam();
+    game = std::make_unique<test_support::BootedGame>(nullptr,
+                                                      engine::Screen{c.screen.x, c.screen.y, 1.0f});
+    game->prefs().SetInt("LevelCount", 1);
+    game->prefs().SetInt("TempLvl", 2);
+    game->prefs().SetInt("SizeUpgrade", c.sizeLevel);
+    ASSERT_TRUE(game->StartGame());
+    game->Seconds(0.5f);  // the camera settles behind the hole
+    game->frontEnd().ui().Layout();
+  }
+  glm::vec2 ScreenPoint(const glm::vec3& world) const {
+    const glm::vec3 p = engine::Camera::main(game->runtime().scene())
+                            ->WorldToScreenPoint(world, game->frontEnd().screen());
+    return {p.x, p.y};
+  }
+  bool Started() const { return game->trace.Count("sdk", "level_started", "what") > 0; }
+
+  std::unique_ptr<test_support::BootedGame> game;
+};
+
+TEST_P(HoleSizeStartTest, EveryPointOfThePadAndItsLabelStartsPlay) {
+  const HoleSizeCase& c = GetParam();
+  engine::Runtime& runtime = game->runtime();
+  const VANTREL::SizeData_SO& size = *game->content().collect->upgrades.size;
+  ASSERT_EQ(size.GetCurrentLvl(), c.sizeLevel);
+  ASSERT_FLOAT_EQ(game->hole->transform().localScale().x, size.GetSizeBeforePlay());
+  engine::GameObject* start = runtime.scene().Find("StartButton");
+  ASSERT_NE(start, nullptr);
+  const auto label = runtime.scene().Find("Start Label")->GetComponent<engine::RectTransform>();
+  const auto corners = label->screenCorners();
+  const glm::vec2 low = glm::min(corners[0], corners[2]);
+  const glm::vec2 high = glm::max(corners[0], corners[2]);
+  const engine::Screen& screen = game->frontEnd().screen();
+  ASSERT_GE(low.x, 0.0f);
+  ASSERT_LE(high.x, static_cast<float>(screen.width));
+  ASSERT_GE(low.y, 0.0f);
+
+  // Whatever covers the pad (the hole's volumes as it grows, the pad getting smaller than its
+  // label as the camera draws back), a press anywhere on the label or the pad reaches the pad.
+  engine::Input& input = game->input();
+  std::vector<glm::vec2> points;
+  for (float fx = 0.02f; fx < 1.0f; fx += 0.12f) {
+    for (float fy : {0.1f, 0.5f, 0.9f}) points.push_back(glm::mix(low, high, glm::vec2(fx, fy)));
+  }
+  const glm::vec3 pad = start->transform().position();
+  for (float dx : {-1.3f, 0.0f, 1.3f}) {
+    for (float dz : {-0.6f, 0.0f, 0.6f})
+      points.push_back(ScreenPoint(pad + glm::vec3(dx, 0.1f, dz)));
+  }
+  for (const glm::vec2& p : points) {
+    EXPECT_EQ(input.SceneObjectAt(p), start) << "a press at " << p.x << ", " << p.y;
+  }
+
+  const glm::vec2 at = ScreenPoint(pad);
+  const glm::vec3 before = game->hole->transform().position();
+  switch (c.press) {
+    case Press::Tap:
+      input.InjectTap(at);
+      break;
+    case Press::TapLabelEnd:
+      input.InjectTap(glm::mix(low, high, glm::vec2(0.97f, 0.5f)));
+      break;
+    case Press::Drag:
+      input.Inject(engine::InputEvent::PointerDown(at));
+      for (int i = 1; i <= 20; ++i) {
+        game->Frames(1);
+        input.Inject(
+            engine::InputEvent::PointerMove(at + glm::vec2(0.0f, 0.02f * i * screen.height)));
+      }
+      break;
+    case Press::Space:
+    case Press::Enter:
+    case Press::GamepadA: {
+      input.Inject(engine::InputEvent::PointerMove(at));  // the mouse rests on the pad
+      const bool gamepad = c.press == Press::GamepadA;
+      const engine::Key key = c.press == Press::Space ? engine::Key::Space : engine::Key::Enter;
+      input.Inject(gamepad ? engine::InputEvent::ButtonA(true) : engine::InputEvent::KeyDown(key));
+      input.Inject(gamepad ? engine::InputEvent::ButtonA(false) : engine::InputEvent::KeyUp(key));
+      break;
+    }
+  }
+  game->Frames(2);
+  EXPECT_TRUE(Started());
+  EXPECT_FALSE(start->activeInHierarchy());
+  EXPECT_TRUE(game->hole->holeController()->isSteering());
+  if (c.press == Press::Drag) {
+    EXPECT_GT(game->hole->transform().position().z, before.z + 0.3f) << "the same finger steers";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, HoleSizeStartTest,
+    testing::Values(HoleSizeCase{"Size0", 0, {540, 960}, Press::Tap},
+                    HoleSizeCase{"Size9", 9, {540, 960}, Press::TapLabelEnd},
+                    HoleSizeCase{"Size10", 10, {540, 960}, Press::Tap},
+                    HoleSizeCase{"Size11Space", 11, {540, 960}, Press::Space},
+                    HoleSizeCase{"Size12SmallPhone", 12, {360, 640}, Press::TapLabelEnd},
+                    HoleSizeCase{"Size12LargePhone", 12, {1080, 1920}, Press::Drag},
+                    HoleSizeCase{"Size12Landscape", 12, {960, 540}, Press::Tap},
+                    HoleSizeCase{"Size10SmallPhoneEnter", 10, {360, 640}, Press::Enter},
+                    HoleSizeCase{"Size12GamepadA", 12, {540, 960}, Press::GamepadA}),
+    [](const testing::TestParamInfo<HoleSizeCase>& p) { return std::string(p.param.name); });
 
 // How the offer is left: claimed, or closed with nothing claimed.
 struct OfferCase {

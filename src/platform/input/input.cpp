@@ -198,14 +198,17 @@ void Input::Release(const glm::vec2& p) {
   dragging_.Reset();
 }
 
-void Input::TapScene(const glm::vec2& p) {
-  lastTapped_.Reset();
+GameObject* Input::SceneObjectAt(const glm::vec2& pixel) const {
   Scene& scene = runtime_->scene();
   const Camera* camera = Camera::main(scene);
-  if (!camera) return;
-  const Ray ray = camera->ScreenPointToRay(p, *screen_);
-  GameObject* hit =
-      raycast_ ? raycast_(ray, tapDistance) : RaycastRendererBounds(scene, ray, tapDistance);
+  if (!camera) return nullptr;
+  const Ray ray = camera->ScreenPointToRay(pixel, *screen_);
+  return raycast_ ? raycast_(ray, tapDistance) : RaycastRendererBounds(scene, ray, tapDistance);
+}
+
+void Input::TapScene(const glm::vec2& p) {
+  lastTapped_.Reset();
+  GameObject* hit = SceneObjectAt(p);
   if (!hit) return;
   lastTapped_.Reset(hit);
   // A tap handler may destroy or add components: call each live one that was there.

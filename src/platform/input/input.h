@@ -54,6 +54,8 @@ class Input {
   float tapDistance = 1000.0f;
   // The object the last tap hit (empty when it hit nothing).
   GameObject* lastTapped() const { return lastTapped_.Get(); }
+  // The scene object a press at this point would tap, were the UI not over it.
+  GameObject* SceneObjectAt(const glm::vec2& pixel) const;
 
   // On-screen joysticks register while enabled.
   void Register(OnScreenJoystick& joystick);
