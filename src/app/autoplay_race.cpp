@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/autoplay_view.h"
 #include "core/helper.h"
@@ -30,8 +31,8 @@ float Gaussian(engine::Random& random, float mean, float sigma) {
 
 }  // namespace
 
-RacePlayer::RacePlayer(engine::Runtime& runtime, BotSettings settings)
-    : runtime_(&runtime), settings_(settings), random_(settings.seed) {}
+RacePlayer::RacePlayer(engine::Runtime& runtime, BotSettings settings, std::function<void()> press)
+    : runtime_(&runtime), settings_(settings), press_(std::move(press)), random_(settings.seed) {}
 
 void RacePlayer::Reset() {
   framesSinceTap_ = kRetapFireFrames;
@@ -52,7 +53,11 @@ bool RacePlayer::TapFireButton() {
        runtime_->scene().FindObjectsOfType<VANTREL::AssembleButton>()) {
     if (!fire->isPressable()) continue;
     if (const engine::Button* button = fire->gameObject().GetComponent<engine::Button>()) {
-      input->InjectTap(ScreenPointOf(*button));
+      if (press_) {
+        press_();
+      } else {
+        input->InjectTap(ScreenPointOf(*button));
+      }
       return true;
     }
   }
@@ -105,12 +110,15 @@ void RacePlayer::PlayGauge() {
 }
 
 void RacePlayer::TapGauge(const VANTREL::AccelerationSystem& gauge) {
+  if (press_) {
+    press_();
+    return;
+  }
   engine::Input* input = runtime_->GetService<engine::Input>();
   const engine::GameObject* meter = gauge.acceleratorMeter();
   const auto* rect = meter ? meter->GetComponent<engine::RectTransform>() : nullptr;
   if (!input || !rect) return;
-  const auto corners = rect->screenCorners();
-  input->InjectTap((corners[0] + corners[2]) * 0.5f);
+  input->InjectTap(rect->screenCenter());
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "platform/runtime/handle.h"
@@ -33,7 +34,9 @@ struct BotSettings {
 // player would, through the input layer.
 class RacePlayer {
  public:
-  RacePlayer(engine::Runtime& runtime, BotSettings settings);
+  // With press set, the bot presses with it (a key or a gamepad's button, wherever the pointer
+  // is) instead of tapping the fire button and the gauge where they show.
+  RacePlayer(engine::Runtime& runtime, BotSettings settings, std::function<void()> press = {});
 
   // A new level: nothing pressed yet.
   void Reset();
@@ -53,6 +56,7 @@ class RacePlayer {
 
   engine::Runtime* runtime_;
   BotSettings settings_;
+  std::function<void()> press_;
   engine::Random random_;
   std::int64_t framesSinceTap_ = 0;
   engine::Handle<VANTREL::AccelerationSystem> gauge_;

@@ -93,10 +93,7 @@ std::optional<glm::vec2> ScreenPointOf(engine::Runtime& runtime, const engine::G
 
 glm::vec2 ScreenPointOf(const engine::Button& button) {
   const auto* rect = button.gameObject().GetComponent<engine::RectTransform>();
-  if (!rect) return glm::vec2(0.0f);
-  glm::vec2 sum{0.0f};
-  for (const glm::vec2& corner : rect->screenCorners()) sum += corner;
-  return 0.25f * sum;
+  return rect ? rect->screenCenter() : glm::vec2(0.0f);
 }
 
 }  // namespace app

@@ -16,6 +16,7 @@
 #include "feedback/custom_haptic.h"
 #include "meta/coin_manager.h"
 #include "meta/upgrade_manager.h"
+#include "platform/input/main_action.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -176,6 +177,7 @@ void BuildTooDifficultPanel(engine::Scene& scene, const ChannelWiring& wiring,
   engine::Button& claim = CreateGameButton(
       scene, "Claim", card, Place::At({0.5f, 0.0f}, {0.0f, 200.0f}, {460.0f, 130.0f}), "CLAIM ALL",
       kButton);
+  claim.gameObject().AddComponent<engine::MainAction>();  // the offer's highlighted answer
   engine::Button& close = CreateGameButton(scene, "Close", card,
                                            Place::At({0.5f, 0.0f}, {0.0f, 60.0f}, {460.0f, 100.0f}),
                                            "NO THANKS", Rgb(255, 255, 255, 0.0f), kSoftInk);

@@ -10,6 +10,7 @@
 #include "meta/upgrade_assets.h"
 #include "meta/upgrade_button.h"
 #include "meta/upgrade_type.h"
+#include "platform/input/main_action.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/templates.h"
 #include "platform/services/analytics.h"
@@ -98,6 +99,8 @@ engine::Image& HintOverlay(engine::Scene& scene, GameObject& canvas, const char*
       .SetLoops(-1, engine::tween::LoopType::Yoyo)
       .SetUpdate(true);
   hand = &handBox.transform();
+  // The keys press the button the hint lifts into the overlay.
+  overlay.gameObject().AddComponent<engine::MainAction>();
   overlay.gameObject().SetActive(false);
   return overlay;
 }

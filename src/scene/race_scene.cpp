@@ -6,6 +6,7 @@
 #include "collect/camera_director.h"
 #include "collect/hole_parent.h"
 #include "platform/input/input.h"
+#include "platform/input/main_action.h"
 #include "platform/physics/physics_world.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
@@ -56,6 +57,7 @@ void BuildFirePanel(engine::Scene& scene, GameObject& canvas, const ChannelWirin
       scene, "FireButton", panel.gameObject(),
       Place::At({0.5f, 0.0f}, {0.0f, 260.0f}, {520.0f, 190.0f}), "FIRE!", kFireColour);
   AddButtonFeedback(button);
+  button.gameObject().AddComponent<engine::MainAction>();
   if (GameObject* label = button.gameObject().FindChild("Label")) {
     if (auto* text = label->GetComponent<engine::Text>()) {
       text->SetFontSize(96.0f);

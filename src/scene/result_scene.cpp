@@ -11,6 +11,7 @@
 #include "meta/result_panels.h"
 #include "meta/score_txt.h"
 #include "meta/settings_panel.h"
+#include "platform/input/main_action.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scene.h"
@@ -287,6 +288,7 @@ void BuildSettings(engine::Scene& scene, GameObject& nameField) {
   engine::Button& close =
       CreateGameButton(scene, "Close", card,
                        Place::At({0.5f, 0.0f}, {0.0f, 50.0f}, {420.0f, 120.0f}), "CLOSE", kButton);
+  close.gameObject().AddComponent<engine::MainAction>();
   auto& settings = canvas.AddComponent<SettingsPanel>(
       SettingsPanel::Setup{scene.runtime().RequireService<engine::PreferenceStore>("the settings"),
                            dim.gameObject(), LabelOf(sound), LabelOf(haptic)});
@@ -351,10 +353,12 @@ void BuildRanking(engine::Scene& scene, GameContent& content, GameObject& canvas
       CreateGameButton(scene, "Next", holder,
                        Place::At({0.5f, 0.0f}, {0.0f, 120.0f}, {460.0f, 140.0f}), "NEXT", kButton);
   BindSetUpAgain(next);
+  next.gameObject().AddComponent<engine::MainAction>();
   engine::Button& retry =
       CreateGameButton(scene, "Retry", holder,
                        Place::At({0.5f, 0.0f}, {0.0f, 120.0f}, {460.0f, 140.0f}), "RETRY", kButton);
   BindSetUpAgain(retry);
+  retry.gameObject().AddComponent<engine::MainAction>();
 
   engine::InputField& field = BuildNameField(scene, startCanvas, data);
   BuildSettings(scene, field.gameObject());
@@ -397,6 +401,7 @@ GameManager::Panels BuildResults(engine::Scene& scene, GameContent& content,
                                           Place::At({0.5f, 0.0f}, {0.0f, 40.0f}, {460.0f, 120.0f}),
                                           "CONTINUE", kButton);
   BindSetUpAgain(goOn);
+  goOn.gameObject().AddComponent<engine::MainAction>();
 
   for (GameObject* hidden : {victory.root, lose.root, bonus.root}) hidden->SetActive(false);
   GameManager::Panels panels;

@@ -2,6 +2,7 @@
 
 #include "core/start_button.h"
 #include "core/start_tap_area.h"
+#include "platform/input/main_action.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
@@ -57,6 +58,7 @@ GameObject& BuildStartObject(engine::Scene& scene, const ChannelWiring& wiring,
   auto& tapArea = start.AddComponent<engine::BoxCollider>(glm::vec3(kPadSize.x, 0.6f, kPadSize.z));
   start.AddComponent<VANTREL::StartButton>(
       *wiring.HolderChannel<VANTREL::VoidEventChannel_SO>("StartButton", "_OnGameStartEvent"));
+  start.AddComponent<engine::MainAction>();  // the keys start play wherever the mouse is
 
   // What is drawn breathes; the collider stays put.
   GameObject& look = scene.CreateObject("Pad", &start);

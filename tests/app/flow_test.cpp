@@ -1,20 +1,22 @@
 // The game's flow as a player meets it: every screen a level passes through (the start screen,
 // the settings, the name field, the upgrade hint, the too-difficult offer, the magnet hint, the
 // fire panel, the countdown, the race, the result panels, the chest, the bonus panel) is left by
-// the input a player would use there: a tap on the button it shows, a drag, a key with the mouse
-// over the button. Nothing is left by calling the game. The collect phase is steered and the race
-// driven by the bot's own hands (autoplay_collect.h, autoplay_race.h), which use the same input.
+// the input a player would use there: a tap on the button it shows, a drag, a key. Nothing is
+// left by calling the game. The collect phase is steered and the race driven by the bot's own
+// hands (autoplay_collect.h, autoplay_race.h), which use the same input.
 //
-// Two tables: every bought level of each upgrade (time, size and power, alone and all three
-// together) played through one level and into the next one's start; and each screen with the
-// ways out of it. VANTREL_FLOW_EVERY_LEVEL=1 plays every level of every upgrade (the "long"
-// label runs it); by default the first levels, the last ones and those where the hole's volumes
-// first reached over the start object.
+// Three tables: every bought level of each upgrade (time, size and power, alone and all three
+// together) played through one level and into the next one's start; each screen with the ways
+// out of it; and each screen left by space, by Enter and by a gamepad's A alone, with the mouse
+// pointer parked where it presses nothing. VANTREL_FLOW_EVERY_LEVEL=1 plays every level of every
+// upgrade (the "long" label runs it); by default the first levels, the last ones and those where
+// the hole's volumes first reached over the start object.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -72,6 +74,14 @@ enum class Screen {
   Continue,
 };
 
+// What a keyboard or gamepad player presses with.
+enum class PressKey { Space, Enter, PadA };
+
+const char* NameOf(PressKey k) {
+  static constexpr const char* kNames[] = {"Space", "Enter", "PadA"};
+  return kNames[static_cast<int>(k)];
+}
+
 const char* NameOf(Screen s) {
   static constexpr const char* kNames[] = {
       "start screen", "steering hint", "settings",  "name field", "upgrade hint",  "offer",
@@ -80,14 +90,18 @@ const char* NameOf(Screen s) {
   return kNames[static_cast<int>(s)];
 }
 
-// A player at the game: looks at what shows and answers it through the input layer.
+// A player at the game: looks at what shows and answers it through the input layer. Given a key,
+// the player never touches the pointer in the race or on a hint: the fire button, the gauge and
+// the magnet are pressed with the key.
 class Player {
  public:
-  Player(test_support::BootedGame& game, float raceSkill)
+  Player(test_support::BootedGame& game, float raceSkill,
+         std::optional<PressKey> keys = std::nullopt)
       : game_(game),
         rt_(game.runtime()),
+        keys_(keys),
         collect_(game.runtime()),
-        race_(game.runtime(), app::BotSettings{raceSkill, 11}) {}
+        race_(game.runtime(), app::BotSettings{raceSkill, 11}, PressWith(keys)) {}
 
   engine::Input& input() { return game_.input(); }
   const std::set<Screen>& seen() const { return seen_; }
@@ -140,6 +154,21 @@ class Player {
   void Key1(Key key) {
     input().Inject(InputEvent::KeyDown(key));
     input().Inject(InputEvent::KeyUp(key));
+    game_.Frames(2);
+  }
+  // A key or the gamepad's A pressed and released, wherever the pointer is.
+  void InjectPress(PressKey key) {
+    if (key == PressKey::PadA) {
+      input().Inject(InputEvent::ButtonA(true));
+      input().Inject(InputEvent::ButtonA(false));
+    } else {
+      const Key k = key == PressKey::Space ? Key::Space : Key::Enter;
+      input().Inject(InputEvent::KeyDown(k));
+      input().Inject(InputEvent::KeyUp(k));
+    }
+  }
+  void Press(PressKey key) {
+    InjectPress(key);
     game_.Frames(2);
   }
 
@@ -206,13 +235,17 @@ class Player {
     return nullptr;
   }
 
-  // A tap on the magnet booster while its hint shows; false when no hint shows.
+  // A tap on the magnet booster (or the key) while its hint shows; false when no hint shows.
   bool AnswerMagnetHint() {
     auto* bar = game_.Find<VANTREL::BoosterManager>();
     if (!bar || !bar->isHintShown() || bar->elements().size() < 2) return false;
     VANTREL::BoosterElement* magnet = bar->elements()[1].Get();
     if (!magnet) return false;
-    Tap(magnet->gameObject());
+    if (keys_) {
+      Press(*keys_);
+    } else {
+      Tap(magnet->gameObject());
+    }
     magnetTaps_++;
     return true;
   }
@@ -220,6 +253,11 @@ class Player {
   int countdownTaps() const { return countdownTaps_; }
 
  private:
+  std::function<void()> PressWith(std::optional<PressKey> keys) {
+    if (!keys) return {};
+    return [this, key = *keys] { InjectPress(key); };
+  }
+
   // Notes every screen that shows now.
   void Look() {
     auto see = [this](Screen s, bool showing) {
@@ -252,6 +290,7 @@ class Player {
 
   test_support::BootedGame& game_;
   engine::Runtime& rt_;
+  std::optional<PressKey> keys_;
   app::CollectPlayer collect_;
   app::RacePlayer race_;
   std::set<Screen> seen_;
@@ -361,6 +400,28 @@ INSTANTIATE_TEST_SUITE_P(Levels, UpgradeFlowTest, testing::ValuesIn(UpgradeCases
                            return CaseName(p.param);
                          });
 
+// --- Where a case starts -------------------------------------------------------------------
+
+// The progress a case starts from, as saved.
+struct Progress {
+  int levelCount;  // "LevelCount", with "TempLvl" one more
+  int attempt;     // "AttemptCount"
+  int coins;
+};
+
+// Saves the progress (at the first bonus level instead, for a bonus case), boots the game and
+// waits at the level's start screen until its upgrade hint has had time to come.
+void StartAt(test_support::BootedGame& game, Player& player, const Progress& p, bool bonus) {
+  const int index = bonus ? game.content().levelSequence._bonusLvlCounts.front() : p.levelCount + 1;
+  game.prefs().SetInt("LevelCount", bonus ? index - 1 : p.levelCount);
+  game.prefs().SetInt("TempLvl", index);
+  game.prefs().SetInt("AttemptCount", p.attempt);
+  game.prefs().SetInt("Coin", p.coins);
+  ASSERT_TRUE(game.StartGame());
+  ASSERT_TRUE(player.Until([&] { return player.AtStart(); }, 2.0f));
+  game.Seconds(0.2f);  // the upgrade hint comes 0.1 s after the panel opens
+}
+
 // --- Each screen and the ways out of it --------------------------------------------------------
 
 enum class Way {
@@ -372,7 +433,7 @@ enum class Way {
   UpgradeHintFollowed,  // the highlighted upgrade bought, again, until the hint goes
   UpgradeHintLeftByStarting,
   OfferClaimed,
-  OfferClosedByKey,
+  OfferDeclined,
   MagnetHintAnswered,      // the magnet tapped as the hand asks
   WonToTheChestAndNext,    // fire, countdown, race won, victory panel, chest, next
   LostToRetryByKey,        // nothing collected: the race is lost, retry pressed with Enter
@@ -383,9 +444,7 @@ enum class Way {
 struct ScreenCase {
   const char* name;
   Way way;
-  int levelCount;  // as saved: "LevelCount", with "TempLvl" one more
-  int attempt;     // "AttemptCount"
-  int coins;
+  Progress progress;
 };
 
 void PrintTo(const ScreenCase& c, std::ostream* os) {
@@ -395,16 +454,7 @@ void PrintTo(const ScreenCase& c, std::ostream* os) {
 class ScreenFlowTest : public testing::TestWithParam<ScreenCase> {
  protected:
   void SetUp() override {
-    const ScreenCase& c = GetParam();
-    const auto& bonus = game.content().levelSequence._bonusLvlCounts;
-    const int index = c.way == Way::BonusToContinue ? bonus.front() : c.levelCount + 1;
-    game.prefs().SetInt("LevelCount", c.way == Way::BonusToContinue ? index - 1 : c.levelCount);
-    game.prefs().SetInt("TempLvl", index);
-    game.prefs().SetInt("AttemptCount", c.attempt);
-    game.prefs().SetInt("Coin", c.coins);
-    ASSERT_TRUE(game.StartGame());
-    ASSERT_TRUE(player.Until([&] { return player.AtStart(); }, 2.0f));
-    game.Seconds(0.2f);  // the upgrade hint comes 0.1 s after the panel opens
+    StartAt(game, player, GetParam().progress, GetParam().way == Way::BonusToContinue);
   }
   // The level's end: its way on is taken, and the next level (or the retry) sets up.
   void TakeTheWayOn(engine::Button* wayOn, bool byKey) {
@@ -510,7 +560,7 @@ TEST_P(ScreenFlowTest, EachScreenIsLeftAsAPlayerLeavesIt) {
       break;
     }
     case Way::OfferClaimed:
-    case Way::OfferClosedByKey: {
+    case Way::OfferDeclined: {
       auto* offer = game.Find<VANTREL::TooDifficultPanel>();
       ASSERT_TRUE(offer->isOpen());
       player.Tap(*pad);
@@ -518,7 +568,7 @@ TEST_P(ScreenFlowTest, EachScreenIsLeftAsAPlayerLeavesIt) {
       if (c.way == Way::OfferClaimed) {
         player.Tap(button("TooDifficultPanel/Panel/Card/Claim"));
       } else {
-        player.KeyOn(button("TooDifficultPanel/Panel/Card/Close"), Key::Space);
+        player.Tap(button("TooDifficultPanel/Panel/Card/Close"));
       }
       EXPECT_FALSE(offer->isOpen());
       break;
@@ -545,7 +595,7 @@ TEST_P(ScreenFlowTest, EachScreenIsLeftAsAPlayerLeavesIt) {
                                  Screen::Victory, Screen::Chest, Screen::Next}),
                 "");
       TakeTheWayOn(wayOn, false);
-      EXPECT_EQ(VANTREL::LevelManager::s_lvlCount(rt), c.levelCount + 1);
+      EXPECT_EQ(VANTREL::LevelManager::s_lvlCount(rt), c.progress.levelCount + 1);
       break;
     }
     case Way::LostToRetryByKey: {
@@ -554,7 +604,7 @@ TEST_P(ScreenFlowTest, EachScreenIsLeftAsAPlayerLeavesIt) {
                 "");
       EXPECT_FALSE(player.Saw(Screen::FirePanel)) << "nothing to fire, nothing to press";
       TakeTheWayOn(wayOn, true);
-      EXPECT_EQ(VANTREL::LevelManager::s_attemptCount(rt), c.attempt + 1);
+      EXPECT_EQ(VANTREL::LevelManager::s_attemptCount(rt), c.progress.attempt + 1);
       break;
     }
     case Way::CountdownTappedThrough: {
@@ -578,21 +628,246 @@ TEST_P(ScreenFlowTest, EachScreenIsLeftAsAPlayerLeavesIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, ScreenFlowTest,
-    testing::Values(ScreenCase{"SteeringHintLeftByADrag", Way::DragFromThePad, 0, 1, 0},
-                    ScreenCase{"SettingsOpenedAndClosedByTaps", Way::SettingsTapped, 1, 1, 0},
-                    ScreenCase{"SettingsClosedByAKey", Way::SettingsClosedByKey, 1, 1, 0},
-                    ScreenCase{"NameTypedAndEntered", Way::NameEntered, 1, 1, 0},
-                    ScreenCase{"NameFieldLeftByTheStart", Way::NameLeftByTheStart, 1, 1, 0},
-                    ScreenCase{"UpgradeHintFollowedToTheEnd", Way::UpgradeHintFollowed, 1, 1, 400},
-                    ScreenCase{"UpgradeHintLeftByStarting", Way::UpgradeHintLeftByStarting, 2, 1,
-                               400},
-                    ScreenCase{"OfferClaimedByATap", Way::OfferClaimed, 1, 4, 0},
-                    ScreenCase{"OfferClosedByAKey", Way::OfferClosedByKey, 3, 5, 0},
-                    ScreenCase{"MagnetHintAnsweredOnTheMagnet", Way::MagnetHintAnswered, 2, 2, 0},
-                    ScreenCase{"RaceWonThroughTheChestToNext", Way::WonToTheChestAndNext, 1, 1, 0},
-                    ScreenCase{"RaceLostToRetryByAKey", Way::LostToRetryByKey, 1, 1, 0},
-                    ScreenCase{"CountdownTappedThrough", Way::CountdownTappedThrough, 1, 1, 0},
-                    ScreenCase{"BonusLevelToContinue", Way::BonusToContinue, 0, 1, 0}),
+    testing::Values(
+        ScreenCase{"SteeringHintLeftByADrag", Way::DragFromThePad, {0, 1, 0}},
+        ScreenCase{"SettingsOpenedAndClosedByTaps", Way::SettingsTapped, {1, 1, 0}},
+        ScreenCase{"SettingsClosedByAKey", Way::SettingsClosedByKey, {1, 1, 0}},
+        ScreenCase{"NameTypedAndEntered", Way::NameEntered, {1, 1, 0}},
+        ScreenCase{"NameFieldLeftByTheStart", Way::NameLeftByTheStart, {1, 1, 0}},
+        ScreenCase{"UpgradeHintFollowedToTheEnd", Way::UpgradeHintFollowed, {1, 1, 400}},
+        ScreenCase{"UpgradeHintLeftByStarting", Way::UpgradeHintLeftByStarting, {2, 1, 400}},
+        ScreenCase{"OfferClaimedByATap", Way::OfferClaimed, {1, 4, 0}},
+        ScreenCase{"OfferDeclinedByATap", Way::OfferDeclined, {3, 5, 0}},
+        ScreenCase{"MagnetHintAnsweredOnTheMagnet", Way::MagnetHintAnswered, {2, 2, 0}},
+        ScreenCase{"RaceWonThroughTheChestToNext", Way::WonToTheChestAndNext, {1, 1, 0}},
+        ScreenCase{"RaceLostToRetryByAKey", Way::LostToRetryByKey, {1, 1, 0}},
+        ScreenCase{"CountdownTappedThrough", Way::CountdownTappedThrough, {1, 1, 0}},
+        ScreenCase{"BonusLevelToContinue", Way::BonusToContinue, {0, 1, 0}}),
     [](const testing::TestParamInfo<ScreenCase>& p) { return std::string(p.param.name); });
+
+// --- Each screen left by a key alone -----------------------------------------------------------
+
+// A keyboard or gamepad player leaves every screen with one key: the screen's main action is
+// pressed wherever the mouse pointer rests. The pointer is parked where a press reaches nothing
+// (a corner, off the window) and never moved again, but to open the two panels only a pointer
+// opens (the settings, the name field).
+enum class KeyRoute {
+  FirstLevelToTheNextStart,  // the steering hint, fire, countdown, race, chest, next, the next
+                             // start
+  UpgradeHintBought,         // each press buys the highlighted upgrade until the hint goes
+  OfferClaimed,              // CLAIM ALL
+  SettingsClosed,
+  NameTyped,  // a name with a space in it typed, the edit ended
+  MagnetHintAnswered,
+  LostToRetry,  // nothing collected: the race is lost, the level played again
+  BonusToContinue,
+};
+
+struct KeyRouteCase {
+  const char* name;
+  KeyRoute route;
+  Progress progress;
+};
+
+constexpr KeyRouteCase kKeyRoutes[] = {
+    {"FirstLevelToTheNextStart", KeyRoute::FirstLevelToTheNextStart, {0, 1, 0}},
+    {"UpgradeHintBought", KeyRoute::UpgradeHintBought, {1, 1, 400}},
+    {"OfferClaimed", KeyRoute::OfferClaimed, {1, 4, 0}},
+    {"SettingsClosed", KeyRoute::SettingsClosed, {1, 1, 0}},
+    {"NameTyped", KeyRoute::NameTyped, {1, 1, 0}},
+    {"MagnetHintAnswered", KeyRoute::MagnetHintAnswered, {2, 2, 0}},
+    {"LostToRetry", KeyRoute::LostToRetry, {1, 1, 0}},
+    {"BonusToContinue", KeyRoute::BonusToContinue, {0, 1, 0}},
+};
+
+struct KeyCase {
+  KeyRouteCase route;
+  PressKey key;
+};
+
+std::vector<KeyCase> KeyCases() {
+  std::vector<KeyCase> cases;
+  for (const KeyRouteCase& route : kKeyRoutes) {
+    for (PressKey key : {PressKey::Space, PressKey::Enter, PressKey::PadA}) {
+      cases.push_back({route, key});
+    }
+  }
+  return cases;
+}
+
+void PrintTo(const KeyCase& c, std::ostream* os) {
+  *os << c.route.name << " by " << NameOf(c.key);
+}
+
+// Where the pointer rests, a different place for each key: the top-left corner, off the window,
+// the bottom-right corner.
+glm::vec2 ParkingFor(PressKey key, const engine::Screen& screen) {
+  const glm::vec2 size(static_cast<float>(screen.width), static_cast<float>(screen.height));
+  switch (key) {
+    case PressKey::Space:
+      return {1.0f, size.y - 1.0f};
+    case PressKey::Enter:
+      return {-60.0f, size.y + 60.0f};
+    case PressKey::PadA:
+      return {size.x - 1.0f, 1.0f};
+  }
+  return glm::vec2(-60.0f);
+}
+
+class KeyFlowTest : public testing::TestWithParam<KeyCase> {
+ protected:
+  void SetUp() override {
+    const KeyRouteCase& c = GetParam().route;
+    StartAt(game, player, c.progress, c.route == KeyRoute::BonusToContinue);
+    Park();
+  }
+  void TearDown() override {
+    EXPECT_EQ(player.input().pointerPosition(), parking) << "the pointer moved";
+  }
+
+  void Park() {
+    player.input().Inject(InputEvent::PointerMove(parking));
+    game.Frames(1);
+  }
+  // Presses once, then waits until done holds.
+  bool PressAndWait(const std::function<bool()>& done, float seconds) {
+    player.Press(key);
+    return player.Until(done, seconds);
+  }
+  // From the start screen, with no hint or offer over it: one press starts play.
+  bool StartedByOnePress() {
+    return player.AtStart() && PressAndWait([&] { return player.Started(); }, 0.5f);
+  }
+  // A level's way on (next, retry or continue): one press sets the next level up.
+  bool TakenByOnePress(engine::Button* wayOn) {
+    if (!wayOn) return false;
+    const int levels = player.LevelsSetUp();
+    return PressAndWait([&] { return player.LevelsSetUp() > levels && player.AtStart(); }, 3.0f);
+  }
+
+  const PressKey key = GetParam().key;
+  test_support::BootedGame game;
+  const glm::vec2 parking = ParkingFor(key, game.frontEnd().screen());
+  Player player{game, 1.0f, key};
+};
+
+TEST_P(KeyFlowTest, EachScreenIsLeftByTheKeyAlone) {
+  const KeyRouteCase& c = GetParam().route;
+  engine::Runtime& rt = game.runtime();
+  const char* by = NameOf(key);
+  auto showing = [&](const char* path) { return player.Showing(path); };
+
+  switch (c.route) {
+    case KeyRoute::FirstLevelToTheNextStart: {
+      ASSERT_NE(showing("ControlTutorial"), nullptr);
+      ASSERT_TRUE(StartedByOnePress()) << "the first start screen was not left by " << by;
+      engine::Button* wayOn = player.PlayToTheWayOn(true);
+      EXPECT_EQ(Missing(player, {Screen::FirePanel, Screen::Countdown, Screen::Race,
+                                 Screen::Victory, Screen::Chest, Screen::Next}),
+                "");
+      ASSERT_TRUE(TakenByOnePress(wayOn)) << "NEXT was not pressed by " << by;
+      // The second level's start, through its upgrade hint when the winnings afford one.
+      for (int press = 0; press < 20 && !player.Started(); ++press) {
+        PressAndWait([&] { return player.Started(); }, 0.3f);
+      }
+      EXPECT_TRUE(player.Started()) << "the second start screen was not left by " << by;
+      return;
+    }
+    case KeyRoute::UpgradeHintBought: {
+      ASSERT_NE(showing("HintOverlay"), nullptr);
+      const int balance = VANTREL::CoinManager::s_coin(rt);
+      for (int press = 0; press < 20 && showing("HintOverlay"); ++press) {
+        PressAndWait([] { return false; }, 0.3f);
+        ASSERT_FALSE(player.Started()) << "the key started play under the hint";
+      }
+      EXPECT_EQ(showing("HintOverlay"), nullptr) << "the hint outlived every press of " << by;
+      EXPECT_LT(VANTREL::CoinManager::s_coin(rt), balance) << "nothing was bought";
+      break;
+    }
+    case KeyRoute::OfferClaimed: {
+      auto* offer = game.Find<VANTREL::TooDifficultPanel>();
+      ASSERT_TRUE(offer->isOpen());
+      PressAndWait([&] { return !offer->isOpen(); }, 0.5f);
+      EXPECT_FALSE(offer->isOpen()) << "the offer was not answered by " << by;
+      EXPECT_FALSE(player.Started());
+      EXPECT_EQ(game.trace.Count("analytics", "Claim All Boosters"), 1) << "CLAIM ALL was not it";
+      break;
+    }
+    case KeyRoute::SettingsClosed: {
+      player.Tap(*showing("Name Field/Settings"));
+      auto* settings = game.Find<VANTREL::SettingsPanel>();
+      ASSERT_TRUE(settings->isOpen());
+      Park();
+      PressAndWait([&] { return !settings->isOpen(); }, 0.5f);
+      EXPECT_FALSE(settings->isOpen()) << "the settings were not closed by " << by;
+      EXPECT_FALSE(player.Started());
+      break;
+    }
+    case KeyRoute::NameTyped: {
+      engine::GameObject* fieldObject = showing("Name Field");
+      ASSERT_NE(fieldObject, nullptr);
+      auto* field = fieldObject->GetComponent<engine::InputField>();
+      player.Tap(*fieldObject);
+      ASSERT_TRUE(field->isFocused());
+      Park();
+      const std::string typedOn = field->text();
+      player.Type("Zed");
+      // A space typed into the name, as a keyboard sends it: the key and its text.
+      player.input().Inject(InputEvent::KeyDown(Key::Space));
+      player.input().Inject(InputEvent::Typed(" "));
+      player.input().Inject(InputEvent::KeyUp(Key::Space));
+      player.Type("Q");
+      EXPECT_TRUE(field->isFocused());
+      EXPECT_FALSE(player.Started()) << "the space typed into the name pressed something";
+      EXPECT_FALSE(game.Find<VANTREL::SettingsPanel>()->isOpen());
+      // Enter ends the edit (the gamepad's A too); space only types.
+      if (key == PressKey::PadA) {
+        player.Press(key);
+      } else {
+        player.Key1(Key::Enter);
+      }
+      EXPECT_FALSE(field->isFocused()) << "the edit did not end";
+      EXPECT_FALSE(player.Started()) << "ending the edit pressed something";
+      EXPECT_EQ(field->text(), typedOn + "Zed Q");
+      EXPECT_EQ(game.prefs().GetString("PlayerName"), field->text());
+      break;
+    }
+    default:
+      break;
+  }
+
+  ASSERT_TRUE(StartedByOnePress()) << "the start screen was not left by " << by;
+  switch (c.route) {
+    case KeyRoute::MagnetHintAnswered: {
+      auto* bar = game.Find<VANTREL::BoosterManager>();
+      ASSERT_TRUE(player.Until([&] { return bar->isHintShown(); }, 1.0f));
+      PressAndWait([&] { return !bar->isHintShown(); }, 0.5f);
+      EXPECT_FALSE(bar->isHintShown()) << "the magnet was not pressed by " << by;
+      break;
+    }
+    case KeyRoute::LostToRetry: {
+      engine::Button* wayOn = player.PlayToTheWayOn(false);
+      EXPECT_EQ(Missing(player, {Screen::Countdown, Screen::Race, Screen::Lose, Screen::Retry}),
+                "");
+      ASSERT_TRUE(TakenByOnePress(wayOn)) << "RETRY was not pressed by " << by;
+      EXPECT_EQ(VANTREL::LevelManager::s_attemptCount(rt), c.progress.attempt + 1);
+      EXPECT_TRUE(StartedByOnePress()) << "the retried start was not left by " << by;
+      break;
+    }
+    case KeyRoute::BonusToContinue: {
+      engine::Button* wayOn = player.PlayToTheWayOn(true);
+      EXPECT_EQ(Missing(player, {Screen::Bonus, Screen::Continue}), "");
+      ASSERT_TRUE(TakenByOnePress(wayOn)) << "CONTINUE was not pressed by " << by;
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyFlowTest, testing::ValuesIn(KeyCases()),
+                         [](const testing::TestParamInfo<KeyCase>& p) {
+                           return std::string(p.param.route.name) + "By" + NameOf(p.param.key);
+                         });
 
 }  // namespace

@@ -71,7 +71,8 @@ TEST_F(StartTest, APressOnTheStartObjectStartsTheLevelAndTheSameDragSteers) {
 }
 
 // How a player leaves the start screen: a press on the pad or on its label (a tap, or a finger
-// that stays down and steers), or a key or the pad's A button with the mouse over the pad.
+// that stays down and steers), or a key or the pad's A button with the mouse far from the pad
+// (the pad is the start screen's main action).
 enum class Press { Tap, TapLabelEnd, Drag, Space, Enter, GamepadA };
 
 struct HoleSizeCase {
@@ -163,7 +164,7 @@ TEST_P(HoleSizeStartTest, EveryPointOfThePadAndItsLabelStartsPlay) {
     case Press::Space:
     case Press::Enter:
     case Press::GamepadA: {
-      input.Inject(engine::InputEvent::PointerMove(at));  // the mouse rests on the pad
+      input.Inject(engine::InputEvent::PointerMove({1.0f, 1.0f}));  // the mouse rests in a corner
       const bool gamepad = c.press == Press::GamepadA;
       const engine::Key key = c.press == Press::Space ? engine::Key::Space : engine::Key::Enter;
       input.Inject(gamepad ? engine::InputEvent::ButtonA(true) : engine::InputEvent::KeyDown(key));
@@ -193,10 +194,11 @@ INSTANTIATE_TEST_SUITE_P(
                     HoleSizeCase{"Size12GamepadA", 12, {540, 960}, Press::GamepadA}),
     [](const testing::TestParamInfo<HoleSizeCase>& p) { return std::string(p.param.name); });
 
-// How the offer is left: claimed, or closed with nothing claimed.
+// How the offer is left: claimed, or closed with nothing claimed, by a tap on a button or by
+// the pad's A button (the offer's main action is the claim).
 struct OfferCase {
   const char* name;
-  const char* button;
+  const char* button;  // null: the pad's A button, wherever the pointer is
   bool claims;
 };
 
@@ -212,17 +214,23 @@ TEST_P(OfferTest, TheOfferHoldsTheStartAndItsBoostersStartWithPlay) {
   VANTREL::HoleController* controller = game.hole->holeController();
   const float seconds = timer->seconds();
 
-  // Neither a tap on the start object, nor the pad's A button, nor a tap that reaches the
-  // start object itself (under the offer's dimmed screen) starts the level.
+  // Neither a tap on the start object nor a tap that reaches the start object itself (under the
+  // offer's dimmed screen) starts the level.
   game.input().InjectTap(StartPoint());
-  game.input().Inject(engine::InputEvent::ButtonA(true));
-  game.input().Inject(engine::InputEvent::ButtonA(false));
   game.Frames(2);
   runtime.scene().Find("StartButton")->GetComponent<VANTREL::StartButton>()->OnTap();
   game.Frames(1);
   EXPECT_FALSE(Started());
 
-  game.TapUi(std::string("OfferCanvas/TooDifficultPanel/Panel/Card/") + c.button);
+  if (c.button) {
+    game.TapUi(std::string("OfferCanvas/TooDifficultPanel/Panel/Card/") + c.button);
+  } else {
+    game.input().Inject(engine::InputEvent::PointerMove(StartPoint()));
+    game.input().Inject(engine::InputEvent::ButtonA(true));
+    game.input().Inject(engine::InputEvent::ButtonA(false));
+    game.Frames(2);
+  }
+  EXPECT_FALSE(Started()) << "the answer to the offer started the level";
   EXPECT_FALSE(Offered());
   EXPECT_EQ(trace.Count("analytics", "Claim All Boosters"), c.claims ? 1 : 0);
   // A player who reads the screen a while loses nothing.
@@ -241,7 +249,8 @@ TEST_P(OfferTest, TheOfferHoldsTheStartAndItsBoostersStartWithPlay) {
 
 INSTANTIATE_TEST_SUITE_P(Offer, OfferTest,
                          testing::Values(OfferCase{"Claimed", "Claim", true},
-                                         OfferCase{"Closed", "Close", false}),
+                                         OfferCase{"Closed", "Close", false},
+                                         OfferCase{"ClaimedByButtonA", nullptr, true}),
                          [](const testing::TestParamInfo<OfferCase>& p) {
                            return std::string(p.param.name);
                          });

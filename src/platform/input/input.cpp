@@ -121,7 +121,7 @@ void Input::Handle(const InputEvent& e) {
       break;
     case Kind::PointerUp:
       // A release is never lost: without a usable point it ends where the pointer was.
-      Release(IsFinite(e.position) ? Sane(e.position) : pointerPosition_);
+      Release(IsFinite(e.position) ? Sane(e.position) : pointerPosition_, false);
       break;
     case Kind::PointerMove: {
       if (!IsFinite(e.position)) break;
@@ -142,11 +142,7 @@ void Input::Handle(const InputEvent& e) {
         if (down && e.key == Key::Backspace) ui_->Backspace();
         if (down && (e.key == Key::Enter || e.key == Key::Escape)) ui_->Submit();
       } else if (e.key == Key::Space || e.key == Key::Enter) {
-        if (down) {
-          if (keyPresses_++ == 0) Press(pointerPosition_, true);
-        } else if (keyPresses_ > 0 && --keyPresses_ == 0) {
-          Release(pointerPosition_);
-        }
+        PressKey(down);
       }
       break;
     }
@@ -157,10 +153,10 @@ void Input::Handle(const InputEvent& e) {
       break;
     }
     case Kind::GamepadA:
-      if (e.pressed) {
-        if (keyPresses_++ == 0) Press(pointerPosition_, true);
-      } else if (keyPresses_ > 0 && --keyPresses_ == 0) {
-        Release(pointerPosition_);
+      if (textFocus()) {
+        if (e.pressed) ui_->Submit();
+      } else {
+        PressKey(e.pressed);
       }
       break;
     case Kind::Text:
@@ -169,8 +165,20 @@ void Input::Handle(const InputEvent& e) {
   }
 }
 
+void Input::PressKey(bool down) {
+  if (down) {
+    if (keyPresses_++ > 0) return;
+    const std::optional<ShownAction> action = MainActionShowing();
+    keyPressAt_ = action ? std::optional<glm::vec2>(action->point) : std::nullopt;
+    Press(keyPressAt_.value_or(pointerPosition_), true);
+  } else if (keyPresses_ > 0 && --keyPresses_ == 0) {
+    Release(keyPressAt_.value_or(pointerPosition_), true);
+    keyPressAt_.reset();
+  }
+}
+
 void Input::Press(const glm::vec2& p, bool fromKey) {
-  pointerPosition_ = p;
+  if (!fromKey) pointerPosition_ = p;
   pointerDown_ = true;
   pointerHeld_ = true;
   pressOnUi_ = ui_ && ui_->PointerDown(p);
@@ -189,8 +197,8 @@ void Input::Press(const glm::vec2& p, bool fromKey) {
   }
 }
 
-void Input::Release(const glm::vec2& p) {
-  pointerPosition_ = p;
+void Input::Release(const glm::vec2& p, bool fromKey) {
+  if (!fromKey) pointerPosition_ = p;
   pointerUp_ = true;
   pointerHeld_ = false;
   if (ui_) ui_->PointerUp(p);

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <glm/glm.hpp>
+#include <optional>
 #include <vector>
 
 #include "platform/input/input_event.h"
@@ -18,9 +19,15 @@ class UiSystem;
 // The one input layer. Events come from SDL or from a bot (Inject) and are handled at the
 // runtime's Input stage, in order: the UI gets a press first; a press it does not take taps the
 // scene object under it (Component::OnTap on each of its components), then starts the on-screen
-// joystick under it (one the tap has just shown included). Space, Enter and the gamepad's A press
-// and release the primary pointer where it is; arrows, WASD and the left stick drive the joysticks'
-// output.
+// joystick under it (one the tap has just shown included). Arrows, WASD and the left stick drive
+// the joysticks' output.
+//
+// Space, Enter and the gamepad's A press the screen's main action (see MainAction) while one
+// shows, wherever the mouse pointer is, even over another button: a keyboard or gamepad player
+// never depends on where a mouse was left. Where none shows (the collect phase, the race's gauge)
+// they press where the pointer is, as a click there would. Either way the press goes the way a
+// click goes (UI first, then the scene), never grabs a joystick and leaves the pointer where it
+// is. While a text field has the focus, Enter and A end the edit and space only types.
 class Input {
  public:
   // ui may be null (no UI: every press goes to the scene).
@@ -57,14 +64,30 @@ class Input {
   // The scene object a press at this point would tap, were the UI not over it.
   GameObject* SceneObjectAt(const glm::vec2& pixel) const;
 
+  // The main action the keys press now, and where: of the enabled marks, those whose button is
+  // interactable, not faded out, on the screen and reached by a press on its middle, and those
+  // whose scene object a tap on its screen point reaches with no UI over it; the top-most of
+  // them (a canvas over the scene, a higher sorting order over a lower one, the first marked
+  // among equals). Empty when none shows.
+  struct ShownAction {
+    GameObject* object = nullptr;
+    glm::vec2 point{0.0f};
+  };
+  std::optional<ShownAction> MainActionShowing() const;
+
   // On-screen joysticks register while enabled.
   void Register(OnScreenJoystick& joystick);
   void Unregister(OnScreenJoystick& joystick);
 
  private:
   void Handle(const InputEvent& e);
+  // Space, Enter or A going down or up (several may be held: the first down presses, the last
+  // up releases).
+  void PressKey(bool down);
   void Press(const glm::vec2& p, bool fromKey);
-  void Release(const glm::vec2& p);
+  void Release(const glm::vec2& p, bool fromKey);
+  std::optional<ShownAction> ShownButton(GameObject& marked, int& layer) const;
+  std::optional<ShownAction> ShownSceneObject(GameObject& marked) const;
   void TapScene(const glm::vec2& p);
   bool textFocus() const;
 
@@ -79,7 +102,8 @@ class Input {
   engine::Handle<GameObject> lastTapped_;
   bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false;
   bool pressOnUi_ = false;
-  int keyPresses_ = 0;  // space/enter/A held
+  int keyPresses_ = 0;                   // space/enter/A held
+  std::optional<glm::vec2> keyPressAt_;  // the main action the held keys pressed
   glm::vec2 pointerPosition_{0.0f};
   bool keys_[4] = {false, false, false, false};
   glm::vec2 stick_{0.0f};

@@ -92,6 +92,11 @@ std::array<glm::vec2, 4> RectTransform::screenCorners() const {
   return out;
 }
 
+glm::vec2 RectTransform::screenCenter() const {
+  const auto corners = screenCorners();
+  return 0.5f * (corners[0] + corners[2]);
+}
+
 glm::vec2 RectTransform::ScreenToLocal(const glm::vec2& pixel) const {
   // The rectangle lies in its local z = 0 plane; screen points are taken straight down the view.
   const glm::mat4 m = transform().localToWorldMatrix();

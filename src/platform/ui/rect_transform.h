@@ -41,6 +41,8 @@ class RectTransform : public Component {
 
   // Screen pixels of the four corners (bottom-left, top-left, top-right, bottom-right).
   std::array<glm::vec2, 4> screenCorners() const;
+  // Screen pixels of the middle of the rectangle, where a finger presses it.
+  glm::vec2 screenCenter() const;
   bool ContainsScreenPoint(const glm::vec2& pixel) const;
   // A screen point in this rectangle's local units (pivot at the origin).
   glm::vec2 ScreenToLocal(const glm::vec2& pixel) const;

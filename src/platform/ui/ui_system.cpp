@@ -101,7 +101,7 @@ bool UiSystem::PointerDown(const glm::vec2& pixel) {
 }
 
 void UiSystem::PointerMove(const glm::vec2& pixel) {
-  Component* over = HandlerFor(Raycast(pixel));
+  Component* over = HandlerAt(pixel);
   if (over != hovered_.Get()) {
     if (PointerHandler* old = AsHandler(hovered_.Get()))
       old->OnPointerExit({pixel, pressPosition_});
@@ -119,7 +119,7 @@ bool UiSystem::PointerUp(const glm::vec2& pixel) {
   if (PointerHandler* h = AsHandler(pressed)) {
     h->OnPointerUp({pixel, pressPosition_});
     // Clicks only count when released over the element that was pressed.
-    if (HandlerFor(Raycast(pixel)) == pressed) h->OnPointerClick({pixel, pressPosition_});
+    if (HandlerAt(pixel) == pressed) h->OnPointerClick({pixel, pressPosition_});
   }
   return took;
 }

@@ -36,6 +36,9 @@ class UiSystem {
   // The top graphic under a screen point that blocks the pointer (nullptr: the scene gets it).
   Graphic* Raycast(const glm::vec2& pixel);
   bool IsPointerOverUi(const glm::vec2& pixel) { return Raycast(pixel) != nullptr; }
+  // The button, slider or field a press at a screen point would reach (nullptr: none, or a
+  // graphic with no handler over it).
+  Component* HandlerAt(const glm::vec2& pixel) { return HandlerFor(Raycast(pixel)); }
 
   // Pointer events in screen pixels. Down and Up return true when the UI took the event.
   bool PointerDown(const glm::vec2& pixel);

@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <map>
 
 #include "platform/input/joystick_model.h"
+#include "platform/input/main_action.h"
 #include "platform/input/on_screen_joystick.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/primitives.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/ui_factory.h"
 #include "platform/ui/ui_system.h"
 
@@ -83,6 +87,7 @@ class InputLayer : public ::testing::Test {
     camera = &cam.AddComponent<Camera>();
 
     Canvas& canvas = ui::CreateCanvas(scene, "Canvas");
+    base = &canvas;
     button =
         &ui::CreateButton(scene, "Button", canvas.gameObject(),
                           ui::Place::At({0.5f, 1.0f}, {0, -100}, {400, 200}), "Ok", glm::vec4(1));
@@ -95,9 +100,8 @@ class InputLayer : public ::testing::Test {
 
   // A text field in the lower half of the screen, tapped so that it has the focus.
   InputField& FocusedField() {
-    Canvas* canvas = runtime.scene().FindObjectOfType<Canvas>();
     InputField& field =
-        ui::CreateInputField(runtime.scene(), "Name", canvas->gameObject(),
+        ui::CreateInputField(runtime.scene(), "Name", base->gameObject(),
                              ui::Place::At({0.5f, 0.75f}, {}, {600, 120}), "Name", 40);
     input.InjectTap({540, 1440});
     Frame();
@@ -121,6 +125,7 @@ class InputLayer : public ::testing::Test {
   UiSystem ui{runtime, screen};
   Input input{runtime, screen, &ui};
   Camera* camera = nullptr;
+  Canvas* base = nullptr;
   Button* button = nullptr;
   OnScreenJoystick* joystick = nullptr;
   int clicks = 0;
@@ -242,6 +247,253 @@ TEST_F(InputLayer, SpaceAndButtonAPressThePointerWhereItIs) {
   EXPECT_TRUE(input.pointerUp());
   EXPECT_TRUE(input.pointerDown());
   EXPECT_EQ(box.taps, 2);
+}
+
+// Where the keys go when the game marks main actions: a marked button on the base canvas, one on
+// a canvas above it, a marked box in the scene at the middle of the screen, and the pointer
+// parked over the unmarked button at the top, which the keys must never press while a main
+// action shows.
+class MainActions : public InputLayer {
+ public:
+  enum class Pressed { Over, Main, Pad, AtThePointer, Nothing };
+
+ protected:
+  void SetUp() override {
+    InputLayer::SetUp();
+    top = &ui::CreateCanvas(runtime.scene(), "Top", 3);
+    main = &Marked(*base, "Main", {0.5f, 0.2f});
+    over = &Marked(*top, "Over", {0.5f, 0.6f});
+    pad = &Box("Pad", {0, 0.5f, 0});
+    pad->gameObject().AddComponent<MainAction>();
+    input.Inject(InputEvent::PointerMove(onButton));
+    Frame();
+  }
+
+  Button& Marked(Canvas& canvas, const char* name, const glm::vec2& anchor) {
+    Button& b = ui::CreateButton(runtime.scene(), name, canvas.gameObject(),
+                                 ui::Place::At(anchor, {}, {300, 150}), name, glm::vec4(1));
+    b.gameObject().AddComponent<MainAction>();
+    b.onClick.AddPersistent([this, &b] { ++clicksOn[&b]; });
+    return b;
+  }
+  // A full-screen graphic over everything: a modal card's dim.
+  Image& Dim() {
+    Canvas& modal = ui::CreateCanvas(runtime.scene(), "Modal", 5);
+    return ui::CreateImage(runtime.scene(), "Dim", modal.gameObject(), ui::Place::Fill(),
+                           glm::vec4(0, 0, 0, 0.5f));
+  }
+  // Space down and up; what was pressed.
+  Pressed PressSpace() {
+    clicksOn.clear();
+    clicks = 0;
+    pad->taps = 0;
+    input.Inject(InputEvent::KeyDown(Key::Space));
+    input.Inject(InputEvent::KeyUp(Key::Space));
+    Frame();
+    const int presses = clicksOn[over] + clicksOn[main] + pad->taps + clicks;
+    EXPECT_LE(presses, 1) << "one key press pressed more than one thing";
+    if (clicksOn[over]) return Pressed::Over;
+    if (clicksOn[main]) return Pressed::Main;
+    if (pad->taps) return Pressed::Pad;
+    return clicks ? Pressed::AtThePointer : Pressed::Nothing;
+  }
+
+  const glm::vec2 onButton{540, 1920 - 100};
+  Canvas* top = nullptr;
+  Button* main = nullptr;
+  Button* over = nullptr;
+  TapCounter* pad = nullptr;
+  std::map<Button*, int> clicksOn;
+};
+
+// What shows, changed from the fixture's start; each case names what the keys press then.
+enum class Shown {
+  All,
+  TopHidden,
+  TopMarkDisabled,
+  TopNotInteractable,
+  TopInALockedGroup,
+  TopFadedOut,
+  TopOffTheScreen,
+  TopUnderAGraphicOfItsCanvas,
+  ButtonsHidden,
+  SceneObjectUnderAGraphic,
+  SceneObjectBehindAnother,
+  SceneObjectOffTheScreen,
+  SceneObjectBehindTheCamera,
+  NothingMarked,
+  ModalDimWithoutMainAction,
+  ModalDimWithItsMainAction,
+};
+
+struct MainActionCase {
+  const char* name;
+  Shown shown;
+  MainActions::Pressed expected;
+};
+
+class MainActionTable : public MainActions, public testing::WithParamInterface<MainActionCase> {
+ protected:
+  void Apply(Shown shown) {
+    Scene& scene = runtime.scene();
+    const bool sceneCase = shown >= Shown::ButtonsHidden && shown <= Shown::NothingMarked;
+    if (shown == Shown::TopHidden || sceneCase) over->gameObject().SetActive(false);
+    if (sceneCase) main->gameObject().SetActive(false);
+    switch (shown) {
+      case Shown::TopMarkDisabled:
+        over->GetComponent<MainAction>()->SetEnabled(false);
+        break;
+      case Shown::TopNotInteractable:
+        over->interactable = false;
+        break;
+      case Shown::TopInALockedGroup:
+        over->gameObject().AddComponent<CanvasGroup>().interactable = false;
+        break;
+      case Shown::TopFadedOut:
+        over->gameObject().AddComponent<CanvasGroup>().SetAlpha(0.0f);
+        break;
+      case Shown::TopOffTheScreen:
+        over->GetComponent<RectTransform>()->SetAnchoredPosition({0.0f, 2000.0f});
+        break;
+      case Shown::TopUnderAGraphicOfItsCanvas:
+        ui::CreateImage(scene, "Cover", top->gameObject(),
+                        ui::Place::At({0.5f, 0.6f}, {}, {400, 400}), glm::vec4(1));
+        break;
+      case Shown::SceneObjectUnderAGraphic:
+        ui::CreateImage(scene, "Cover", base->gameObject(),
+                        ui::Place::At({0.5f, 0.5f}, {}, {200, 200}), glm::vec4(1));
+        break;
+      case Shown::SceneObjectBehindAnother:
+        Box("Wall", glm::vec3(camera->ScreenPointToRay({540, 960}, screen).GetPoint(5.0f)));
+        break;
+      case Shown::SceneObjectOffTheScreen:
+        pad->transform().SetPosition({40, 0.5f, 0});
+        break;
+      case Shown::SceneObjectBehindTheCamera:
+        pad->transform().SetPosition({0, 10, -20});
+        break;
+      case Shown::NothingMarked:
+        pad->gameObject().SetActive(false);
+        break;
+      case Shown::ModalDimWithoutMainAction:
+        Dim();
+        break;
+      case Shown::ModalDimWithItsMainAction:
+        over->gameObject().SetParent(&Dim().gameObject(), false);
+        break;
+      default:
+        break;
+    }
+  }
+};
+
+TEST_P(MainActionTable, TheKeysPressTheTopMostMainActionThatShows) {
+  Apply(GetParam().shown);
+
+  EXPECT_EQ(PressSpace(), GetParam().expected);
+  EXPECT_EQ(input.pointerPosition(), onButton) << "the keys moved the pointer";
+}
+
+using P = MainActions::Pressed;
+INSTANTIATE_TEST_SUITE_P(
+    Shown, MainActionTable,
+    testing::Values(
+        MainActionCase{"AllShowTheTopCanvasWins", Shown::All, P::Over},
+        MainActionCase{"TopHiddenACanvasOverTheScene", Shown::TopHidden, P::Main},
+        MainActionCase{"TopMarkDisabled", Shown::TopMarkDisabled, P::Main},
+        MainActionCase{"TopNotInteractable", Shown::TopNotInteractable, P::Main},
+        MainActionCase{"TopInALockedGroup", Shown::TopInALockedGroup, P::Main},
+        MainActionCase{"TopFadedOut", Shown::TopFadedOut, P::Main},
+        MainActionCase{"TopOffTheScreen", Shown::TopOffTheScreen, P::Main},
+        MainActionCase{"TopUnderAGraphicOfItsCanvas", Shown::TopUnderAGraphicOfItsCanvas, P::Main},
+        MainActionCase{"ButtonsHiddenTheSceneObject", Shown::ButtonsHidden, P::Pad},
+        MainActionCase{"SceneObjectUnderAGraphic", Shown::SceneObjectUnderAGraphic,
+                       P::AtThePointer},
+        MainActionCase{"SceneObjectBehindAnother", Shown::SceneObjectBehindAnother,
+                       P::AtThePointer},
+        MainActionCase{"SceneObjectOffTheScreen", Shown::SceneObjectOffTheScreen, P::AtThePointer},
+        MainActionCase{"SceneObjectBehindTheCamera", Shown::SceneObjectBehindTheCamera,
+                       P::AtThePointer},
+        MainActionCase{"NothingMarkedShowsThePressLandsAtThePointer", Shown::NothingMarked,
+                       P::AtThePointer},
+        MainActionCase{"ModalDimWithoutMainActionTakesThePress", Shown::ModalDimWithoutMainAction,
+                       P::Nothing},
+        MainActionCase{"ModalDimWithItsMainAction", Shown::ModalDimWithItsMainAction, P::Over}),
+    [](const testing::TestParamInfo<MainActionCase>& p) { return std::string(p.param.name); });
+
+TEST_F(MainActions, SpaceEnterAndButtonAEachPressItAndTheReleaseClicksIt) {
+  over->gameObject().SetActive(false);
+  const glm::vec2 mainPoint = main->GetComponent<RectTransform>()->screenCenter();
+  ASSERT_TRUE(input.MainActionShowing());
+  EXPECT_EQ(input.MainActionShowing()->object, &main->gameObject());
+  EXPECT_EQ(input.MainActionShowing()->point, mainPoint);
+  for (int which = 0; which < 3; ++which) {
+    const auto down = which == 2 ? InputEvent::ButtonA(true)
+                                 : InputEvent::KeyDown(which == 0 ? Key::Space : Key::Enter);
+    const auto up = which == 2 ? InputEvent::ButtonA(false)
+                               : InputEvent::KeyUp(which == 0 ? Key::Space : Key::Enter);
+    input.Inject(down);
+    Frame();
+    EXPECT_TRUE(main->isPressed());
+    EXPECT_EQ(clicksOn[main], which);  // a click needs the release
+    // The mouse wanders while the key is held: the release still clicks what the key pressed.
+    input.Inject(InputEvent::PointerMove({20, 20}));
+    input.Inject(up);
+    Frame();
+    EXPECT_EQ(clicksOn[main], which + 1);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(input.pointerPosition(), glm::vec2(20, 20));
+  }
+  // Two keys held press once, and the last one up releases.
+  input.Inject(InputEvent::KeyDown(Key::Space));
+  input.Inject(InputEvent::ButtonA(true));
+  input.Inject(InputEvent::KeyUp(Key::Space));
+  Frame();
+  EXPECT_EQ(clicksOn[main], 3);
+  input.Inject(InputEvent::ButtonA(false));
+  Frame();
+  EXPECT_EQ(clicksOn[main], 4);
+}
+
+// A hint's overlay is marked once; whichever button the hint lifts into it is the main action.
+TEST_F(MainActions, AMarkedOverlayPressesTheButtonLiftedIntoIt) {
+  main->gameObject().SetActive(false);
+  over->GetComponent<MainAction>()->SetEnabled(false);
+  RectTransform& overlay =
+      ui::CreateRect(runtime.scene(), "Overlay", top->gameObject(), ui::Place::Fill());
+  overlay.gameObject().AddComponent<MainAction>();
+  EXPECT_EQ(PressSpace(), Pressed::Pad) << "an empty overlay is no main action";
+  Button& card =
+      ui::CreateButton(runtime.scene(), "Card", base->gameObject(),
+                       ui::Place::At({0.5f, 0.3f}, {}, {300, 150}), "Card", glm::vec4(1));
+  int cardClicks = 0;
+  card.onClick.AddPersistent([&] { ++cardClicks; });
+  card.gameObject().SetParent(&overlay.gameObject());
+  PressSpace();
+  EXPECT_EQ(cardClicks, 1);
+  EXPECT_EQ(pad->taps, 0);
+}
+
+TEST_F(MainActions, WhileANameIsTypedTheKeysPressNothing) {
+  InputField& field = FocusedField();
+  input.Inject(InputEvent::PointerMove(onButton));
+  ASSERT_TRUE(field.isFocused());
+  // Space types (its text comes as text); A ends the edit as Enter does.
+  input.Inject(InputEvent::KeyDown(Key::Space));
+  input.Inject(InputEvent::Typed(" "));
+  input.Inject(InputEvent::KeyUp(Key::Space));
+  Frame();
+  EXPECT_TRUE(field.isFocused());
+  EXPECT_EQ(field.text(), " ");
+  input.Inject(InputEvent::ButtonA(true));
+  input.Inject(InputEvent::ButtonA(false));
+  Frame();
+  EXPECT_FALSE(field.isFocused());
+  EXPECT_TRUE(clicksOn.empty());
+  EXPECT_EQ(pad->taps, 0);
+  EXPECT_EQ(clicks, 0);
+  // The edit over, the keys press the main action again.
+  EXPECT_EQ(PressSpace(), Pressed::Over);
 }
 
 // What a broken driver or a fuzzing bot may send: nothing of it reaches the game as a NaN, an
