@@ -83,9 +83,10 @@ PriceTagParts PriceTag(engine::Scene& scene, GameObject& parent, const Place& pl
 
 // A dark overlay over the whole canvas for a hint, with the pointing hand in it. Taps go through
 // it (the start object and the other buttons stay usable), and the hand bobs towards what it
-// points at. Hidden until its hint shows it.
+// points at. Hidden until its hint shows it. With keysPressIt, space, Enter and a pad's A press the
+// button the hint lifts into the overlay.
 engine::Image& HintOverlay(engine::Scene& scene, GameObject& canvas, const char* name,
-                           engine::Transform*& hand) {
+                           engine::Transform*& hand, bool keysPressIt) {
   engine::Image& overlay = engine::ui::CreateImage(scene, name, canvas, Place::Fill(), kOverlay);
   overlay.raycastTarget = false;
   engine::RectTransform& handBox = engine::ui::CreateRect(
@@ -99,8 +100,7 @@ engine::Image& HintOverlay(engine::Scene& scene, GameObject& canvas, const char*
       .SetLoops(-1, engine::tween::LoopType::Yoyo)
       .SetUpdate(true);
   hand = &handBox.transform();
-  // The keys press the button the hint lifts into the overlay.
-  overlay.gameObject().AddComponent<engine::MainAction>();
+  if (keysPressIt) overlay.gameObject().AddComponent<engine::MainAction>();
   overlay.gameObject().SetActive(false);
   return overlay;
 }
@@ -212,7 +212,10 @@ UpgradeManager::Panel BuildUpgradePanel(engine::Scene& scene, GameContent& conte
 
   UpgradeManager::Panel parts;
   parts.upgradeCanvas = &canvas;
-  parts.blackImg = &HintOverlay(scene, canvas.gameObject(), "HintOverlay", parts.hand).transform();
+  // The upgrade hint is an offer, not the way on: a key press still starts play (each press would
+  // otherwise buy again while anything is affordable).
+  parts.blackImg =
+      &HintOverlay(scene, canvas.gameObject(), "HintOverlay", parts.hand, false).transform();
   parts.upgradeBtns = {time.button, size.button, power.button};
   return parts;
 }
@@ -287,7 +290,7 @@ void BuildBoosterBar(engine::Scene& scene, GameContent& content) {
             "BoosterElement", "_OnSelectABoosterEvent", EffectName(info.effect()))));
   }
   engine::Transform* hand = nullptr;
-  engine::Image& overlay = HintOverlay(scene, canvas, "MagnetHint", hand);
+  engine::Image& overlay = HintOverlay(scene, canvas, "MagnetHint", hand, true);
   holder.AddComponent<BoosterManager>(
       BoosterManager::Setup{bar, std::move(elements), overlay.transform(), *hand});
 }

@@ -654,7 +654,7 @@ INSTANTIATE_TEST_SUITE_P(
 enum class KeyRoute {
   FirstLevelToTheNextStart,  // the steering hint, fire, countdown, race, chest, next, the next
                              // start
-  UpgradeHintBought,         // each press buys the highlighted upgrade until the hint goes
+  UpgradeHintPassed,         // the upgrade hint is an offer: a press starts play, buying nothing
   OfferClaimed,              // CLAIM ALL
   SettingsClosed,
   NameTyped,  // a name with a space in it typed, the edit ended
@@ -671,7 +671,7 @@ struct KeyRouteCase {
 
 constexpr KeyRouteCase kKeyRoutes[] = {
     {"FirstLevelToTheNextStart", KeyRoute::FirstLevelToTheNextStart, {0, 1, 0}},
-    {"UpgradeHintBought", KeyRoute::UpgradeHintBought, {1, 1, 400}},
+    {"UpgradeHintPassed", KeyRoute::UpgradeHintPassed, {1, 1, 400}},
     {"OfferClaimed", KeyRoute::OfferClaimed, {1, 4, 0}},
     {"SettingsClosed", KeyRoute::SettingsClosed, {1, 1, 0}},
     {"NameTyped", KeyRoute::NameTyped, {1, 1, 0}},
@@ -766,23 +766,16 @@ TEST_P(KeyFlowTest, EachScreenIsLeftByTheKeyAlone) {
                                  Screen::Victory, Screen::Chest, Screen::Next}),
                 "");
       ASSERT_TRUE(TakenByOnePress(wayOn)) << "NEXT was not pressed by " << by;
-      // The second level's start, through its upgrade hint when the winnings afford one.
-      for (int press = 0; press < 20 && !player.Started(); ++press) {
-        PressAndWait([&] { return player.Started(); }, 0.3f);
-      }
-      EXPECT_TRUE(player.Started()) << "the second start screen was not left by " << by;
+      // The second level's start, under its upgrade hint when the winnings afford one.
+      EXPECT_TRUE(StartedByOnePress()) << "the second start screen was not left by " << by;
       return;
     }
-    case KeyRoute::UpgradeHintBought: {
+    case KeyRoute::UpgradeHintPassed: {
       ASSERT_NE(showing("HintOverlay"), nullptr);
       const int balance = VANTREL::CoinManager::s_coin(rt);
-      for (int press = 0; press < 20 && showing("HintOverlay"); ++press) {
-        PressAndWait([] { return false; }, 0.3f);
-        ASSERT_FALSE(player.Started()) << "the key started play under the hint";
-      }
-      EXPECT_EQ(showing("HintOverlay"), nullptr) << "the hint outlived every press of " << by;
-      EXPECT_LT(VANTREL::CoinManager::s_coin(rt), balance) << "nothing was bought";
-      break;
+      EXPECT_TRUE(StartedByOnePress()) << "the hinted start screen was not left by " << by;
+      EXPECT_EQ(VANTREL::CoinManager::s_coin(rt), balance) << "the key bought the hinted upgrade";
+      return;
     }
     case KeyRoute::OfferClaimed: {
       auto* offer = game.Find<VANTREL::TooDifficultPanel>();
