@@ -16,6 +16,7 @@
 #include "app/autoplay.h"
 #include "collect/hole_parent.h"
 #include "fuzz_support.h"
+#include "json_mutator.h"
 #include "platform/runtime/scene.h"
 #include "scene/game_content.h"
 
@@ -47,6 +48,8 @@ void Play() {
 }
 
 }  // namespace
+
+VANTREL_JSON_MUTATOR(1)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;

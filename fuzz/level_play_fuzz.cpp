@@ -14,6 +14,7 @@
 #include "app/autoplay.h"
 #include "collect/hole_parent.h"
 #include "fuzz_support.h"
+#include "json_mutator.h"
 #include "platform/runtime/scene.h"
 #include "platform/store/json_parse.h"
 #include "scene/game_content.h"
@@ -46,6 +47,8 @@ bool Accepted(std::string_view text) {
 }
 
 }  // namespace
+
+VANTREL_JSON_MUTATOR(0)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
