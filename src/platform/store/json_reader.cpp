@@ -62,6 +62,20 @@ Int ReadInteger(const JsonReader& reader) {
 
 }  // namespace
 
+std::string Printable(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) {
+      out += fmt::format("\\u{:04x}", byte);
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 JsonReader::JsonReader(const Json& value, std::string file)
     : value_(&value), file_(std::make_shared<const std::string>(std::move(file))) {}
 
@@ -88,7 +102,7 @@ std::string JsonReader::path() const {
 void JsonReader::Fail(std::string_view message) const {
   const std::string where = path();
   throw DataError(
-      fmt::format("{}: {}: {}", *file_, where.empty() ? "(top level)" : where, message));
+      Printable(fmt::format("{}: {}: {}", *file_, where.empty() ? "(top level)" : where, message)));
 }
 
 JsonReader JsonReader::FieldChild(const Json& value, std::string_view field) const {

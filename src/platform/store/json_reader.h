@@ -22,6 +22,10 @@ class DataError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// text with its control characters (a NUL among them) written as \u00XX escapes, so that a
+// message holding a key or a value from a file prints whole. Other bytes are kept as they are.
+std::string Printable(std::string_view text);
+
 // Checked, typed access to one value inside a loaded JSON file. Every data loader reads through
 // it so that every bad field is reported the same way. Errors are thrown as DataError; use
 // ReadDocument to turn them into a Result. The reader points into the json it was given, which
