@@ -34,10 +34,11 @@ const fs::path& Assets() {
   return fuzz::AssetsCopy();
 }
 
-void LoadSounds(const fs::path& file) {
+void LoadSounds() {
   engine::Runtime scratch;
   const engine::PreferenceStore soundOn;  // in memory
-  VANTREL::AddAudioManager(scratch.scene().CreateObject("AudioManager"), file, soundOn);
+  VANTREL::AddAudioManager(scratch.scene().CreateObject("AudioManager"),
+                           engine::ResourceStore(Assets()), soundOn);
 }
 
 void PayWhatTheContentOffers(const scene::GameContent& content) {
@@ -71,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string original = fuzz::ReadFile(file);
   fuzz::WriteFile(file, std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
   if (name == "audio") {
-    LoadSounds(file);
+    LoadSounds();
   } else {
     // A refusal may name another file, checked against this one (a template placing a kind
     // the new obstacles.json lacks), but it must say something.

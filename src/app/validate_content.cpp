@@ -39,13 +39,13 @@ std::vector<std::string> ListTemplates(const std::filesystem::path& levelsRoot) 
 
 // The sound manager reads its file as the game scene is built and logs what is wrong with it
 // (leaving those sounds silent); the same reading here, with the log caught.
-void CheckAudio(const std::filesystem::path& file, std::vector<std::string>& errors) {
+void CheckAudio(const engine::ResourceStore& resources, std::vector<std::string>& errors) {
   engine::Runtime scratch;
   const engine::PreferenceStore noSwitches;  // in memory: sound on
   engine::log::SetSink([&](engine::log::Level level, std::string_view message) {
     if (level == engine::log::Level::Error) errors.emplace_back(message);
   });
-  VANTREL::AddAudioManager(scratch.scene().CreateObject("AudioManager"), file, noSwitches);
+  VANTREL::AddAudioManager(scratch.scene().CreateObject("AudioManager"), resources, noSwitches);
   engine::log::SetSink({});
 }
 
@@ -84,7 +84,7 @@ ContentUnderTest::ContentUnderTest(const engine::ResourceStore& resources)
       loadErrors.push_back(*bad);
     }
   }
-  CheckAudio(resources.root() / "audio" / "audio.json", loadErrors);
+  CheckAudio(resources, loadErrors);
   LoadTemplates();
 }
 

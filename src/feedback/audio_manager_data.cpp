@@ -1,16 +1,16 @@
 #include "feedback/audio_manager_data.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <iterator>
 #include <map>
-#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 
 #include "platform/audio/audio_source.h"
 #include "platform/audio/wav_file.h"
 #include "platform/runtime/log.h"
-#include "platform/store/json_parse.h"
 #include "platform/store/json_reader.h"
 
 namespace VANTREL {
@@ -52,10 +52,10 @@ struct Sound {
 // Reads the entries one by one so that a bad one silences only its own sound.
 class SoundReader {
  public:
-  explicit SoundReader(const std::filesystem::path& file) : file_(file) {}
+  explicit SoundReader(const engine::ResourceStore& assets) : assets_(assets) {}
   bool ok() const { return ok_; }
 
-  // An entry {"clip": file next to the data file, "volume": 0..1}; field is its path in the file.
+  // An entry {"clip": file in the audio folder, "volume": 0..1}; field is its path in the file.
   Sound Read(const engine::JsonReader& parent, const char* field) {
     Sound sound;
     try {
@@ -66,8 +66,7 @@ class SoundReader {
         Report(volume, "must be between 0 and 1; clamped");
         sound.volume = std::clamp(sound.volume, 0.0f, 1.0f);
       }
-      sound.clip = Clip(file_.parent_path() / entry.Get<std::string>("clip"));
-      if (!sound.clip) ok_ = false;  // LoadClip has said why
+      sound.clip = Clip(entry.Field("clip"));
     } catch (const engine::DataError& error) {
       engine::log::Error("{}; that sound stays silent", error.what());
       ok_ = false;
@@ -75,10 +74,27 @@ class SoundReader {
     return sound;
   }
 
-  // Cues may share a clip: each file is read (and a bad one reported) once per data file.
-  AudioManager::Clip Clip(const std::filesystem::path& path) {
-    auto [it, fresh] = clips_.try_emplace(path.lexically_normal().string());
-    if (fresh) it->second = engine::LoadClip(path);
+  // Cues may share a clip: each is read, and a bad one reported, once per data file. A name
+  // that leads out of the assets folder, or to anything but a file of a bounded size, is
+  // refused before anything is read.
+  AudioManager::Clip Clip(const engine::JsonReader& field) {
+    const auto name = field.As<std::string>();
+    auto [it, fresh] = clips_.try_emplace(name);
+    if (!fresh) {
+      if (!it->second) ok_ = false;  // said when it was first named
+      return it->second;
+    }
+    if (name.starts_with('/')) {
+      field.Fail(fmt::format(
+          "\"{}\" is an absolute path; a clip is named relative to the audio folder", name));
+    }
+    const engine::Result<std::filesystem::path> file =
+        assets_.FindFile(std::string(kAudioFolder) + name);
+    if (!file) field.Fail(file.error());
+    std::string error;
+    std::optional<engine::AudioClip> clip = engine::ReadWav(file.value(), error);
+    if (!clip) field.Fail(error);
+    it->second = std::make_shared<const engine::AudioClip>(std::move(*clip));
     return it->second;
   }
 
@@ -92,26 +108,22 @@ class SoundReader {
   }
 
  private:
-  std::filesystem::path file_;
+  static constexpr std::string_view kAudioFolder = "audio/";
+
+  const engine::ResourceStore& assets_;
   std::map<std::string, AudioManager::Clip> clips_;
   bool ok_ = true;
 };
 
 }  // namespace
 
-bool LoadAudioManagerData(AudioManager& manager, const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    engine::log::Error("{}: cannot open the file; every sound stays silent", file.string());
-    return false;
-  }
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const engine::Result<engine::JsonDocument> document = engine::ParseJson(text, file.string());
+bool LoadAudioManagerData(AudioManager& manager, const engine::ResourceStore& assets) {
+  const engine::Result<engine::JsonDocument> document = assets.LoadJson(kAudioDataFile);
   if (!document) {
     engine::log::Error("{}; every sound stays silent", document.error());
     return false;
   }
-  SoundReader sounds(file);
+  SoundReader sounds(assets);
   const engine::JsonReader root = document.value().Reader();
   engine::JsonReader cues = root;
   try {
@@ -138,11 +150,11 @@ bool LoadAudioManagerData(AudioManager& manager, const std::filesystem::path& fi
   return sounds.ok();
 }
 
-AudioManager& AddAudioManager(engine::GameObject& object, const std::filesystem::path& file,
+AudioManager& AddAudioManager(engine::GameObject& object, const engine::ResourceStore& assets,
                               const engine::PreferenceStore& prefs) {
   if (!object.GetComponent<engine::AudioSource>()) object.AddComponent<engine::AudioSource>();
   auto& manager = object.AddComponent<AudioManager>(prefs);
-  LoadAudioManagerData(manager, file);
+  LoadAudioManagerData(manager, assets);
   return manager;
 }
 

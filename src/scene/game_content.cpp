@@ -102,8 +102,6 @@ engine::Result<std::unique_ptr<GameContent>> LoadGameContent(
       LoadLevelTemplates(resources, content->levelSequence, content->levelInfos, *content->collect);
   if (!templates) return Out::Fail(templates.error());
   content->levelTemplates = std::move(templates.value());
-  // The sound manager reports its own file problems and stays silent where they are.
-  content->audioData = resources.root() / "audio" / "audio.json";
   return Out::Ok(std::move(content));
 }
 

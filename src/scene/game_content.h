@@ -30,7 +30,6 @@ struct GameContent {
   CollectTuning collectTuning;                          // data/collect_tuning.json
   std::unique_ptr<MetaContent> meta;                    // data/boosters.json, economy_ui.json
   std::unique_ptr<RaceContent> race;  // data/car_models.json, PrefabsData_SO.json, race_tuning.json
-  std::filesystem::path audioData;  // audio/audio.json, read (and reported on) by the sound manager
 };
 
 // Loads and checks every file; the error names the file and the field.
