@@ -67,9 +67,11 @@ Json ExtremeNumber(Random& random) {
 
 void MutateNumber(Json& number, const Places& places, Random& random) {
   const double v = number.get<double>();
-  switch (random() % 6) {
+  switch (random() % 8) {
     case 0:
     case 1:
+    case 6:
+    case 7:
       number = ExtremeNumber(random);
       break;
     case 2: {
@@ -176,7 +178,7 @@ bool MutateDocument(Json& document, Random& random) {
 std::size_t MutateJson(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned int seed,
                        std::size_t prefixBytes) {
   Random random(seed);
-  if (size < prefixBytes || random() % 4 == 0) return LLVMFuzzerMutate(data, size, maxSize);
+  if (size < prefixBytes || random() % 8 == 0) return LLVMFuzzerMutate(data, size, maxSize);
   const char* text = reinterpret_cast<const char*>(data) + prefixBytes;
   Json document = Json::parse(text, text + (size - prefixBytes), nullptr, false);
   if (document.is_discarded() || !MutateDocument(document, random)) {

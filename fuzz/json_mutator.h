@@ -10,7 +10,7 @@
 // - a key is renamed to another key of the file or dropped;
 // - an array loses an element, gains a copy of one, or is emptied;
 // - a value becomes null, a string, an empty object or an empty array.
-// Inputs that do not parse, and one mutation in four, go to libFuzzer's own mutator.
+// Inputs that do not parse, and one mutation in eight, go to libFuzzer's own mutator.
 
 #include <cstddef>
 #include <cstdint>
