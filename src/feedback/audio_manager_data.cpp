@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "data/content_ranges.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/wav_file.h"
 #include "platform/runtime/log.h"
@@ -50,26 +51,30 @@ struct Sound {
 };
 
 // Reads the entries one by one so that a bad one silences only its own sound.
+// Each problem, kept for the caller.
+class Problems {
+ public:
+  void Add(std::string message) { list_.push_back(std::move(message)); }
+  std::vector<std::string> Take() { return std::move(list_); }
+
+ private:
+  std::vector<std::string> list_;
+};
+
 class SoundReader {
  public:
-  explicit SoundReader(const engine::ResourceStore& assets) : assets_(assets) {}
-  bool ok() const { return ok_; }
+  SoundReader(const engine::ResourceStore& assets, Problems& problems)
+      : assets_(assets), problems_(problems) {}
 
   // An entry {"clip": file in the audio folder, "volume": 0..1}; field is its path in the file.
   Sound Read(const engine::JsonReader& parent, const char* field) {
     Sound sound;
     try {
       const engine::JsonReader entry = parent.Object(field);
-      const auto volume = entry.Field("volume");
-      sound.volume = volume.As<float>();
-      if (sound.volume < 0.0f || sound.volume > 1.0f) {
-        Report(volume, "must be between 0 and 1; clamped");
-        sound.volume = std::clamp(sound.volume, 0.0f, 1.0f);
-      }
+      sound.volume = entry.Get<float>("volume");  // its range is 0..1
       sound.clip = Clip(entry.Field("clip"));
     } catch (const engine::DataError& error) {
-      engine::log::Error("{}; that sound stays silent", error.what());
-      ok_ = false;
+      problems_.Add(fmt::format("{}; that sound stays silent", error.what()));
     }
     return sound;
   }
@@ -80,10 +85,7 @@ class SoundReader {
   AudioManager::Clip Clip(const engine::JsonReader& field) {
     const auto name = field.As<std::string>();
     auto [it, fresh] = clips_.try_emplace(name);
-    if (!fresh) {
-      if (!it->second) ok_ = false;  // said when it was first named
-      return it->second;
-    }
+    if (!fresh) return it->second;  // a bad clip was reported where it was first named
     if (name.starts_with('/')) {
       field.Fail(fmt::format(
           "\"{}\" is an absolute path; a clip is named relative to the audio folder", name));
@@ -98,39 +100,32 @@ class SoundReader {
     return it->second;
   }
 
-  void Report(const engine::JsonReader& at, const std::string& what) {
-    try {
-      at.Fail(what);
-    } catch (const engine::DataError& error) {
-      engine::log::Error("{}", error.what());
-    }
-    ok_ = false;
-  }
-
  private:
   static constexpr std::string_view kAudioFolder = "audio/";
 
   const engine::ResourceStore& assets_;
+  Problems& problems_;
   std::map<std::string, AudioManager::Clip> clips_;
-  bool ok_ = true;
 };
 
 }  // namespace
 
-bool LoadAudioManagerData(AudioManager& manager, const engine::ResourceStore& assets) {
+std::vector<std::string> LoadAudioManagerData(AudioManager& manager,
+                                              const engine::ResourceStore& assets) {
+  Problems problems;
   const engine::Result<engine::JsonDocument> document = assets.LoadJson(kAudioDataFile);
   if (!document) {
-    engine::log::Error("{}; every sound stays silent", document.error());
-    return false;
+    problems.Add(fmt::format("{}; every sound stays silent", document.error()));
+    return problems.Take();
   }
-  SoundReader sounds(assets);
-  const engine::JsonReader root = document.value().Reader();
+  SoundReader sounds(assets, problems);
+  const engine::JsonReader root = ContentReader(document.value().Reader(), content_file::kAudio);
   engine::JsonReader cues = root;
   try {
     cues = root.Object("cues");
   } catch (const engine::DataError& error) {
-    engine::log::Error("{}; every cue stays silent", error.what());
-    return false;
+    problems.Add(fmt::format("{}; every cue stays silent", error.what()));
+    return problems.Take();
   }
   for (const CueField& field : kCueFields) {
     Sound sound = sounds.Read(cues, field.name);
@@ -141,20 +136,23 @@ bool LoadAudioManagerData(AudioManager& manager, const engine::ResourceStore& as
   Sound music = sounds.Read(root, "music");
   auto* source = manager.GetComponent<engine::AudioSource>();
   if (!source) {
-    sounds.Report(root, "the AudioManager's object has no sound source for the music");
-    return false;
+    problems.Add(fmt::format("{}: the AudioManager's object has no sound source for the music",
+                             root.file()));
+    return problems.Take();
   }
   source->SetClip(std::move(music.clip));
   source->SetVolume(music.volume);
   source->SetLoop(true);
-  return sounds.ok();
+  return problems.Take();
 }
 
 AudioManager& AddAudioManager(engine::GameObject& object, const engine::ResourceStore& assets,
                               const engine::PreferenceStore& prefs) {
   if (!object.GetComponent<engine::AudioSource>()) object.AddComponent<engine::AudioSource>();
   auto& manager = object.AddComponent<AudioManager>(prefs);
-  LoadAudioManagerData(manager, assets);
+  for (const std::string& problem : LoadAudioManagerData(manager, assets)) {
+    engine::log::Error("{}", problem);
+  }
   return manager;
 }
 

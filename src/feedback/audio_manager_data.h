@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "feedback/audio_manager.h"
 #include "platform/runtime/game_object.h"
@@ -18,11 +20,13 @@ inline constexpr std::string_view kAudioDataFile = "audio/audio.json";
 // assets folder (engine::ResourceStore::FindFile) of at most engine::kMaxWavBytes. The music
 // clip goes on the manager's sound source, looping; the music volume is the source volume,
 // which also scales every cue. Every problem gets one message naming the file and the field,
-// and leaves that sound silent; the rest still loads. Returns false when anything was wrong.
-bool LoadAudioManagerData(AudioManager& manager, const engine::ResourceStore& assets);
+// and leaves that sound silent; the rest still loads. Returns those messages: empty when all is
+// well.
+std::vector<std::string> LoadAudioManagerData(AudioManager& manager,
+                                              const engine::ResourceStore& assets);
 
 // Adds a sound source and an AudioManager (on the run's preference store) to the object and loads
-// the data above.
+// the data above, logging each problem as an error.
 AudioManager& AddAudioManager(engine::GameObject& object, const engine::ResourceStore& assets,
                               const engine::PreferenceStore& prefs);
 

@@ -201,7 +201,7 @@ TEST(Validate, EachBadCarTableIsNamedWithItsField) {
          a.Edit("data/car_models.json",
                 [](nlohmann::json& j) { j["CarModel"][2]["parts"].back()["threshold"] = 140; });
        },
-       {"car_models.json", "threshold", "0..100"}},
+       {"car_models.json", "threshold", "140 is out of range [0, 100]"}},
   });
 }
 
@@ -245,9 +245,9 @@ TEST(Validate, EachBadTemplateIsNamedWithItsField) {
       {"an obstacle high above the field",
        [](const AssetsCopy& a) {
          a.Edit("levels/Levels/Level_4 Variant.json",
-                [](nlohmann::json& j) { j["objects"][0]["children"][0]["position"][1] = 1e9; });
+                [](nlohmann::json& j) { j["objects"][0]["children"][0]["position"][1] = 500; });
        },
-       {"Level_4 Variant.json: objects[0].children[0].position: stands at a height of 1e+09"}},
+       {"Level_4 Variant.json: objects[0].children[0].position: stands at a height of 500"}},
       {"a stray template file",
        [](const AssetsCopy& a) { a.Write("levels/Levels/Level 3.json", "{}"); },
        {"Level 3.json", "file name"}},

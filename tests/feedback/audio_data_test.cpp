@@ -44,6 +44,12 @@ class AudioDataTest : public ::testing::Test {
     std::ofstream(dir_ / "audio" / "audio.json") << json;
     return assets_;
   }
+  // Loads the data into audio; its problems join the log lines. True when there were none.
+  bool Load(AudioManager& audio, const engine::ResourceStore& assets) {
+    const std::vector<std::string> problems = VANTREL::LoadAudioManagerData(audio, assets);
+    logs_.insert(logs_.end(), problems.begin(), problems.end());
+    return problems.empty();
+  }
   bool Logged(const std::string& a, const std::string& b) const {
     for (const auto& l : logs_) {
       if (l.find(a) != std::string::npos && l.find(b) != std::string::npos) return true;
@@ -102,15 +108,14 @@ TEST_F(AudioDataTest, EachProblemNamesFileAndFieldAndOnlyThatSoundIsSilent) {
   auto& go = world_.runtime.scene().CreateObject("Audio");
   go.AddComponent<engine::AudioSource>();
   AudioManager& audio = go.AddComponent<AudioManager>(store_);
-  EXPECT_FALSE(VANTREL::LoadAudioManagerData(audio, assets));
+  EXPECT_FALSE(Load(audio, assets));
   ASSERT_NE(audio._win, nullptr);
   EXPECT_FLOAT_EQ(audio._winVol, 0.9f);
-  EXPECT_NE(audio._lose, nullptr);
-  EXPECT_FLOAT_EQ(audio._loseVol, 1.0f);
+  EXPECT_EQ(audio._lose, nullptr) << "a volume out of its range silences its sound";
   EXPECT_EQ(audio._go, nullptr);
   EXPECT_EQ(audio._button, nullptr);
   EXPECT_EQ(audio.audioSource()->clip(), nullptr);
-  EXPECT_TRUE(Logged("audio.json", "cues._lose.volume"));
+  EXPECT_TRUE(Logged("audio.json: cues._lose.volume: 4 is out of range [0, 1]", "silent"));
   EXPECT_TRUE(Logged("audio.json", "cues._go.clip"));
   EXPECT_TRUE(Logged("audio.json", "cues._button"));
   EXPECT_TRUE(Logged("audio.json", "cues._coinReach"));
@@ -136,14 +141,14 @@ TEST_F(AudioDataTest, UnreadableDataFileLeavesEverythingSilent) {
   const auto& broken = WriteData("{ not json");
   auto& other = world_.runtime.scene().CreateObject("Audio2");
   other.AddComponent<engine::AudioSource>();
-  EXPECT_FALSE(VANTREL::LoadAudioManagerData(other.AddComponent<AudioManager>(store_), broken));
+  EXPECT_FALSE(Load(other.AddComponent<AudioManager>(store_), broken));
   EXPECT_TRUE(Logged("audio.json", "invalid JSON"));
 
   // A cue written twice: which one was meant cannot be told.
   const auto& twice = WriteData(R"({"cues": {}, "music": {}, "cues": {}})");
   auto& third = world_.runtime.scene().CreateObject("Audio3");
   third.AddComponent<engine::AudioSource>();
-  EXPECT_FALSE(VANTREL::LoadAudioManagerData(third.AddComponent<AudioManager>(store_), twice));
+  EXPECT_FALSE(Load(third.AddComponent<AudioManager>(store_), twice));
   EXPECT_TRUE(Logged("audio.json", "cues: this key appears twice"));
 }
 
@@ -188,11 +193,11 @@ TEST_F(AudioDataTest, AClipIsARegularFileInsideTheAssetsFolderOfABoundedSize) {
     auto& go = world_.runtime.scene().CreateObject("Audio");
     go.AddComponent<engine::AudioSource>();
     AudioManager& audio = go.AddComponent<AudioManager>(store_);
-    EXPECT_FALSE(VANTREL::LoadAudioManagerData(audio, assets)) << c.clip;
+    EXPECT_FALSE(Load(audio, assets)) << c.clip;
     EXPECT_EQ(audio._go, nullptr) << c.clip;
     EXPECT_NE(audio.audioSource()->clip(), nullptr) << c.clip << ": the other sounds still load";
     EXPECT_TRUE(Logged("audio.json: cues._go.clip: ", c.why))
-        << c.clip << ": " << (logs_.empty() ? "nothing logged" : logs_.front());
+        << c.clip << ": " << (logs_.empty() ? std::string("nothing logged") : logs_.front());
     world_.runtime.scene().Destroy(go);
   }
 }

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/store/number_ranges.h"
 #include "platform/store/result.h"
 
 namespace engine {
@@ -35,6 +36,11 @@ std::string Printable(std::string_view text);
 class JsonReader {
  public:
   JsonReader(const nlohmann::json& value, std::string file);
+
+  // This reader, and every reader it hands out, checks each number it reads against its
+  // field's range in ranges, which must outlive them: a number outside is refused with its
+  // range, a number whose field the table does not know is refused too.
+  JsonReader WithRanges(const NumberRanges& ranges) const;
 
   // Reads this value itself as int, std::int64_t, float, double, bool or std::string.
   template <class T>
@@ -90,13 +96,16 @@ class JsonReader {
   };
 
   JsonReader(const nlohmann::json& value, std::shared_ptr<const std::string> file,
-             std::shared_ptr<const Place> place);
+             std::shared_ptr<const Place> place, const NumberRanges* ranges);
   const nlohmann::json::object_t& RequireObject() const;
   JsonReader FieldChild(const nlohmann::json& value, std::string_view field) const;
+  // Fails unless v lies in this field's range; nothing without a table.
+  void CheckRange(double v) const;
 
   const nlohmann::json* value_;
   std::shared_ptr<const std::string> file_;
   std::shared_ptr<const Place> place_;  // empty at the top level
+  const NumberRanges* ranges_ = nullptr;
 };
 
 template <>
