@@ -1,12 +1,17 @@
 #include "scene/content_checks.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
+#include <glm/gtc/quaternion.hpp>
 #include <regex>
 
+#include "collect/camera_director.h"
+#include "collect/camera_field_frame.h"
 #include "collect/obstacle.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
@@ -19,6 +24,7 @@
 #include "scene/level_placement.h"
 #include "scene/obstacle_templates.h"
 #include "scene/projectile_templates.h"
+#include "scene/start_object.h"
 
 namespace scene {
 
@@ -230,6 +236,66 @@ void EveryObstacleFitsTheGrownHole(const engine::ResourceStore& resources, const
   });
 }
 
+// The camera of the start screen looks at the hole from the size data's offset (grown with the
+// size bought) and the tuning's first rotation, and its followed point keeps inside the area the
+// field frame gives it. The start pad must be on the screen from there, at any phone's
+// proportions: it is tapped in the world, and a level whose pad cannot be seen cannot start.
+bool PadOnScreen(const glm::vec3& offset, const glm::vec3& rotation, const LevelTemplate& level,
+                 const CollectTuning& tuning, float aspect) {
+  VANTREL::CameraView view;
+  view.offset = offset;
+  view.pitch = rotation.x;
+  view.fieldOfView = VANTREL::CameraDirector::kRestingFieldOfView;
+  view.aspect = aspect;
+  const VANTREL::FollowArea area = VANTREL::FieldFollowArea(level.field, view, tuning.fieldFrame);
+  auto keep = [](float v, float lo, float hi) {
+    return lo > hi ? 0.5f * (lo + hi) : std::clamp(v, lo, hi);
+  };
+  const glm::vec3 followed{keep(0.0f, area.min.x, area.max.x), 0.0f,
+                           keep(0.0f, area.min.y, area.max.y)};
+  const glm::vec3 seen = glm::inverse(engine::Transform::EulerToQuat(rotation)) *
+                         (kStartPadCentre - (followed + offset));
+  constexpr float kNear = 0.3f, kInside = 0.8f;  // away from the screen's edges
+  const float reach = std::tan(0.5f * glm::radians(view.fieldOfView)) * kInside;
+  return seen.z > kNear && std::abs(seen.y) <= seen.z * reach &&
+         std::abs(seen.x) <= seen.z * reach * aspect;
+}
+
+void TheStartPadIsOnTheScreen(const engine::ResourceStore& resources, const GameContent& game,
+                              const LoadedParts& loaded, std::vector<std::string>& problems) {
+  const Checked content{resources, game, loaded};
+  if (!loaded.collect || !loaded.collectTuning) return;
+  const VANTREL::SizeDataTables& size = game.collect->sizeTables;
+  // The offsets of the start screen: the first, grown as the hole is bought bigger
+  // (SizeData_SO::OffsetForSize).
+  const auto& steps = size.runtimeSizeData;
+  const glm::vec3 last =
+      size.initialOffset * (steps[steps.size() - 3].HoleSize / steps.front().HoleSize);
+  const float first = steps.front().HoleSize, grown = steps.back().HoleSize;
+  std::vector<glm::vec3> offsets;
+  for (const auto& bought : size.levels.incrementData) {
+    const float t =
+        first == grown ? 0.0f : std::clamp((bought.HoleSize - first) / (grown - first), 0.0f, 1.0f);
+    offsets.push_back(size.initialOffset + (last - size.initialOffset) * t);
+  }
+  const glm::vec3 rotation = game.collectTuning.views._initialRotations;
+  for (const LevelTemplate& level : game.levelTemplates) {
+    for (std::size_t i = 0; i < offsets.size(); ++i) {
+      for (const float aspect : {0.45f, 0.75f}) {
+        if (PadOnScreen(offsets[i], rotation, level, game.collectTuning, aspect)) continue;
+        problems.push_back(fmt::format(
+            "{}: _initialOffset: with the hole bought to size level {} the start screen's camera "
+            "(offset {:.2f}, {:.2f}, {:.2f}, turned {} by collect_tuning.json "
+            "camera._initialRotations) does not show the start pad of {}, which must be tapped "
+            "to play",
+            content.FilePath("data/SizeData_SO.json"), i, offsets[i].x, offsets[i].y, offsets[i].z,
+            fmt::join(std::vector<float>{rotation.x, rotation.y, rotation.z}, ", "), level.path));
+        return;  // one line says it
+      }
+    }
+  }
+}
+
 }  // namespace
 
 const std::vector<ContentCheck>& ContentChecks() {
@@ -241,6 +307,7 @@ const std::vector<ContentCheck>& ContentChecks() {
       {"every obstacle kind fires a projectile", EveryKindFiresAProjectile},
       {"the first level fits the starting hole", FirstLevelFitsTheStartingHole},
       {"every obstacle fits the fully grown hole", EveryObstacleFitsTheGrownHole},
+      {"the start pad is on the screen", TheStartPadIsOnTheScreen},
   };
   return checks;
 }

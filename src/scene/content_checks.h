@@ -27,7 +27,8 @@ struct ContentCheck {
 //   collider;
 // - every obstacle of the first level drops through the starting hole (that level has no
 //   timer: it ends only when everything is swallowed), and every obstacle of any level fits
-//   through the hole at its last growth step.
+//   through the hole at its last growth step;
+// - the start screen's camera shows the start pad at every size the hole can be bought to.
 const std::vector<ContentCheck>& ContentChecks();
 
 }  // namespace scene

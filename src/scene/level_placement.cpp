@@ -8,6 +8,7 @@
 #include "collect/hole_opening.h"
 #include "platform/runtime/transform.h"
 #include "platform/store/json_reader.h"
+#include "scene/start_object.h"
 
 namespace scene {
 
@@ -152,6 +153,18 @@ void CheckPlacement(const LevelTemplate& level, const VANTREL::ObstacleCatalog& 
     }
     if (!o.kind) continue;
     const auto [low, high] = o.Footprint();
+    // The level starts with a tap on the pad in front of the hole, seen from behind it: an
+    // obstacle on the pad, or between it and the near border, would take the tap.
+    const glm::vec2 padLow{kStartPadCentre.x - 0.5f * kStartPadSize.x, f.down};
+    const glm::vec2 padHigh{kStartPadCentre.x + 0.5f * kStartPadSize.x,
+                            kStartPadCentre.z + 0.5f * kStartPadSize.z};
+    if (low.x < padHigh.x && high.x > padLow.x && low.y < padHigh.y && high.y > padLow.y) {
+      Refuse(file, where,
+             fmt::format("{} reaches x {:.2f}..{:.2f}, z {:.2f}..{:.2f}, onto the start pad or in "
+                         "front of it (x {}..{}, z {}..{}), where the level is started with a tap",
+                         o.kind->templateName(), low.x, high.x, low.y, high.y, padLow.x, padHigh.x,
+                         padLow.y, padHigh.y));
+    }
     if (low.x >= f.left && high.x <= f.right && low.y >= f.down && high.y <= f.up) continue;
     Refuse(file, where,
            fmt::format("{} reaches x {:.2f}..{:.2f}, z {:.2f}..{:.2f}, past the field's borders "

@@ -49,10 +49,10 @@ std::vector<PlacedObject> PlacedObjectsOf(const LevelTemplate& level,
 
 // Checks that the level is playable as placed: at most kMaxLevelObjects objects placed from
 // templates and kMaxLevelGroups objects in all; at least one obstacle, worth more than 0 in all;
-// every object
-// on the ground (inside the field and its margin) at a height of 0..kMaxPlacementHeight, scaled
-// kMinPlacedScale..kMaxPlacedScale on each axis; every obstacle's footprint inside the field's
-// borders, where the hole can reach it. Throws
+// every object on the ground (inside the field and its margin) at a height of
+// 0..kMaxPlacementHeight, scaled kMinPlacedScale..kMaxPlacedScale on each axis; every obstacle's
+// footprint inside the field's borders, where the hole can reach it, and clear of the start pad
+// and the ground in front of it (scene/start_object.h). Throws
 // engine::DataError "<file>: objects[0].children[3].position: <what>".
 void CheckPlacement(const LevelTemplate& level, const VANTREL::ObstacleCatalog& catalog,
                     const std::string& file);

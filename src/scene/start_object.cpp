@@ -24,8 +24,7 @@ using engine::ui::Place;
 
 // Where the pad lies: on the ground just in front of the hole's starting place, where a thumb
 // starts a drag.
-constexpr glm::vec3 kPadCentre{0.0f, 0.0f, -2.15f};
-constexpr glm::vec3 kPadSize{2.9f, 0.12f, 1.45f};
+constexpr glm::vec3 kPadSize = kStartPadSize;
 
 std::shared_ptr<engine::Material> Unlit(const char* name, const glm::vec4& color) {
   auto material = engine::Material::Create(name, color, engine::Shading::Unlit);
@@ -49,7 +48,7 @@ GameObject& BuildStartObject(engine::Scene& scene, const ChannelWiring& wiring,
                              GameObject& canvas) {
   auto& tweens = scene.runtime().RequireService<engine::tween::TweenManager>("the start object");
   GameObject& start = scene.CreateObject("StartButton");
-  start.transform().SetPosition(kPadCentre);
+  start.transform().SetPosition(kStartPadCentre);
   // Taps hit colliders: one box over the whole pad, taller than the hole's volumes next to it.
   start.AddComponent<engine::BoxCollider>(glm::vec3(kPadSize.x, 0.6f, kPadSize.z));
   start.AddComponent<VANTREL::StartButton>(

@@ -120,6 +120,21 @@ const std::vector<FaultCase>& Faults() {
          });
        },
        {"Level_1 Variant.json: objects: its 38 obstacles are worth 0 in all"}},
+      {"a start camera under the ground",
+       [](const AssetsCopy& a) {
+         EditFile(a, "data/SizeData_SO.json", [](Json& j) { j["_initialOffset"][1] = -1; });
+       },
+       {"SizeData_SO.json: _initialOffset: with the hole bought to size level 0 the start "
+        "screen's camera",
+        "does not show the start pad"}},
+      {"an obstacle in front of the start pad",
+       [](const AssetsCopy& a) {
+         EditFile(a, "levels/Levels/Level_1 Variant.json", [](Json& j) {
+           j["objects"].push_back({{"template", "Obstacle/Bottle"}, {"position", {0, 0, -3.2}}});
+         });
+       },
+       {"Level_1 Variant.json: objects[1].position: Obstacle/Bottle reaches",
+        "onto the start pad"}},
       {"a fall zone larger than the pull zone",
        [](const AssetsCopy& a) {
          EditFile(a, "data/collect_tuning.json",

@@ -99,6 +99,13 @@ const BadPlacementCase kBadPlacements[] = {
        j["objects"][0]["children"][0]["position"] = {4.9, 0, 0};
      },
      "objects[0].children[0].position: Obstacle/Crate reaches x"},
+    // The level starts with a tap on the pad in front of the hole.
+    {"an obstacle on the start pad",
+     [](Json& j) {
+       j["objects"][0]["children"][0]["position"] = {-1, 0, -5.15};
+     },
+     "objects[0].children[0].position: Obstacle/Crate reaches x -0.18..0.18, z -2.33..-1.97, "
+     "onto the start pad or in front of it"},
     {"a scale of 0",
      [](Json& j) {
        j["objects"][0]["scale"] = {1, 0, 1};
