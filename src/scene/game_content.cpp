@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
 
 #include "data/content_ranges.h"
@@ -104,61 +105,79 @@ bool SoundsLoad(const engine::ResourceStore& resources, std::vector<std::string>
 
 }  // namespace
 
-ContentReport ReadGameContent(const engine::ResourceStore& resources) {
+ContentReport ReadGameContent(const engine::ResourceStore& resources, ContentProblems until) {
   ContentReport report;
   report.content = std::make_unique<GameContent>();
   GameContent& content = *report.content;
   LoadedParts& loaded = report.loaded;
   std::vector<std::string>& problems = report.problems;
 
-  loaded.wiring = Keep(engine::ReadDocument<bool>(resources.LoadData("channels"),
-                                                  [&](const engine::JsonReader& file) {
-                                                    ChannelWiring::Read(file, content.wiring);
-                                                    return true;
-                                                  }),
-                       std::ignore, problems);
-  loaded.levelSequence = Keep(engine::ReadDocument<VANTREL::LevelSequence>(
-                                  resources.LoadData("level_manager"), ReadLevelSequence),
-                              content.levelSequence, problems);
-  loaded.levelInfos = Keep(engine::ReadDocument<std::map<std::string, VANTREL::Level_SO>>(
-                               resources.LoadData("level_info"), ReadLevelInfos),
-                           content.levelInfos, problems);
-  loaded.collectTuning = Keep(
-      engine::ReadDocument<CollectTuning>(resources.LoadData("collect_tuning"), ReadCollectTuning),
-      content.collectTuning, problems);
-  loaded.meta = Keep(LoadMetaContent(resources), content.meta, problems);
-  loaded.collect = Keep(LoadCollectContent(resources), content.collect, problems);
-  loaded.race = Keep(LoadRaceContent(resources), content.race, problems);
-  if (loaded.meta && loaded.race) {
-    if (auto bad =
-            CheckRankPlaces(content.meta->rank, content.race->tuning._carSpawnPoints.size())) {
-      problems.push_back(*bad);
-    }
+  // Each file, then each rule between them, in the order the game needs them.
+  const std::vector<std::function<void()>> steps = {
+      [&] {
+        loaded.wiring = Keep(engine::ReadDocument<bool>(resources.LoadData("channels"),
+                                                        [&](const engine::JsonReader& file) {
+                                                          ChannelWiring::Read(file, content.wiring);
+                                                          return true;
+                                                        }),
+                             std::ignore, problems);
+      },
+      [&] {
+        loaded.levelSequence = Keep(engine::ReadDocument<VANTREL::LevelSequence>(
+                                        resources.LoadData("level_manager"), ReadLevelSequence),
+                                    content.levelSequence, problems);
+      },
+      [&] {
+        loaded.levelInfos = Keep(engine::ReadDocument<std::map<std::string, VANTREL::Level_SO>>(
+                                     resources.LoadData("level_info"), ReadLevelInfos),
+                                 content.levelInfos, problems);
+      },
+      [&] {
+        loaded.collectTuning = Keep(engine::ReadDocument<CollectTuning>(
+                                        resources.LoadData("collect_tuning"), ReadCollectTuning),
+                                    content.collectTuning, problems);
+      },
+      [&] { loaded.meta = Keep(LoadMetaContent(resources), content.meta, problems); },
+      [&] { loaded.collect = Keep(LoadCollectContent(resources), content.collect, problems); },
+      [&] { loaded.race = Keep(LoadRaceContent(resources), content.race, problems); },
+      [&] {
+        if (!loaded.meta || !loaded.race) return;
+        if (auto bad =
+                CheckRankPlaces(content.meta->rank, content.race->tuning._carSpawnPoints.size())) {
+          problems.push_back(*bad);
+        }
+      },
+      [&] {
+        // Every template names a Level_SO and places obstacle kinds: without those there is
+        // nothing to read the templates against.
+        if (!loaded.levelSequence || !loaded.levelInfos || !loaded.collect) return;
+        std::vector<std::string> bad;
+        content.levelTemplates = LoadLevelTemplates(resources, content.levelSequence,
+                                                    content.levelInfos, *content.collect, bad);
+        loaded.levelTemplates = bad.empty();
+        problems.insert(problems.end(), bad.begin(), bad.end());
+      },
+      [&] { loaded.sounds = SoundsLoad(resources, problems); },
+      [&] {
+        for (const ContentCheck& check : ContentChecks()) {
+          check.run(resources, content, loaded, problems);
+          if (until == ContentProblems::First && !problems.empty()) return;
+        }
+      },
+  };
+  for (const std::function<void()>& step : steps) {
+    step();
+    if (until == ContentProblems::First && !problems.empty()) break;
   }
-  // Every template names a Level_SO and places obstacle kinds: without those there is nothing
-  // to read the templates against.
-  if (loaded.levelSequence && loaded.levelInfos && loaded.collect) {
-    std::vector<std::string> bad;
-    content.levelTemplates = LoadLevelTemplates(resources, content.levelSequence,
-                                                content.levelInfos, *content.collect, bad);
-    loaded.levelTemplates = bad.empty();
-    problems.insert(problems.end(), bad.begin(), bad.end());
-  }
-  loaded.sounds = SoundsLoad(resources, problems);
-  for (const ContentCheck& check : ContentChecks()) check.run(resources, content, loaded, problems);
   return report;
 }
 
 engine::Result<std::unique_ptr<GameContent>> LoadGameContent(
     const engine::ResourceStore& resources) {
   using Out = engine::Result<std::unique_ptr<GameContent>>;
-  ContentReport report = ReadGameContent(resources);
+  ContentReport report = ReadGameContent(resources, ContentProblems::First);
   if (report.problems.empty()) return Out::Ok(std::move(report.content));
-  std::string all;
-  for (const std::string& problem : report.problems) {
-    all += (all.empty() ? "" : "\n") + engine::Printable(problem);
-  }
-  return Out::Fail(all);
+  return Out::Fail(engine::Printable(report.problems.front()));
 }
 
 }  // namespace scene

@@ -46,19 +46,24 @@ struct LoadedParts {
   bool sounds = false;
 };
 
+// How far ReadGameContent goes: to its first problem (the game, which stops there), or through
+// everything (--validate, which lists them all).
+enum class ContentProblems { First, All };
+
 // Every file the game reads, each through the game's own reader, then the rules between them
 // (scene/content_checks.h): the one list of what the game loads, which the game's start and
-// `--validate` both read. Each problem is one line "<file>: <field>: <what>", and one bad file
-// does not hide the next: a part whose files do not load is left out, and the rules that need
-// it are not checked.
+// `--validate` both read. Each problem is one line "<file>: <field>: <what>"; with All, one bad
+// file does not hide the next: a part whose files do not load is left out, and the rules that
+// need it are not checked.
 struct ContentReport {
   std::unique_ptr<GameContent> content;  // holds every part that loaded
   LoadedParts loaded;
   std::vector<std::string> problems;
 };
-ContentReport ReadGameContent(const engine::ResourceStore& resources);
+ContentReport ReadGameContent(const engine::ResourceStore& resources,
+                              ContentProblems until = ContentProblems::All);
 
-// The game's loading: the content, or every problem (one per line) when there is any.
+// The game's loading: the content, or the first problem.
 engine::Result<std::unique_ptr<GameContent>> LoadGameContent(
     const engine::ResourceStore& resources);
 

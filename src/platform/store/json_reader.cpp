@@ -91,8 +91,19 @@ JsonReader JsonReader::WithRanges(const NumberRanges& ranges) const {
 
 void JsonReader::CheckRange(double v) const {
   if (!ranges_) return;
-  const std::string where = path();
-  const NumberRange* range = ranges_->Find(where);
+  // The field with its indices left out, straight from the places: cheaper than the path.
+  std::vector<const Place*> steps;
+  for (const Place* step = place_.get(); step; step = step->parent.get()) steps.push_back(step);
+  std::string field;
+  for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
+    if ((*it)->index != Place::kField) {
+      field += "[]";
+    } else {
+      if (!field.empty()) field += '.';
+      field += (*it)->field;
+    }
+  }
+  const NumberRange* range = ranges_->Find(field);
   if (!range) {
     Fail(fmt::format("a number the game does not read here (no range for it in the table of {})",
                      ranges_->file()));

@@ -64,13 +64,23 @@ bool StepsMatch(const std::vector<std::string_view>& pattern,
 NumberRanges::NumberRanges(std::string file, std::vector<NumberRange> ranges)
     : file_(std::move(file)), ranges_(std::move(ranges)) {}
 
+NumberRanges::NumberRanges(NumberRanges&& other) noexcept
+    : file_(std::move(other.file_)), ranges_(std::move(other.ranges_)) {}
+
 const NumberRange* NumberRanges::Find(std::string_view path) const {
   const std::string plain = WithoutIndices(path);
+  const std::lock_guard<std::mutex> lock(mutex_);
+  if (const auto it = found_.find(plain); it != found_.end()) return it->second;
   const std::vector<std::string_view> steps = Steps(plain);
+  const NumberRange* match = nullptr;
   for (const NumberRange& range : ranges_) {
-    if (StepsMatch(Steps(range.field), steps)) return &range;
+    if (StepsMatch(Steps(range.field), steps)) {
+      match = &range;
+      break;
+    }
   }
-  return nullptr;
+  found_.emplace(plain, match);
+  return match;
 }
 
 bool FieldMatches(std::string_view pattern, std::string_view path) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,9 +25,10 @@ class NumberRanges {
  public:
   // file names the kind of file in messages about the table itself ("data/obstacles.json").
   NumberRanges(std::string file, std::vector<NumberRange> ranges);
+  NumberRanges(NumberRanges&& other) noexcept;
 
-  // The range of the field at path, as JsonReader::path() spells it ("levels[3].price");
-  // nullptr when the table has none.
+  // The range of the field at path, as JsonReader::path() spells it ("levels[3].price"), or
+  // with its indices left out ("levels[].price"); nullptr when the table has none.
   const NumberRange* Find(std::string_view path) const;
 
   const std::string& file() const { return file_; }
@@ -34,6 +37,9 @@ class NumberRanges {
  private:
   std::string file_;
   std::vector<NumberRange> ranges_;
+  // What each field (indices left out) found: a file repeats its fields many times over.
+  mutable std::mutex mutex_;
+  mutable std::map<std::string, const NumberRange*, std::less<>> found_;
 };
 
 // Whether a field's path ("levels[3].price") is what pattern names ("levels[].price"),
