@@ -1,9 +1,8 @@
 // A data file the game accepts is played: the first byte picks a file as for data_assets, the
 // rest replaces it in a copy of the shipped assets, and when the game's content loads from
-// there (the sound manager's file always does: it reports and stays silent) a headless game is
-// booted on it and the bot plays the first level through its race to the result panel. Tuned
-// values the readers take must not break the game: nothing may crash, and the hole stays at a
-// finite place.
+// there a headless game is booted on it and the bot plays the first level through its race to
+// the result panel. Tuned values the readers take must not break the game: nothing may crash,
+// and the hole stays at a finite place.
 
 #include <cmath>
 #include <cstddef>
@@ -57,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::filesystem::path file = fuzz::DataFileIn(Assets(), name);
   const std::string original = fuzz::ReadFile(file);
   fuzz::WriteFile(file, std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
-  if (name == "audio" || scene::LoadGameContent(engine::ResourceStore(Assets()))) Play();
+  if (scene::LoadGameContent(engine::ResourceStore(Assets()))) Play();
   fuzz::WriteFile(file, original);
   return 0;
 }
