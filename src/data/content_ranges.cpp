@@ -28,8 +28,8 @@ constexpr double kMoneyFactor = 100.0;
 constexpr double kPower = 100.0;
 constexpr double kRankReward = 100'000.0;
 
-std::vector<NumberRange> Colour(std::string_view field) {
-  return {{field, 0.0, kShare}};
+NumberRange Colour(std::string_view field) {
+  return {field, 0.0, kShare};
 }
 
 std::map<std::string_view, NumberRanges, std::less<>> MakeTable() {
@@ -145,11 +145,11 @@ std::map<std::string_view, NumberRanges, std::less<>> MakeTable() {
     };
     for (const char* colour : {"CarModel[].chassis[].color[]", "CarModel[].tyre.color[]",
                                "CarModel[].tyre.hub[]", "CarModel[].parts[].pieces[].color[]"}) {
-      for (const NumberRange& range : Colour(colour)) cars.push_back(range);
+      cars.push_back(Colour(colour));
     }
     add(f::kCarModels, std::move(cars));
   }
-  add(f::kPrefabsData, Colour("_carData[]._mats[].color[]"));
+  add(f::kPrefabsData, {Colour("_carData[]._mats[].color[]")});
   {
     std::vector<NumberRange> race = {
         // Around the hole, in its unit scale.
@@ -208,7 +208,7 @@ std::map<std::string_view, NumberRanges, std::less<>> MakeTable() {
     for (const char* colour : {"track.colors.road[]", "track.colors.verge[]", "track.colors.line[]",
                                "track.colors.kerb[]", "track.colors.kerbAlt[]",
                                "track.colors.dark[]", "track.props.*[].color[]"}) {
-      for (const NumberRange& range : Colour(colour)) race.push_back(range);
+      race.push_back(Colour(colour));
     }
     add(f::kRaceTuning, std::move(race));
   }
