@@ -1,9 +1,8 @@
 // A data file the game accepts is played: the first byte picks a file as for data_assets, the
 // rest replaces it in a copy of the shipped assets, and when the game's content loads from
-// there (the sound manager's file always does: it reports and stays silent) a headless game is
-// booted on it and the bot plays the first level through its race to the result panel. Tuned
-// values the readers take must not break the game: nothing may crash, and the hole stays at a
-// finite place.
+// there a headless game is booted on it and the bot plays the first level through its race to
+// the result panel. Tuned values the readers take must not break the game: nothing may crash,
+// and the hole stays at a finite place.
 
 #include <cmath>
 #include <cstddef>
@@ -16,6 +15,7 @@
 #include "app/autoplay.h"
 #include "collect/hole_parent.h"
 #include "fuzz_support.h"
+#include "json_mutator.h"
 #include "platform/runtime/scene.h"
 #include "scene/game_content.h"
 
@@ -48,13 +48,15 @@ void Play() {
 
 }  // namespace
 
+VANTREL_JSON_MUTATOR(1)
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const std::string_view name = fuzz::DataFileName(data[0]);
   const std::filesystem::path file = fuzz::DataFileIn(Assets(), name);
   const std::string original = fuzz::ReadFile(file);
   fuzz::WriteFile(file, std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
-  if (name == "audio" || scene::LoadGameContent(engine::ResourceStore(Assets()))) Play();
+  if (scene::LoadGameContent(engine::ResourceStore(Assets()))) Play();
   fuzz::WriteFile(file, original);
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "json_mutator.h"
 #include "platform/store/json_parse.h"
 #include "platform/store/json_reader.h"
 
@@ -62,6 +63,8 @@ void Walk(const engine::JsonReader& reader) {
 }
 
 }  // namespace
+
+VANTREL_JSON_MUTATOR(0)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

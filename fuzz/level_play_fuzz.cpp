@@ -1,7 +1,8 @@
-// A level template the reader accepts is played: it replaces level 1 in a copy of the shipped
-// assets, and the game's bot plays it in a booted headless game for up to 15 game seconds. An
-// accepted placement must not break the physics or the game: nothing may crash, and the hole
-// stays at a finite place.
+// A level template the game accepts is played: it replaces level 1 in a copy of the shipped
+// assets, and when the game's content loads from there (the rules of a first level included)
+// the game's bot plays it in a booted headless game for up to 15 game seconds. An accepted
+// placement must not break the physics or the game: nothing may crash, and the hole stays at a
+// finite place.
 
 #include <cmath>
 #include <cstddef>
@@ -14,6 +15,7 @@
 #include "app/autoplay.h"
 #include "collect/hole_parent.h"
 #include "fuzz_support.h"
+#include "json_mutator.h"
 #include "platform/runtime/scene.h"
 #include "platform/store/json_parse.h"
 #include "scene/game_content.h"
@@ -47,10 +49,18 @@ bool Accepted(std::string_view text) {
 
 }  // namespace
 
+VANTREL_JSON_MUTATOR(0)
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  if (!Accepted(text)) return 0;
-  fuzz::WriteFile(fuzz::AssetsCopy() / "levels" / (std::string(kLevel) + ".json"), text);
+  if (!Accepted(text)) return 0;  // the template's own reader, before the whole loading
+  const auto file = fuzz::AssetsCopy() / "levels" / (std::string(kLevel) + ".json");
+  const std::string original = fuzz::ReadFile(file);
+  fuzz::WriteFile(file, text);
+  if (!scene::LoadGameContent(engine::ResourceStore(fuzz::AssetsCopy()))) {
+    fuzz::WriteFile(file, original);
+    return 0;
+  }
 
   fuzz::TempFolder save;
   fuzz::HeadlessGame game(save.path());
@@ -61,5 +71,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!hole) std::abort();
   const glm::vec3 p = hole->transform().position();
   if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) std::abort();
+  fuzz::WriteFile(file, original);
   return 0;
 }

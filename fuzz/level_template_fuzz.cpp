@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "fuzz_support.h"
+#include "json_mutator.h"
 #include "platform/store/json_parse.h"
 #include "scene/game_content.h"
 #include "scene/level_placement.h"
@@ -30,6 +31,8 @@ const scene::GameContent& Shipped() {
 }
 
 }  // namespace
+
+VANTREL_JSON_MUTATOR(0)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const scene::GameContent& content = Shipped();

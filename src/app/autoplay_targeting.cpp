@@ -31,15 +31,20 @@ std::optional<SteerTarget> ChooseTarget(const SeenHole& hole,
                                         const std::optional<SteerTarget>& previous) {
   std::vector<const SeenObstacle*> fitting;
   for (const SeenObstacle& o : obstacles) {
-    if (Fits(hole, o)) fitting.push_back(&o);
+    // A body the physics has thrown to no place at all (under an extreme force) is no target.
+    const bool placed = std::isfinite(o.position.x) && std::isfinite(o.position.y);
+    if (placed && Fits(hole, o)) fitting.push_back(&o);
   }
   if (fitting.empty()) return std::nullopt;
 
   // Objects in cells one group radius wide: a group is found in the 3 x 3 cells round its seed.
   const float radius = GroupRadius(hole);
+  // Far-flung bodies share the outermost cells, so that a cell's index always fits an int.
   auto cellOf = [radius](glm::vec2 p) {
-    return glm::ivec2(static_cast<int>(std::floor(p.x / radius)),
-                      static_cast<int>(std::floor(p.y / radius)));
+    constexpr float kOutermost = 1e6f;
+    return glm::ivec2(
+        static_cast<int>(std::clamp(std::floor(p.x / radius), -kOutermost, kOutermost)),
+        static_cast<int>(std::clamp(std::floor(p.y / radius), -kOutermost, kOutermost)));
   };
   auto key = [](glm::ivec2 c) {
     return (static_cast<std::int64_t>(c.x) << 32) ^ static_cast<std::uint32_t>(c.y);
@@ -64,8 +69,10 @@ std::optional<SteerTarget> ChooseTarget(const SeenHole& hole,
         }
       }
     }
-    // Aim at the group's centre of value, where the hole's centre can reach.
-    t.point = glm::clamp(weighted / value, hole.reachMin, hole.reachMax);
+    // Aim at the group's centre of value (its seed, when the group is worth nothing), where the
+    // hole's centre can reach.
+    const glm::vec2 centre = value > 0.0f ? weighted / value : seed.position;
+    t.point = glm::clamp(centre, hole.reachMin, hole.reachMax);
     const float distance = glm::distance(hole.position, t.point);
     t.score = value / (1.0f + distance / kDistanceHalving);
     return t;

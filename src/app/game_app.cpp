@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -78,6 +79,7 @@ int RunGame(const Options& options) {
     bot.emplace(runtime, *options.autoplay, WriteReportLine, BotSettings{options.botSkill, seed});
   }
 
+  int code = 0;
   if (options.headless) {
     // The same services as with a window, drawing nothing, so a bot can play through them.
     engine::NullRenderer renderer;
@@ -89,9 +91,13 @@ int RunGame(const Options& options) {
     }
     RunHeadless(options, runtime);
     runtime.UnloadScene();  // before the front end goes
-    return bot ? AutoplayExitCode(*bot, *options.autoplay, FramesLeft(options, runtime)) : 0;
+    code = bot ? AutoplayExitCode(*bot, *options.autoplay, FramesLeft(options, runtime)) : 0;
+  } else {
+    code = RunWindowLoop(options, runtime);
   }
-  return RunWindowLoop(options, runtime);
+  // A trace with lines missing fails the run that asked for it.
+  if (!trace.Close()) code = std::max(code, 1);
+  return code;
 }
 
 }  // namespace app

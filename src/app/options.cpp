@@ -69,14 +69,16 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
       ->check(NotEmpty)
       ->excludes(headless);
   cli.add_flag("--demo", options.demo, "Start in the demo scene");
-  cli.add_option("--autoplay", autoplay,
-                 "A bot plays N levels through the player's input and prints one JSON line per "
-                 "level on stdout")
-      ->check(NumberIn<int>(1, Options::kMaxAutoplayLevels));
+  auto* autoplayOption =
+      cli.add_option("--autoplay", autoplay,
+                     "A bot plays N levels through the player's input and prints one JSON line per "
+                     "level on stdout")
+          ->check(NumberIn<int>(1, Options::kMaxAutoplayLevels));
   cli.add_option("--bot-skill", botSkill,
                  "With --autoplay: how well the bot taps the race's gauge, from 0 (any moment, "
                  "or not at all) to 1 (always \"Perfect!\"); default 0.8")
-      ->check(NumberIn<float>(0.0f, 1.0f));
+      ->check(NumberIn<float>(0.0f, 1.0f))
+      ->needs(autoplayOption);
   auto* validate =
       cli.add_flag("--validate", options.validate,
                    "Check every data file and level template under assets/, print each problem, "

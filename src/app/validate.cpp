@@ -3,18 +3,15 @@
 #include <cstdio>
 
 #include "app/print_wiring.h"
-#include "app/validate_checks.h"
 #include "platform/store/resource_store.h"
 #include "scene/channel_wiring.h"
+#include "scene/game_content.h"
 
 namespace app {
 
 std::vector<std::string> ValidateAssets(const std::filesystem::path& assetsRoot) {
-  const engine::ResourceStore resources(assetsRoot);
-  ContentUnderTest content(resources);
-  std::vector<std::string> problems;
-  for (const ContentCheck& check : ContentChecks()) check.run(content, problems);
-  return problems;
+  // Exactly what the game loads at start-up, through the same readers and checks.
+  return scene::ReadGameContent(engine::ResourceStore(assetsRoot)).problems;
 }
 
 namespace {
@@ -43,7 +40,9 @@ int RunValidate(bool printWiring) {
   }
   const std::vector<std::string> problems = ValidateAssets(root.value());
   if (printWiring) PrintWiring(engine::ResourceStore(root.value()));
-  for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
+  for (const std::string& problem : problems) {
+    std::fprintf(stderr, "%s\n", engine::Printable(problem).c_str());
+  }
   if (problems.empty()) {
     std::fprintf(stderr, "vantrel: %s: every data file and level template is good\n",
                  root.value().string().c_str());

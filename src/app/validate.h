@@ -6,10 +6,10 @@
 
 namespace app {
 
-// Checks the game's content under an assets folder, as the game will use it: every data file
-// and every level template loads, and the rules between them hold (see validate_checks.h).
-// Each problem is one line naming the file and the field: "<file>: <field>: <what>". Every
-// check runs, so one bad file does not hide the next one. Empty when all is well.
+// Checks the game's content under an assets folder as the game loads it at start-up
+// (scene::ReadGameContent): every file it reads, through its readers, and the rules between
+// them. Each problem is one line naming the file and the field: "<file>: <field>: <what>".
+// Every check runs, so one bad file does not hide the next one. Empty when all is well.
 std::vector<std::string> ValidateAssets(const std::filesystem::path& assetsRoot);
 
 // The --validate mode: checks the assets folder the game would use, prints each problem and a

@@ -6,6 +6,7 @@
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/primitives.h"
+#include "platform/runtime/clamp_to_int.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/scene.h"
 
@@ -48,7 +49,9 @@ std::shared_ptr<engine::Material> Matte(const char* name, const glm::vec4& color
 template <class Fn>
 void Along(const glm::vec2& a, const glm::vec2& b, float spacing, Fn&& fn) {
   const float length = glm::distance(a, b);
-  const int n = std::max(1, static_cast<int>(length / spacing));
+  // The field's borders are at most 100 from the origin (data/content_ranges.h): a side holds a
+  // couple of hundred points; the bound keeps any other length from laying without end.
+  const int n = engine::ClampToInt(length / spacing, 1, 100'000);
   for (int i = 0; i < n; ++i) fn(glm::mix(a, b, (static_cast<float>(i) + 0.5f) / n), i);
 }
 

@@ -17,6 +17,17 @@ void RejectUnknownFields(const engine::JsonReader& object,
   }
 }
 
+std::vector<engine::JsonReader> ReadList(const engine::JsonReader& object, std::string_view field,
+                                         std::size_t most) {
+  const engine::JsonReader value = object.Field(field);
+  // Counted before a reader is made for each one.
+  if (value.json().is_array() && value.json().size() > most) {
+    value.Fail(
+        fmt::format("{} entries, more than the {} the game takes here", value.json().size(), most));
+  }
+  return value.Elements();
+}
+
 glm::vec3 ReadVec3(const engine::JsonReader& object, std::string_view field, glm::vec3 fallback) {
   if (!object.Has(field)) return fallback;
   const engine::JsonReader value = object.Field(field);
@@ -33,10 +44,6 @@ glm::vec4 ReadColor(const engine::JsonReader& object, std::string_view field) {
   const std::vector<float> v = object.GetArray<float>(field);
   if (v.size() != 3 && v.size() != 4) {
     value.Fail(fmt::format("expected 3 or 4 numbers (r, g, b[, a]), got {}", v.size()));
-  }
-  for (float part : v) {
-    if (!(part >= 0.0f && part <= 1.0f))
-      value.Fail(fmt::format("colour parts must be in 0..1, got {}", part));
   }
   return {v[0], v[1], v[2], v.size() == 4 ? v[3] : 1.0f};
 }

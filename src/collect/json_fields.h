@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <glm/glm.hpp>
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "platform/store/json_reader.h"
 
@@ -15,9 +17,14 @@ namespace VANTREL {
 // silently ignored.
 void RejectUnknownFields(const engine::JsonReader& object,
                          std::initializer_list<std::string_view> known);
+// The elements of an array field that holds at most `most` of them: a list whose every entry
+// costs the game something to build (a part, a prop, a kind) is bounded, whatever the file's
+// size.
+std::vector<engine::JsonReader> ReadList(const engine::JsonReader& object, std::string_view field,
+                                         std::size_t most);
 // [x, y, z] of finite numbers, or fallback when the field is absent.
 glm::vec3 ReadVec3(const engine::JsonReader& object, std::string_view field, glm::vec3 fallback);
-// [r, g, b] or [r, g, b, a], each in 0..1 (alpha 1 when absent).
+// [r, g, b] or [r, g, b, a] (alpha 1 when absent); each part's range is 0..1.
 glm::vec4 ReadColor(const engine::JsonReader& object, std::string_view field);
 
 }  // namespace VANTREL

@@ -22,8 +22,8 @@ struct LevelField {
   glm::vec2 groundMax() const { return {right + margin, up + margin}; }
 };
 
-// Reads and checks a "field" object; throws engine::DataError naming the file and the field.
-// left < 0 < right and down < 0 < up with each border at least 1 from the origin; margin >= 0.5.
+// Reads a "field" object; throws engine::DataError naming the file and the field. The ranges
+// (data/content_ranges.h) keep each border at least 1 from the origin and at most 100.
 LevelField ReadLevelField(const engine::JsonReader& field);
 
 }  // namespace VANTREL

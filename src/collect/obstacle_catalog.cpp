@@ -8,6 +8,7 @@
 #include <map>
 
 #include "collect/json_fields.h"
+#include "data/content_ranges.h"
 
 namespace VANTREL {
 
@@ -39,9 +40,6 @@ ObstacleShapeSize ReadShape(const JsonReader& object, Proportions proportions) {
   s.shape = ReadShapeName(object);
   const JsonReader sizeField = object.Field("size");
   s.size = ReadVec3(object, "size", glm::vec3(0.0f));
-  if (!(s.size.x > 0.0f && s.size.y > 0.0f && s.size.z > 0.0f)) {
-    sizeField.Fail("every size must be more than 0");
-  }
   if (proportions == Proportions::Free) return s;
   const bool round = s.size.x == s.size.z;
   switch (s.shape) {
@@ -85,22 +83,15 @@ ObstacleKind ReadKind(const JsonReader& entry) {
   kind.name = ReadNonEmpty(entry, "name");
   kind.Index = entry.Get<int>("Index");
   kind.Value = entry.Get<float>("Value");
-  if (!(kind.Value >= 0.0f) || !std::isfinite(kind.Value)) {
-    entry.Field("Value").Fail(
-        fmt::format("must be a finite number, 0 or more, got {}", kind.Value));
-  }
   kind.Sprite = ReadNonEmpty(entry, "Sprite");
   kind.ProjectilePrefab = ReadNonEmpty(entry, "ProjectilePrefab");
   kind.mass = entry.Get<float>("mass");
-  if (!(kind.mass > 0.0f) || !std::isfinite(kind.mass)) {
-    entry.Field("mass").Fail(fmt::format("must be more than 0, got {}", kind.mass));
-  }
   const JsonReader collider = entry.Object("collider");
   RejectUnknownFields(collider, {"shape", "size", "center"});
   kind.collider = ReadShape(collider, Proportions::OfTheShape);
   kind.colliderCenter =
       ReadVec3(collider, "center", glm::vec3(0.0f, kind.collider.size.y * 0.5f, 0.0f));
-  const std::vector<JsonReader> parts = entry.Array("parts");
+  const std::vector<JsonReader> parts = ReadList(entry, "parts", kMaxKindParts);
   if (parts.empty()) entry.Field("parts").Fail("a kind needs at least one visible part");
   for (const JsonReader& part : parts) kind.parts.push_back(ReadPart(part));
   return kind;
@@ -126,12 +117,13 @@ const ObstacleKind* ObstacleCatalog::Find(std::string_view templateName) const {
   return it == kinds.end() ? nullptr : &*it;
 }
 
-ObstacleCatalog ReadObstacleCatalog(const JsonReader& file) {
+ObstacleCatalog ReadObstacleCatalog(const JsonReader& document) {
+  const JsonReader file = ContentReader(document, content_file::kObstacles);
   RejectUnknownFields(file, {"constantForcePerMass", "Obstacle_SO"});
   ObstacleCatalog catalog;
   catalog.constantForcePerMass =
       ReadVec3(file, "constantForcePerMass", catalog.constantForcePerMass);
-  const std::vector<JsonReader> entries = file.Array("Obstacle_SO");
+  const std::vector<JsonReader> entries = ReadList(file, "Obstacle_SO", kMaxKinds);
   if (entries.empty()) file.Field("Obstacle_SO").Fail("needs at least one obstacle kind");
   std::vector<const JsonReader*> byIndex(entries.size(), nullptr);
   for (const JsonReader& entry : entries) {

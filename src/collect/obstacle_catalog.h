@@ -60,15 +60,19 @@ struct ObstacleCatalog {
 };
 
 constexpr std::string_view kObstacleTemplatePrefix = "Obstacle/";
+// The most kinds obstacles.json may declare, and visible parts one kind may have.
+constexpr std::size_t kMaxKinds = 64;
+constexpr std::size_t kMaxKindParts = 32;
 
 // A visible part's primitive: its "shape" and a "size" above 0 on every axis, which may stretch
 // it. Throws engine::DataError naming the field.
 ObstacleShapeSize ReadPartShape(const engine::JsonReader& object);
 
 // Reads and checks obstacles.json; throws engine::DataError naming the file and the field.
-// Checked: no unknown fields; names unique and non-empty; Index 0..n-1, each once; Value >= 0;
-// mass > 0; sizes > 0; a collider's size matching its shape (sphere uniform, cylinder and capsule
-// round, capsule at least as tall as wide; parts may stretch); colours in 0..1; at least one part.
+// Checked: no unknown fields; every number in its range (data/content_ranges.h); 1 to kMaxKinds
+// kinds, names unique and non-empty; Index 0..n-1, each once; a collider's size matching its
+// shape (sphere uniform, cylinder and capsule round, capsule at least as tall as wide; parts may
+// stretch); 1 to kMaxKindParts parts.
 ObstacleCatalog ReadObstacleCatalog(const engine::JsonReader& file);
 engine::Result<ObstacleCatalog> LoadObstacleCatalog(const engine::ResourceStore& resources);
 

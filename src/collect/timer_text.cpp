@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/runtime/clamp_to_int.h"
+
 namespace VANTREL {
 
 std::string TimerText(float remainingSec) {
-  const int total = std::max(0, static_cast<int>(std::ceil(remainingSec)));
+  const int total = engine::ClampToInt(std::ceil(remainingSec), 0);
   return fmt::format("{:02}:{:02}", total / 60, total % 60);
 }
 

@@ -4,6 +4,7 @@
 
 #include "collect/my_timer.h"
 #include "feedback/audio_manager.h"
+#include "platform/runtime/clamp_to_int.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
 #include "platform/tween/shortcuts.h"
@@ -27,7 +28,7 @@ void TimerWarning::OnEnable() {
 void TimerWarning::LateUpdate() {
   const MyTimer* timer = timer_.Get();
   // The whole second the timer shows (it rounds the time left up).
-  const int second = timer ? static_cast<int>(std::ceil(timer->remainingSec())) : 0;
+  const int second = timer ? engine::ClampToInt(std::ceil(timer->remainingSec())) : 0;
   if (!timer || !timer->isTimerStarted() || second > kWarningSeconds || second < 1) {
     if (shownSecond_ != 0) Calm();
     return;

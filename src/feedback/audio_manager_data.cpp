@@ -1,16 +1,17 @@
 #include "feedback/audio_manager_data.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <iterator>
 #include <map>
-#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 
+#include "data/content_ranges.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/wav_file.h"
 #include "platform/runtime/log.h"
-#include "platform/store/json_parse.h"
 #include "platform/store/json_reader.h"
 
 namespace VANTREL {
@@ -50,75 +51,81 @@ struct Sound {
 };
 
 // Reads the entries one by one so that a bad one silences only its own sound.
+// Each problem, kept for the caller.
+class Problems {
+ public:
+  void Add(std::string message) { list_.push_back(std::move(message)); }
+  std::vector<std::string> Take() { return std::move(list_); }
+
+ private:
+  std::vector<std::string> list_;
+};
+
 class SoundReader {
  public:
-  explicit SoundReader(const std::filesystem::path& file) : file_(file) {}
-  bool ok() const { return ok_; }
+  SoundReader(const engine::ResourceStore& assets, Problems& problems)
+      : assets_(assets), problems_(problems) {}
 
-  // An entry {"clip": file next to the data file, "volume": 0..1}; field is its path in the file.
+  // An entry {"clip": file in the audio folder, "volume": 0..1}; field is its path in the file.
   Sound Read(const engine::JsonReader& parent, const char* field) {
     Sound sound;
     try {
       const engine::JsonReader entry = parent.Object(field);
-      const auto volume = entry.Field("volume");
-      sound.volume = volume.As<float>();
-      if (sound.volume < 0.0f || sound.volume > 1.0f) {
-        Report(volume, "must be between 0 and 1; clamped");
-        sound.volume = std::clamp(sound.volume, 0.0f, 1.0f);
-      }
-      sound.clip = Clip(file_.parent_path() / entry.Get<std::string>("clip"));
-      if (!sound.clip) ok_ = false;  // LoadClip has said why
+      sound.volume = entry.Get<float>("volume");  // its range is 0..1
+      sound.clip = Clip(entry.Field("clip"));
     } catch (const engine::DataError& error) {
-      engine::log::Error("{}; that sound stays silent", error.what());
-      ok_ = false;
+      problems_.Add(fmt::format("{}; that sound stays silent", error.what()));
     }
     return sound;
   }
 
-  // Cues may share a clip: each file is read (and a bad one reported) once per data file.
-  AudioManager::Clip Clip(const std::filesystem::path& path) {
-    auto [it, fresh] = clips_.try_emplace(path.lexically_normal().string());
-    if (fresh) it->second = engine::LoadClip(path);
+  // Cues may share a clip: each is read, and a bad one reported, once per data file. A name
+  // that leads out of the assets folder, or to anything but a file of a bounded size, is
+  // refused before anything is read.
+  AudioManager::Clip Clip(const engine::JsonReader& field) {
+    const auto name = field.As<std::string>();
+    auto [it, fresh] = clips_.try_emplace(name);
+    if (!fresh) return it->second;  // a bad clip was reported where it was first named
+    if (name.starts_with('/')) {
+      field.Fail(fmt::format(
+          "\"{}\" is an absolute path; a clip is named relative to the audio folder", name));
+    }
+    const engine::Result<std::filesystem::path> file =
+        assets_.FindFile(std::string(kAudioFolder) + name);
+    if (!file) field.Fail(file.error());
+    std::string error;
+    std::optional<engine::AudioClip> clip = engine::ReadWav(file.value(), error);
+    if (!clip) field.Fail(error);
+    it->second = std::make_shared<const engine::AudioClip>(std::move(*clip));
     return it->second;
   }
 
-  void Report(const engine::JsonReader& at, const std::string& what) {
-    try {
-      at.Fail(what);
-    } catch (const engine::DataError& error) {
-      engine::log::Error("{}", error.what());
-    }
-    ok_ = false;
-  }
-
  private:
-  std::filesystem::path file_;
+  static constexpr std::string_view kAudioFolder = "audio/";
+
+  const engine::ResourceStore& assets_;
+  Problems& problems_;
   std::map<std::string, AudioManager::Clip> clips_;
-  bool ok_ = true;
 };
 
 }  // namespace
 
-bool LoadAudioManagerData(AudioManager& manager, const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    engine::log::Error("{}: cannot open the file; every sound stays silent", file.string());
-    return false;
-  }
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const engine::Result<engine::JsonDocument> document = engine::ParseJson(text, file.string());
+std::vector<std::string> LoadAudioManagerData(AudioManager& manager,
+                                              const engine::ResourceStore& assets) {
+  Problems problems;
+  const engine::Result<engine::JsonDocument> document = assets.LoadJson(kAudioDataFile);
   if (!document) {
-    engine::log::Error("{}; every sound stays silent", document.error());
-    return false;
+    problems.Add(fmt::format("{}; every sound stays silent", document.error()));
+    return problems.Take();
   }
-  SoundReader sounds(file);
-  const engine::JsonReader root = document.value().Reader();
+  SoundReader sounds(assets, problems);
+  const engine::JsonReader root = ContentReader(document.value().Reader(), content_file::kAudio);
   engine::JsonReader cues = root;
   try {
     cues = root.Object("cues");
   } catch (const engine::DataError& error) {
-    engine::log::Error("{}; every cue stays silent", error.what());
-    return false;
+    problems.Add(fmt::format("{}; every cue stays silent", error.what()));
+    return problems.Take();
   }
   for (const CueField& field : kCueFields) {
     Sound sound = sounds.Read(cues, field.name);
@@ -129,20 +136,23 @@ bool LoadAudioManagerData(AudioManager& manager, const std::filesystem::path& fi
   Sound music = sounds.Read(root, "music");
   auto* source = manager.GetComponent<engine::AudioSource>();
   if (!source) {
-    sounds.Report(root, "the AudioManager's object has no sound source for the music");
-    return false;
+    problems.Add(fmt::format("{}: the AudioManager's object has no sound source for the music",
+                             root.file()));
+    return problems.Take();
   }
   source->SetClip(std::move(music.clip));
   source->SetVolume(music.volume);
   source->SetLoop(true);
-  return sounds.ok();
+  return problems.Take();
 }
 
-AudioManager& AddAudioManager(engine::GameObject& object, const std::filesystem::path& file,
+AudioManager& AddAudioManager(engine::GameObject& object, const engine::ResourceStore& assets,
                               const engine::PreferenceStore& prefs) {
   if (!object.GetComponent<engine::AudioSource>()) object.AddComponent<engine::AudioSource>();
   auto& manager = object.AddComponent<AudioManager>(prefs);
-  LoadAudioManagerData(manager, file);
+  for (const std::string& problem : LoadAudioManagerData(manager, assets)) {
+    engine::log::Error("{}", problem);
+  }
   return manager;
 }
 

@@ -8,6 +8,7 @@
 
 #include "collect/json_fields.h"
 #include "core/player_prefs_keys.h"
+#include "data/content_ranges.h"
 
 namespace VANTREL {
 
@@ -53,7 +54,8 @@ BoosterEffect ReadEffect(const engine::JsonReader& entry) {
 
 }  // namespace
 
-std::vector<BoosterRecord> ReadBoosters(const engine::JsonReader& file) {
+std::vector<BoosterRecord> ReadBoosters(const engine::JsonReader& document) {
+  const engine::JsonReader file = ContentReader(document, content_file::kBoosters);
   RejectUnknownFields(file, {"boosters"});
   const std::vector<engine::JsonReader> entries = file.Array("boosters");
   if (entries.size() != kEffects.size()) {
@@ -85,7 +87,6 @@ std::vector<BoosterRecord> ReadBoosters(const engine::JsonReader& file) {
     record._text = NotEmpty(entry, "_text");
     record._icon = NotEmpty(entry, "_icon");
     record._price = entry.Get<int>("_price");
-    if (record._price < 0) entry.Field("_price").Fail("must be 0 or more");
     boosters.push_back(std::move(record));
   }
   if (boosters[1].effect != BoosterEffect::Magnet) {

@@ -6,33 +6,13 @@
 #include <vector>
 
 #include "collect/json_fields.h"
+#include "data/content_ranges.h"
 
 namespace VANTREL {
 
 namespace {
 
 using engine::JsonReader;
-
-int ReadNonNegativeInt(const JsonReader& record, std::string_view field) {
-  const JsonReader value = record.Field(field);
-  const int v = value.As<int>();
-  if (v < 0) value.Fail(fmt::format("must be 0 or more, got {}", v));
-  return v;
-}
-
-int ReadPositiveInt(const JsonReader& record, std::string_view field) {
-  const JsonReader value = record.Field(field);
-  const int v = value.As<int>();
-  if (v <= 0) value.Fail(fmt::format("must be more than 0, got {}", v));
-  return v;
-}
-
-float ReadPositiveFloat(const JsonReader& record, std::string_view field) {
-  const JsonReader value = record.Field(field);
-  const float v = value.As<float>();
-  if (!(v > 0.0f)) value.Fail(fmt::format("must be more than 0, got {}", v));
-  return v;
-}
 
 // The "_incrementData" table: one record per level, each with its price and the field ownField
 // that readOwnField reads.
@@ -41,12 +21,12 @@ UpgradeTable<T> ReadLevels(const JsonReader& file, std::string_view ownField,
                            ReadOwnField readOwnField) {
   UpgradeTable<T> table;
   table.source = file.file();
-  const std::vector<JsonReader> records = file.Array("_incrementData");
+  const std::vector<JsonReader> records = ReadList(file, "_incrementData", kMaxUpgradeLevels);
   if (records.empty()) file.Field("_incrementData").Fail("needs at least one level, got none");
   for (const JsonReader& record : records) {
     RejectUnknownFields(record, {"PriceToUpgrade", ownField});
     T level;
-    level.PriceToUpgrade = ReadNonNegativeInt(record, "PriceToUpgrade");
+    level.PriceToUpgrade = record.Get<int>("PriceToUpgrade");
     readOwnField(record, level);
     table.incrementData.push_back(level);
   }
@@ -54,7 +34,7 @@ UpgradeTable<T> ReadLevels(const JsonReader& file, std::string_view ownField,
 }
 
 std::vector<SizeUpgradeOnRunTime> ReadGrowthSteps(const JsonReader& file) {
-  const std::vector<JsonReader> records = file.Array("_runtimeSizeData");
+  const std::vector<JsonReader> records = ReadList(file, "_runtimeSizeData", kMaxUpgradeLevels);
   if (records.size() < 3) {
     file.Field("_runtimeSizeData")
         .Fail(fmt::format("needs at least three growth steps, got {}", records.size()));
@@ -63,14 +43,14 @@ std::vector<SizeUpgradeOnRunTime> ReadGrowthSteps(const JsonReader& file) {
   for (const JsonReader& record : records) {
     RejectUnknownFields(record, {"HoleSize", "ReqValForUpgrade"});
     SizeUpgradeOnRunTime step;
-    step.HoleSize = ReadPositiveFloat(record, "HoleSize");
+    step.HoleSize = record.Get<float>("HoleSize");
     if (!steps.empty() && !(step.HoleSize > steps.back().HoleSize)) {
       record.Field("HoleSize")
           .Fail(
               fmt::format("growth sizes must increase: {} is not larger than the step before ({})",
                           step.HoleSize, steps.back().HoleSize));
     }
-    step.ReqValForUpgrade = ReadNonNegativeInt(record, "ReqValForUpgrade");
+    step.ReqValForUpgrade = record.Get<int>("ReqValForUpgrade");
     steps.push_back(step);
   }
   return steps;
@@ -86,37 +66,36 @@ glm::vec3 ReadVector3(const JsonReader& file, std::string_view field) {
 
 }  // namespace
 
-UpgradeTable<TimeData> ReadTimeData(const JsonReader& file) {
+UpgradeTable<TimeData> ReadTimeData(const JsonReader& document) {
+  const JsonReader file = ContentReader(document, content_file::kTimeData);
   RejectUnknownFields(file, {"_incrementData"});
   return ReadLevels<TimeData>(file, "TimeInSec", [](const JsonReader& record, TimeData& level) {
-    level.TimeInSec = ReadPositiveInt(record, "TimeInSec");
+    level.TimeInSec = record.Get<int>("TimeInSec");
   });
 }
 
-UpgradeTable<PowerData> ReadPowerData(const JsonReader& file) {
+UpgradeTable<PowerData> ReadPowerData(const JsonReader& document) {
+  const JsonReader file = ContentReader(document, content_file::kPowerData);
   RejectUnknownFields(file, {"_incrementData"});
-  return ReadLevels<PowerData>(
-      file, "PowerMultiplier", [](const JsonReader& record, PowerData& level) {
-        level.PowerMultiplier = ReadPositiveFloat(record, "PowerMultiplier");
-      });
+  return ReadLevels<PowerData>(file, "PowerMultiplier",
+                               [](const JsonReader& record, PowerData& level) {
+                                 level.PowerMultiplier = record.Get<float>("PowerMultiplier");
+                               });
 }
 
-SizeDataTables ReadSizeData(const JsonReader& file) {
+SizeDataTables ReadSizeData(const JsonReader& document) {
+  const JsonReader file = ContentReader(document, content_file::kSizeData);
   RejectUnknownFields(file, {"_incrementData", "_runtimeSizeData", "_initialOffset",
                              "_speedMultiplier", "_speedAdditionalFactor"});
   SizeDataTables tables;
   tables.levels = ReadLevels<SizeDataForUpgradeButton>(
       file, "HoleSize", [](const JsonReader& record, SizeDataForUpgradeButton& level) {
-        level.HoleSize = ReadPositiveFloat(record, "HoleSize");
+        level.HoleSize = record.Get<float>("HoleSize");
       });
   tables.runtimeSizeData = ReadGrowthSteps(file);
   tables.initialOffset = ReadVector3(file, "_initialOffset");
 
-  const JsonReader multiplier = file.Field("_speedMultiplier");
-  tables.speedMultiplier = multiplier.As<float>();
-  if (tables.speedMultiplier < 0.0f) {
-    multiplier.Fail(fmt::format("must be 0 or more, got {}", tables.speedMultiplier));
-  }
+  tables.speedMultiplier = file.Get<float>("_speedMultiplier");
   // With a multiplier of 0 or more the speed grows with the size, so the smallest size any
   // table holds decides whether the hole can always move.
   tables.speedAdditionalFactor = file.Get<float>("_speedAdditionalFactor");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "meta/upgrade_records.h"
@@ -16,12 +17,15 @@ namespace VANTREL {
 //                       "_runtimeSizeData": [{"HoleSize": 1.0, "ReqValForUpgrade": 6}, ...],
 //                       "_initialOffset": [x, y, z],
 //                       "_speedMultiplier": 1.5, "_speedAdditionalFactor": 4.5}
-// Every field is required and checked, and no other field is allowed: at least one level, prices and thresholds 0 or more,
-// sizes, seconds and multipliers above 0, at least three growth steps with increasing sizes,
-// and a hole speed above 0 at every size. A problem is reported as "<file>: <field>: <what>".
+// Every field is required and held to its range (data/content_ranges.h), and no other field is
+// allowed: 1 to kMaxUpgradeLevels levels, 3 to kMaxUpgradeLevels growth steps with increasing
+// sizes, and a hole speed above 0 at every size. A problem is reported as
+// "<file>: <field>: <what>".
 inline constexpr std::string_view kTimeDataFile = "TimeData_SO";
 inline constexpr std::string_view kPowerDataFile = "PowerData_SO";
 inline constexpr std::string_view kSizeDataFile = "SizeData_SO";
+// The most levels an upgrade table, and growth steps the size data, may have.
+inline constexpr std::size_t kMaxUpgradeLevels = 1000;
 
 engine::Result<UpgradeTable<TimeData>> LoadTimeData(const engine::ResourceStore& store);
 engine::Result<UpgradeTable<PowerData>> LoadPowerData(const engine::ResourceStore& store);

@@ -14,6 +14,9 @@ float Track::GetEndZPos() const {
 void FinishTrigger::OnTriggerEnter(engine::Collider& other) {
   Car* car = other.gameObject().GetComponent<Car>();
   if (!car) return;  // anything else crossing the line changes nothing
+  // A car that comes back into the volume (a boost after its run-out) keeps its place: each car
+  // is ranked once, so no place is beyond the cars of the race.
+  if (car->rank() > 0) return;
   _rank += 1;
   car->SetRank(_rank);
 }

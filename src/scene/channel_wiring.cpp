@@ -6,6 +6,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "data/content_ranges.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/scene.h"
@@ -77,7 +78,9 @@ void CheckInstances(const engine::JsonReader& bindings, const ChannelField& fiel
 
 }  // namespace
 
-void ChannelWiring::Read(const engine::JsonReader& file, ChannelWiring& into) {
+void ChannelWiring::Read(const engine::JsonReader& document, ChannelWiring& into) {
+  const engine::JsonReader file =
+      VANTREL::ContentReader(document, VANTREL::content_file::kChannels);
   RejectUnknownFields(file, {"channels", "wiring"});
   ReadChannels(file, into.assets_);
   std::set<std::pair<std::string, std::string>> seen;

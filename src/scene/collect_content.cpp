@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "meta/upgrade_data_files.h"
+
 namespace scene {
 
 std::vector<VANTREL::GrabbedItem> CollectContent::TallyEntries() const {
@@ -43,11 +45,15 @@ engine::Result<std::unique_ptr<CollectContent>> LoadCollectContent(
     const engine::ResourceStore& resources) {
   using Out = engine::Result<std::unique_ptr<CollectContent>>;
   auto catalog = VANTREL::LoadObstacleCatalog(resources);
-  if (!catalog) return Out::Fail(catalog.error());
   engine::PreferenceStore checkOnly;  // in memory: the real assets use the game's store
   auto upgrades = VANTREL::LoadUpgradeAssets(resources, checkOnly);
+  // Every bad file is reported at once, one line each.
+  if (!catalog && !upgrades) return Out::Fail(catalog.error() + "\n" + upgrades.error());
+  if (!catalog) return Out::Fail(catalog.error());
   if (!upgrades) return Out::Fail(upgrades.error());
-  return Out::Ok(MakeCollectContent(std::move(catalog.value())));
+  auto content = MakeCollectContent(std::move(catalog.value()));
+  content->sizeTables = VANTREL::LoadSizeData(resources).value();  // it loaded just above
+  return Out::Ok(std::move(content));
 }
 
 }  // namespace scene

@@ -9,6 +9,7 @@
 #include "data/grabbed_item.h"
 #include "data/obstacle_so.h"
 #include "meta/upgrade_assets.h"
+#include "meta/upgrade_records.h"
 #include "platform/store/resource_store.h"
 
 namespace scene {
@@ -21,6 +22,9 @@ struct CollectContent {
   // The size, time and power data on the run's save store (UseUpgrades); their files are
   // checked when the content loads.
   VANTREL::UpgradeAssets upgrades;
+  // The size data as its file gives it, which the placement of the levels is checked against:
+  // the hole the first level starts with, and the hole at its last growth step.
+  VANTREL::SizeDataTables sizeTables;
 
   // Makes the upgrade data on prefs (which must outlive the content) and lets every kind's value
   // follow its car power. Throws std::runtime_error when the files no longer load.
@@ -33,7 +37,7 @@ struct CollectContent {
 };
 
 // Loads and checks data/obstacles.json and the three upgrade data files; the error names the
-// file and the field.
+// file and the field, one line for each bad file.
 engine::Result<std::unique_ptr<CollectContent>> LoadCollectContent(
     const engine::ResourceStore& resources);
 std::unique_ptr<CollectContent> MakeCollectContent(VANTREL::ObstacleCatalog catalog);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "data/content_ranges.h"
 #include "scene/data_checks.h"
 
 namespace scene {
@@ -11,28 +12,33 @@ namespace {
 void ReadHole(const engine::JsonReader& hole, CollectTuning& t) {
   RejectUnknownFields(hole, {"holeCollRadius", "fallZoneRadius", "pullZoneRadius", "wellDepth",
                              "intakeDrawIn", "intakeLongReach"});
-  t.holeCollRadius = ReadPositive(hole, "holeCollRadius");
-  t.fallZoneRadius = ReadPositive(hole, "fallZoneRadius");
-  t.pullZoneRadius = ReadPositive(hole, "pullZoneRadius");
-  t.wellDepth = ReadPositive(hole, "wellDepth");
-  t.intake.drawIn = ReadPositive(hole, "intakeDrawIn");
-  t.intake.longReach = ReadShare(hole, "intakeLongReach");
+  t.holeCollRadius = hole.Get<float>("holeCollRadius");
+  t.fallZoneRadius = hole.Get<float>("fallZoneRadius");
+  t.pullZoneRadius = hole.Get<float>("pullZoneRadius");
+  // What the fall zone draws down must lie where the pull zone draws it in.
+  if (t.fallZoneRadius > t.pullZoneRadius) {
+    hole.Field("fallZoneRadius")
+        .Fail(fmt::format("the fall zone lies inside the pull zone: {} is beyond pullZoneRadius {}",
+                          t.fallZoneRadius, t.pullZoneRadius));
+  }
+  t.wellDepth = hole.Get<float>("wellDepth");
+  t.intake.drawIn = hole.Get<float>("intakeDrawIn");
+  t.intake.longReach = hole.Get<float>("intakeLongReach");
 }
 
 void ReadBoosters(const engine::JsonReader& boosters, CollectTuning& t) {
   RejectUnknownFields(boosters, {"magnet", "speed", "time"});
   const engine::JsonReader magnet = boosters.Object("magnet");
   RejectUnknownFields(magnet, {"_radiusMultiplier", "_secForMagnet"});
-  t._radiusMultiplier = ReadPositive(magnet, "_radiusMultiplier");
-  t._secForMagnet = ReadPositive(magnet, "_secForMagnet");
+  t._radiusMultiplier = magnet.Get<float>("_radiusMultiplier");
+  t._secForMagnet = magnet.Get<float>("_secForMagnet");
   const engine::JsonReader speed = boosters.Object("speed");
   RejectUnknownFields(speed, {"_speedMultiplier", "_timerForIncreasedSpeed"});
-  t._speedMultiplier = ReadPositive(speed, "_speedMultiplier");
-  t._timerForIncreasedSpeed = ReadPositive(speed, "_timerForIncreasedSpeed");
+  t._speedMultiplier = speed.Get<float>("_speedMultiplier");
+  t._timerForIncreasedSpeed = speed.Get<float>("_timerForIncreasedSpeed");
   const engine::JsonReader time = boosters.Object("time");
   RejectUnknownFields(time, {"_additionalTime"});
   t._additionalTime = time.Get<int>("_additionalTime");
-  if (t._additionalTime < 0) time.Field("_additionalTime").Fail("must not be negative");
 }
 
 void ReadCamera(const engine::JsonReader& camera, CollectTuning& t) {
@@ -41,17 +47,14 @@ void ReadCamera(const engine::JsonReader& camera, CollectTuning& t) {
                        "_OffsetOnCompleteBullets", "_rotOnCompleteBullets", "_offSetOnOnSpawnCars",
                        "_rotOnOnSpawnCars"});
   t.cameraDamping = ReadRequiredVec3(camera, "damping");
-  for (float d : {t.cameraDamping.x, t.cameraDamping.y, t.cameraDamping.z}) {
-    if (d < 0.0f) camera.Field("damping").Fail("damping must not be negative");
-  }
   const engine::JsonReader frame = camera.Object("fieldFrame");
   RejectUnknownFields(frame, {"nearBorderHeight", "farBorderHeight", "sideReach"});
-  t.fieldFrame.nearBorderHeight = ReadShare(frame, "nearBorderHeight");
-  t.fieldFrame.farBorderHeight = ReadShare(frame, "farBorderHeight");
+  t.fieldFrame.nearBorderHeight = frame.Get<float>("nearBorderHeight");
+  t.fieldFrame.farBorderHeight = frame.Get<float>("farBorderHeight");
   if (t.fieldFrame.farBorderHeight <= t.fieldFrame.nearBorderHeight) {
     frame.Field("farBorderHeight").Fail("must be above nearBorderHeight");
   }
-  t.fieldFrame.sideReach = ReadNotNegative(frame, "sideReach");
+  t.fieldFrame.sideReach = frame.Get<float>("sideReach");
   auto& v = t.views;
   v._initialRotations = ReadRequiredVec3(camera, "_initialRotations");
   v._OffsetOnCompleteTime = ReadRequiredVec3(camera, "_OffsetOnCompleteTime");
@@ -63,12 +66,14 @@ void ReadCamera(const engine::JsonReader& camera, CollectTuning& t) {
 
 }  // namespace
 
-CollectTuning ReadCollectTuning(const engine::JsonReader& file) {
+CollectTuning ReadCollectTuning(const engine::JsonReader& document) {
+  const engine::JsonReader file =
+      VANTREL::ContentReader(document, VANTREL::content_file::kCollectTuning);
   RejectUnknownFields(file, {"hole", "boosters", "timerWarningPulse", "camera"});
   CollectTuning t;
   ReadHole(file.Object("hole"), t);
   ReadBoosters(file.Object("boosters"), t);
-  t.timerWarningPulse = ReadPositive(file, "timerWarningPulse");
+  t.timerWarningPulse = file.Get<float>("timerWarningPulse");
   ReadCamera(file.Object("camera"), t);
   return t;
 }

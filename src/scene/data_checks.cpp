@@ -2,33 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
+#include <vector>
 
 namespace scene {
-
-float ReadPositive(const engine::JsonReader& object, std::string_view field) {
-  const float value = object.Get<float>(field);
-  if (!(value > 0.0f) || !std::isfinite(value)) {
-    object.Field(field).Fail(fmt::format("must be above 0, got {}", value));
-  }
-  return value;
-}
-
-float ReadNotNegative(const engine::JsonReader& object, std::string_view field) {
-  const float value = object.Get<float>(field);
-  if (!(value >= 0.0f) || !std::isfinite(value)) {
-    object.Field(field).Fail(fmt::format("must be 0 or more, got {}", value));
-  }
-  return value;
-}
-
-float ReadShare(const engine::JsonReader& object, std::string_view field) {
-  const float value = object.Get<float>(field);
-  if (!(value >= 0.0f && value <= 1.0f)) {
-    object.Field(field).Fail(fmt::format("must be in 0..1, got {}", value));
-  }
-  return value;
-}
 
 glm::vec3 ReadRequiredVec3(const engine::JsonReader& object, std::string_view field) {
   object.Field(field);  // absent: fails naming the field
@@ -36,11 +12,30 @@ glm::vec3 ReadRequiredVec3(const engine::JsonReader& object, std::string_view fi
 }
 
 engine::tween::EaseCurve ReadEaseCurve(const engine::JsonReader& object, std::string_view field) {
-  const engine::JsonReader value = object.Field(field);
-  std::string error;
-  auto curve = engine::tween::EaseCurve::FromJson(value.json(), error, "the curve");
-  if (!curve) value.Fail(error);
-  return *curve;
+  const engine::JsonReader curve = object.Object(field);
+  RejectUnknownFields(curve, {"keys"});
+  const std::vector<engine::JsonReader> entries = ReadList(curve, "keys", kMaxCurveKeys);
+  if (entries.empty()) curve.Field("keys").Fail("needs at least one key");
+  std::vector<engine::tween::Keyframe> keys;
+  for (const engine::JsonReader& entry : entries) {
+    RejectUnknownFields(entry, {"time", "value", "inTangent", "outTangent"});
+    engine::tween::Keyframe key;
+    key.time = entry.Get<float>("time");
+    key.value = entry.Get<float>("value");
+    key.inTangent = entry.Get<float>("inTangent", 0.0f);
+    key.outTangent = entry.Get<float>("outTangent", 0.0f);
+    if (!keys.empty() && !(key.time > keys.back().time)) {
+      entry.Field("time").Fail(
+          fmt::format("the keys rise in time: {} does not come after the key before ({})", key.time,
+                      keys.back().time));
+    }
+    keys.push_back(key);
+  }
+  if (keys.back().value != 1.0f) {
+    entries.back().Field("value").Fail(fmt::format(
+        "the last key's value is where the eased move ends, 1, not {}", keys.back().value));
+  }
+  return engine::tween::EaseCurve(std::move(keys));
 }
 
 }  // namespace scene

@@ -8,19 +8,22 @@
 
 namespace scene {
 
-// The game's data files are read alike: unknown fields are rejected, vectors are checked.
+// The game's data files are read alike: unknown fields are rejected, vectors are checked, every
+// number is held to its range (data/content_ranges.h).
 using VANTREL::ReadColor;
+using VANTREL::ReadList;
 using VANTREL::ReadVec3;
 using VANTREL::RejectUnknownFields;
 
-// Checked numbers and vectors; each throws engine::DataError naming the field.
-float ReadPositive(const engine::JsonReader& object, std::string_view field);
-float ReadNotNegative(const engine::JsonReader& object, std::string_view field);
-// A share: a number in 0..1.
-float ReadShare(const engine::JsonReader& object, std::string_view field);
 // A field that must be there: [x, y, z] of finite numbers.
 glm::vec3 ReadRequiredVec3(const engine::JsonReader& object, std::string_view field);
-// An ease curve, {"keys": [{"time", "value", "inTangent", "outTangent"}, ...]}.
+
+// The most keys an ease curve may have.
+inline constexpr std::size_t kMaxCurveKeys = 64;
+
+// An ease curve, {"keys": [{"time", "value", "inTangent", "outTangent"}, ...]}: 1 to
+// kMaxCurveKeys keys whose times rise (a curve whose keys share a time jumps), the last at
+// value 1, where the tween it eases ends. The tangents may be left out (flat).
 engine::tween::EaseCurve ReadEaseCurve(const engine::JsonReader& object, std::string_view field);
 
 }  // namespace scene

@@ -347,9 +347,7 @@ void BuildDemoScene(engine::Scene& scene) {
   engine::Runtime& runtime = scene.runtime();
   auto& prefs = runtime.RequireService<engine::PreferenceStore>("the demo's sound");
   AddAudioManager(scene.CreateObject("AudioManager"),
-                  runtime.RequireService<engine::ResourceStore>("the demo's sound").root() /
-                      "audio" / "audio.json",
-                  prefs);
+                  runtime.RequireService<engine::ResourceStore>("the demo's sound"), prefs);
   scene.CreateObject("CustomHaptic")
       .AddComponent<CustomHaptic>(prefs, runtime.RequireService<engine::Haptics>("the demo"));
 }

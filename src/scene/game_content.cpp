@@ -3,21 +3,28 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
+#include <tuple>
 
+#include "data/content_ranges.h"
+#include "feedback/audio_manager.h"
+#include "feedback/audio_manager_data.h"
+#include "platform/audio/audio_source.h"
+#include "platform/runtime/runtime.h"
+#include "platform/store/preference_store.h"
+#include "scene/content_checks.h"
 #include "scene/data_checks.h"
 
 namespace scene {
 
-VANTREL::LevelSequence ReadLevelSequence(const engine::JsonReader& file) {
+VANTREL::LevelSequence ReadLevelSequence(const engine::JsonReader& document) {
+  const engine::JsonReader file =
+      VANTREL::ContentReader(document, VANTREL::content_file::kLevelManager);
   RejectUnknownFields(
       file, {"_totalLevels", "_repeatLvlCount", "_bonusLvlCounts", "_lvlNo", "_isManualLvlNo"});
   VANTREL::LevelSequence s;
+  // Each index may have its template file, looked for at start-up: the range keeps them few.
   s._totalLevels = file.Get<int>("_totalLevels");
-  if (s._totalLevels < 1 || s._totalLevels > kMaxTotalLevels) {
-    // Each index may have its template file, looked for at start-up.
-    file.Field("_totalLevels")
-        .Fail(fmt::format("must be in 1..{}, got {}", kMaxTotalLevels, s._totalLevels));
-  }
   s._repeatLvlCount = file.Get<int>("_repeatLvlCount");
   if (s._repeatLvlCount < 1 || s._repeatLvlCount > s._totalLevels) {
     file.Field("_repeatLvlCount")
@@ -39,22 +46,19 @@ VANTREL::LevelSequence ReadLevelSequence(const engine::JsonReader& file) {
   return s;
 }
 
-std::map<std::string, VANTREL::Level_SO> ReadLevelInfos(const engine::JsonReader& file) {
+std::map<std::string, VANTREL::Level_SO> ReadLevelInfos(const engine::JsonReader& document) {
+  const engine::JsonReader file =
+      VANTREL::ContentReader(document, VANTREL::content_file::kLevelInfo);
   RejectUnknownFields(file, {"Level_SO"});
   std::map<std::string, VANTREL::Level_SO> infos;
-  for (const engine::JsonReader& entry : file.Array("Level_SO")) {
+  for (const engine::JsonReader& entry : ReadList(file, "Level_SO", kMaxLevelInfos)) {
     RejectUnknownFields(entry,
                         {"name", "_baseMoneyOnGameCompletion", "_baseMoneymultiplicationFactor"});
     VANTREL::Level_SO info;
     info.name = entry.Get<std::string>("name");
+    // Their ranges keep every payout far inside a count of coins.
     info._baseMoneyOnGameCompletion = entry.Get<int>("_baseMoneyOnGameCompletion");
-    if (info._baseMoneyOnGameCompletion < 0) {
-      entry.Field("_baseMoneyOnGameCompletion").Fail("must not be negative");
-    }
     info._baseMoneymultiplicationFactor = entry.Get<float>("_baseMoneymultiplicationFactor");
-    if (info._baseMoneymultiplicationFactor < 0.0f) {
-      entry.Field("_baseMoneymultiplicationFactor").Fail("must not be negative");
-    }
     const std::string name = info.name;
     if (!infos.emplace(name, std::move(info)).second) {
       entry.Field("name").Fail(fmt::format("Level_SO '{}' is declared twice", name));
@@ -63,48 +67,117 @@ std::map<std::string, VANTREL::Level_SO> ReadLevelInfos(const engine::JsonReader
   return infos;
 }
 
+namespace {
+
+// A loader's error, one problem per line.
+void AddLines(const std::string& error, std::vector<std::string>& problems) {
+  std::size_t start = 0;
+  while (start < error.size()) {
+    const std::size_t end = std::min(error.find('\n', start), error.size());
+    if (end > start) problems.push_back(error.substr(start, end - start));
+    start = end + 1;
+  }
+}
+
+// Keeps a loader's value in into, or its error in problems; true when it loaded.
+template <class T, class Into>
+bool Keep(engine::Result<T> loaded, Into& into, std::vector<std::string>& problems) {
+  if (!loaded) {
+    AddLines(loaded.error(), problems);
+    return false;
+  }
+  into = std::move(loaded.value());
+  return true;
+}
+
+// The sound manager's reading of its file, in a run of its own: what it would report as the
+// game scene is built.
+bool SoundsLoad(const engine::ResourceStore& resources, std::vector<std::string>& problems) {
+  engine::Runtime scratch;
+  const engine::PreferenceStore soundOn;  // in memory
+  engine::GameObject& object = scratch.scene().CreateObject("AudioManager");
+  object.AddComponent<engine::AudioSource>();
+  auto& manager = object.AddComponent<VANTREL::AudioManager>(soundOn);
+  const std::vector<std::string> found = VANTREL::LoadAudioManagerData(manager, resources);
+  problems.insert(problems.end(), found.begin(), found.end());
+  return found.empty();
+}
+
+}  // namespace
+
+ContentReport ReadGameContent(const engine::ResourceStore& resources, ContentProblems until) {
+  ContentReport report;
+  report.content = std::make_unique<GameContent>();
+  GameContent& content = *report.content;
+  LoadedParts& loaded = report.loaded;
+  std::vector<std::string>& problems = report.problems;
+
+  // Each file, then each rule between them, in the order the game needs them.
+  const std::vector<std::function<void()>> steps = {
+      [&] {
+        loaded.wiring = Keep(engine::ReadDocument<bool>(resources.LoadData("channels"),
+                                                        [&](const engine::JsonReader& file) {
+                                                          ChannelWiring::Read(file, content.wiring);
+                                                          return true;
+                                                        }),
+                             std::ignore, problems);
+      },
+      [&] {
+        loaded.levelSequence = Keep(engine::ReadDocument<VANTREL::LevelSequence>(
+                                        resources.LoadData("level_manager"), ReadLevelSequence),
+                                    content.levelSequence, problems);
+      },
+      [&] {
+        loaded.levelInfos = Keep(engine::ReadDocument<std::map<std::string, VANTREL::Level_SO>>(
+                                     resources.LoadData("level_info"), ReadLevelInfos),
+                                 content.levelInfos, problems);
+      },
+      [&] {
+        loaded.collectTuning = Keep(engine::ReadDocument<CollectTuning>(
+                                        resources.LoadData("collect_tuning"), ReadCollectTuning),
+                                    content.collectTuning, problems);
+      },
+      [&] { loaded.meta = Keep(LoadMetaContent(resources), content.meta, problems); },
+      [&] { loaded.collect = Keep(LoadCollectContent(resources), content.collect, problems); },
+      [&] { loaded.race = Keep(LoadRaceContent(resources), content.race, problems); },
+      [&] {
+        if (!loaded.meta || !loaded.race) return;
+        if (auto bad =
+                CheckRankPlaces(content.meta->rank, content.race->tuning._carSpawnPoints.size())) {
+          problems.push_back(*bad);
+        }
+      },
+      [&] {
+        // Every template names a Level_SO and places obstacle kinds: without those there is
+        // nothing to read the templates against.
+        if (!loaded.levelSequence || !loaded.levelInfos || !loaded.collect) return;
+        std::vector<std::string> bad;
+        content.levelTemplates = LoadLevelTemplates(resources, content.levelSequence,
+                                                    content.levelInfos, *content.collect, bad);
+        loaded.levelTemplates = bad.empty();
+        problems.insert(problems.end(), bad.begin(), bad.end());
+      },
+      [&] { loaded.sounds = SoundsLoad(resources, problems); },
+      [&] {
+        for (const ContentCheck& check : ContentChecks()) {
+          check.run(resources, content, loaded, problems);
+          if (until == ContentProblems::First && !problems.empty()) return;
+        }
+      },
+  };
+  for (const std::function<void()>& step : steps) {
+    step();
+    if (until == ContentProblems::First && !problems.empty()) break;
+  }
+  return report;
+}
+
 engine::Result<std::unique_ptr<GameContent>> LoadGameContent(
     const engine::ResourceStore& resources) {
   using Out = engine::Result<std::unique_ptr<GameContent>>;
-  auto content = std::make_unique<GameContent>();
-  auto wiring = engine::ReadDocument<bool>(resources.LoadData("channels"),
-                                           [&](const engine::JsonReader& file) {
-                                             ChannelWiring::Read(file, content->wiring);
-                                             return true;
-                                           });
-  if (!wiring) return Out::Fail(wiring.error());
-  auto sequence = engine::ReadDocument<VANTREL::LevelSequence>(resources.LoadData("level_manager"),
-                                                               ReadLevelSequence);
-  if (!sequence) return Out::Fail(sequence.error());
-  content->levelSequence = sequence.value();
-  auto infos = engine::ReadDocument<std::map<std::string, VANTREL::Level_SO>>(
-      resources.LoadData("level_info"), ReadLevelInfos);
-  if (!infos) return Out::Fail(infos.error());
-  content->levelInfos = std::move(infos.value());
-  auto tuning =
-      engine::ReadDocument<CollectTuning>(resources.LoadData("collect_tuning"), ReadCollectTuning);
-  if (!tuning) return Out::Fail(tuning.error());
-  content->collectTuning = tuning.value();
-  auto meta = LoadMetaContent(resources);
-  if (!meta) return Out::Fail(meta.error());
-  content->meta = std::move(meta.value());
-  auto collect = LoadCollectContent(resources);
-  if (!collect) return Out::Fail(collect.error());
-  content->collect = std::move(collect.value());
-  auto race = LoadRaceContent(resources);
-  if (!race) return Out::Fail(race.error());
-  content->race = std::move(race.value());
-  if (auto bad =
-          CheckRankPlaces(content->meta->rank, content->race->tuning._carSpawnPoints.size())) {
-    return Out::Fail(*bad);
-  }
-  auto templates =
-      LoadLevelTemplates(resources, content->levelSequence, content->levelInfos, *content->collect);
-  if (!templates) return Out::Fail(templates.error());
-  content->levelTemplates = std::move(templates.value());
-  // The sound manager reports its own file problems and stays silent where they are.
-  content->audioData = resources.root() / "audio" / "audio.json";
-  return Out::Ok(std::move(content));
+  ContentReport report = ReadGameContent(resources, ContentProblems::First);
+  if (report.problems.empty()) return Out::Ok(std::move(report.content));
+  return Out::Fail(engine::Printable(report.problems.front()));
 }
 
 }  // namespace scene

@@ -20,7 +20,8 @@ namespace scene {
 
 // Everything the game scenes are built from, loaded once and checked: the channel assets and
 // the wiring table, the level sequence, the level money settings and the level templates. It
-// outlives the runtime whose scenes and templates refer to it.
+// outlives the runtime whose scenes and templates refer to it. The sound manager reads its own
+// file (audio/audio.json) as the scene is built; the loading checks it first, the same way.
 struct GameContent {
   ChannelWiring wiring;                                 // data/channels.json
   VANTREL::LevelSequence levelSequence;                 // data/level_manager.json
@@ -30,18 +31,48 @@ struct GameContent {
   CollectTuning collectTuning;                          // data/collect_tuning.json
   std::unique_ptr<MetaContent> meta;                    // data/boosters.json, economy_ui.json
   std::unique_ptr<RaceContent> race;  // data/car_models.json, PrefabsData_SO.json, race_tuning.json
-  std::filesystem::path audioData;  // audio/audio.json, read (and reported on) by the sound manager
 };
 
-// Loads and checks every file; the error names the file and the field.
+// Which parts of a GameContent loaded.
+struct LoadedParts {
+  bool wiring = false;
+  bool levelSequence = false;
+  bool levelInfos = false;
+  bool collectTuning = false;
+  bool meta = false;
+  bool collect = false;
+  bool race = false;
+  bool levelTemplates = false;  // every template of the sequence that has a file
+  bool sounds = false;
+};
+
+// How far ReadGameContent goes: to its first problem (the game, which stops there), or through
+// everything (--validate, which lists them all).
+enum class ContentProblems { First, All };
+
+// Every file the game reads, each through the game's own reader, then the rules between them
+// (scene/content_checks.h): the one list of what the game loads, which the game's start and
+// `--validate` both read. Each problem is one line "<file>: <field>: <what>"; with All, one bad
+// file does not hide the next: a part whose files do not load is left out, and the rules that
+// need it are not checked.
+struct ContentReport {
+  std::unique_ptr<GameContent> content;  // holds every part that loaded
+  LoadedParts loaded;
+  std::vector<std::string> problems;
+};
+ContentReport ReadGameContent(const engine::ResourceStore& resources,
+                              ContentProblems until = ContentProblems::All);
+
+// The game's loading: the content, or the first problem.
 engine::Result<std::unique_ptr<GameContent>> LoadGameContent(
     const engine::ResourceStore& resources);
 
-// The most levels a sequence may have: the game looks for each one's template as it starts.
-inline constexpr int kMaxTotalLevels = 1000;
+// The most money settings level_info.json may declare.
+inline constexpr std::size_t kMaxLevelInfos = 1000;
 
-// The level sequence of level_manager.json: _totalLevels in 1..kMaxTotalLevels, _repeatLvlCount
-// in 1.._totalLevels, bonus indices in 1.._totalLevels and distinct.
+// The level sequence of level_manager.json: _totalLevels in its range (1 to 1000: the game looks
+// for each one's template as it starts), _repeatLvlCount in 1.._totalLevels, bonus indices in
+// 1.._totalLevels and distinct.
 VANTREL::LevelSequence ReadLevelSequence(const engine::JsonReader& file);
 std::map<std::string, VANTREL::Level_SO> ReadLevelInfos(const engine::JsonReader& file);
 

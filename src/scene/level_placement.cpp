@@ -8,6 +8,7 @@
 #include "collect/hole_opening.h"
 #include "platform/runtime/transform.h"
 #include "platform/store/json_reader.h"
+#include "scene/start_object.h"
 
 namespace scene {
 
@@ -35,15 +36,19 @@ void Collect(const std::vector<ObjectSpec>& specs, const std::string& path, cons
   }
 }
 
-// The objects the level places from templates; the groups that only hold them cost nothing a
-// frame.
-std::size_t CountObjects(const std::vector<ObjectSpec>& specs) {
-  std::size_t count = 0;
+// The objects the level places from templates, and all its objects with the groups that only
+// hold them (which cost nothing a frame, but are objects to build).
+struct ObjectCount {
+  std::size_t placed = 0;
+  std::size_t all = 0;
+};
+
+void CountObjects(const std::vector<ObjectSpec>& specs, ObjectCount& count) {
   for (const ObjectSpec& spec : specs) {
-    if (!spec.templateName.empty()) ++count;
-    count += CountObjects(spec.children);
+    if (!spec.templateName.empty()) ++count.placed;
+    ++count.all;
+    CountObjects(spec.children, count);
   }
-  return count;
 }
 
 [[noreturn]] void Refuse(const std::string& file, const std::string& where, std::string_view what) {
@@ -89,15 +94,41 @@ std::vector<PlacedObject> PlacedObjectsOf(const LevelTemplate& level,
 
 void CheckPlacement(const LevelTemplate& level, const VANTREL::ObstacleCatalog& catalog,
                     const std::string& file) {
-  if (const std::size_t count = CountObjects(level.objects); count > kMaxLevelObjects) {
+  ObjectCount count;
+  CountObjects(level.objects, count);
+  if (count.placed > kMaxLevelObjects) {
     Refuse(file, "objects",
            fmt::format("{} objects, more than the {} a level may hold and still play at 60 frames "
                        "a second",
-                       count, kMaxLevelObjects));
+                       count.placed, kMaxLevelObjects));
+  }
+  if (count.all > kMaxLevelGroups) {
+    Refuse(file, "objects",
+           fmt::format("{} objects and groups, more than the {} a level may build", count.all,
+                       kMaxLevelGroups));
   }
   const VANTREL::LevelField& f = level.field;
   const glm::vec2 groundMin = f.groundMin(), groundMax = f.groundMax();
-  for (const PlacedObject& o : PlacedObjectsOf(level, catalog)) {
+  const std::vector<PlacedObject> placed = PlacedObjectsOf(level, catalog);
+  // The collect phase ends when the timer runs out or the last object is swallowed, and the
+  // first level has no timer: a level needs something to swallow, worth something.
+  double totalValue = 0.0;
+  std::size_t obstacles = 0;
+  for (const PlacedObject& o : placed) {
+    if (!o.kind) continue;
+    ++obstacles;
+    totalValue += o.kind->Value;
+  }
+  if (obstacles == 0) {
+    Refuse(file, "objects", "places no obstacle: a level needs something to swallow");
+  }
+  if (!(totalValue > 0.0)) {
+    Refuse(file, "objects",
+           fmt::format("its {} obstacles are worth 0 in all: a level needs value to collect, which "
+                       "its money and its race are measured by",
+                       obstacles));
+  }
+  for (const PlacedObject& o : placed) {
     const glm::vec3 p = o.position();
     const std::string where = o.where + ".position";
     if (!(p.y >= -kHeightTolerance && p.y <= kMaxPlacementHeight + kHeightTolerance)) {
@@ -122,6 +153,18 @@ void CheckPlacement(const LevelTemplate& level, const VANTREL::ObstacleCatalog& 
     }
     if (!o.kind) continue;
     const auto [low, high] = o.Footprint();
+    // The level starts with a tap on the pad in front of the hole, seen from behind it: an
+    // obstacle on the pad, or between it and the near border, would take the tap.
+    const glm::vec2 padLow{kStartPadCentre.x - 0.5f * kStartPadSize.x, f.down};
+    const glm::vec2 padHigh{kStartPadCentre.x + 0.5f * kStartPadSize.x,
+                            kStartPadCentre.z + 0.5f * kStartPadSize.z};
+    if (low.x < padHigh.x && high.x > padLow.x && low.y < padHigh.y && high.y > padLow.y) {
+      Refuse(file, where,
+             fmt::format("{} reaches x {:.2f}..{:.2f}, z {:.2f}..{:.2f}, onto the start pad or in "
+                         "front of it (x {}..{}, z {}..{}), where the level is started with a tap",
+                         o.kind->templateName(), low.x, high.x, low.y, high.y, padLow.x, padHigh.x,
+                         padLow.y, padHigh.y));
+    }
     if (low.x >= f.left && high.x <= f.right && low.y >= f.down && high.y <= f.up) continue;
     Refuse(file, where,
            fmt::format("{} reaches x {:.2f}..{:.2f}, z {:.2f}..{:.2f}, past the field's borders "

@@ -16,6 +16,8 @@ namespace scene {
 // count) one level may hold: the collect frame is measured with 1,000 resting obstacles
 // (bench/collect) and stays well inside a 60 Hz frame there.
 inline constexpr std::size_t kMaxLevelObjects = 1000;
+// The most objects a level may build in all, the groups that hold the placed ones included.
+inline constexpr std::size_t kMaxLevelGroups = 10'000;
 // Objects stand on the ground (height 0) or are dropped onto it from at most this high.
 inline constexpr float kMaxPlacementHeight = 10.0f;
 // An object's scale through its parents, on each of its axes: a body scaled far below this
@@ -45,10 +47,12 @@ struct PlacedObject {
 std::vector<PlacedObject> PlacedObjectsOf(const LevelTemplate& level,
                                           const VANTREL::ObstacleCatalog& catalog);
 
-// Checks that the level is playable as placed: at most kMaxLevelObjects objects; every object
-// on the ground (inside the field and its margin) at a height of 0..kMaxPlacementHeight, scaled
-// kMinPlacedScale..kMaxPlacedScale on each axis; every obstacle's footprint inside the field's
-// borders, where the hole can reach it. Throws
+// Checks that the level is playable as placed: at most kMaxLevelObjects objects placed from
+// templates and kMaxLevelGroups objects in all; at least one obstacle, worth more than 0 in all;
+// every object on the ground (inside the field and its margin) at a height of
+// 0..kMaxPlacementHeight, scaled kMinPlacedScale..kMaxPlacedScale on each axis; every obstacle's
+// footprint inside the field's borders, where the hole can reach it, and clear of the start pad
+// and the ground in front of it (scene/start_object.h). Throws
 // engine::DataError "<file>: objects[0].children[3].position: <what>".
 void CheckPlacement(const LevelTemplate& level, const VANTREL::ObstacleCatalog& catalog,
                     const std::string& file);

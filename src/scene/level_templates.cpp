@@ -7,6 +7,7 @@
 
 #include "collect/field_layout.h"
 #include "core/level.h"
+#include "data/content_ranges.h"
 #include "platform/runtime/scene.h"
 #include "platform/runtime/templates.h"
 #include "scene/channel_wiring.h"
@@ -37,10 +38,7 @@ ObjectSpec ReadObject(const engine::JsonReader& entry, const std::set<std::strin
   if (spec.name.empty()) entry.Field("name").Fail("an object needs a name");
   spec.position = ReadVec3(entry, "position", spec.position);
   spec.rotation = ReadVec3(entry, "rotation", spec.rotation);
-  spec.scale = ReadVec3(entry, "scale", spec.scale);
-  if (!(spec.scale.x > 0.0f && spec.scale.y > 0.0f && spec.scale.z > 0.0f)) {
-    entry.Field("scale").Fail("every part of a scale must be more than 0");
-  }
+  spec.scale = ReadVec3(entry, "scale", spec.scale);  // its range keeps it above 0
   if (entry.Has("children")) {
     for (const engine::JsonReader& child : entry.Array("children")) {
       spec.children.push_back(ReadObject(child, placeable));
@@ -73,9 +71,11 @@ void Build(engine::Scene& scene, const engine::TemplateRegistry& registry, const
 
 }  // namespace
 
-LevelTemplate ReadLevelTemplate(const engine::JsonReader& file, std::string path, bool bonus,
+LevelTemplate ReadLevelTemplate(const engine::JsonReader& document, std::string path, bool bonus,
                                 const std::map<std::string, VANTREL::Level_SO>& levelInfos,
                                 const std::set<std::string>& placeable) {
+  const engine::JsonReader file =
+      VANTREL::ContentReader(document, VANTREL::content_file::kLevelTemplate);
   RejectUnknownFields(file, {"level_info", "hole_object", "field", "objects"});
   LevelTemplate level;
   level.path = std::move(path);
@@ -108,10 +108,10 @@ LevelTemplate ReadPlayableLevelTemplate(const engine::JsonReader& file, std::str
   return level;
 }
 
-engine::Result<std::vector<LevelTemplate>> LoadLevelTemplates(
+std::vector<LevelTemplate> LoadLevelTemplates(
     const engine::ResourceStore& resources, const VANTREL::LevelSequence& sequence,
-    const std::map<std::string, VANTREL::Level_SO>& levelInfos, const CollectContent& collect) {
-  using Out = engine::Result<std::vector<LevelTemplate>>;
+    const std::map<std::string, VANTREL::Level_SO>& levelInfos, const CollectContent& collect,
+    std::vector<std::string>& errors) {
   std::vector<LevelTemplate> templates;
   for (int index = 1; index <= sequence._totalLevels; ++index) {
     const auto& bonusList = sequence._bonusLvlCounts;
@@ -123,10 +123,13 @@ engine::Result<std::vector<LevelTemplate>> LoadLevelTemplates(
         resources.LoadLevel(path), [&](const engine::JsonReader& file) {
           return ReadPlayableLevelTemplate(file, path, bonus, levelInfos, collect);
         });
-    if (!level) return Out::Fail(level.error());
+    if (!level) {
+      errors.push_back(level.error());
+      continue;
+    }
     templates.push_back(std::move(level.value()));
   }
-  return Out::Ok(std::move(templates));
+  return templates;
 }
 
 void RegisterLevelTemplates(engine::TemplateRegistry& registry,

@@ -63,12 +63,13 @@ LevelTemplate ReadPlayableLevelTemplate(const engine::JsonReader& file, std::str
                                         const std::map<std::string, VANTREL::Level_SO>& levelInfos,
                                         const CollectContent& collect);
 
-// Loads the template of every index of the sequence that has a file. A file that is present
-// but bad fails the load; a missing one is left out (the level manager reports it when the
-// sequence reaches it).
-engine::Result<std::vector<LevelTemplate>> LoadLevelTemplates(
+// Loads the template of every index of the sequence that has a file: the templates that load,
+// and one line in errors for each that does not. A missing file is left out here, and refused
+// by the content checks (scene/content_checks.h).
+std::vector<LevelTemplate> LoadLevelTemplates(
     const engine::ResourceStore& resources, const VANTREL::LevelSequence& sequence,
-    const std::map<std::string, VANTREL::Level_SO>& levelInfos, const CollectContent& collect);
+    const std::map<std::string, VANTREL::Level_SO>& levelInfos, const CollectContent& collect,
+    std::vector<std::string>& errors);
 
 // Registers a builder for each template under its path; the built root carries the level and
 // the listeners of its template responses. templates and wiring must outlive the registry.

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "data/content_ranges.h"
 #include "meta/booster_data_files.h"
 #include "scene/data_checks.h"
 #include "scene/icon_art.h"
@@ -44,7 +45,9 @@ void MetaContent::UseStore(engine::PreferenceStore& prefs) {
   }
 }
 
-EconomyLook ReadEconomyLook(const engine::JsonReader& file) {
+EconomyLook ReadEconomyLook(const engine::JsonReader& document) {
+  const engine::JsonReader file =
+      VANTREL::ContentReader(document, VANTREL::content_file::kEconomyUi);
   RejectUnknownFields(file, {"upgradeButtons", "upgradeHint", "notEnoughMoney", "coin"});
   EconomyLook look;
   const engine::JsonReader buttons = file.Object("upgradeButtons");
@@ -67,7 +70,6 @@ EconomyLook ReadEconomyLook(const engine::JsonReader& file) {
   const engine::JsonReader coin = file.Object("coin");
   RejectUnknownFields(coin, {"size"});
   look.coinSize = coin.Get<float>("size");
-  if (!(look.coinSize > 0.0f)) coin.Field("size").Fail("must be more than 0");
   return look;
 }
 
@@ -78,7 +80,8 @@ std::vector<VANTREL::BoosterRecord> ReadBoosterLooks(const engine::JsonReader& f
   return boosters;
 }
 
-VANTREL::RankData ReadRankData(const engine::JsonReader& file) {
+VANTREL::RankData ReadRankData(const engine::JsonReader& document) {
+  const engine::JsonReader file = VANTREL::ContentReader(document, VANTREL::content_file::kRanking);
   RejectUnknownFields(file, {"_rankWiseMoney", "_names", "_playerNameBgColor",
                              "_normalPlayerNameRankColor", "nameLength"});
   VANTREL::RankData data;
@@ -86,17 +89,10 @@ VANTREL::RankData ReadRankData(const engine::JsonReader& file) {
   if (rewards.empty() || rewards.size() > 9) {
     file.Field("_rankWiseMoney").Fail("expected one reward per place, 1 to 9 places");
   }
-  for (const engine::JsonReader& reward : rewards) {
-    const int value = reward.As<int>();
-    if (value < 0) reward.Fail("must not be negative");
-    data._rankWiseMoney.push_back(value);
-  }
+  for (const engine::JsonReader& reward : rewards) data._rankWiseMoney.push_back(reward.As<int>());
   data.nameLength = file.Get<int>("nameLength");
-  if (data.nameLength < 1 || data.nameLength > 24) {
-    file.Field("nameLength").Fail("must be in 1..24 characters");
-  }
   std::set<std::string> seen;
-  for (const engine::JsonReader& entry : file.Array("_names")) {
+  for (const engine::JsonReader& entry : ReadList(file, "_names", kMaxOpponentNames)) {
     std::string name = entry.As<std::string>();
     if (name.find_first_not_of(" \t") == std::string::npos) entry.Fail("must not be blank");
     if (CodePointCount(name) > static_cast<std::size_t>(data.nameLength)) {
@@ -125,11 +121,14 @@ engine::Result<std::unique_ptr<MetaContent>> LoadMetaContent(
   using Out = engine::Result<std::unique_ptr<MetaContent>>;
   auto boosters = engine::ReadDocument<std::vector<VANTREL::BoosterRecord>>(
       resources.LoadData(VANTREL::kBoostersFile), ReadBoosterLooks);
-  if (!boosters) return Out::Fail(boosters.error());
   auto look = engine::ReadDocument<EconomyLook>(resources.LoadData("economy_ui"), ReadEconomyLook);
-  if (!look) return Out::Fail(look.error());
   auto rank = engine::ReadDocument<VANTREL::RankData>(resources.LoadData("ranking"), ReadRankData);
-  if (!rank) return Out::Fail(rank.error());
+  // Every bad file is reported at once, one line each.
+  std::string errors;
+  for (const std::string* error : {&boosters.error(), &look.error(), &rank.error()}) {
+    if (!error->empty()) errors += (errors.empty() ? "" : "\n") + *error;
+  }
+  if (!errors.empty()) return Out::Fail(errors);
   auto content = std::make_unique<MetaContent>();
   content->rank = std::move(rank.value());
   content->boosterRecords = std::move(boosters.value());

@@ -54,14 +54,17 @@ struct MetaContent {
 EconomyLook ReadEconomyLook(const engine::JsonReader& file);
 // The boosters, with their icons checked against the pictures the game draws.
 std::vector<VANTREL::BoosterRecord> ReadBoosterLooks(const engine::JsonReader& file);
-// The ranking: a base reward (0 or more) for each of 1 to 9 places, at least as many distinct,
-// non-empty opponent names as places less one, none longer than nameLength (1 to 24), and the
-// two row colours.
+// The most opponent names the ranking may list.
+inline constexpr std::size_t kMaxOpponentNames = 1000;
+// The ranking: a base reward for each of 1 to 9 places, at least as many distinct, non-empty
+// opponent names as places less one (and at most kMaxOpponentNames), none longer than
+// nameLength, and the two row colours; the numbers in their ranges (data/content_ranges.h).
 VANTREL::RankData ReadRankData(const engine::JsonReader& file);
 // Every place a race of `cars` cars can give needs its row and its reward: the message naming
 // ranking.json's field when it has too few, nothing when it is good.
 std::optional<std::string> CheckRankPlaces(const VANTREL::RankData& rank, std::size_t cars);
-// Loads and checks the three files; the error names the file and the field.
+// Loads and checks the three files; the error names the file and the field, one line for each
+// bad file.
 engine::Result<std::unique_ptr<MetaContent>> LoadMetaContent(
     const engine::ResourceStore& resources);
 

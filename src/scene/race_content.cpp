@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/content_ranges.h"
 #include "platform/render/material.h"
 #include "scene/data_checks.h"
 
@@ -36,21 +37,20 @@ Piece ReadPiece(const JsonReader& entry) {
 
 std::vector<Piece> ReadPieces(const JsonReader& object, std::string_view field) {
   std::vector<Piece> pieces;
-  for (const JsonReader& entry : object.Array(field)) pieces.push_back(ReadPiece(entry));
+  for (const JsonReader& entry : ReadList(object, field, RaceContent::kMaxPieces)) {
+    pieces.push_back(ReadPiece(entry));
+  }
   if (pieces.empty()) object.Field(field).Fail("needs at least one piece");
   return pieces;
 }
 
-std::vector<glm::vec3> ReadPoints(const JsonReader& object, std::string_view field) {
+std::vector<glm::vec3> ReadPoints(const JsonReader& object, std::string_view field,
+                                  std::size_t most) {
   std::vector<glm::vec3> points;
-  for (const JsonReader& point : object.Array(field)) {
+  for (const JsonReader& point : ReadList(object, field, most)) {
     const std::vector<JsonReader> xyz = point.Elements();
     if (xyz.size() != 3) point.Fail("expected [x, y, z]");
     points.emplace_back(xyz[0].As<float>(), xyz[1].As<float>(), xyz[2].As<float>());
-    if (!std::isfinite(points.back().x) || !std::isfinite(points.back().y) ||
-        !std::isfinite(points.back().z)) {
-      point.Fail("every coordinate must be a finite number");
-    }
   }
   return points;
 }
@@ -59,10 +59,9 @@ engine::EngineSynth::Settings ReadEngine(const JsonReader& engine) {
   RejectUnknownFields(engine, {"cylinders", "idleRpm", "volume", "fullSpeed"});
   engine::EngineSynth::Settings s;
   s.cylinders = engine.Get<int>("cylinders");
-  if (s.cylinders < 1 || s.cylinders > 16) engine.Field("cylinders").Fail("must be 1 to 16");
-  s.idleRpm = ReadPositive(engine, "idleRpm");
-  s.volume = ReadShare(engine, "volume");
-  s.fullSpeed = ReadPositive(engine, "fullSpeed");
+  s.idleRpm = engine.Get<float>("idleRpm");
+  s.volume = engine.Get<float>("volume");
+  s.fullSpeed = engine.Get<float>("fullSpeed");
   return s;
 }
 
@@ -73,24 +72,22 @@ CarModelSpec ReadCarModel(const JsonReader& entry) {
   model.chassis = ReadPieces(entry, "chassis");
   const JsonReader tyre = entry.Object("tyre");
   RejectUnknownFields(tyre, {"radius", "width", "color", "hub"});
-  model.tyre.radius = ReadPositive(tyre, "radius");
-  model.tyre.width = ReadPositive(tyre, "width");
+  model.tyre.radius = tyre.Get<float>("radius");
+  model.tyre.width = tyre.Get<float>("width");
   model.tyre.color = ReadColor(tyre, "color");
   model.tyre.hub = ReadColor(tyre, "hub");
-  model.tyres = ReadPoints(entry, "tyres");
+  model.tyres = ReadPoints(entry, "tyres", RaceContent::kMaxTyres);
   if (model.tyres.empty()) entry.Field("tyres").Fail("a car needs its tyres");
-  model.smoke = ReadPoints(entry, "smoke");
-  const std::vector<JsonReader> parts = entry.Array("parts");
+  model.smoke = ReadPoints(entry, "smoke", RaceContent::kMaxTyres);
+  const std::vector<JsonReader> parts = ReadList(entry, "parts", RaceContent::kMaxParts);
   if (parts.empty()) entry.Field("parts").Fail("a car needs parts to reveal as it is assembled");
   float last = 0.0f;
+  std::size_t pieces = model.chassis.size();
   for (const JsonReader& part : parts) {
     RejectUnknownFields(part, {"name", "threshold", "pieces"});
     CarPartSpec spec;
     spec.name = ReadNonEmptyText(part, "name");
     spec.threshold = part.Get<float>("threshold");
-    if (!(spec.threshold >= 0.0f && spec.threshold <= 100.0f)) {
-      part.Field("threshold").Fail(fmt::format("must be in 0..100, got {}", spec.threshold));
-    }
     if (spec.threshold < last) {
       part.Field("threshold")
           .Fail(fmt::format("thresholds ascend in reveal order: {} comes after {}", spec.threshold,
@@ -98,6 +95,11 @@ CarModelSpec ReadCarModel(const JsonReader& entry) {
     }
     last = spec.threshold;
     spec.pieces = ReadPieces(part, "pieces");
+    pieces += spec.pieces.size();
+    if (pieces > RaceContent::kMaxPieces) {
+      part.Field("pieces").Fail(
+          fmt::format("the car has more than {} pieces in all", RaceContent::kMaxPieces));
+    }
     model.parts.push_back(std::move(spec));
   }
   model.engine = ReadEngine(entry.Object("engine"));
@@ -107,7 +109,7 @@ CarModelSpec ReadCarModel(const JsonReader& entry) {
 std::vector<std::shared_ptr<engine::Material>> ReadMaterials(const JsonReader& entry,
                                                              const std::string& modelName) {
   std::vector<std::shared_ptr<engine::Material>> materials;
-  for (const JsonReader& mat : entry.Array("_mats")) {
+  for (const JsonReader& mat : ReadList(entry, "_mats", RaceContent::kMaxColours)) {
     RejectUnknownFields(mat, {"name", "color"});
     auto material = engine::Material::Create(modelName + " " + ReadNonEmptyText(mat, "name"),
                                              ReadColor(mat, "color"));
@@ -119,25 +121,16 @@ std::vector<std::shared_ptr<engine::Material>> ReadMaterials(const JsonReader& e
   return materials;
 }
 
-// A length the track is laid out along: the road is built of pieces a metre or so long, so it
-// must stay a road's length (and within a float's metre precision).
-float ReadTrackLength(const JsonReader& object, std::string_view field, bool positive, float most) {
-  const float value = positive ? ReadPositive(object, field) : ReadNotNegative(object, field);
-  if (value > most)
-    object.Field(field).Fail(fmt::format("must be at most {}, got {}", most, value));
-  return value;
-}
-
 TrackSpec ReadTrack(const JsonReader& track, float startPosOffset) {
   RejectUnknownFields(track, {"behindSpawn", "length", "beyondEnd", "roadMargin", "vergeWidth",
                               "finishDepth", "colors", "props", "rows"});
   TrackSpec t;
-  t.behindSpawn = ReadTrackLength(track, "behindSpawn", false, TrackSpec::kMaxRunOff);
-  t.length = ReadTrackLength(track, "length", true, TrackSpec::kMaxLength);
-  t.beyondEnd = ReadTrackLength(track, "beyondEnd", false, TrackSpec::kMaxRunOff);
-  t.roadMargin = ReadTrackLength(track, "roadMargin", false, TrackSpec::kMaxRoadMargin);
-  t.vergeWidth = ReadNotNegative(track, "vergeWidth");
-  t.finishDepth = ReadPositive(track, "finishDepth");
+  t.behindSpawn = track.Get<float>("behindSpawn");
+  t.length = track.Get<float>("length");
+  t.beyondEnd = track.Get<float>("beyondEnd");
+  t.roadMargin = track.Get<float>("roadMargin");
+  t.vergeWidth = track.Get<float>("vergeWidth");
+  t.finishDepth = track.Get<float>("finishDepth");
   const JsonReader colors = track.Object("colors");
   RejectUnknownFields(colors, {"road", "verge", "line", "kerb", "kerbAlt", "dark"});
   t.road = ReadColor(colors, "road");
@@ -146,8 +139,17 @@ TrackSpec ReadTrack(const JsonReader& track, float startPosOffset) {
   t.kerb = ReadColor(colors, "kerb");
   t.kerbAlt = ReadColor(colors, "kerbAlt");
   t.dark = ReadColor(colors, "dark");
-  for (const auto& [name, pieces] : track.Object("props").Members()) {
+  const JsonReader props = track.Object("props");
+  if (props.json().size() > TrackSpec::kMaxProps) {
+    props.Fail(fmt::format("{} props, more than the {} a track may have", props.json().size(),
+                           TrackSpec::kMaxProps));
+  }
+  for (const auto& [name, pieces] : props.Members()) {
     std::vector<Piece> list;
+    if (pieces.json().is_array() && pieces.json().size() > TrackSpec::kMaxPropPieces) {
+      pieces.Fail(
+          fmt::format("more than the {} pieces a prop may have", TrackSpec::kMaxPropPieces));
+    }
     for (const JsonReader& entry : pieces.Elements()) list.push_back(ReadPiece(entry));
     if (list.empty()) pieces.Fail("a prop needs at least one piece");
     for (const Piece& piece : list) {
@@ -155,7 +157,8 @@ TrackSpec ReadTrack(const JsonReader& track, float startPosOffset) {
     }
     t.props[name] = std::move(list);
   }
-  for (const JsonReader& entry : track.Array("rows")) {
+  std::size_t placed = 0;  // pieces the rows stand along the road
+  for (const JsonReader& entry : ReadList(track, "rows", TrackSpec::kMaxRows)) {
     RejectUnknownFields(entry, {"prop", "offset", "every", "from", "to", "sides"});
     TrackSpec::Row row;
     row.prop = entry.Get<std::string>("prop");
@@ -163,11 +166,7 @@ TrackSpec ReadTrack(const JsonReader& track, float startPosOffset) {
       entry.Field("prop").Fail(fmt::format("no prop named '{}'", row.prop));
     }
     row.offset = entry.Get<float>("offset");
-    row.every = ReadPositive(entry, "every");
-    if (row.every < TrackSpec::kMinPropSpacing) {
-      entry.Field("every").Fail(
-          fmt::format("must be {} or more, got {}", TrackSpec::kMinPropSpacing, row.every));
-    }
+    row.every = entry.Get<float>("every");
     // Rows stand along the road, which runs from the spawn line to the run-out's end.
     const float roadBegin = -startPosOffset - t.behindSpawn, roadEnd = t.length + t.beyondEnd;
     for (const char* field : {"from", "to"}) {
@@ -186,6 +185,14 @@ TrackSpec ReadTrack(const JsonReader& track, float startPosOffset) {
     }
     row.left = sides != "right";
     row.right = sides != "left";
+    // Each prop of a row is laid into the track's one mesh, piece by piece.
+    const double along = std::floor((static_cast<double>(row.to) - row.from) / row.every) + 1.0;
+    placed += static_cast<std::size_t>(along) * (row.left + row.right) * t.props[row.prop].size();
+    if (placed > TrackSpec::kMaxPlacedPieces) {
+      entry.Field("every").Fail(fmt::format(
+          "the rows so far stand {} pieces along the road, more than the {} a track may have",
+          placed, TrackSpec::kMaxPlacedPieces));
+    }
     t.rows.push_back(std::move(row));
   }
   return t;
@@ -215,14 +222,12 @@ VANTREL::AccelerationSystem::Tuning ReadGauge(const JsonReader& gauge) {
   g.boosts._yellowZoneBoost = gauge.Get<float>("_yellowZoneBoost");
   g.boosts._orangeZoneBoost = gauge.Get<float>("_orangeZoneBoost");
   g.boosts._greenZoneBoost = gauge.Get<float>("_greenZoneBoost");
-  g._timeToReachAutoGear = ReadPositive(gauge, "_timeToReachAutoGear");
-  g._speedToResetNeedle = ReadPositive(gauge, "_speedToResetNeedle");
-  g._viberateTime = ReadPositive(gauge, "_viberateTime");
-  g._rpmMultiplier = ReadPositive(gauge, "_rpmMultiplier");
+  g._timeToReachAutoGear = gauge.Get<float>("_timeToReachAutoGear");
+  g._speedToResetNeedle = gauge.Get<float>("_speedToResetNeedle");
+  g._viberateTime = gauge.Get<float>("_viberateTime");
+  g._rpmMultiplier = gauge.Get<float>("_rpmMultiplier");
   g._totalGearChanges = gauge.Get<int>("_totalGearChanges");
-  if (g._totalGearChanges < 1) gauge.Field("_totalGearChanges").Fail("a race has at least 1 gear");
   g._timesToTutorialShow = gauge.Get<int>("_timesToTutorialShow");
-  if (g._timesToTutorialShow < 0) gauge.Field("_timesToTutorialShow").Fail("must not be negative");
   return g;
 }
 
@@ -234,10 +239,11 @@ const CarModelSpec* RaceContent::FindModel(const std::string& templateName) cons
   return it == models.end() ? nullptr : &*it;
 }
 
-std::vector<CarModelSpec> ReadCarModels(const JsonReader& file) {
+std::vector<CarModelSpec> ReadCarModels(const JsonReader& document) {
+  const JsonReader file = VANTREL::ContentReader(document, VANTREL::content_file::kCarModels);
   RejectUnknownFields(file, {"CarModel"});
   std::vector<CarModelSpec> models;
-  for (const JsonReader& entry : file.Array("CarModel")) {
+  for (const JsonReader& entry : ReadList(file, "CarModel", RaceContent::kMaxModels)) {
     CarModelSpec model = ReadCarModel(entry);
     for (const CarModelSpec& other : models) {
       if (other.name == model.name) {
@@ -250,12 +256,13 @@ std::vector<CarModelSpec> ReadCarModels(const JsonReader& file) {
   return models;
 }
 
-VANTREL::PrefabsData_SO ReadPrefabsData(const JsonReader& file,
+VANTREL::PrefabsData_SO ReadPrefabsData(const JsonReader& document,
                                         const std::vector<CarModelSpec>& models) {
+  const JsonReader file = VANTREL::ContentReader(document, VANTREL::content_file::kPrefabsData);
   RejectUnknownFields(file, {"_carData", "_playerCarPrefab", "_enemyCarPrefab", "_trackPrefab",
                              "_sizeUpNotification", "_notEnoughMoneyPrefab"});
   VANTREL::PrefabsData_SO data;
-  for (const JsonReader& entry : file.Array("_carData")) {
+  for (const JsonReader& entry : ReadList(file, "_carData", RaceContent::kMaxCars)) {
     RejectUnknownFields(entry, {"_modlePrefab", "_mats"});
     VANTREL::CarData car;
     car._modlePrefab = entry.Get<std::string>("_modlePrefab");
@@ -279,14 +286,15 @@ VANTREL::PrefabsData_SO ReadPrefabsData(const JsonReader& file,
   return data;
 }
 
-RaceTuning ReadRaceTuning(const JsonReader& file, std::size_t carTableSize) {
+RaceTuning ReadRaceTuning(const JsonReader& document, std::size_t carTableSize) {
+  const JsonReader file = VANTREL::ContentReader(document, VANTREL::content_file::kRaceTuning);
   RejectUnknownFields(
       file, {"handOver", "firePanel", "playerCar", "carBody", "countdown", "gauge", "track"});
   RaceTuning t;
   const JsonReader handOver = file.Object("handOver");
   RejectUnknownFields(handOver, {"_carSpawnPoints", "_startPosOffset", "_minOfCarSpeed",
                                  "_maxCarSpeed", "_easeType"});
-  t._carSpawnPoints = ReadPoints(handOver, "_carSpawnPoints");
+  t._carSpawnPoints = ReadPoints(handOver, "_carSpawnPoints", RaceContent::kMaxCars);
   if (t._carSpawnPoints.size() < 3) {
     handOver.Field("_carSpawnPoints")
         .Fail(fmt::format("needs at least 3 spawn points (the player's, the track's and a "
@@ -299,9 +307,9 @@ RaceTuning ReadRaceTuning(const JsonReader& file, std::size_t carTableSize) {
                           "(PrefabsData_SO._carData), which has {}",
                           t._carSpawnPoints.size(), t._carSpawnPoints.size(), carTableSize));
   }
-  t._startPosOffset = ReadTrackLength(handOver, "_startPosOffset", false, TrackSpec::kMaxRunOff);
-  t._minOfCarSpeed = ReadPositive(handOver, "_minOfCarSpeed");
-  t._maxCarSpeed = ReadPositive(handOver, "_maxCarSpeed");
+  t._startPosOffset = handOver.Get<float>("_startPosOffset");
+  t._minOfCarSpeed = handOver.Get<float>("_minOfCarSpeed");
+  t._maxCarSpeed = handOver.Get<float>("_maxCarSpeed");
   if (t._maxCarSpeed < t._minOfCarSpeed) {
     handOver.Field("_maxCarSpeed").Fail("must not be below _minOfCarSpeed");
   }
@@ -310,8 +318,7 @@ RaceTuning ReadRaceTuning(const JsonReader& file, std::size_t carTableSize) {
   const JsonReader fire = file.Object("firePanel");
   RejectUnknownFields(fire, {"_maxElementsToFire", "_fireDelay"});
   t._maxElementsToFire = fire.Get<int>("_maxElementsToFire");
-  if (t._maxElementsToFire < 0) fire.Field("_maxElementsToFire").Fail("must not be negative");
-  t._fireDelay = ReadNotNegative(fire, "_fireDelay");
+  t._fireDelay = fire.Get<float>("_fireDelay");
 
   const JsonReader player = file.Object("playerCar");
   RejectUnknownFields(player, {"_curve", "_partsFallingCurve"});
@@ -321,16 +328,20 @@ RaceTuning ReadRaceTuning(const JsonReader& file, std::size_t carTableSize) {
   const JsonReader body = file.Object("carBody");
   RejectUnknownFields(body, {"size"});
   t.carBodySize = ReadRequiredVec3(body, "size");
-  if (!(t.carBodySize.x > 0.0f && t.carBodySize.y > 0.0f && t.carBodySize.z > 0.0f)) {
-    body.Field("size").Fail("every size must be more than 0");
-  }
   const JsonReader countdown = file.Object("countdown");
   RejectUnknownFields(countdown, {"_count", "_incInYPos"});
   t._count = countdown.Get<int>("_count");
-  if (t._count < 0) countdown.Field("_count").Fail("must not be negative");
   t._incInYPos = countdown.Get<float>("_incInYPos");
   t.gauge = ReadGauge(file.Object("gauge"));
   t.track = ReadTrack(file.Object("track"), t._startPosOffset);
+  // The player who collected nothing drives the whole race at the slowest speed.
+  const float slowestRace = t.track.length / t._minOfCarSpeed;
+  if (slowestRace > RaceTuning::kMaxRaceSeconds) {
+    handOver.Field("_minOfCarSpeed")
+        .Fail(fmt::format("a car this slow takes {:.0f} s over the {} m of track.length; a race "
+                          "lasts at most {:.0f} s",
+                          slowestRace, t.track.length, RaceTuning::kMaxRaceSeconds));
+  }
   return t;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <glm/glm.hpp>
 #include <map>
 #include <memory>
@@ -54,15 +55,14 @@ struct CarModelSpec {
 };
 
 // The straight track and what stands beside it (data/race_tuning.json "track"). It is laid out
-// in pieces about a metre long, so its lengths are bounded: the road behind the spawn line, the
-// run-out and the start line's distance from the spawn (handOver._startPosOffset) kMaxRunOff at
-// most, the race kMaxLength, the road beyond the lanes kMaxRoadMargin; a row's props stand
-// along that road, at least kMinPropSpacing apart.
+// in pieces about a metre long, so its lengths are bounded (data/content_ranges.h); a row's
+// props stand along that road, and all the rows together lay at most kMaxPlacedPieces pieces
+// into the track's mesh.
 struct TrackSpec {
-  static constexpr float kMaxRunOff = 500.0f;
-  static constexpr float kMaxLength = 2000.0f;
-  static constexpr float kMaxRoadMargin = 50.0f;
-  static constexpr float kMinPropSpacing = 0.5f;
+  static constexpr std::size_t kMaxProps = 32;
+  static constexpr std::size_t kMaxPropPieces = 64;
+  static constexpr std::size_t kMaxRows = 64;
+  static constexpr std::size_t kMaxPlacedPieces = 20'000;
 
   float behindSpawn = 0.0f;  // road behind the spawn line
   float length = 0.0f;       // from the start line to the race end
@@ -85,6 +85,9 @@ struct TrackSpec {
 
 // The race's tuned values (data/race_tuning.json), each read from the file alone.
 struct RaceTuning {
+  // The longest race: the track's length at the slowest car speed.
+  static constexpr float kMaxRaceSeconds = 120.0f;
+
   // The hand-over: spawn points around the hole (its unit scale), the last the player's;
   // the start line's distance from them; the race speeds and curve.
   std::vector<glm::vec3> _carSpawnPoints;
@@ -110,6 +113,16 @@ struct RaceTuning {
 
 // The race's content: the car models, the car table and the tuning, checked against each other.
 struct RaceContent {
+  // What the race's files may hold, so that building the cars and the track stays cheap: car
+  // models, cars in the table (and spawn points), colours per car, parts per model, pieces per
+  // model (chassis and parts), tyres and smoke points per model.
+  static constexpr std::size_t kMaxModels = 32;
+  static constexpr std::size_t kMaxCars = 64;
+  static constexpr std::size_t kMaxColours = 32;
+  static constexpr std::size_t kMaxParts = 32;
+  static constexpr std::size_t kMaxPieces = 256;
+  static constexpr std::size_t kMaxTyres = 16;
+
   std::vector<CarModelSpec> models;
   VANTREL::PrefabsData_SO prefabs;
   RaceTuning tuning;

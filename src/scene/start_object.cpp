@@ -26,8 +26,7 @@ using engine::ui::Place;
 
 // Where the pad lies: on the ground just in front of the hole's starting place, where a thumb
 // starts a drag.
-constexpr glm::vec3 kPadCentre{0.0f, 0.0f, -2.15f};
-constexpr glm::vec3 kPadSize{2.9f, 0.12f, 1.45f};
+constexpr glm::vec3 kPadSize = kStartPadSize;
 // The label stands to the right of the play sign.
 constexpr glm::vec3 kLabelPoint{0.3f, kPadSize.y, 0.0f};
 
@@ -53,7 +52,7 @@ GameObject& BuildStartObject(engine::Scene& scene, const ChannelWiring& wiring,
                              GameObject& canvas) {
   auto& tweens = scene.runtime().RequireService<engine::tween::TweenManager>("the start object");
   GameObject& start = scene.CreateObject("StartButton");
-  start.transform().SetPosition(kPadCentre);
+  start.transform().SetPosition(kStartPadCentre);
   // Taps hit colliders: one box over the whole pad and its label.
   auto& tapArea = start.AddComponent<engine::BoxCollider>(glm::vec3(kPadSize.x, 0.6f, kPadSize.z));
   start.AddComponent<VANTREL::StartButton>(

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <glm/vec3.hpp>
+
 #include "platform/runtime/game_object.h"
 
 namespace scene {
 
 class ChannelWiring;
+
+// Where the start pad lies: just in front of the hole, which starts at the level's origin.
+inline constexpr glm::vec3 kStartPadCentre{0.0f, 0.0f, -2.15f};
+inline constexpr glm::vec3 kStartPadSize{2.9f, 0.12f, 1.45f};
 
 // The tappable start object in front of the hole: a round pad with a play sign that breathes
 // gently, named "StartButton", and the "TAP TO PLAY" label that the HUD keeps on it while it is

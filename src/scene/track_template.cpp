@@ -9,6 +9,7 @@
 #include "platform/physics/primitive_colliders.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/runtime/clamp_to_int.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scene.h"
@@ -118,7 +119,7 @@ void LayRoad(TrackMesh& mesh, const TrackSpec& spec, const TrackFrame& f,
   mesh.Box({width, 0.012f, 0.5f}, {mid, 0.046f, startLine}, spec.line);
   // The finish: a chequered band.
   constexpr float kSquare = 0.6f;
-  const int across = static_cast<int>(std::ceil(width / kSquare));
+  const int across = engine::ClampToInt(std::ceil(width / kSquare), 0, 10'000);
   for (int row = 0; row < 2; ++row) {
     for (int i = 0; i < across; ++i) {
       const bool light = (i + row) % 2 == 0;
@@ -139,7 +140,7 @@ void Arch(TrackMesh& mesh, const TrackSpec& spec, const TrackFrame& f, float z) 
     mesh.Box({0.35f, kHeight, 0.35f}, {x, 0.5f * kHeight, z}, spec.dark);
   }
   constexpr float kSquare = 0.45f;
-  const int across = static_cast<int>(std::ceil(width / kSquare));
+  const int across = engine::ClampToInt(std::ceil(width / kSquare), 0, 10'000);
   for (int row = 0; row < 2; ++row) {
     for (int i = 0; i < across; ++i) {
       mesh.Box({kSquare, kSquare, 0.3f},

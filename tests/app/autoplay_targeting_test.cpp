@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <glm/geometric.hpp>
 
 namespace app {
@@ -48,6 +49,15 @@ TEST(AutoplayTargeting, GoesForTheBestGroupThatFits) {
        both(Pile(1, {0, 1}, 1), Pile(10, {0, 40}, 3)), 1.0f, glm::vec2(0.0f, 1.0f)},
       {"a group past the border is aimed at from inside", Pile(1, {7, 2}, 3), 1.0f,
        glm::vec2(5.5f, 2.0f)},
+      // Bodies flung by an extreme force: the bot takes what is still on the field.
+      {"bodies at no place or far away beside one on the field",
+       both(both(Pile(1, {NAN, 2}, 2), Pile(5, {INFINITY, -INFINITY}, 2)),
+            both(Pile(9, {3e38f, -3e38f}, 1), Pile(20, {1, 3}, 1))),
+       1.0f, glm::vec2(1.0f, 3.0f)},
+      {"a group worth nothing is aimed at where it lies",
+       {{1, {2, 2}, 0.3f, 0.0f}, {2, {2.2f, 2}, 0.3f, 0.0f}},
+       1.0f,
+       glm::vec2(2.0f, 2.0f)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -56,6 +56,9 @@ TEST(OptionsTest, BadValuesExitWithTwoAndOneShortLine) {
       {{"--bot-skill", "1e400"}, "--bot-skill: '1e400' is out of range (0 to 1)"},
       {{"--bot-skill", "-inf"}, "--bot-skill: '-inf' is out of range"},
       {{"--bot-skill", "nan"}, "--bot-skill: 'nan' is not a number"},
+      {{"--bot-skill", "0x1p-2"}, "--bot-skill: '0x1p-2' is not a number"},
+      // The bot's skill means nothing without the bot.
+      {{"--bot-skill", "0.5"}, "--bot-skill requires --autoplay"},
       {{"--data-dir", ""}, "--data-dir: must not be empty"},
       {{"--trace", ""}, "--trace: must not be empty"},
       {{"--screenshot", ""}, "--screenshot: must not be empty"},
@@ -86,14 +89,19 @@ TEST(OptionsTest, GoodValuesArriveAsGiven) {
   EXPECT_FLOAT_EQ(parsed.options.botSkill, 0.25f);
   EXPECT_EQ(parsed.options.dataDir, "/tmp/save");
 
-  const Parsed edges =
-      Parse({"--seed", "0", "--frames", "0", "--bot-skill", "1", "--window-size", "160x4096"});
+  const Parsed edges = Parse({"--seed", "0", "--frames", "0", "--autoplay", "1", "--bot-skill", "1",
+                              "--window-size", "160x4096"});
   ASSERT_EQ(edges.exitCode, std::nullopt) << edges.error;
   EXPECT_EQ(edges.options.seed, std::uint64_t{0});
   EXPECT_EQ(edges.options.frames, 0);
   EXPECT_FLOAT_EQ(edges.options.botSkill, 1.0f);
   EXPECT_EQ(edges.options.windowWidth, 160);
   EXPECT_EQ(edges.options.windowHeight, 4096);
+
+  // A skill next to 0 is a skill of 0, not a number out of range.
+  const Parsed tiny = Parse({"--headless", "--autoplay", "1", "--bot-skill", "1e-50"});
+  ASSERT_EQ(tiny.exitCode, std::nullopt) << tiny.error;
+  EXPECT_FLOAT_EQ(tiny.options.botSkill, 0.0f);
 
   const Parsed none = Parse({});
   ASSERT_EQ(none.exitCode, std::nullopt);

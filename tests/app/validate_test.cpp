@@ -16,65 +16,20 @@
 #include <string>
 #include <vector>
 
+#include "assets_copy.h"
+
 namespace app {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path SourceAssets() {
-  const char* env = std::getenv("VANTREL_ASSETS");
-  return env ? fs::path(env) : fs::path();
-}
+using test_assets::AssetsCopy;
+using test_assets::SourceAssets;
 
 std::string Joined(const std::vector<std::string>& lines) {
   std::string all;
   for (const std::string& line : lines) all += line + "\n";
   return all;
 }
-
-// A copy of the shipped data and level templates that a test may break.
-class AssetsCopy {
- public:
-  AssetsCopy() {
-    // One folder per test and process: ctest runs the cases in parallel.
-    root_ = fs::temp_directory_path() /
-            ("vantrel_validate_" + std::to_string(::getpid()) + "_" + std::to_string(++count_));
-    fs::remove_all(root_);
-    fs::create_directories(root_);
-    for (const char* folder : {"data", "levels", "audio"}) {
-      if (fs::exists(SourceAssets() / folder)) {
-        fs::copy(SourceAssets() / folder, root_ / folder, fs::copy_options::recursive);
-      }
-    }
-  }
-  ~AssetsCopy() { fs::remove_all(root_); }
-
-  const fs::path& root() const { return root_; }
-
-  void Edit(const std::string& file, const std::function<void(nlohmann::json&)>& change) const {
-    nlohmann::json value;
-    std::ifstream(root_ / file) >> value;
-    change(value);
-    std::ofstream(root_ / file) << value.dump(2);
-  }
-  // Replaces the first `from` in the file's text with `to`: what an edit of the parsed value
-  // could not write.
-  void Replace(const std::string& file, const std::string& from, const std::string& to) const {
-    std::ifstream in(root_ / file);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::size_t at = text.find(from);
-    if (at == std::string::npos) throw std::runtime_error(file + " has no " + from);
-    Write(file, text.replace(at, from.size(), to));
-  }
-  void Write(const std::string& file, const std::string& text) const {
-    fs::create_directories((root_ / file).parent_path());
-    std::ofstream(root_ / file) << text;
-  }
-
- private:
-  static inline int count_ = 0;
-  fs::path root_;
-};
 
 TEST(Validate, TheShippedAssetsAreGood) {
   ASSERT_FALSE(SourceAssets().empty()) << "VANTREL_ASSETS is not set";
@@ -201,7 +156,7 @@ TEST(Validate, EachBadCarTableIsNamedWithItsField) {
          a.Edit("data/car_models.json",
                 [](nlohmann::json& j) { j["CarModel"][2]["parts"].back()["threshold"] = 140; });
        },
-       {"car_models.json", "threshold", "0..100"}},
+       {"car_models.json", "threshold", "140 is out of range [0, 100]"}},
   });
 }
 
@@ -245,9 +200,9 @@ TEST(Validate, EachBadTemplateIsNamedWithItsField) {
       {"an obstacle high above the field",
        [](const AssetsCopy& a) {
          a.Edit("levels/Levels/Level_4 Variant.json",
-                [](nlohmann::json& j) { j["objects"][0]["children"][0]["position"][1] = 1e9; });
+                [](nlohmann::json& j) { j["objects"][0]["children"][0]["position"][1] = 500; });
        },
-       {"Level_4 Variant.json: objects[0].children[0].position: stands at a height of 1e+09"}},
+       {"Level_4 Variant.json: objects[0].children[0].position: stands at a height of 500"}},
       {"a stray template file",
        [](const AssetsCopy& a) { a.Write("levels/Levels/Level 3.json", "{}"); },
        {"Level 3.json", "file name"}},

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "data/content_ranges.h"
+
 namespace {
 
 using ::testing::HasSubstr;
@@ -13,7 +15,9 @@ using Json = nlohmann::json;
 
 VANTREL::LevelField Read(const Json& field) {
   const Json file = {{"field", field}};
-  return VANTREL::ReadLevelField(engine::JsonReader(file, "Level_3 Variant.json").Object("field"));
+  const engine::JsonReader level = VANTREL::ContentReader(
+      engine::JsonReader(file, "Level_3 Variant.json"), VANTREL::content_file::kLevelTemplate);
+  return VANTREL::ReadLevelField(level.Object("field"));
 }
 
 TEST(LevelFieldTest, ReadsBordersWithTheDefaultMarginAndGround) {
@@ -26,9 +30,15 @@ TEST(LevelFieldTest, ReadsBordersWithTheDefaultMarginAndGround) {
 
 TEST(LevelFieldTest, BadFieldsNameTheFileAndTheField) {
   const std::pair<const char*, const char*> cases[] = {
-      {R"({"left": 1, "right": 7, "down": -3, "up": 20})", "field.left"},
+      {R"({"left": 1, "right": 7, "down": -3, "up": 20})",
+       "field.left: 1 is out of range [-100, -1]"},
       {R"({"left": -5, "right": 0.5, "down": -3, "up": 20})", "field.right"},
       {R"({"left": -5, "right": 7, "down": 2, "up": 20})", "field.down"},
+      // Borders far out: the backdrop round the field would take gigabytes.
+      {R"({"left": -1e5, "right": 7, "down": -3, "up": 20})",
+       "field.left: -100000 is out of range [-100, -1]"},
+      {R"({"left": -5, "right": 7, "down": -3, "up": 1e9})",
+       "field.up: 1000000000 is out of range [1, 100]"},
       {R"({"left": -5, "right": 7, "down": -3})", "field.up: missing"},
       {R"({"left": -5, "right": 7, "down": -3, "up": 20, "margin": 0})", "field.margin"},
       {R"({"left": -5, "right": 7, "down": -3, "up": 20, "ground_color": [1, 1]})",

@@ -1,10 +1,13 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <fstream>
 
 #include "feedback/audio_manager_data.h"
 #include "feedback_world.h"
+#include "platform/audio/wav_file.h"
 #include "platform/runtime/log.h"
 
 namespace {
@@ -28,21 +31,24 @@ class AudioDataTest : public ::testing::Test {
  protected:
   AudioDataTest() : world_(store_) {
     engine::log::SetSink([this](engine::log::Level, std::string_view m) { logs_.emplace_back(m); });
-    dir_ = std::filesystem::temp_directory_path() /
-           ("audio_data_" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::create_directories(dir_);
+    std::filesystem::create_directories(dir_ / "audio");
   }
   ~AudioDataTest() override {
     engine::log::SetSink({});
     std::filesystem::remove_all(dir_);
   }
-  std::filesystem::path WriteData(const std::string& json) {
-    std::filesystem::copy_file(Assets() / "audio" / "win.wav", dir_ / "win.wav",
+  // An assets folder holding only audio/audio.json with this text and audio/win.wav.
+  const engine::ResourceStore& WriteData(const std::string& json) {
+    std::filesystem::copy_file(Assets() / "audio" / "win.wav", dir_ / "audio" / "win.wav",
                                std::filesystem::copy_options::overwrite_existing);
-    auto path = dir_ / "audio.json";
-    std::ofstream(path) << json;
-    return path;
+    std::ofstream(dir_ / "audio" / "audio.json") << json;
+    return assets_;
+  }
+  // Loads the data into audio; its problems join the log lines. True when there were none.
+  bool Load(AudioManager& audio, const engine::ResourceStore& assets) {
+    const std::vector<std::string> problems = VANTREL::LoadAudioManagerData(audio, assets);
+    logs_.insert(logs_.end(), problems.begin(), problems.end());
+    return problems.empty();
   }
   bool Logged(const std::string& a, const std::string& b) const {
     for (const auto& l : logs_) {
@@ -54,12 +60,17 @@ class AudioDataTest : public ::testing::Test {
   engine::PreferenceStore store_;
   FeedbackWorld world_;
   std::vector<std::string> logs_;
-  std::filesystem::path dir_;
+  std::filesystem::path dir_ =
+      std::filesystem::temp_directory_path() /
+      ("audio_data_" +
+       std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  engine::ResourceStore assets_{dir_};
 };
 
 TEST_F(AudioDataTest, ShippedDataGivesEveryCueAndTheMusicARealClip) {
   auto& go = world_.runtime.scene().CreateObject("Audio");
-  AudioManager& audio = VANTREL::AddAudioManager(go, Assets() / "audio" / "audio.json", store_);
+  const engine::ResourceStore shipped(Assets());
+  AudioManager& audio = VANTREL::AddAudioManager(go, shipped, store_);
   EXPECT_TRUE(logs_.empty()) << logs_.front();
   std::set<const engine::AudioClip*> distinct;
   for (const auto& clip : AllClips(audio)) {
@@ -84,7 +95,7 @@ TEST_F(AudioDataTest, ShippedDataGivesEveryCueAndTheMusicARealClip) {
 }
 
 TEST_F(AudioDataTest, EachProblemNamesFileAndFieldAndOnlyThatSoundIsSilent) {
-  const auto path = WriteData(R"({
+  const auto& assets = WriteData(R"({
     "music": {"clip": "nowhere.wav", "volume": 0.5},
     "cues": {
       "_count3": {"clip": "nowhere.wav", "volume": 0.5},
@@ -97,15 +108,14 @@ TEST_F(AudioDataTest, EachProblemNamesFileAndFieldAndOnlyThatSoundIsSilent) {
   auto& go = world_.runtime.scene().CreateObject("Audio");
   go.AddComponent<engine::AudioSource>();
   AudioManager& audio = go.AddComponent<AudioManager>(store_);
-  EXPECT_FALSE(VANTREL::LoadAudioManagerData(audio, path));
+  EXPECT_FALSE(Load(audio, assets));
   ASSERT_NE(audio._win, nullptr);
   EXPECT_FLOAT_EQ(audio._winVol, 0.9f);
-  EXPECT_NE(audio._lose, nullptr);
-  EXPECT_FLOAT_EQ(audio._loseVol, 1.0f);
+  EXPECT_EQ(audio._lose, nullptr) << "a volume out of its range silences its sound";
   EXPECT_EQ(audio._go, nullptr);
   EXPECT_EQ(audio._button, nullptr);
   EXPECT_EQ(audio.audioSource()->clip(), nullptr);
-  EXPECT_TRUE(Logged("audio.json", "cues._lose.volume"));
+  EXPECT_TRUE(Logged("audio.json: cues._lose.volume: 4 is out of range [0, 1]", "silent"));
   EXPECT_TRUE(Logged("audio.json", "cues._go.clip"));
   EXPECT_TRUE(Logged("audio.json", "cues._button"));
   EXPECT_TRUE(Logged("audio.json", "cues._coinReach"));
@@ -123,22 +133,73 @@ TEST_F(AudioDataTest, EachProblemNamesFileAndFieldAndOnlyThatSoundIsSilent) {
 
 TEST_F(AudioDataTest, UnreadableDataFileLeavesEverythingSilent) {
   auto& go = world_.runtime.scene().CreateObject("Audio");
-  AudioManager& missing = VANTREL::AddAudioManager(go, dir_ / "absent.json", store_);
+  const engine::ResourceStore nowhere(dir_ / "absent");
+  AudioManager& missing = VANTREL::AddAudioManager(go, nowhere, store_);
   EXPECT_EQ(missing._win, nullptr);
-  EXPECT_TRUE(Logged("absent.json", "cannot open"));
+  EXPECT_TRUE(Logged("audio.json", "file not found"));
 
-  const auto path = WriteData("{ not json");
+  const auto& broken = WriteData("{ not json");
   auto& other = world_.runtime.scene().CreateObject("Audio2");
   other.AddComponent<engine::AudioSource>();
-  EXPECT_FALSE(VANTREL::LoadAudioManagerData(other.AddComponent<AudioManager>(store_), path));
+  EXPECT_FALSE(Load(other.AddComponent<AudioManager>(store_), broken));
   EXPECT_TRUE(Logged("audio.json", "invalid JSON"));
 
   // A cue written twice: which one was meant cannot be told.
-  const auto twice = WriteData(R"({"cues": {}, "music": {}, "cues": {}})");
+  const auto& twice = WriteData(R"({"cues": {}, "music": {}, "cues": {}})");
   auto& third = world_.runtime.scene().CreateObject("Audio3");
   third.AddComponent<engine::AudioSource>();
-  EXPECT_FALSE(VANTREL::LoadAudioManagerData(third.AddComponent<AudioManager>(store_), twice));
+  EXPECT_FALSE(Load(third.AddComponent<AudioManager>(store_), twice));
   EXPECT_TRUE(Logged("audio.json", "cues: this key appears twice"));
+}
+
+}  // namespace
+
+namespace {
+
+struct BadClip {
+  const char* clip;
+  const char* why;  // in the message, after the file and the field
+};
+
+// A clip is a file of the assets folder: nothing else is opened, and the refusal names the
+// data file and the cue's field.
+const BadClip kBadClips[] = {
+    {".", "'.' is not allowed in a name"},
+    {"", "the name has an empty folder component"},
+    {"/dev/zero", "is an absolute path"},
+    {"/etc/passwd", "is an absolute path"},
+    {"../x.wav", "'..' is not allowed in a name"},
+    {"sub/../../../etc/passwd", "'..' is not allowed in a name"},
+    {"folder", "a folder, not a file"},
+    {"zero", "leads outside the assets folder"},
+    {"fifo", "not a regular file"},
+    {"huge.wav", "more than the"},
+};
+
+TEST_F(AudioDataTest, AClipIsARegularFileInsideTheAssetsFolderOfABoundedSize) {
+  for (const BadClip& c : kBadClips) {
+    logs_.clear();
+    const auto& assets = WriteData(fmt::format(
+        R"({{"music": {{"clip": "win.wav", "volume": 1}}, "cues": {{"_go": {{"clip": "{}", "volume": 1}}}}}})",
+        c.clip));
+    std::error_code ignored;
+    std::filesystem::create_directory(dir_ / "audio" / "folder", ignored);
+    std::filesystem::create_symlink("/dev/zero", dir_ / "audio" / "zero", ignored);
+    mkfifo((dir_ / "audio" / "fifo").c_str(), 0600);
+    if (!std::filesystem::exists(dir_ / "audio" / "huge.wav")) {
+      std::ofstream(dir_ / "audio" / "huge.wav").close();
+      std::filesystem::resize_file(dir_ / "audio" / "huge.wav", engine::kMaxWavBytes + 1);
+    }
+    auto& go = world_.runtime.scene().CreateObject("Audio");
+    go.AddComponent<engine::AudioSource>();
+    AudioManager& audio = go.AddComponent<AudioManager>(store_);
+    EXPECT_FALSE(Load(audio, assets)) << c.clip;
+    EXPECT_EQ(audio._go, nullptr) << c.clip;
+    EXPECT_NE(audio.audioSource()->clip(), nullptr) << c.clip << ": the other sounds still load";
+    EXPECT_TRUE(Logged("audio.json: cues._go.clip: ", c.why))
+        << c.clip << ": " << (logs_.empty() ? std::string("nothing logged") : logs_.front());
+    world_.runtime.scene().Destroy(go);
+  }
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadEconomyCase{"ANegativePrice",
                        true,
                        [](nlohmann::json& j) { j["boosters"][1]["_price"] = -1; },
-                       {"boosters[1]._price", "0 or more"}},
+                       {"boosters[1]._price", "-1 is out of range [0, 1000000]"}},
         BadEconomyCase{"AnUnknownPicture",
                        true,
                        [](nlohmann::json& j) { j["boosters"][2]["_icon"] = "rocket"; },
@@ -150,14 +150,15 @@ TEST(RankingDataTest, ReadsAsWrittenAndNamesEachMistakeWithItsField) {
       {[](nlohmann::json& j) { j["_names"][1] = "  "; }, {"_names[1]", "blank"}},
       {[](nlohmann::json& j) { j["_names"][2] = "Konstantinopel"; },
        {"_names[2]", "longer than nameLength"}},
-      {[](nlohmann::json& j) { j["_rankWiseMoney"][4] = -5; }, {"_rankWiseMoney[4]", "negative"}},
+      {[](nlohmann::json& j) { j["_rankWiseMoney"][4] = -5; },
+       {"_rankWiseMoney[4]", "-5 is out of range [0, 100000]"}},
       {[](nlohmann::json& j) { j["_rankWiseMoney"] = nlohmann::json::array(); },
        {"_rankWiseMoney", "1 to 9"}},
-      {[](nlohmann::json& j) { j["nameLength"] = 0; }, {"nameLength", "1..24"}},
+      {[](nlohmann::json& j) { j["nameLength"] = 0; }, {"nameLength", "0 is out of range [1, 24]"}},
       {[](nlohmann::json& j) {
          j["_playerNameBgColor"] = {2, 0, 0};
        },
-       {"_playerNameBgColor", "0..1"}},
+       {"_playerNameBgColor[0]", "2 is out of range [0, 1]"}},
       {[](nlohmann::json& j) { j["names"] = j["_names"]; }, {"names", "unknown field"}},
   };
   for (const auto& [breakIt, expected] : bad) {

@@ -5,11 +5,13 @@
 
 #include <vector>
 
+#include "platform/physics/primitive_colliders.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scene.h"
 #include "platform/tween/tween_manager.h"
 #include "race/player_car.h"
+#include "race/track.h"
 
 namespace {
 
@@ -105,6 +107,31 @@ TEST(CarTest, ProgressStaysWithinTheRaceEvenPastTheEnd) {
   }
   EXPECT_FLOAT_EQ(progress.back(), 1.0f);
   EXPECT_EQ(car.rank(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Each car gets one place at the finish, however often it crosses into the volume.
+TEST(CarTest, TheFinishRanksEachCarOnce) {
+  engine::Runtime runtime{1};
+  engine::tween::TweenManager tweens{runtime};
+  auto& finish = runtime.scene().CreateObject("Finish").AddComponent<VANTREL::FinishTrigger>();
+  std::vector<VANTREL::Car*> cars;
+  std::vector<engine::BoxCollider*> bodies;
+  for (const char* name : {"First", "Second"}) {
+    engine::GameObject& root = runtime.scene().CreateObject(name);
+    engine::Transform& model = runtime.scene().CreateObject("Model", &root).transform();
+    cars.push_back(&root.AddComponent<VANTREL::Car>(tweens, model));
+    bodies.push_back(&root.AddComponent<engine::BoxCollider>(glm::vec3(1.0f)));
+  }
+  finish.OnTriggerEnter(*bodies[0]);
+  finish.OnTriggerEnter(*bodies[0]);  // back in after its run-out
+  finish.OnTriggerEnter(*bodies[1]);
+  EXPECT_EQ(cars[0]->rank(), 1);
+  EXPECT_EQ(cars[1]->rank(), 2);
+  EXPECT_EQ(finish.rank(), 2);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/runtime/clamp_to_int.h"
 #include "platform/runtime/log.h"
 
 namespace engine {
@@ -174,9 +175,11 @@ void SdlAudioDevice::MixGenerators(unsigned char* stream, int length) {
     for (AudioGenerator* g : generators_) g->Render(scratch_.data(), frames, frequency_);
     for (int f = 0; f < frames; ++f) {
       const float add = scratch_[static_cast<std::size_t>(f)] * 32767.0f;
+      if (std::isnan(add)) continue;  // a generator gone wrong adds nothing
       for (int c = 0; c < outputChannels_; ++c) {
         std::int16_t& s = out[(done + f) * outputChannels_ + c];
-        s = static_cast<std::int16_t>(std::clamp(static_cast<float>(s) + add, -32768.0f, 32767.0f));
+        s = static_cast<std::int16_t>(
+            engine::ClampToInt(std::round(static_cast<float>(s) + add), -32768, 32767));
       }
     }
   }

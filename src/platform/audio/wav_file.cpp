@@ -4,8 +4,8 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
+#include "platform/runtime/bounded_file.h"
 #include "platform/runtime/log.h"
 
 namespace engine {
@@ -38,12 +38,9 @@ struct Format {
 
 std::optional<AudioClip> ReadWav(const std::filesystem::path& path, std::string& error) {
   const std::string file = path.string();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = fmt::format("{}: cannot open the file", file);
-    return std::nullopt;
-  }
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::optional<std::string> read = ReadBoundedFile(path, kMaxWavBytes, error);
+  if (!read) return std::nullopt;
+  const std::string& bytes = *read;
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   if (bytes.size() < 12 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4)) {
     error = fmt::format("{}: RIFF header: not a WAVE file", file);

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "platform/render/leak_check.h"
 #include "platform/runtime/log.h"
 
@@ -13,6 +15,15 @@ std::unique_ptr<GlWindow> GlWindow::Create(const WindowSettings& settings, std::
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot start the video system: ") + SDL_GetError();
+    return nullptr;
+  }
+  // With no display SDL falls back to a driver that shows nothing: a window that no one can see
+  // is no window, and a game waiting in it would wait for ever.
+  const std::string videoDriver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (!settings.offscreen && (videoDriver == "offscreen" || videoDriver == "dummy")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    error = "cannot open a window: there is no display (SDL found only its '" + videoDriver +
+            "' video driver; is DISPLAY or WAYLAND_DISPLAY set?)";
     return nullptr;
   }
   std::unique_ptr<GlWindow> w(new GlWindow());

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 
+#include "platform/runtime/clamp_to_int.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/transform.h"
@@ -98,8 +99,10 @@ void ParticleSystem::Simulate(float dt) {
     }
     if (emission_.enabled && emission_.rateOverTime > 0.0f) {
       const float span = std::min(cycleTime_, main_.duration) - std::min(before, main_.duration);
-      emitDebt_ += std::max(span, 0.0f) * emission_.rateOverTime;
-      const int n = static_cast<int>(emitDebt_);
+      // More than a system can hold is never owed.
+      emitDebt_ = std::min(emitDebt_ + std::max(span, 0.0f) * emission_.rateOverTime,
+                           static_cast<float>(std::max(main_.maxParticles, 0)) + 1.0f);
+      const int n = engine::ClampToInt(emitDebt_, 0);
       emitDebt_ -= static_cast<float>(n);
       Emit(n);
     }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/runtime/clamp_to_int.h"
 #include "platform/runtime/runtime.h"
 
 namespace engine {
@@ -88,7 +89,7 @@ void Haptics::UpdateContinuous(float intensity, float sharpness) {
   // Sharpness moves the weight from the heavy motor to the sharp one.
   const float i = Unit(intensity);
   const float s = Unit(sharpness);
-  const int remaining = static_cast<int>(std::lround((continuousEnds_ - Now()) * 1000.0));
+  const int remaining = engine::ClampToInt(std::round((continuousEnds_ - Now()) * 1000.0));
   rumble_->Rumble({i * (1.0f - 0.5f * s), i * (0.5f + 0.5f * s), remaining});
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <set>
 #include <vector>
@@ -94,13 +95,25 @@ std::string Clipped(std::string text) {
 }
 
 std::string FieldError(const std::string& file, const std::string& where, std::string_view what) {
-  return fmt::format("{}: {}: {}", file, where.empty() ? "(top level)" : where, what);
+  return Printable(fmt::format("{}: {}: {}", file, where.empty() ? "(top level)" : where, what));
 }
 
 }  // namespace
 
 Result<JsonDocument> ParseJson(std::string_view text, std::string file) {
   using Out = Result<JsonDocument>;
+  // The parser takes a NUL byte for the end of the text: whatever follows would be dropped
+  // unread, and a text file never holds one.
+  if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+    const std::string_view before = text.substr(0, nul);
+    const std::size_t lineStart = before.rfind('\n');
+    const std::size_t line =
+        1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+    const std::size_t column = nul - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
+    return Out::Fail(
+        fmt::format("{}: invalid JSON: a NUL byte at line {}, column {}; a text file holds none",
+                    Printable(file), line, column));
+  }
   ParseTracker tracker;
   try {
     Json value = Json::parse(text.begin(), text.end(), std::ref(tracker));
@@ -117,7 +130,7 @@ Result<JsonDocument> ParseJson(std::string_view text, std::string file) {
     return Out::Fail(FieldError(
         file, tracker.Where(), fmt::format("the number {} is too large to hold", Clipped(number))));
   } catch (const Json::exception& error) {
-    return Out::Fail(fmt::format("{}: invalid JSON: {}", file, WithoutTag(error)));
+    return Out::Fail(Printable(fmt::format("{}: invalid JSON: {}", file, WithoutTag(error))));
   }
 }
 

@@ -62,12 +62,56 @@ Int ReadInteger(const JsonReader& reader) {
 
 }  // namespace
 
+std::string Printable(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) {
+      out += fmt::format("\\u{:04x}", byte);
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 JsonReader::JsonReader(const Json& value, std::string file)
     : value_(&value), file_(std::make_shared<const std::string>(std::move(file))) {}
 
 JsonReader::JsonReader(const Json& value, std::shared_ptr<const std::string> file,
-                       std::shared_ptr<const Place> place)
-    : value_(&value), file_(std::move(file)), place_(std::move(place)) {}
+                       std::shared_ptr<const Place> place, const NumberRanges* ranges)
+    : value_(&value), file_(std::move(file)), place_(std::move(place)), ranges_(ranges) {}
+
+JsonReader JsonReader::WithRanges(const NumberRanges& ranges) const {
+  JsonReader reader = *this;
+  reader.ranges_ = &ranges;
+  return reader;
+}
+
+void JsonReader::CheckRange(double v) const {
+  if (!ranges_) return;
+  // The field with its indices left out, straight from the places: cheaper than the path.
+  std::vector<const Place*> steps;
+  for (const Place* step = place_.get(); step; step = step->parent.get()) steps.push_back(step);
+  std::string field;
+  for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
+    if ((*it)->index != Place::kField) {
+      field += "[]";
+    } else {
+      if (!field.empty()) field += '.';
+      field += (*it)->field;
+    }
+  }
+  const NumberRange* range = ranges_->Find(field);
+  if (!range) {
+    Fail(fmt::format("a number the game does not read here (no range for it in the table of {})",
+                     ranges_->file()));
+  }
+  if (!(v >= range->min && v <= range->max)) {
+    Fail(fmt::format("{} is out of range [{}, {}]", v, range->min, range->max));
+  }
+}
 
 std::string JsonReader::path() const {
   std::vector<const Place*> steps;
@@ -88,13 +132,13 @@ std::string JsonReader::path() const {
 void JsonReader::Fail(std::string_view message) const {
   const std::string where = path();
   throw DataError(
-      fmt::format("{}: {}: {}", *file_, where.empty() ? "(top level)" : where, message));
+      Printable(fmt::format("{}: {}: {}", *file_, where.empty() ? "(top level)" : where, message)));
 }
 
 JsonReader JsonReader::FieldChild(const Json& value, std::string_view field) const {
-  return JsonReader(
-      value, file_,
-      std::make_shared<const Place>(Place{place_, std::string(field), Place::kField}));
+  return JsonReader(value, file_,
+                    std::make_shared<const Place>(Place{place_, std::string(field), Place::kField}),
+                    ranges_);
 }
 
 const Json::object_t& JsonReader::RequireObject() const {
@@ -129,8 +173,8 @@ std::vector<JsonReader> JsonReader::Elements() const {
   std::vector<JsonReader> elements;
   elements.reserve(value_->size());
   for (std::size_t i = 0; i < value_->size(); ++i) {
-    elements.push_back(
-        JsonReader((*value_)[i], file_, std::make_shared<const Place>(Place{place_, {}, i})));
+    elements.push_back(JsonReader((*value_)[i], file_,
+                                  std::make_shared<const Place>(Place{place_, {}, i}), ranges_));
   }
   return elements;
 }
@@ -145,18 +189,24 @@ std::vector<std::pair<std::string, JsonReader>> JsonReader::Members() const {
 
 template <>
 int JsonReader::As<int>() const {
-  return ReadInteger<int>(*this);
+  const int v = ReadInteger<int>(*this);
+  CheckRange(v);
+  return v;
 }
 
 template <>
 std::int64_t JsonReader::As<std::int64_t>() const {
-  return ReadInteger<std::int64_t>(*this);
+  const std::int64_t v = ReadInteger<std::int64_t>(*this);
+  CheckRange(static_cast<double>(v));
+  return v;
 }
 
 template <>
 double JsonReader::As<double>() const {
   if (!value_->is_number()) Fail("expected a number, got " + Describe(*value_));
-  return value_->get<double>();
+  const double v = value_->get<double>();
+  CheckRange(v);
+  return v;
 }
 
 template <>

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/store/number_ranges.h"
 #include "platform/store/result.h"
 
 namespace engine {
@@ -22,6 +23,10 @@ class DataError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// text with its control characters (a NUL among them) written as \u00XX escapes, so that a
+// message holding a key or a value from a file prints whole. Other bytes are kept as they are.
+std::string Printable(std::string_view text);
+
 // Checked, typed access to one value inside a loaded JSON file. Every data loader reads through
 // it so that every bad field is reported the same way. Errors are thrown as DataError; use
 // ReadDocument to turn them into a Result. The reader points into the json it was given, which
@@ -31,6 +36,11 @@ class DataError : public std::runtime_error {
 class JsonReader {
  public:
   JsonReader(const nlohmann::json& value, std::string file);
+
+  // This reader, and every reader it hands out, checks each number it reads against its
+  // field's range in ranges, which must outlive them: a number outside is refused with its
+  // range, a number whose field the table does not know is refused too.
+  JsonReader WithRanges(const NumberRanges& ranges) const;
 
   // Reads this value itself as int, std::int64_t, float, double, bool or std::string.
   template <class T>
@@ -86,13 +96,16 @@ class JsonReader {
   };
 
   JsonReader(const nlohmann::json& value, std::shared_ptr<const std::string> file,
-             std::shared_ptr<const Place> place);
+             std::shared_ptr<const Place> place, const NumberRanges* ranges);
   const nlohmann::json::object_t& RequireObject() const;
   JsonReader FieldChild(const nlohmann::json& value, std::string_view field) const;
+  // Fails unless v lies in this field's range; nothing without a table.
+  void CheckRange(double v) const;
 
   const nlohmann::json* value_;
   std::shared_ptr<const std::string> file_;
   std::shared_ptr<const Place> place_;  // empty at the top level
+  const NumberRanges* ranges_ = nullptr;
 };
 
 template <>

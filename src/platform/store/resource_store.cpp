@@ -7,11 +7,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "platform/runtime/bounded_file.h"
 #include "platform/runtime/log.h"
 #include "platform/store/json_parse.h"
 
@@ -71,12 +70,19 @@ Result<JsonDocument> ResourceStore::LoadData(std::string_view name) const {
   return Load("data", name);
 }
 
+Result<JsonDocument> ResourceStore::LoadJson(std::string_view name) const {
+  return LoadResolved(Resolve("", name));
+}
+
+// folder is empty for a name relative to the root itself; name then carries its extension.
 Result<fs::path> ResourceStore::Resolve(std::string_view folder, std::string_view name) const {
+  const fs::path where = folder.empty() ? root_ : root_ / folder;
   if (const std::string problem = ProblemWithName(name); !problem.empty()) {
     return Result<fs::path>::Fail(
-        fmt::format("asset {} in {}: {}", Quoted(name), (root_ / folder).string(), problem));
+        fmt::format("asset {} in {}: {}", Quoted(name), where.string(), problem));
   }
-  const fs::path file = Normalized(root_ / folder / (std::string(name) + ".json"));
+  const fs::path file =
+      Normalized(where / (folder.empty() ? std::string(name) : std::string(name) + ".json"));
   // Symbolic links inside the assets folder must not lead out of it either.
   std::error_code error;
   const fs::path realRoot = Normalized(fs::weakly_canonical(root_, error));
@@ -91,33 +97,55 @@ Result<fs::path> ResourceStore::Resolve(std::string_view folder, std::string_vie
   return Result<fs::path>::Ok(file);
 }
 
-Result<JsonDocument> ResourceStore::Load(std::string_view folder, std::string_view name) const {
-  const Result<fs::path> resolved = Resolve(folder, name);
-  if (!resolved) return Result<JsonDocument>::Fail(resolved.error());
-  const std::string file = resolved.value().string();
-
+Result<fs::path> ResourceStore::FindFile(std::string_view name) const {
+  Result<fs::path> resolved = Resolve("", name);
+  if (!resolved) return resolved;
   std::error_code error;
   const fs::file_status status = fs::status(resolved.value(), error);
-  if (!fs::exists(status)) return Result<JsonDocument>::Fail(file + ": file not found");
-  if (!fs::is_regular_file(status)) return Result<JsonDocument>::Fail(file + ": not a file");
-
-  std::ifstream in(resolved.value(), std::ios::binary);
-  if (!in.is_open()) {
-    return Result<JsonDocument>::Fail(
-        fmt::format("{}: cannot open: {}", file, std::strerror(errno)));
+  const std::string file = resolved.value().string();
+  if (!fs::exists(status)) return Result<fs::path>::Fail(file + ": file not found");
+  if (!fs::is_regular_file(status)) {
+    return Result<fs::path>::Fail(
+        file + (fs::is_directory(status) ? ": a folder, not a file" : ": not a regular file"));
   }
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return resolved;
+}
 
-  return ParseJson(text, file);
+Result<JsonDocument> ResourceStore::Load(std::string_view folder, std::string_view name) const {
+  return LoadResolved(Resolve(folder, name));
+}
+
+Result<JsonDocument> ResourceStore::LoadResolved(const Result<fs::path>& resolved) const {
+  if (!resolved) return Result<JsonDocument>::Fail(resolved.error());
+  std::string error;
+  const auto text = ReadBoundedFile(resolved.value(), kMaxJsonBytes, error);
+  if (!text) return Result<JsonDocument>::Fail(error);
+  return ParseJson(*text, resolved.value().string());
 }
 
 Result<fs::path> FindAssetsRoot() {
   // A folder named in the environment is what was asked for: when it is not there, playing
   // the built-in assets instead would hide the mistake.
   if (const char* env = std::getenv("VANTREL_ASSETS"); env && *env) {
+    const std::string named = Printable(env);
     std::error_code error;
-    if (fs::is_directory(env, error)) return Result<fs::path>::Ok(Normalized(env));
-    return Result<fs::path>::Fail(fmt::format("VANTREL_ASSETS={} is not a folder", env));
+    const fs::file_status status = fs::status(env, error);
+    if (!fs::exists(status)) {
+      if (error && error != std::errc::no_such_file_or_directory) {
+        return Result<fs::path>::Fail(
+            fmt::format("VANTREL_ASSETS={}: cannot be read: {}", named, error.message()));
+      }
+      return Result<fs::path>::Fail(fmt::format("VANTREL_ASSETS={}: no such folder", named));
+    }
+    if (!fs::is_directory(status)) {
+      return Result<fs::path>::Fail(
+          fmt::format("VANTREL_ASSETS={} is a file, not a folder", named));
+    }
+    if (!fs::is_directory(fs::path(env) / "data", error)) {
+      return Result<fs::path>::Fail(fmt::format(
+          "VANTREL_ASSETS={} holds no game assets: there is no data folder in it", named));
+    }
+    return Result<fs::path>::Ok(Normalized(env));
   }
   std::vector<fs::path> candidates;
   // SDL_GetBasePath needs no SDL_Init.

@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <vector>
 
+#include "platform/runtime/clamp_to_int.h"
 #include "platform/runtime/random.h"
 #include "platform/tween/tween_manager.h"
 
@@ -174,8 +175,9 @@ class ShakeRotationTween final : public detail::TweenCore {
  private:
   // The offsets the shake passes through: rest, the swings, rest again.
   void BuildSwings() {
+    // A swing or more a frame is as fine as a shake gets: the count stays a few thousand.
     const int count =
-        std::max(2, static_cast<int>(std::lround(static_cast<float>(shape_.vibrato) * duration)));
+        ClampToInt(std::round(static_cast<double>(shape_.vibrato) * duration), 2, 10'000);
     const float r = std::clamp(shape_.randomness, 0.0f, 180.0f);
     swings_.assign(1, glm::vec3(0.0f));
     for (int i = 0; i < count; ++i) {

@@ -11,6 +11,7 @@
 #include <utility>
 #include <variant>
 
+#include "platform/runtime/clamp_to_int.h"
 #include "platform/runtime/handle.h"
 #include "platform/runtime/object.h"
 #include "platform/tween/ease.h"
@@ -111,7 +112,7 @@ concept Tweenable = std::same_as<T, float> || std::same_as<T, int> || std::same_
 template <Tweenable T>
 T Interpolate(const T& start, const T& change, float k) {
   if constexpr (std::same_as<T, int>) {
-    return static_cast<int>(std::lround(start + static_cast<double>(change) * k));
+    return ClampToInt(std::round(start + static_cast<double>(change) * k));
   } else {
     return start + change * k;
   }
@@ -130,7 +131,7 @@ template <Tweenable T>
 std::optional<T> Convert(const FromValue& value) {
   if (const float* f = std::get_if<float>(&value)) {
     if constexpr (std::same_as<T, int>)
-      return static_cast<int>(std::lround(*f));
+      return ClampToInt(std::round(*f));
     else
       return T(*f);
   }

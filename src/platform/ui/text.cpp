@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/runtime/clamp_to_int.h"
 #include "platform/runtime/game_object.h"
 #include "platform/ui/rect_transform.h"
 
@@ -84,12 +85,15 @@ void Text::Paint(UiPaintContext& ctx) {
   // Pixels per local unit, from the transform's vertical axis.
   const float pixelScale = glm::length(glm::vec3(world[1]));
   if (pixelScale <= 1e-4f) return;
-  const int pixelSize = static_cast<int>(std::lround(fontSize_ * pixelScale));
+  // A glyph and a line are at most a few screens big, whatever the scale.
+  constexpr int kMostPixels = 16384;
+  const int pixelSize = engine::ClampToInt(std::round(fontSize_ * pixelScale), 0, 2048);
   if (pixelSize <= 0) return;
   const int outlinePx =
-      outline ? std::max(1, static_cast<int>(std::lround(outlineWidth * pixelScale))) : 0;
-  const int wrapWidth = wrap ? std::max(1, static_cast<int>(r.z * pixelScale)) : 0;
-  const int fitWidth = shrinkToFit && !wrap ? std::max(1, static_cast<int>(r.z * pixelScale)) : 0;
+      outline ? engine::ClampToInt(std::round(outlineWidth * pixelScale), 1, 256) : 0;
+  const int wrapWidth = wrap ? engine::ClampToInt(r.z * pixelScale, 1, kMostPixels) : 0;
+  const int fitWidth =
+      shrinkToFit && !wrap ? engine::ClampToInt(r.z * pixelScale, 1, kMostPixels) : 0;
   const TextAlignX ax = AlignX(alignment);
   Rasterise(pixelSize, outlinePx, wrapWidth, fitWidth, ax);
   if (!raster_.fill || raster_.fill->bitmap().empty()) return;

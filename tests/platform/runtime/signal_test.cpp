@@ -69,94 +69,98 @@ TEST_P(SignalOrderTest, DeliversInOrderToTheSetTakenWhenTheInvocationStarts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SignalOrderTest,
-    testing::Values(
-        OrderCase{"PersistentFirstThenConnectedInOrder",
-                  [](SignalScript& s) {
-                    s.Persistent("p");
-                    s.Connect("b");
-                    s.Persistent("q");
-                    s.Connect("a");
-                  },
-                  {1},
-                  {"p1", "q1", "b1", "a1"}},
-        OrderCase{"ReconnectedMovesToTheEnd",
-                  [](SignalScript& s) {
-                    s.Connect("a");
-                    s.Connect("b");
-                    s.Disconnect("a");
-                    s.Connect("a");
-                  },
-                  {1},
-                  {"b1", "a1"}},
-        OrderCase{"ConnectedDuringInvocationOnlyGetsLaterOnes",
-                  [](SignalScript& s) { s.Connect("a", 1, [](SignalScript& run) { run.Connect("c"); }); },
-                  {1, 2},
-                  {"a1", "a2", "c2"}},
-        OrderCase{"ConnectedDuringInvocationGetsANestedOne",
-                  [](SignalScript& s) {
-                    s.Connect("a", 1, [](SignalScript& run) {
-                      run.Connect("c");
-                      run.signal.Invoke(2);
-                    });
-                    s.Connect("b");
-                  },
-                  {1},
-                  {"a1", "a2", "b2", "c2", "b1"}},
-        OrderCase{"ConnectedByAPersistentResponseOnlyGetsLaterOnes",
-                  [](SignalScript& s) { s.Persistent("p", 1, [](SignalScript& run) { run.Connect("c"); }); },
-                  {1, 2},
-                  {"p1", "p2", "c2"}},
-        OrderCase{"DisconnectedLaterInTheListStillGetsTheCurrentOne",
-                  [](SignalScript& s) {
-                    s.Connect("a", 1, [](SignalScript& run) { run.Disconnect("b"); });
-                    s.Connect("b");
-                  },
-                  {1, 2},
-                  {"a1", "b1", "a2"}},
-        OrderCase{"DisconnectedEarlierInTheListIsNotCalledAgain",
-                  [](SignalScript& s) {
-                    s.Connect("a");
-                    s.Connect("b", 1, [](SignalScript& run) { run.Disconnect("a"); });
-                  },
-                  {1, 2},
-                  {"a1", "b1", "b2"}},
-        OrderCase{"DisconnectingItselfKeepsTheRestGoing",
-                  [](SignalScript& s) {
-                    s.Connect("a", 1, [](SignalScript& run) { run.Disconnect("a"); });
-                    s.Connect("b");
-                  },
-                  {1, 2},
-                  {"a1", "b1", "b2"}},
-        OrderCase{"DisconnectedByAPersistentResponseStillGetsTheCurrentOne",
-                  [](SignalScript& s) {
-                    s.Persistent("p", 1, [](SignalScript& run) { run.Disconnect("a"); });
-                    s.Connect("a");
-                  },
-                  {1, 2},
-                  {"p1", "a1", "p2"}},
-        // The nested invocation starts after the disconnect, so it leaves b out; the outer one
-        // started before it and still reaches b.
-        OrderCase{"NestedInvocationAfterADisconnectLeavesItOut",
-                  [](SignalScript& s) {
-                    s.Connect("a", 1, [](SignalScript& run) {
-                      run.Disconnect("b");
-                      run.signal.Invoke(2);
-                    });
-                    s.Connect("b");
-                  },
-                  {1, 3},
-                  {"a1", "a2", "b1", "a3"}},
-        OrderCase{"DisconnectedAndReconnectedDuringInvocation",
-                  [](SignalScript& s) {
-                    s.Connect("a", 1, [](SignalScript& run) {
-                      run.Disconnect("b");
-                      run.Connect("b");
-                    });
-                    s.Connect("b");
-                    s.Connect("c");
-                  },
-                  {1, 2},
-                  {"a1", "b1", "c1", "a2", "c2", "b2"}}),
+    testing::Values(OrderCase{"PersistentFirstThenConnectedInOrder",
+                              [](SignalScript& s) {
+                                s.Persistent("p");
+                                s.Connect("b");
+                                s.Persistent("q");
+                                s.Connect("a");
+                              },
+                              {1},
+                              {"p1", "q1", "b1", "a1"}},
+                    OrderCase{"ReconnectedMovesToTheEnd",
+                              [](SignalScript& s) {
+                                s.Connect("a");
+                                s.Connect("b");
+                                s.Disconnect("a");
+                                s.Connect("a");
+                              },
+                              {1},
+                              {"b1", "a1"}},
+                    OrderCase{"ConnectedDuringInvocationOnlyGetsLaterOnes",
+                              [](SignalScript& s) {
+                                s.Connect("a", 1, [](SignalScript& run) { run.Connect("c"); });
+                              },
+                              {1, 2},
+                              {"a1", "a2", "c2"}},
+                    OrderCase{"ConnectedDuringInvocationGetsANestedOne",
+                              [](SignalScript& s) {
+                                s.Connect("a", 1, [](SignalScript& run) {
+                                  run.Connect("c");
+                                  run.signal.Invoke(2);
+                                });
+                                s.Connect("b");
+                              },
+                              {1},
+                              {"a1", "a2", "b2", "c2", "b1"}},
+                    OrderCase{"ConnectedByAPersistentResponseOnlyGetsLaterOnes",
+                              [](SignalScript& s) {
+                                s.Persistent("p", 1, [](SignalScript& run) { run.Connect("c"); });
+                              },
+                              {1, 2},
+                              {"p1", "p2", "c2"}},
+                    OrderCase{"DisconnectedLaterInTheListStillGetsTheCurrentOne",
+                              [](SignalScript& s) {
+                                s.Connect("a", 1, [](SignalScript& run) { run.Disconnect("b"); });
+                                s.Connect("b");
+                              },
+                              {1, 2},
+                              {"a1", "b1", "a2"}},
+                    OrderCase{"DisconnectedEarlierInTheListIsNotCalledAgain",
+                              [](SignalScript& s) {
+                                s.Connect("a");
+                                s.Connect("b", 1, [](SignalScript& run) { run.Disconnect("a"); });
+                              },
+                              {1, 2},
+                              {"a1", "b1", "b2"}},
+                    OrderCase{"DisconnectingItselfKeepsTheRestGoing",
+                              [](SignalScript& s) {
+                                s.Connect("a", 1, [](SignalScript& run) { run.Disconnect("a"); });
+                                s.Connect("b");
+                              },
+                              {1, 2},
+                              {"a1", "b1", "b2"}},
+                    OrderCase{"DisconnectedByAPersistentResponseStillGetsTheCurrentOne",
+                              [](SignalScript& s) {
+                                s.Persistent("p", 1,
+                                             [](SignalScript& run) { run.Disconnect("a"); });
+                                s.Connect("a");
+                              },
+                              {1, 2},
+                              {"p1", "a1", "p2"}},
+                    // The nested invocation starts after the disconnect, so it leaves b out; the
+                    // outer one started before it and still reaches b.
+                    OrderCase{"NestedInvocationAfterADisconnectLeavesItOut",
+                              [](SignalScript& s) {
+                                s.Connect("a", 1, [](SignalScript& run) {
+                                  run.Disconnect("b");
+                                  run.signal.Invoke(2);
+                                });
+                                s.Connect("b");
+                              },
+                              {1, 3},
+                              {"a1", "a2", "b1", "a3"}},
+                    OrderCase{"DisconnectedAndReconnectedDuringInvocation",
+                              [](SignalScript& s) {
+                                s.Connect("a", 1, [](SignalScript& run) {
+                                  run.Disconnect("b");
+                                  run.Connect("b");
+                                });
+                                s.Connect("b");
+                                s.Connect("c");
+                              },
+                              {1, 2},
+                              {"a1", "b1", "c1", "a2", "c2", "b2"}}),
     [](const testing::TestParamInfo<OrderCase>& param) { return param.param.name; });
 
 TEST(SignalConnection, GoingOutOfScopeDisconnects) {

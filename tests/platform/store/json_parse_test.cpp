@@ -40,6 +40,15 @@ const BadText kBadTexts[] = {
      }()},
     {"broken JSON", R"({"speed": })",
      "invalid JSON: parse error at line 1, column 11: syntax error while parsing value"},
+    // The parser would stop at the NUL and take the file for good.
+    {"a good file followed by a NUL and garbage",
+     std::string("{\"speed\": 1}\n", 13) + std::string(1, '\0') + "{garbage",
+     "invalid JSON: a NUL byte at line 2, column 1; a text file holds none"},
+    {"a NUL inside a string", std::string("{\"a\": \"x", 9) + std::string(1, '\0') + "\"}",
+     "invalid JSON: a NUL byte at line 1, column 9"},
+    // A key holding an escaped NUL is named in full, the NUL written as an escape.
+    {"an escaped NUL in a key", R"({"spe\u0000ed": 1, "spe\u0000ed": 2})",
+     "spe\\u0000ed: this key appears twice in one object"},
 };
 
 TEST(ParseJson, RefusesWhatAPlainParseWouldTakeOrNotSurvive) {

@@ -31,7 +31,8 @@ const nlohmann::json kDocument = nlohmann::json::parse(R"({
   "huge": 1e300,
   "mixed": [1, 2, "three"],
   "counts": [4, 5, 6],
-  "nothing": null
+  "nothing": null,
+  "na\u0000me": 1
 })");
 
 class JsonReaderTest : public ::testing::Test {
@@ -111,6 +112,9 @@ const ErrorCase kErrorCases[] = {
     {"broken rule", [](const JsonReader& r) { r.Object("SizeData_SO").Fail("needs 5 levels"); },
      "SizeData_SO: needs 5 levels"},
     {"top level", [](const JsonReader& r) { r.Fail("is empty"); }, "(top level): is empty"},
+    {"a control character in a key or a message, escaped so that it prints whole",
+     [](const JsonReader& r) { r.Field(std::string("na\0me", 5)).Fail("bad\ttab"); },
+     "na\\u0000me: bad\\u0009tab"},
 };
 
 void PrintTo(const ErrorCase& c, std::ostream* out) {

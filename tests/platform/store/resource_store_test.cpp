@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "store_test_util.h"
@@ -103,6 +104,38 @@ TEST_F(ResourceStoreTest, AMissingFileIsNamed) {
             (root / "levels/Levels/Level_99 Variant.json").string() + ": file not found");
 }
 
+TEST_F(ResourceStoreTest, WhatIsNoFileOrTooLargeIsRefusedBeforeItIsRead) {
+  fs::create_directories(root / "data/folder.json");
+  fs::create_symlink("/dev/zero", root / "data/zero.json");
+  {
+    std::ofstream(root / "data/huge.json").close();
+    fs::resize_file(root / "data/huge.json", ResourceStore::kMaxJsonBytes + 1);
+  }
+  const struct {
+    const char* name;
+    const char* says;
+  } cases[] = {{"folder", "not a file (a folder)"},
+               {"zero", "leads outside the assets folder"},
+               {"huge", "bytes, more than the 16777216 a file of the game may hold"}};
+  for (const auto& c : cases) {
+    const auto result = store.LoadData(c.name);
+    ASSERT_FALSE(result) << c.name;
+    EXPECT_THAT(result.error(), HasSubstr(c.says)) << c.name;
+  }
+}
+
+TEST_F(ResourceStoreTest, FindFileGivesOnlyRegularFilesInsideTheAssets) {
+  WriteBytes(root / "audio/go.wav", "RIFF");
+  fs::create_directories(root / "audio/folder");
+  const auto found = store.FindFile("audio/go.wav");
+  ASSERT_TRUE(found) << found.error();
+  EXPECT_EQ(found.value(), root / "audio/go.wav");
+  for (const char* name :
+       {"audio/.", "audio/../../secret.json", "/etc/passwd", "audio/folder", "audio/none.wav"}) {
+    EXPECT_FALSE(store.FindFile(name)) << name;
+  }
+}
+
 TEST_F(ResourceStoreTest, BadJsonNamesTheFileLineAndColumn) {
   const fs::path file = root / "data/broken.json";
   WriteBytes(file, "{\n  \"price\": 10,\n  \"levels\": ]\n}\n");
@@ -154,19 +187,32 @@ class FindAssetsRootTest : public ::testing::Test {
 
 TEST_F(FindAssetsRootTest, TheEnvironmentVariableComesFirst) {
   TempDir assets;
+  fs::create_directory(assets.path() / "data");
   setenv("VANTREL_ASSETS", assets.path().c_str(), 1);
   const auto root = engine::FindAssetsRoot();
   ASSERT_TRUE(root) << root.error();
   EXPECT_EQ(root.value(), assets.path());
 }
 
-TEST_F(FindAssetsRootTest, AVariableNamingNoFolderIsAnErrorNotAFallBack) {
+TEST_F(FindAssetsRootTest, AVariableNamingNoAssetsFolderIsAnErrorThatSaysWhy) {
   TempDir dir;
-  const fs::path missing = dir.path() / "no-such-assets";
-  setenv("VANTREL_ASSETS", missing.c_str(), 1);
-  const auto root = engine::FindAssetsRoot();
-  ASSERT_FALSE(root) << "fell back to " << root.value();
-  EXPECT_EQ(root.error(), "VANTREL_ASSETS=" + missing.string() + " is not a folder");
+  WriteBytes(dir.path() / "a-file", "{}");
+  fs::create_directory(dir.path() / "empty");
+  const struct {
+    fs::path named;
+    std::string says;
+  } cases[] = {
+      {dir.path() / "no-such-assets", " no such folder"},
+      {dir.path() / "a-file", " is a file, not a folder"},
+      {dir.path() / "empty", " holds no game assets: there is no data folder in it"},
+  };
+  for (const auto& c : cases) {
+    setenv("VANTREL_ASSETS", c.named.c_str(), 1);
+    const auto root = engine::FindAssetsRoot();
+    ASSERT_FALSE(root) << c.named << " fell back to " << root.value();
+    EXPECT_THAT(root.error(), HasSubstr("VANTREL_ASSETS=" + c.named.string())) << c.named;
+    EXPECT_THAT(root.error(), HasSubstr(c.says)) << c.named;
+  }
 }
 
 }  // namespace

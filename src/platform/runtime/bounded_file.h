@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// Reads a whole file that must be a regular file (after links) of at most maxBytes, checked
+// before anything is read: a folder, a device such as /dev/zero or a file far larger than
+// any asset is refused instead of being read without end. On failure returns nothing and sets
+// error to "<file>: <why>".
+std::optional<std::string> ReadBoundedFile(const std::filesystem::path& path,
+                                           std::uintmax_t maxBytes, std::string& error);
+
+}  // namespace engine
