@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/runtime/clamp_to_int.h"
+
 namespace engine {
 
 // The values a stored counter may hold, both ends included. Counters are 32-bit; their sums are
@@ -26,14 +28,11 @@ constexpr std::int32_t SaturatingAdd(std::int32_t value, std::int64_t delta, Int
   return range.Clamp(static_cast<std::int64_t>(value) + step);
 }
 
-// A float truncated toward zero and held within range: a value beyond either end (infinities
-// included) gives that end, NaN gives fallback. The only safe way from a float to a counter: a
-// plain cast of a value outside the int's range is undefined.
+// A float truncated toward zero and held within range, as ClampToInt does, but NaN gives
+// fallback: a counter must not jump to an end of its range on a value that means nothing.
 inline std::int32_t SaturatingTrunc(double value, IntRange range, std::int32_t fallback = 0) {
   if (std::isnan(value)) return range.Clamp(fallback);
-  if (value <= static_cast<double>(range.min)) return range.min;
-  if (value >= static_cast<double>(range.max)) return range.max;
-  return static_cast<std::int32_t>(value);  // in range: the cast truncates toward zero
+  return ClampToInt(value, range.min, range.max);
 }
 
 }  // namespace engine
