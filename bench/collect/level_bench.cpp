@@ -24,7 +24,6 @@ void LevelAutoplayOne(benchmark::State& state) {
     auto bot = std::make_unique<app::AutoplayBot>(game->session().runtime(), 1,
                                                   [&line](const std::string& l) { line = l; });
     // Boot and scene loading are not the level: it starts when its template is instantiated.
-    engine::Runtime& runtime = game->session().runtime();
     game->RunUntil(
         [&game] {
           const VANTREL::LevelManager* levels =
