@@ -17,7 +17,7 @@
 
 namespace {
 
-using Keys = VANTREL::PlayerPrefsKeys;
+using Keys = vantrel::PlayerPrefsKeys;
 
 struct Key {
   std::string name;
@@ -40,9 +40,9 @@ const std::vector<Key>& KnownKeys() {
                             {"Haptic"},
                             {"FirstTimeHaptic"}};
     // Each booster's stock is saved under its name.
-    auto boosters = VANTREL::LoadBoosters(engine::ResourceStore(fuzz::ShippedAssets()));
+    auto boosters = vantrel::LoadBoosters(engine::ResourceStore(fuzz::ShippedAssets()));
     if (!boosters) std::abort();
-    for (const VANTREL::BoosterRecord& booster : boosters.value()) all.push_back({booster.name});
+    for (const vantrel::BoosterRecord& booster : boosters.value()) all.push_back({booster.name});
     return all;
   }();
   return keys;

@@ -26,8 +26,8 @@ void LevelAutoplayOne(benchmark::State& state) {
     // Boot and scene loading are not the level: it starts when its template is instantiated.
     game->RunUntil(
         [&game] {
-          const VANTREL::LevelManager* levels =
-              VANTREL::Managers::LevelManager(game->session().runtime());
+          const vantrel::LevelManager* levels =
+              vantrel::Managers::LevelManager(game->session().runtime());
           return levels && levels->_currentLvl;
         },
         600);

@@ -33,8 +33,8 @@ void CollectPlayer::Reset() {
 
 void CollectPlayer::Step() {
   ++frames_;
-  VANTREL::HoleParent* hole = FindHole(*runtime_);
-  const VANTREL::LevelManager* levels = VANTREL::Managers::LevelManager(*runtime_);
+  vantrel::HoleParent* hole = FindHole(*runtime_);
+  const vantrel::LevelManager* levels = vantrel::Managers::LevelManager(*runtime_);
   if (!hole || !levels) return;
   if (!field_) field_.Reset(FindField(*runtime_));
   if (obstacles_.empty()) obstacles_ = FindObstacles(*runtime_);

@@ -7,7 +7,7 @@
 #include "platform/tween/shortcuts.h"
 #include "platform/tween/tween_manager.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 using engine::tween::Ease;
 using engine::tween::TweenManager;
@@ -109,4 +109,4 @@ void CameraDirector::Stop() {
   if (engine::VirtualCamera* camera = _virtualCamera.Get()) camera->SetEnabled(false);
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

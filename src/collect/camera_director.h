@@ -14,7 +14,7 @@ class TweenManager;
 }
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 class SizeData_SO;
 
@@ -63,4 +63,4 @@ class CameraDirector : public engine::Component {
   Views views_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

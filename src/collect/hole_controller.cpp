@@ -10,7 +10,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/tween/tween_manager.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 HoleController::HoleController(Setup setup)
     : tweens_(&setup.tweens),
@@ -184,4 +184,4 @@ void HoleController::OnDestroy() {
   tweens_->Kill(TweenId("Speed"));
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -20,7 +20,7 @@ class TweenManager;
 }
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 class SizeData_SO;
 
@@ -124,4 +124,4 @@ class HoleController : public engine::Component {
   int cutCount_ = 0;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

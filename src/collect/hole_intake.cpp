@@ -8,7 +8,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/runtime/game_object.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 HoleIntake::HoleIntake(HoleController& controller, Tuning tuning)
     : controller_(controller), tuning_(tuning) {}
@@ -61,4 +61,4 @@ bool HoleIntake::Carry(Inside& in, const glm::vec3& centre, float radius, float 
   return true;
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -24,7 +24,7 @@
 #include "platform/tween/ui_shortcuts.h"
 #include "platform/ui/image.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 using engine::tween::Ease;
 using engine::tween::TweenManager;
@@ -211,4 +211,4 @@ void HoleParent::OnDestroy() {
   tweens_->KillAll();
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

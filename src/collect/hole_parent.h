@@ -21,7 +21,7 @@ class TweenManager;
 }  // namespace tween
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 class AccelerationSystem;
 class CameraDirector;
@@ -166,4 +166,4 @@ class HoleParent : public engine::Component {
   std::vector<engine::Handle<EnemyCar>> _enemyCars;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

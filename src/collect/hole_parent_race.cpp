@@ -29,7 +29,7 @@
 #include "race/race_speeds.h"
 #include "race/track.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 using engine::tween::Ease;
 
@@ -204,4 +204,4 @@ void HoleParent::OnCompleteCounting() {
   }
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -5,7 +5,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/tween/tween_manager.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 Magnet::Magnet(engine::tween::TweenManager& tweens, engine::ParticleSystem* attractParticle,
                engine::SphereCollider* coll, Vector3EventChannel_SO* attractObstacles,
@@ -61,4 +61,4 @@ void Magnet::OnDestroy() {
   tweens_->Kill(MagnetTweenId());
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -14,7 +14,7 @@ class TweenManager;
 }
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 // The magnet booster, on a child of the hole: while it is on, its trigger volume (tagged
 // "Magnet") covers the objects around the hole, which then move towards it. Every frame it
@@ -49,4 +49,4 @@ class Magnet : public engine::Component {
   float _secForMagnet;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

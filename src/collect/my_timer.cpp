@@ -11,7 +11,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 MyTimer::MyTimer(engine::tween::TweenManager& tweens, engine::Text& timerTxt,
                  engine::Image& fillImg, TimeData_SO& timeData, int additionalTime)
@@ -86,4 +86,4 @@ void MyTimer::OnDestroy() {
   tweens_->Kill(TimerTweenId());
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -13,7 +13,7 @@ class TweenManager;
 }
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 class HoleParent;
 class TimeData_SO;
@@ -63,4 +63,4 @@ class MyTimer : public engine::Component {
   TimeData_SO* _timeData_SO;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -8,7 +8,7 @@
 #include "platform/tween/shortcuts.h"
 #include "platform/tween/tween_manager.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 void Obstacle::Awake() {
   if (engine::ConstantForce* force = _constForce.Get()) force->SetEnabled(false);
@@ -104,4 +104,4 @@ void ObstacleParent::OnDestroy() {
   tweens_->Kill(transform().GetInstanceID());
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

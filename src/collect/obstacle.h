@@ -16,7 +16,7 @@ class TweenManager;
 }
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 class Obstacle_SO;
 
@@ -25,11 +25,11 @@ class Obstacle_SO;
 // zone and pulled towards the hole while it is inside the hole's pull volume or the magnet's.
 class Obstacle : public engine::Component {
  public:
-  Obstacle(engine::PhysicsWorld& physics, VANTREL::Obstacle_SO* kind, engine::Rigidbody* rb,
+  Obstacle(engine::PhysicsWorld& physics, vantrel::Obstacle_SO* kind, engine::Rigidbody* rb,
            engine::ConstantForce* constForce)
       : Obstacle_SO(kind), physics_(&physics), _rb(rb), _constForce(constForce) {}
 
-  VANTREL::Obstacle_SO* Obstacle_SO;  // the obstacle's kind
+  vantrel::Obstacle_SO* Obstacle_SO;  // the obstacle's kind
 
   // Response to the ignore-collision channel: the body's first collider ignores coll.
   void IgnoreColl(engine::Collider* coll);
@@ -98,4 +98,4 @@ class ObstacleParent : public engine::Component {
   engine::Handle<Obstacle> _obstacle;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

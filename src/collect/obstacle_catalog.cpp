@@ -10,7 +10,7 @@
 #include "collect/json_fields.h"
 #include "data/content_ranges.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 namespace {
 
@@ -156,4 +156,4 @@ engine::Result<ObstacleCatalog> LoadObstacleCatalog(const engine::ResourceStore&
                                                ReadObstacleCatalog);
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -8,7 +8,7 @@
 #include "platform/store/json_reader.h"
 #include "platform/store/resource_store.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 // A renderer primitive as the obstacle kinds use it. `size` is the full extent of the shape's box
 // in the kind's own frame (y up): a box's size; a sphere's diameter on every axis; a cylinder's or
@@ -76,4 +76,4 @@ ObstacleShapeSize ReadPartShape(const engine::JsonReader& object);
 ObstacleCatalog ReadObstacleCatalog(const engine::JsonReader& file);
 engine::Result<ObstacleCatalog> LoadObstacleCatalog(const engine::ResourceStore& resources);
 
-}  // namespace VANTREL
+}  // namespace vantrel

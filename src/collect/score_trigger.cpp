@@ -6,7 +6,7 @@
 #include "data/obstacle_so.h"
 #include "platform/runtime/game_object.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 void ScoreTrigger::OnTriggerEnter(engine::Collider& other) {
   Obstacle* obstacle = ObstacleOfCollider(other);
@@ -19,4 +19,4 @@ void ScoreTrigger::OnTriggerEnter(engine::Collider& other) {
   }
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

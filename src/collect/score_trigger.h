@@ -3,7 +3,7 @@
 #include "core/channels/event_channel.h"
 #include "platform/runtime/component.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 // The trigger volume below the hole's opening: every obstacle that falls into it is counted by
 // kind, once, and its value goes to the hole. The obstacle keeps falling.
@@ -18,4 +18,4 @@ class ScoreTrigger : public engine::Component {
   FloatEventChannel_SO* _OnIncHoleScale_Float;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

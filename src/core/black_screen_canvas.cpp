@@ -3,7 +3,7 @@
 #include "core/extentions.h"
 #include "platform/runtime/game_object.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 void BlackScreenCanvas::SetBlackImgAsParentOf(engine::Transform& obj) {
   if (engine::Transform* parent = _parent.Get()) obj.gameObject().SetParent(&parent->gameObject());
@@ -17,4 +17,4 @@ void BlackScreenCanvas::Close() {
   Extentions::Hide(gameObject());
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

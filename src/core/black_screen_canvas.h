@@ -4,7 +4,7 @@
 #include "platform/runtime/handle.h"
 #include "platform/runtime/transform.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 // An overlay that darkens the screen behind a highlighted object.
 class BlackScreenCanvas : public engine::Component {
@@ -20,4 +20,4 @@ class BlackScreenCanvas : public engine::Component {
   engine::Handle<engine::Transform> _parent;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

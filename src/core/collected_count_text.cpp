@@ -7,7 +7,7 @@
 #include "core/managers.h"
 #include "platform/ui/text.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 std::string CollectedCountText::Format(int swallowed, int objects) {
   return fmt::format("{} of {}", swallowed, objects);
@@ -26,4 +26,4 @@ void CollectedCountText::Refresh() {
   text->SetText(Format(swallowed, objects));
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

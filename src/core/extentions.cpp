@@ -7,7 +7,7 @@
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 void Extentions::Show(engine::GameObject& gameObj) {
   gameObj.SetActive(true);
@@ -89,7 +89,7 @@ glm::vec3 Extentions::DoSamplePos(const glm::vec3& pos, float maxDist,
   return mesh->SamplePosition(pos, maxDist).value_or(pos);
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel
 
 namespace Utils {
 

@@ -22,7 +22,7 @@ struct Bounds;
 struct ParticleMain;
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 // Small operations on scene objects, vectors and lists that the whole game shares.
 class Extentions {
@@ -102,7 +102,7 @@ class Extentions {
   static glm::vec3 DoSamplePos(const glm::vec3& pos, float maxDist, const engine::Runtime& runtime);
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel
 
 namespace Utils {
 

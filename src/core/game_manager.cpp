@@ -13,7 +13,7 @@
 #include "platform/services/sdk.h"
 #include "race/player_car.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 namespace {
 
@@ -105,4 +105,4 @@ engine::Routine GameManager::ResultRoutine(bool won, float wait) {
   TracePhase("panel", kind);
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -14,7 +14,7 @@ class PublisherSdk;
 class Runtime;
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 class HoleParent;
 
@@ -64,4 +64,4 @@ class GameManager : public engine::Component {
   LevelPayout payout_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -9,7 +9,7 @@ class Runtime;
 class Transform;
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 class GameManager;
 class LevelManager;
@@ -38,16 +38,16 @@ struct GameSession {
   std::int32_t s_coin = 0;
 
   // The registry of the game scene's managers (Managers), filled when the registry wakes.
-  engine::Handle<VANTREL::GameManager> gameManager;
-  engine::Handle<VANTREL::LevelManager> levelManager;
-  engine::Handle<VANTREL::CoinManager> coinManager;
-  engine::Handle<VANTREL::UpgradeManager> upgradeManager;
-  engine::Handle<VANTREL::AssembleManager> attackingUIManager;
-  engine::Handle<VANTREL::SpawnedObjectsParent> spawnedObjectsParent;
+  engine::Handle<vantrel::GameManager> gameManager;
+  engine::Handle<vantrel::LevelManager> levelManager;
+  engine::Handle<vantrel::CoinManager> coinManager;
+  engine::Handle<vantrel::UpgradeManager> upgradeManager;
+  engine::Handle<vantrel::AssembleManager> attackingUIManager;
+  engine::Handle<vantrel::SpawnedObjectsParent> spawnedObjectsParent;
   // Where the race track and the cars are created (SpawnedObjectsParent).
   engine::Handle<engine::Transform> spawnedObjectsTransform;
 
   static GameSession& Of(engine::Runtime& runtime);
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

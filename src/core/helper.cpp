@@ -2,7 +2,7 @@
 
 #include "platform/runtime/random.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 float Helper::RandomFloat(engine::Random& random, float min, float Max) {
   return random.Range(min, Max);
@@ -32,4 +32,4 @@ int Helper::ChooseProbabilityAt(std::span<const float> probabilityArray, float r
   return static_cast<int>(probabilityArray.size()) - 1;
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -6,7 +6,7 @@ namespace engine {
 class Random;
 }
 
-namespace VANTREL {
+namespace vantrel {
 
 // Random numbers for the game, drawn from the generator of the run they are asked for in
 // (runtime().random() for a component), so a seeded run repeats itself.
@@ -24,4 +24,4 @@ class Helper {
   static int ChooseProbabilityAt(std::span<const float> probabilityArray, float r);
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

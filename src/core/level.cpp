@@ -5,7 +5,7 @@
 #include "data/obstacle_so.h"
 #include "platform/runtime/game_object.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 void Level::SetUp() {
   if (engine::GameObject* hole = _holeGameObj.Get()) Extentions::Hide(*hole);
@@ -22,4 +22,4 @@ void Level::SetUp() {
   TotalObstacles = static_cast<int>(obstacles.size());
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -3,7 +3,7 @@
 #include "platform/runtime/component.h"
 #include "platform/runtime/handle.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 struct Level_SO;
 
@@ -32,4 +32,4 @@ class BonusLvl final : public Level {
   using Level::Level;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -15,7 +15,7 @@
 #include "platform/ui/text.h"
 #include "race/assemble_manager.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 std::string LevelManager::TemplatePath(int index, bool bonus) {
   return fmt::format("{0}/Level_{1} Variant", bonus ? "Bonus" : "Levels", index);
@@ -176,4 +176,4 @@ void LevelManager::OpenAttackingPanel() {
   Managers::AttackingUIManager(runtime())->Open(std::move(copies));
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

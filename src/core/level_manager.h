@@ -18,7 +18,7 @@ class Text;
 class Transform;
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 class Level;
 class Obstacle_SO;
@@ -114,4 +114,4 @@ class LevelManager : public engine::Component {
   std::string currentPath_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

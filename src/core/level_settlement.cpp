@@ -16,7 +16,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/store/preference_store.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 namespace {
 
@@ -132,4 +132,4 @@ LevelPayout SettleLevel(engine::Runtime& runtime, engine::PreferenceStore& prefs
   return payout;
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

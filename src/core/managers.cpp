@@ -13,7 +13,7 @@
 #include "platform/runtime/runtime.h"
 #include "race/assemble_manager.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 namespace {
 
@@ -36,14 +36,14 @@ T& FindUnder(const engine::GameObject& root, const char* typeName) {
 
 void Managers::Awake() {
   GameSession& session = GameSession::Of(runtime());
-  session.gameManager.Reset(&FindUnder<VANTREL::GameManager>(gameObject(), "GameManager"));
-  session.levelManager.Reset(&FindUnder<VANTREL::LevelManager>(gameObject(), "LevelManager"));
-  session.coinManager.Reset(&FindUnder<VANTREL::CoinManager>(gameObject(), "CoinManager"));
-  session.upgradeManager.Reset(&FindUnder<VANTREL::UpgradeManager>(gameObject(), "UpgradeManager"));
+  session.gameManager.Reset(&FindUnder<vantrel::GameManager>(gameObject(), "GameManager"));
+  session.levelManager.Reset(&FindUnder<vantrel::LevelManager>(gameObject(), "LevelManager"));
+  session.coinManager.Reset(&FindUnder<vantrel::CoinManager>(gameObject(), "CoinManager"));
+  session.upgradeManager.Reset(&FindUnder<vantrel::UpgradeManager>(gameObject(), "UpgradeManager"));
   session.spawnedObjectsParent.Reset(
-      &FindUnder<VANTREL::SpawnedObjectsParent>(gameObject(), "SpawnedObjectsParent"));
+      &FindUnder<vantrel::SpawnedObjectsParent>(gameObject(), "SpawnedObjectsParent"));
   // The fire panel sits with the screen, not under the registry.
-  VANTREL::AssembleManager* assemble = scene().FindObjectOfType<VANTREL::AssembleManager>();
+  vantrel::AssembleManager* assemble = scene().FindObjectOfType<vantrel::AssembleManager>();
   if (!assemble) MissingManager(gameObject(), "AssembleManager", "in the scene");
   session.attackingUIManager.Reset(assemble);
   Initialize();
@@ -63,15 +63,15 @@ void Managers::Initialize() {
 engine::Routine Managers::RaiseGameInitNextFrame() {
   co_await engine::NextFrame();
   engine::Runtime& rt = runtime();
-  const VANTREL::LevelManager* level = LevelManager(rt);
+  const vantrel::LevelManager* level = LevelManager(rt);
   const std::string& path = level->currentTemplatePath();
   rt.Trace(
       {{"ev", "phase"},
        {"name", "init"},
-       {"detail", fmt::format("level {}, {}, attempt {}", VANTREL::LevelManager::s_lvlCount(rt) + 1,
+       {"detail", fmt::format("level {}, {}, attempt {}", vantrel::LevelManager::s_lvlCount(rt) + 1,
                               path.empty() ? "no template" : path,
-                              VANTREL::LevelManager::s_attemptCount(rt))}});
+                              vantrel::LevelManager::s_attemptCount(rt))}});
   _OnGameInit_SO_Void->Raise();
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

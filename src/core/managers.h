@@ -9,7 +9,7 @@ namespace engine {
 class Runtime;
 }
 
-namespace VANTREL {
+namespace vantrel {
 
 class GameManager;
 class LevelManager;
@@ -24,22 +24,22 @@ class SpawnedObjectsParent;
 // with a message naming it.
 class Managers : public engine::Component {
  public:
-  static VANTREL::GameManager* GameManager(engine::Runtime& runtime) {
+  static vantrel::GameManager* GameManager(engine::Runtime& runtime) {
     return GameSession::Of(runtime).gameManager.Get();
   }
-  static VANTREL::LevelManager* LevelManager(engine::Runtime& runtime) {
+  static vantrel::LevelManager* LevelManager(engine::Runtime& runtime) {
     return GameSession::Of(runtime).levelManager.Get();
   }
-  static VANTREL::CoinManager* CoinManager(engine::Runtime& runtime) {
+  static vantrel::CoinManager* CoinManager(engine::Runtime& runtime) {
     return GameSession::Of(runtime).coinManager.Get();
   }
-  static VANTREL::UpgradeManager* UpgradeManager(engine::Runtime& runtime) {
+  static vantrel::UpgradeManager* UpgradeManager(engine::Runtime& runtime) {
     return GameSession::Of(runtime).upgradeManager.Get();
   }
-  static VANTREL::AssembleManager* AttackingUIManager(engine::Runtime& runtime) {
+  static vantrel::AssembleManager* AttackingUIManager(engine::Runtime& runtime) {
     return GameSession::Of(runtime).attackingUIManager.Get();
   }
-  static VANTREL::SpawnedObjectsParent* SpawnedObjectsParent(engine::Runtime& runtime) {
+  static vantrel::SpawnedObjectsParent* SpawnedObjectsParent(engine::Runtime& runtime) {
     return GameSession::Of(runtime).spawnedObjectsParent.Get();
   }
 
@@ -59,4 +59,4 @@ class Managers : public engine::Component {
   VoidEventChannel_SO* _OnGameInit_SO_Void;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

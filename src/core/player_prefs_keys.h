@@ -2,7 +2,7 @@
 
 #include "platform/runtime/int_range.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 // The keys of the preference store that the game names through one place. Each is read and
 // written only by the operations that own it (see LevelManager for the level counters).
@@ -33,4 +33,4 @@ struct StoredCounterRanges {
   static constexpr engine::IntRange BoosterStock{0, 99'999};  // each booster kind's stock
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -12,7 +12,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 ProgressController::ProgressController(engine::tween::TweenManager& tweens,
                                        engine::Slider& lvlProgressSlider, engine::Text& attemptTxt)
@@ -53,4 +53,4 @@ void ProgressController::OnTimeComplete() {
   if (engine::Slider* bar = _lvlProgressSlider.Get()) Extentions::Hide(bar->gameObject());
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -11,7 +11,7 @@ class TweenManager;
 }
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 // The level's progress bar and the attempt label.
 class ProgressController : public engine::Component {
@@ -34,4 +34,4 @@ class ProgressController : public engine::Component {
   engine::Handle<engine::Text> _attemptTxt;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -10,7 +10,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/ui/text.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 ResultPanel::ResultPanel(engine::Text& coinTxt, engine::Transform& coinStartPos)
     : _coinTxt(coinTxt), _coinStartPos(coinStartPos) {}
@@ -48,4 +48,4 @@ void ResultPanel::GiveCalculatedMoney() {
   runtime().Trace({{"ev", "level_money"}, {"coins", money}});
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -9,7 +9,7 @@ class Text;
 class Transform;
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 // The base of the panels the game flow opens when a level is settled (victory, lose, bonus).
 // Each shows the level money that the settled level paid, with a burst of coins into the
@@ -38,4 +38,4 @@ class ResultPanel : public engine::Component {
   engine::Handle<engine::Transform> _coinStartPos;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

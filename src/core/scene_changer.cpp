@@ -5,7 +5,7 @@
 #include "platform/services/sdk.h"
 #include "platform/ui/slider.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 SceneChanger::SceneChanger(engine::PublisherSdk& sdk, engine::Slider* slider)
     : sdk_(&sdk), loadingSlider(slider) {}
@@ -48,4 +48,4 @@ engine::Routine SceneChanger::LoadYourAsyncScene() {
   }
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

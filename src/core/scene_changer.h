@@ -11,7 +11,7 @@ class Runtime;
 class Slider;
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 // The boot scene's one component: asks for 60 fps, starts the publisher SDK, and once the SDK is
 // ready loads the game scene (build index 1) asynchronously behind the loading bar.
@@ -44,4 +44,4 @@ class SceneChanger : public engine::Component {
   engine::Handle<engine::Slider> loadingSlider;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -8,7 +8,7 @@ class Runtime;
 class Transform;
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 // Marks where the race track and the cars are created, and clears them for the next level.
 class SpawnedObjectsParent : public engine::Component {
@@ -25,4 +25,4 @@ class SpawnedObjectsParent : public engine::Component {
   void Awake() override;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -8,7 +8,7 @@
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/scene_instance.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 void StartButton::OnTap() {
   if (!gameObject().activeInHierarchy()) return;  // hidden until the next level's Init
@@ -23,4 +23,4 @@ void StartButton::OnTap() {
   _OnGameStartEvent->Raise();
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -3,7 +3,7 @@
 #include "core/channels/event_channel.h"
 #include "platform/runtime/component.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 // The tappable start object: a tap plays the button cue, hides it, closes the upgrade panel and
 // starts the level. It does nothing while the too-difficult offer is open.
@@ -17,4 +17,4 @@ class StartButton : public engine::Component {
   VoidEventChannel_SO* _OnGameStartEvent;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

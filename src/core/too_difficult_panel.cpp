@@ -4,7 +4,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/services/analytics.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 void TooDifficultPanel::OpenPanel() {
   playing_ = false;
@@ -51,4 +51,4 @@ void TooDifficultPanel::OnClickClaimButton() {
   analytics_->DesignEvent("Claim All Boosters");
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -9,7 +9,7 @@ namespace engine {
 class Analytics;
 }
 
-namespace VANTREL {
+namespace vantrel {
 
 // After more than three attempts at a level, offers the timer, magnet and speed boosts together
 // for free. While it is open the level cannot start: the player claims or closes it first.
@@ -47,4 +47,4 @@ class TooDifficultPanel : public engine::Component {
   bool claimWaits_ = false;  // claimed before play
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace VANTREL {
+namespace vantrel {
 
 // The money settings of a level; levels may share one.
 struct Level_SO {
@@ -11,4 +11,4 @@ struct Level_SO {
   float _baseMoneymultiplicationFactor = 0;  // factor on the value-based money and rank rewards
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

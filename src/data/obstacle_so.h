@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace VANTREL {
+namespace vantrel {
 
 // The car-power upgrade as the obstacle kinds see it: the factor on every base value.
 class CarPower {
@@ -33,4 +33,4 @@ class Obstacle_SO {
   }
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -1,6 +1,6 @@
 #include "feedback/animation_controller.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 void AnimationController::SetAnim(std::string_view parameter, bool state) {
   if (engine::Animator* anim = _anim.Get()) anim->SetBool(parameter, state);
@@ -27,4 +27,4 @@ engine::AnimatorStateInfo AnimationController::GetStateInfo(int v) const {
   return anim ? anim->GetCurrentAnimatorStateInfo(v) : engine::AnimatorStateInfo{};
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

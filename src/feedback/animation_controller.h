@@ -6,7 +6,7 @@
 #include "platform/runtime/component.h"
 #include "platform/runtime/handle.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 // A thin front for an object's animation state machine, for scene bindings.
 class AnimationController : public engine::Component {
@@ -21,4 +21,4 @@ class AnimationController : public engine::Component {
   engine::AnimatorStateInfo GetStateInfo(int v) const;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -2,7 +2,7 @@
 
 #include "platform/runtime/log.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 void AnimationEvent::InvokeEvent(int index) {
   if (index < 0 || index >= static_cast<int>(_events.size())) {
@@ -21,4 +21,4 @@ void AnimationEvent::OnAnimationEvent(const engine::AnimationClipEvent& event) {
   if (event.function == "InvokeEvent") InvokeEvent(event.intParameter);
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -6,7 +6,7 @@
 #include "platform/animation/animator.h"
 #include "platform/runtime/component.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 // Lets animation clips call editor-configured callbacks by index: a clip event "InvokeEvent" with
 // an int parameter on this object's state machine runs InvokeEvent(parameter).
@@ -21,4 +21,4 @@ class AnimationEvent : public engine::Component, public engine::AnimationEventRe
   void OnAnimationEvent(const engine::AnimationClipEvent& event) override;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace VANTREL {
+namespace vantrel {
 
 // Names of animation state-machine parameters, for callers that use them.
 struct AnimationParams {
@@ -13,4 +13,4 @@ struct AnimationParams {
   static constexpr std::string_view Run = "Run";
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -6,7 +6,7 @@
 #include "platform/runtime/scene_instance.h"
 #include "platform/store/preference_store.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 AudioManager* AudioManager::instance(engine::Runtime& runtime) {
   return engine::SceneInstance<AudioManager>(runtime);
@@ -111,4 +111,4 @@ void AudioManager::PlaySingleSound(const Clip& sound, float _volume) {
   if (engine::AudioSource* source = audioSource_.Get()) source->PlayOneShot(sound, _volume);
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -12,7 +12,7 @@ class PreferenceStore;
 class Runtime;
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 // Plays every sound of the game through the sound source on its object: a fixed set of named cues,
 // each a one-shot of its own clip at its own volume, and the music the source holds. The persisted
@@ -86,4 +86,4 @@ class AudioManager : public engine::Component {
   engine::Handle<engine::AudioSource> audioSource_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -14,7 +14,7 @@
 #include "platform/runtime/log.h"
 #include "platform/store/json_reader.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 namespace {
 
@@ -156,4 +156,4 @@ AudioManager& AddAudioManager(engine::GameObject& object, const engine::Resource
   return manager;
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -1,6 +1,6 @@
 #include "feedback/billboard.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 engine::GameObject* Billboard::MainCamera(engine::Scene& scene) {
   return scene.FindWithTag("MainCamera");
@@ -42,4 +42,4 @@ void Billboard::Face(const engine::GameObject& camera) {
   transform().LookAt(transform().position() + view.forward(), view.up());
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

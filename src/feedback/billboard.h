@@ -4,7 +4,7 @@
 #include "platform/runtime/handle.h"
 #include "platform/runtime/runtime.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 // Keeps a world-space label or icon turned the way the main camera looks (parallel to the view,
 // not towards the camera's position), so it reads flat on screen wherever it is.
@@ -29,4 +29,4 @@ class Billboard : public engine::Component {
   engine::HookId hook_ = 0;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -4,7 +4,7 @@
 #include "platform/runtime/scene_instance.h"
 #include "platform/store/preference_store.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 CustomHaptic* CustomHaptic::instance(engine::Runtime& runtime) {
   return engine::SceneInstance<CustomHaptic>(runtime);
@@ -68,4 +68,4 @@ void CustomHaptic::StopContinuousHaptic() {
   if (engine::Haptics* haptics = Enabled()) haptics->StopContinuous();
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -9,7 +9,7 @@ class PreferenceStore;
 class Runtime;
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 // The game's one door to the haptic motor: nine one-shot kinds and a continuous haptic, all
 // behind the persisted "Haptic" switch, which is read again on every request. One per scene.
@@ -51,4 +51,4 @@ class CustomHaptic : public engine::Component {
   engine::Haptics* haptics_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

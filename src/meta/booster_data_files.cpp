@@ -10,7 +10,7 @@
 #include "core/player_prefs_keys.h"
 #include "data/content_ranges.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 namespace {
 
@@ -101,4 +101,4 @@ engine::Result<std::vector<BoosterRecord>> LoadBoosters(const engine::ResourceSt
                                                           ReadBoosters);
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

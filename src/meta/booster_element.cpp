@@ -14,7 +14,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 BoosterElement::BoosterElement(Setup setup)
     : _info(&setup.info),
@@ -89,4 +89,4 @@ bool BoosterElement::isInteractable() const {
   return group && group->interactable;
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -15,7 +15,7 @@ class TweenManager;
 }
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 class BoosterInfo_SO;
 
@@ -64,4 +64,4 @@ class BoosterElement : public engine::Component {
   engine::Handle<engine::GameObject> priceTag_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -5,7 +5,7 @@
 #include "core/player_prefs_keys.h"
 #include "platform/store/preference_store.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 BoosterInfo_SO::BoosterInfo_SO(BoosterRecord record, engine::PreferenceStore& prefs)
     : _icon(std::move(record._icon)),
@@ -42,4 +42,4 @@ void BoosterInfo_SO::Save() {
   prefs_->SetInt(name_, _count);
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -8,7 +8,7 @@ namespace engine {
 class PreferenceStore;
 }
 
-namespace VANTREL {
+namespace vantrel {
 
 // Which effect a booster's channel reaches in the scene.
 enum class BoosterEffect { Time, Magnet, Speed };
@@ -63,4 +63,4 @@ class BoosterInfo_SO {
   bool loaded_ = false;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

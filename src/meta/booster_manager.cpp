@@ -7,7 +7,7 @@
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 namespace {
 
@@ -80,4 +80,4 @@ bool BoosterManager::isHintShown() const {
   return overlay && overlay->gameObject().activeInHierarchy();
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -10,7 +10,7 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 class BoosterElement;
 
@@ -55,4 +55,4 @@ class BoosterManager : public engine::Component {
   bool barDue_ = false;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

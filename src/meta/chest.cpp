@@ -19,7 +19,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 namespace {
 
@@ -165,4 +165,4 @@ void Chest::AnimateCards(int rank, BoosterInfo_SO* boosterInfo, int reward,
   });
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

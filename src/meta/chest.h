@@ -18,7 +18,7 @@ class TweenManager;
 }
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 class BoosterInfo_SO;
 
@@ -105,4 +105,4 @@ class Chest : public engine::Component {
   engine::Handle<engine::GameObject> _onOpenParticle;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -9,7 +9,7 @@
 #include "platform/tween/shortcuts.h"
 #include "platform/tween/tween_manager.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 void Coin::Spread(float timeToSpread, float wait, float timeToMove, float waitBeforeMove) {
   engine::tween::Scale(*tweens_, transform(), 1.25f, timeToSpread).From(0.25f);
@@ -42,4 +42,4 @@ void Coin::OnInitialize() {
   scene().Destroy(gameObject());
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

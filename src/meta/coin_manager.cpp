@@ -14,7 +14,7 @@
 #include "platform/tween/tween_manager.h"
 #include "platform/ui/text.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 namespace {
 
@@ -138,4 +138,4 @@ void CoinManager::Announce() {
   _OnChangeCoinsEvent->Raise(s_coin(runtime()));
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -19,7 +19,7 @@ class TweenManager;
 }
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 // The player's coin balance and its counter. Every earning and spending goes through here: the
 // balance is saved at every change and announced on the coin channel, and the counter's label
@@ -101,4 +101,4 @@ class CoinManager : public engine::Component {
   std::int64_t labelTarget_ = 0;  // where the label is heading: a running count's end, or shown_
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

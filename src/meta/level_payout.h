@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace VANTREL {
+namespace vantrel {
 
 class BoosterInfo_SO;
 
@@ -29,4 +29,4 @@ struct LevelPayout {
   }
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

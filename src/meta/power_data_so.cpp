@@ -4,7 +4,7 @@
 
 #include "core/player_prefs_keys.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 PowerData_SO::PowerData_SO(UpgradeTable<PowerData> table, engine::PreferenceStore& prefs)
     : UpgradeData_SO(std::move(table), prefs) {}
@@ -21,4 +21,4 @@ float PowerData_SO::GetPowerMultiplier() const {
   return Current().PowerMultiplier;
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -3,7 +3,7 @@
 #include "data/obstacle_so.h"
 #include "meta/upgrade_data_so.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 // Car-power upgrade: the factor on every swallowed object's value per level, saved under
 // "PowerUpgrade".
@@ -19,4 +19,4 @@ class PowerData_SO final : public UpgradeData_SO<PowerData>, public CarPower {
   void SavePrefrence() override;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace VANTREL {
+namespace vantrel {
 
 // The ranking's content (assets/data/ranking.json): the base coin reward of each place (entry
 // p - 1 for place p, one per row of the panel), the opponent names drawn for the other rows,
@@ -17,4 +17,4 @@ struct RankData {
   int nameLength = 12;  // in characters (code points)
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -4,7 +4,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 RankElement::RankElement(engine::Image& highlightBorderImage, engine::Image& bgImage,
                          engine::Text& nameTxt, engine::Transform& coinIcon)
@@ -40,4 +40,4 @@ bool RankElement::isHighlighted() const {
   return border && border->enabled();
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

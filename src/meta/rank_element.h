@@ -12,7 +12,7 @@ class Text;
 class Transform;
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 // One row of the rank panel: a background, a border that marks the player's row, the name and
 // the coin icon that the place's reward flies out of.
@@ -39,4 +39,4 @@ class RankElement : public engine::Component {
   engine::Handle<engine::Transform> _coinIcon;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

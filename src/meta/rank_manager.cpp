@@ -24,7 +24,7 @@
 #include "platform/tween/tween_manager.h"
 #include "platform/ui/input_field.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 namespace {
 
@@ -222,4 +222,4 @@ engine::Routine RankManager::ExtraCoins(LevelPayout payout) {
   }
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -20,7 +20,7 @@ class TweenManager;
 }
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 class BoosterInfo_SO;
 class Chest;
@@ -117,4 +117,4 @@ class RankManager : public engine::Component {
   engine::Handle<engine::GameObject> _retryButton;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -4,7 +4,7 @@
 #include "meta/result_rules.h"
 #include "platform/ui/text.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 LosePanel::LosePanel(engine::Text& coinTxt, engine::Transform& coinStartPos,
                      engine::Text& headerTxt)
@@ -24,4 +24,4 @@ void BonusPanel::Open() {
   GiveCalculatedMoney();
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

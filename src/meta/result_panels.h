@@ -6,7 +6,7 @@ namespace engine {
 class Text;
 }
 
-namespace VANTREL {
+namespace vantrel {
 
 // After a race won: the level money, then the rank panel.
 class VictoryPanel final : public ResultPanel {
@@ -36,4 +36,4 @@ class BonusPanel final : public ResultPanel {
   void Open() override;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -11,7 +11,7 @@
 #include "data/level_so.h"
 #include "platform/runtime/int_range.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 namespace {
 
@@ -80,4 +80,4 @@ std::string DrawOpponentName(engine::Random& random, const std::vector<std::stri
   return pick;
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -8,7 +8,7 @@ namespace engine {
 class Random;
 }
 
-namespace VANTREL {
+namespace vantrel {
 
 struct Level_SO;
 
@@ -42,4 +42,4 @@ int ChestBoosterChoice(engine::Random& random, int place, int lvlCount, int boos
 std::string DrawOpponentName(engine::Random& random, const std::vector<std::string>& names,
                              std::vector<std::string>& used);
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -4,7 +4,7 @@
 
 #include "platform/ui/text.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 ScoreTxt::ScoreTxt(engine::Text& textMesh) : _textMesh(textMesh) {}
 
@@ -13,4 +13,4 @@ void ScoreTxt::SetText(float score) {
   if (engine::Text* text = _textMesh.Get()) text->SetText(fmt::format("{}", score));
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

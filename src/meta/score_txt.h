@@ -7,7 +7,7 @@ namespace engine {
 class Text;
 }
 
-namespace VANTREL {
+namespace vantrel {
 
 // A label that shows the hole's total score as it changes.
 class ScoreTxt : public engine::Component {
@@ -21,4 +21,4 @@ class ScoreTxt : public engine::Component {
   engine::Handle<engine::Text> _textMesh;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -7,7 +7,7 @@
 #include "platform/store/preference_store.h"
 #include "platform/ui/text.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 namespace {
 
@@ -83,4 +83,4 @@ void SettingsPanel::Refresh() {
   if (engine::Text* haptic = hapticState_.Get()) haptic->SetText(StateText(hapticOn()));
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

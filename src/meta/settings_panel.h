@@ -9,7 +9,7 @@ class PreferenceStore;
 class Text;
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 // The settings on the start screen: a sound switch and a haptics switch. Each press flips its
 // saved switch ("Sound", "Haptic": 0 off, anything else on) and takes effect at once; the labels
@@ -46,4 +46,4 @@ class SettingsPanel : public engine::Component {
   engine::Handle<engine::Text> hapticState_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

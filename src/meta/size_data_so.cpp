@@ -6,7 +6,7 @@
 
 #include "core/player_prefs_keys.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 SizeData_SO::SizeData_SO(SizeDataTables tables, engine::PreferenceStore& prefs)
     : UpgradeData_SO(std::move(tables.levels), prefs),
@@ -109,4 +109,4 @@ glm::vec3 SizeData_SO::OffsetForSize(float holeSize) const {
   return _initialOffset + (_finalOffset - _initialOffset) * t;
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

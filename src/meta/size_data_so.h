@@ -5,7 +5,7 @@
 
 #include "meta/upgrade_data_so.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 // Hole-size upgrade, saved under "SizeUpgrade". Besides the bought starting size per level it
 // holds the hole's in-level growth steps, the current step (not saved: every initialisation
@@ -67,4 +67,4 @@ class SizeData_SO : public UpgradeData_SO<SizeDataForUpgradeButton> {
   float _speedAdditionalFactor;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -4,7 +4,7 @@
 
 #include "core/player_prefs_keys.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 TimeData_SO::TimeData_SO(UpgradeTable<TimeData> table, engine::PreferenceStore& prefs)
     : UpgradeData_SO(std::move(table), prefs) {}
@@ -21,4 +21,4 @@ int TimeData_SO::GetTime() const {
   return Current().TimeInSec;
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

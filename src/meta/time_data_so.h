@@ -2,7 +2,7 @@
 
 #include "meta/upgrade_data_so.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 // Level-time upgrade: the length of the level timer per level, saved under "TimeUpgrade".
 class TimeData_SO : public UpgradeData_SO<TimeData> {
@@ -17,4 +17,4 @@ class TimeData_SO : public UpgradeData_SO<TimeData> {
   void SavePrefrence() override;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

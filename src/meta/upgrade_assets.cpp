@@ -5,7 +5,7 @@
 
 #include "meta/upgrade_data_files.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 engine::Result<UpgradeAssets> LoadUpgradeAssets(const engine::ResourceStore& resources,
                                                 engine::PreferenceStore& prefs) {
@@ -32,4 +32,4 @@ engine::Result<UpgradeAssets> LoadUpgradeAssets(const engine::ResourceStore& res
   return engine::Result<UpgradeAssets>::Ok(std::move(assets));
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -8,7 +8,7 @@
 #include "platform/store/preference_store.h"
 #include "platform/store/resource_store.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 // The three upgrade assets of the game scene. Whoever builds the scene keeps them for the whole
 // run and hands plain pointers to the components that read them.
@@ -24,4 +24,4 @@ struct UpgradeAssets {
 engine::Result<UpgradeAssets> LoadUpgradeAssets(const engine::ResourceStore& resources,
                                                 engine::PreferenceStore& prefs);
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -9,7 +9,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/ui/canvas_group.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 UpgradeButton::UpgradeButton(Setup setup)
     : tweens_(&setup.tweens),
@@ -76,4 +76,4 @@ void UpgradeButton::SetParentAs(engine::Transform& blackImg) {
   ReparentKeepingScreenPlace(gameObject(), blackImg.gameObject(), 0);
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

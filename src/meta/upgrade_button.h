@@ -16,7 +16,7 @@ class TweenManager;
 }
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 // One button of the upgrade panel: it shows its kind's level and the price of the next one, or
 // a max tag at the last level, and looks dimmed when the balance does not cover the price (it
@@ -76,4 +76,4 @@ class UpgradeButton : public engine::Component {
   int _initialChildIndex = 0;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -8,7 +8,7 @@
 #include "collect/json_fields.h"
 #include "data/content_ranges.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 namespace {
 
@@ -126,4 +126,4 @@ engine::Result<SizeDataTables> LoadSizeData(const engine::ResourceStore& store) 
   return engine::ReadDocument<SizeDataTables>(store.LoadData(kSizeDataFile), ReadSizeData);
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

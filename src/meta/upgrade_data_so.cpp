@@ -4,7 +4,7 @@
 
 #include "platform/runtime/log.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 int NearestUpgradeLevel(int stored, int count, std::string_view key, std::string_view source) {
   const int level = std::clamp(stored, 0, count - 1);
@@ -16,4 +16,4 @@ int NearestUpgradeLevel(int stored, int count, std::string_view key, std::string
   return level;
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

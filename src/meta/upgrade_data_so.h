@@ -10,7 +10,7 @@
 #include "meta/upgrade_records.h"
 #include "platform/store/preference_store.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 // Clamps a saved upgrade level into 0..count-1 and reports, naming the key and the table's file,
 // when it had to (a saved level the table does not have, e.g. after the table got shorter).
@@ -93,4 +93,4 @@ class UpgradeData_SO {
   engine::PreferenceStore* _prefs;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -12,7 +12,7 @@
 #include "platform/store/preference_store.h"
 #include "platform/ui/canvas.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 UpgradeManager::UpgradeManager(UpgradeAssets& upgrades, engine::PreferenceStore& prefs)
     : UpgradeManager(upgrades, prefs, Panel{}, UpgradeHintPlacement{}) {}
@@ -161,4 +161,4 @@ void UpgradeManager::ResetButtonsPlace() {
   }
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -13,7 +13,7 @@ class PreferenceStore;
 class Transform;
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 struct UpgradeAssets;
 class UpgradeButton;
@@ -84,4 +84,4 @@ class UpgradeManager : public engine::Component {
   glm::vec3 _handOffset;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

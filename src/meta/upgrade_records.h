@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace VANTREL {
+namespace vantrel {
 
 // One level of an upgrade kind. PriceToUpgrade is what going from this level to the next costs.
 struct UpgradeData {
@@ -52,4 +52,4 @@ struct SizeDataTables {
   float speedAdditionalFactor = 0.0f;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -7,7 +7,7 @@
 #include "meta/upgrade_manager.h"
 #include "platform/runtime/runtime.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 template <class T>
 void UpgradeType<T>::SetTextInfo() {
@@ -49,4 +49,4 @@ void PowerUpgradeType::OnUpgrade() {
   if (AudioManager* audio = AudioManager::instance(runtime())) audio->UpgradePower();
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -10,7 +10,7 @@ namespace engine {
 class PreferenceStore;
 }
 
-namespace VANTREL {
+namespace vantrel {
 
 class UpgradeButton;
 
@@ -86,4 +86,4 @@ extern template class UpgradeType<TimeData>;
 extern template class UpgradeType<SizeDataForUpgradeButton>;
 extern template class UpgradeType<PowerData>;
 
-}  // namespace VANTREL
+}  // namespace vantrel

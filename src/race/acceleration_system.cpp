@@ -19,7 +19,7 @@
 #include "race/label_pop.h"
 #include "race/tutorial_manager.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 using engine::tween::Ease;
 
@@ -269,4 +269,4 @@ void AccelerationSystem::OnDestroy() {
   }
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

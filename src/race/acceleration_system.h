@@ -19,7 +19,7 @@ class TweenManager;
 }
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 class CameraDirector;
 class TutorialManager;
@@ -133,4 +133,4 @@ class AccelerationSystem : public engine::Component {
   std::string lastVerdict_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -8,7 +8,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 AssembleButton::AssembleButton(Setup setup)
     : _fireDelay(setup._fireDelay),
@@ -113,4 +113,4 @@ void AssembleButton::ShowCount() {
   counter->SetText("x" + std::to_string(left));
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

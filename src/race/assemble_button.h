@@ -13,7 +13,7 @@ class CanvasGroup;
 class Text;
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 // The fire button. One press fires the whole fire list, entry by entry in list order: each entry
 // fires up to _maxElementsToFire single objects, one per step, then whatever it still holds in
@@ -71,4 +71,4 @@ class AssembleButton : public engine::Component {
   engine::Handle<engine::Text> counter_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

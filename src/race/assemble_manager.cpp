@@ -4,7 +4,7 @@
 #include "platform/runtime/game_object.h"
 #include "race/assemble_button.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 AssembleManager::AssembleManager(AssembleButton& button, engine::Transform* buttonGridParent)
     : _buttonGridParent(buttonGridParent), btn(button) {}
@@ -19,4 +19,4 @@ void AssembleManager::Open(std::vector<GrabbedItem> grabbedItems) {
   Extentions::Show(gameObject());
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

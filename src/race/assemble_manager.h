@@ -10,7 +10,7 @@ namespace engine {
 class Transform;
 }
 
-namespace VANTREL {
+namespace vantrel {
 
 class AssembleButton;
 
@@ -32,4 +32,4 @@ class AssembleManager : public engine::Component {
   engine::Handle<AssembleButton> btn;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -10,7 +10,7 @@
 #include "platform/tween/tween_manager.h"
 #include "race/car_model.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 Car::Car(engine::tween::TweenManager& tweens, engine::Transform& modleParent)
     : tweens_(&tweens), _modleParent(modleParent) {}
@@ -74,4 +74,4 @@ void Car::OnDestroy() {
   if (CarModel* model = _carModel.Get()) model->StopTyres();
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -16,7 +16,7 @@ class TweenManager;
 }
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 class CarModel;
 
@@ -66,4 +66,4 @@ class EnemyCar final : public Car {
   using Car::Car;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

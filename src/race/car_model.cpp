@@ -13,7 +13,7 @@
 #include "platform/tween/tween_animation.h"
 #include "platform/tween/tween_manager.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 using engine::tween::Ease;
 
@@ -195,4 +195,4 @@ void CarModel::OnStartRace() {
   ChangeParticleZSpeedTo(-5.0f);
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

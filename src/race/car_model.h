@@ -19,7 +19,7 @@ class TweenManager;
 }  // namespace tween
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 // The visible body of a race car: chassis, tyres, tyre smoke, the parts the player's car reveals
 // as it is assembled, and its engine sound. The player's model drops its tyres and chassis in at
@@ -99,4 +99,4 @@ class CarModel : public engine::Component {
   std::vector<float> partThresholds_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -7,7 +7,7 @@
 #include "core/helper.h"
 #include "race/prefabs_data_so.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 namespace {
 
@@ -64,4 +64,4 @@ CarSelection ChooseCar(int lvlCount, const CarSelection& stored, std::span<const
   return chosen;
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

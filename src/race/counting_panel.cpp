@@ -10,7 +10,7 @@
 #include "platform/ui/text.h"
 #include "race/label_pop.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 CountingPanel::CountingPanel(Setup setup)
     : tweens_(&setup.tweens),
@@ -75,4 +75,4 @@ engine::Routine CountingPanel::Sounting(std::function<void()> actionOnCompleteCo
   }
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -14,7 +14,7 @@ class TweenManager;
 }
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 class CameraDirector;
 
@@ -59,4 +59,4 @@ class CountingPanel : public engine::Component {
   VoidEventChannel_SO* _OnStartRaceEvent;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -1,6 +1,6 @@
 #include "race/needle_zones.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 Verdict RateNeedle(const NeedleZones& zones, float value) {
   if (value < zones._firstRedZoneEndVal) return Verdict::TooEarly;
@@ -41,4 +41,4 @@ float BoostOf(Verdict verdict, const ZoneBoosts& boosts) {
   return 0.0f;
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace VANTREL {
+namespace vantrel {
 
 // Where a tap on the gauge lands: the zone ends are ascending needle values (0 rest, 1 full
 // scale); each bound belongs to the zone above it, and everything from the green end up is late.
@@ -26,4 +26,4 @@ Verdict RateNeedle(const NeedleZones& zones, float value);
 const char* VerdictText(Verdict verdict);
 float BoostOf(Verdict verdict, const ZoneBoosts& boosts);
 
-}  // namespace VANTREL
+}  // namespace vantrel

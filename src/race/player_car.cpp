@@ -15,7 +15,7 @@
 #include "platform/tween/tween_manager.h"
 #include "race/car_model.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 using engine::tween::Ease;
 
@@ -114,4 +114,4 @@ void PlayerCar::TweenDissolveVal(float time, float totalCalValueOfFired) {
   }
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

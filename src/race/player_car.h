@@ -11,7 +11,7 @@ class EngineSound;
 class ParticleSystem;
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 // The player's car: assembles itself from what is fired into it, drives to the start line,
 // races with the gauge's boosts, feeds its engine sound from the gauge and settles the level
@@ -64,4 +64,4 @@ class PlayerCar final : public Car {
   float slowestSpeed_ = 0.0f;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

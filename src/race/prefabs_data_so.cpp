@@ -14,7 +14,7 @@
 #include "race/player_car.h"
 #include "race/track.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 namespace {
 
@@ -85,8 +85,8 @@ engine::GameObject* PrefabsData_SO::SpawnNotEnoughMoneyNotification(
   }
   if (!parent) return nullptr;
   engine::CanvasGroup* notice =
-      VANTREL::SpawnNotEnoughMoneyNotification(scene.runtime(), parent->transform());
+      vantrel::SpawnNotEnoughMoneyNotification(scene.runtime(), parent->transform());
   return notice ? &notice->gameObject() : nullptr;
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

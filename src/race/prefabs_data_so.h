@@ -11,7 +11,7 @@ class Material;
 class Scene;
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 class EnemyCar;
 class PlayerCar;
@@ -51,4 +51,4 @@ class PrefabsData_SO {
                                                       engine::GameObject* parent) const;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -4,7 +4,7 @@
 #include "platform/runtime/game_object.h"
 #include "race/car.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 float Track::GetEndZPos() const {
   const engine::Transform* end = _endPoint.Get();
@@ -21,4 +21,4 @@ void FinishTrigger::OnTriggerEnter(engine::Collider& other) {
   car->SetRank(_rank);
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

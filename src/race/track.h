@@ -7,7 +7,7 @@ namespace engine {
 class Transform;
 }
 
-namespace VANTREL {
+namespace vantrel {
 
 // The race track: a straight run along z whose end point is where every car races to.
 class Track : public engine::Component {
@@ -33,4 +33,4 @@ class FinishTrigger : public engine::Component {
   int _rank = 0;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -6,7 +6,7 @@
 #include "platform/tween/tween_animation.h"
 #include "platform/tween/tween_manager.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 TutorialManager::TutorialManager(engine::tween::TweenManager& tweens,
                                  engine::GameObject& tutorialBg, engine::GameObject& tapTapVisual,
@@ -62,4 +62,4 @@ void TutorialManager::StopTapAnim() {
   runtime().time().timeScale = 1.0f;
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -10,7 +10,7 @@ class TweenManager;
 }  // namespace tween
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 // The tap-tap hint of the race start: when the gauge's needle first reaches the green zone the
 // game slows almost to a stop and an animated hand asks for a tap; the tap ends it.
@@ -39,4 +39,4 @@ class TutorialManager : public engine::Component {
   engine::Handle<engine::GameObject> _tapTapVisual;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -68,7 +68,7 @@ void ReadCamera(const engine::JsonReader& camera, CollectTuning& t) {
 
 CollectTuning ReadCollectTuning(const engine::JsonReader& document) {
   const engine::JsonReader file =
-      VANTREL::ContentReader(document, VANTREL::content_file::kCollectTuning);
+      vantrel::ContentReader(document, vantrel::content_file::kCollectTuning);
   RejectUnknownFields(file, {"hole", "boosters", "timerWarningPulse", "camera"});
   CollectTuning t;
   ReadHole(file.Object("hole"), t);

@@ -88,12 +88,12 @@ void EveryIndexHasATemplate(const engine::ResourceStore& resources, const GameCo
                             const LoadedParts& loaded, std::vector<std::string>& problems) {
   const Checked content{resources, game, loaded};
   if (!content.loaded.levelSequence) return;
-  const VANTREL::LevelSequence& sequence = content.content.levelSequence;
+  const vantrel::LevelSequence& sequence = content.content.levelSequence;
   const std::vector<std::string> templateNames = ListTemplates(resources.root() / "levels");
   for (int index = 1; index <= sequence._totalLevels; ++index) {
     const auto& bonusList = sequence._bonusLvlCounts;
     const bool bonus = std::find(bonusList.begin(), bonusList.end(), index) != bonusList.end();
-    const std::string name = VANTREL::LevelManager::TemplatePath(index, bonus);
+    const std::string name = vantrel::LevelManager::TemplatePath(index, bonus);
     if (Listed(templateNames, name)) continue;
     problems.push_back(fmt::format("{}: _totalLevels: level index {} has no template (expected {})",
                                    content.FilePath("data/level_manager.json"), index,
@@ -106,7 +106,7 @@ void EveryKindHasATallyEntry(const engine::ResourceStore& resources, const GameC
   const Checked content{resources, game, loaded};
   if (!content.loaded.collect) return;
   // The level tally counts a kind into the entry at its Index (LevelManager.AddObstacle).
-  const std::vector<VANTREL::GrabbedItem> tally = content.content.collect->TallyEntries();
+  const std::vector<vantrel::GrabbedItem> tally = content.content.collect->TallyEntries();
   const auto& kinds = content.content.collect->kinds;
   for (std::size_t i = 0; i < kinds.size(); ++i) {
     const int index = kinds[i]->Index;
@@ -128,16 +128,16 @@ void OneColliderReachesTheScoreTrigger(const engine::ResourceStore& resources,
   const Checked content{resources, game, loaded};
   if (!content.loaded.collect) return;
   ScratchRun scratch;
-  const VANTREL::ObstacleCatalog& catalog = content.content.collect->catalog;
+  const vantrel::ObstacleCatalog& catalog = content.content.collect->catalog;
   for (std::size_t i = 0; i < catalog.kinds.size(); ++i) {
-    const VANTREL::ObstacleKind& kind = catalog.kinds[i];
+    const vantrel::ObstacleKind& kind = catalog.kinds[i];
     engine::GameObject& root =
         BuildObstacle(scratch.scene(), kind, content.content.collect->kinds[i].get(),
                       catalog.constantForcePerMass, nullptr);
     int reaching = 0;
     for (const engine::Collider* collider : root.GetComponentsInChildren<engine::Collider>(true)) {
       const engine::Transform* parent = collider->transform().parent();
-      if (parent && parent->gameObject().GetComponent<VANTREL::Obstacle>()) ++reaching;
+      if (parent && parent->gameObject().GetComponent<vantrel::Obstacle>()) ++reaching;
     }
     if (reaching != 1) {
       problems.push_back(fmt::format(
@@ -161,9 +161,9 @@ void EveryKindFiresAProjectile(const engine::ResourceStore& resources, const Gam
   const ChannelWiring noListeners;
   RegisterObstacleTemplates(templates, *content.content.collect, noListeners);
   RegisterProjectileTemplates(templates, *content.content.collect);
-  const std::vector<VANTREL::ObstacleKind>& kinds = content.content.collect->catalog.kinds;
+  const std::vector<vantrel::ObstacleKind>& kinds = content.content.collect->catalog.kinds;
   for (std::size_t i = 0; i < kinds.size(); ++i) {
-    const VANTREL::ObstacleKind& kind = kinds[i];
+    const vantrel::ObstacleKind& kind = kinds[i];
     const std::string field = fmt::format("{}: Obstacle_SO[{}].ProjectilePrefab",
                                           content.FilePath("data/obstacles.json"), i);
     if (!templates.Has(kind.ProjectilePrefab)) {
@@ -175,7 +175,7 @@ void EveryKindFiresAProjectile(const engine::ResourceStore& resources, const Gam
     engine::GameObject* shot = templates.Instantiate(
         scratch.scene(), kind.ProjectilePrefab, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     if (!shot) continue;
-    const bool flies = shot->GetComponent<VANTREL::Projectile>() != nullptr;
+    const bool flies = shot->GetComponent<vantrel::Projectile>() != nullptr;
     const std::size_t colliders = shot->GetComponentsInChildren<engine::Collider>(true).size();
     if (!flies || colliders > 0) {
       problems.push_back(fmt::format(
@@ -208,7 +208,7 @@ void FirstLevelFitsTheStartingHole(const engine::ResourceStore& resources, const
   const Checked content{resources, game, loaded};
   if (!content.loaded.collect || !content.loaded.levelSequence) return;
   const auto& bonus = content.content.levelSequence._bonusLvlCounts;
-  const std::string first = VANTREL::LevelManager::TemplatePath(
+  const std::string first = vantrel::LevelManager::TemplatePath(
       1, std::find(bonus.begin(), bonus.end(), 1) != bonus.end());
   // The hole starts a new game at the size of its first upgrade level.
   const float startSize = content.content.collect->sizeTables.levels.incrementData.front().HoleSize;
@@ -242,12 +242,12 @@ void EveryObstacleFitsTheGrownHole(const engine::ResourceStore& resources, const
 // proportions: it is tapped in the world, and a level whose pad cannot be seen cannot start.
 bool PadOnScreen(const glm::vec3& offset, const glm::vec3& rotation, const LevelTemplate& level,
                  const CollectTuning& tuning, float aspect) {
-  VANTREL::CameraView view;
+  vantrel::CameraView view;
   view.offset = offset;
   view.pitch = rotation.x;
-  view.fieldOfView = VANTREL::CameraDirector::kRestingFieldOfView;
+  view.fieldOfView = vantrel::CameraDirector::kRestingFieldOfView;
   view.aspect = aspect;
-  const VANTREL::FollowArea area = VANTREL::FieldFollowArea(level.field, view, tuning.fieldFrame);
+  const vantrel::FollowArea area = vantrel::FieldFollowArea(level.field, view, tuning.fieldFrame);
   auto keep = [](float v, float lo, float hi) {
     return lo > hi ? 0.5f * (lo + hi) : std::clamp(v, lo, hi);
   };
@@ -265,7 +265,7 @@ void TheStartPadIsOnTheScreen(const engine::ResourceStore& resources, const Game
                               const LoadedParts& loaded, std::vector<std::string>& problems) {
   const Checked content{resources, game, loaded};
   if (!loaded.collect || !loaded.collectTuning) return;
-  const VANTREL::SizeDataTables& size = game.collect->sizeTables;
+  const vantrel::SizeDataTables& size = game.collect->sizeTables;
   // The offsets of the start screen: the first, grown as the hole is bought bigger
   // (SizeData_SO::OffsetForSize).
   const auto& steps = size.runtimeSizeData;

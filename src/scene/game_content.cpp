@@ -17,12 +17,12 @@
 
 namespace scene {
 
-VANTREL::LevelSequence ReadLevelSequence(const engine::JsonReader& document) {
+vantrel::LevelSequence ReadLevelSequence(const engine::JsonReader& document) {
   const engine::JsonReader file =
-      VANTREL::ContentReader(document, VANTREL::content_file::kLevelManager);
+      vantrel::ContentReader(document, vantrel::content_file::kLevelManager);
   RejectUnknownFields(
       file, {"_totalLevels", "_repeatLvlCount", "_bonusLvlCounts", "_lvlNo", "_isManualLvlNo"});
-  VANTREL::LevelSequence s;
+  vantrel::LevelSequence s;
   // Each index may have its template file, looked for at start-up: the range keeps them few.
   s._totalLevels = file.Get<int>("_totalLevels");
   s._repeatLvlCount = file.Get<int>("_repeatLvlCount");
@@ -46,15 +46,15 @@ VANTREL::LevelSequence ReadLevelSequence(const engine::JsonReader& document) {
   return s;
 }
 
-std::map<std::string, VANTREL::Level_SO> ReadLevelInfos(const engine::JsonReader& document) {
+std::map<std::string, vantrel::Level_SO> ReadLevelInfos(const engine::JsonReader& document) {
   const engine::JsonReader file =
-      VANTREL::ContentReader(document, VANTREL::content_file::kLevelInfo);
+      vantrel::ContentReader(document, vantrel::content_file::kLevelInfo);
   RejectUnknownFields(file, {"Level_SO"});
-  std::map<std::string, VANTREL::Level_SO> infos;
+  std::map<std::string, vantrel::Level_SO> infos;
   for (const engine::JsonReader& entry : ReadList(file, "Level_SO", kMaxLevelInfos)) {
     RejectUnknownFields(entry,
                         {"name", "_baseMoneyOnGameCompletion", "_baseMoneymultiplicationFactor"});
-    VANTREL::Level_SO info;
+    vantrel::Level_SO info;
     info.name = entry.Get<std::string>("name");
     // Their ranges keep every payout far inside a count of coins.
     info._baseMoneyOnGameCompletion = entry.Get<int>("_baseMoneyOnGameCompletion");
@@ -97,8 +97,8 @@ bool SoundsLoad(const engine::ResourceStore& resources, std::vector<std::string>
   const engine::PreferenceStore soundOn;  // in memory
   engine::GameObject& object = scratch.scene().CreateObject("AudioManager");
   object.AddComponent<engine::AudioSource>();
-  auto& manager = object.AddComponent<VANTREL::AudioManager>(soundOn);
-  const std::vector<std::string> found = VANTREL::LoadAudioManagerData(manager, resources);
+  auto& manager = object.AddComponent<vantrel::AudioManager>(soundOn);
+  const std::vector<std::string> found = vantrel::LoadAudioManagerData(manager, resources);
   problems.insert(problems.end(), found.begin(), found.end());
   return found.empty();
 }
@@ -123,12 +123,12 @@ ContentReport ReadGameContent(const engine::ResourceStore& resources, ContentPro
                              std::ignore, problems);
       },
       [&] {
-        loaded.levelSequence = Keep(engine::ReadDocument<VANTREL::LevelSequence>(
+        loaded.levelSequence = Keep(engine::ReadDocument<vantrel::LevelSequence>(
                                         resources.LoadData("level_manager"), ReadLevelSequence),
                                     content.levelSequence, problems);
       },
       [&] {
-        loaded.levelInfos = Keep(engine::ReadDocument<std::map<std::string, VANTREL::Level_SO>>(
+        loaded.levelInfos = Keep(engine::ReadDocument<std::map<std::string, vantrel::Level_SO>>(
                                      resources.LoadData("level_info"), ReadLevelInfos),
                                  content.levelInfos, problems);
       },

@@ -24,8 +24,8 @@ namespace scene {
 // file (audio/audio.json) as the scene is built; the loading checks it first, the same way.
 struct GameContent {
   ChannelWiring wiring;                                 // data/channels.json
-  VANTREL::LevelSequence levelSequence;                 // data/level_manager.json
-  std::map<std::string, VANTREL::Level_SO> levelInfos;  // data/level_info.json
+  vantrel::LevelSequence levelSequence;                 // data/level_manager.json
+  std::map<std::string, vantrel::Level_SO> levelInfos;  // data/level_info.json
   std::vector<LevelTemplate> levelTemplates;            // levels/<Levels|Bonus>/...
   std::unique_ptr<CollectContent> collect;              // data/obstacles.json, upgrade data
   CollectTuning collectTuning;                          // data/collect_tuning.json
@@ -73,7 +73,7 @@ inline constexpr std::size_t kMaxLevelInfos = 1000;
 // The level sequence of level_manager.json: _totalLevels in its range (1 to 1000: the game looks
 // for each one's template as it starts), _repeatLvlCount in 1.._totalLevels, bonus indices in
 // 1.._totalLevels and distinct.
-VANTREL::LevelSequence ReadLevelSequence(const engine::JsonReader& file);
-std::map<std::string, VANTREL::Level_SO> ReadLevelInfos(const engine::JsonReader& file);
+vantrel::LevelSequence ReadLevelSequence(const engine::JsonReader& file);
+std::map<std::string, vantrel::Level_SO> ReadLevelInfos(const engine::JsonReader& file);
 
 }  // namespace scene

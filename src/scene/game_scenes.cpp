@@ -47,7 +47,7 @@ namespace scene {
 
 namespace {
 
-using namespace VANTREL;
+using namespace vantrel;
 using engine::GameObject;
 using engine::ui::Place;
 

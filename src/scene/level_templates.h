@@ -43,16 +43,16 @@ struct ObjectSpec {
 struct LevelTemplate {
   std::string path;  // "Levels/Level_1 Variant"
   bool bonus = false;
-  const VANTREL::Level_SO* levelInfo = nullptr;
+  const vantrel::Level_SO* levelInfo = nullptr;
   std::string holeObject;
-  VANTREL::LevelField field;  // defaults when the file has none
+  vantrel::LevelField field;  // defaults when the file has none
   std::vector<ObjectSpec> objects;
 };
 
 // Reads and checks one template; throws engine::DataError naming the file and field. placeable
 // names the templates a level may place.
 LevelTemplate ReadLevelTemplate(const engine::JsonReader& file, std::string path, bool bonus,
-                                const std::map<std::string, VANTREL::Level_SO>& levelInfos,
+                                const std::map<std::string, vantrel::Level_SO>& levelInfos,
                                 const std::set<std::string>& placeable = {});
 
 // Reads one template as the game plays it: read and checked as above, placing only the
@@ -60,15 +60,15 @@ LevelTemplate ReadLevelTemplate(const engine::JsonReader& file, std::string path
 // (scene/level_placement.h). The game's loading and the content validation both read so.
 LevelTemplate ReadPlayableLevelTemplate(const engine::JsonReader& file, std::string path,
                                         bool bonus,
-                                        const std::map<std::string, VANTREL::Level_SO>& levelInfos,
+                                        const std::map<std::string, vantrel::Level_SO>& levelInfos,
                                         const CollectContent& collect);
 
 // Loads the template of every index of the sequence that has a file: the templates that load,
 // and one line in errors for each that does not. A missing file is left out here, and refused
 // by the content checks (scene/content_checks.h).
 std::vector<LevelTemplate> LoadLevelTemplates(
-    const engine::ResourceStore& resources, const VANTREL::LevelSequence& sequence,
-    const std::map<std::string, VANTREL::Level_SO>& levelInfos, const CollectContent& collect,
+    const engine::ResourceStore& resources, const vantrel::LevelSequence& sequence,
+    const std::map<std::string, vantrel::Level_SO>& levelInfos, const CollectContent& collect,
     std::vector<std::string>& errors);
 
 // Registers a builder for each template under its path; the built root carries the level and

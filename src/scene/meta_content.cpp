@@ -40,14 +40,14 @@ std::size_t CodePointCount(const std::string& text) {
 
 void MetaContent::UseStore(engine::PreferenceStore& prefs) {
   boosters.clear();
-  for (const VANTREL::BoosterRecord& record : boosterRecords) {
-    boosters.push_back(std::make_unique<VANTREL::BoosterInfo_SO>(record, prefs));
+  for (const vantrel::BoosterRecord& record : boosterRecords) {
+    boosters.push_back(std::make_unique<vantrel::BoosterInfo_SO>(record, prefs));
   }
 }
 
 EconomyLook ReadEconomyLook(const engine::JsonReader& document) {
   const engine::JsonReader file =
-      VANTREL::ContentReader(document, VANTREL::content_file::kEconomyUi);
+      vantrel::ContentReader(document, vantrel::content_file::kEconomyUi);
   RejectUnknownFields(file, {"upgradeButtons", "upgradeHint", "notEnoughMoney", "coin"});
   EconomyLook look;
   const engine::JsonReader buttons = file.Object("upgradeButtons");
@@ -73,18 +73,18 @@ EconomyLook ReadEconomyLook(const engine::JsonReader& document) {
   return look;
 }
 
-std::vector<VANTREL::BoosterRecord> ReadBoosterLooks(const engine::JsonReader& file) {
-  std::vector<VANTREL::BoosterRecord> boosters = VANTREL::ReadBoosters(file);
+std::vector<vantrel::BoosterRecord> ReadBoosterLooks(const engine::JsonReader& file) {
+  std::vector<vantrel::BoosterRecord> boosters = vantrel::ReadBoosters(file);
   const std::vector<engine::JsonReader> entries = file.Array("boosters");
   for (std::size_t i = 0; i < boosters.size(); ++i) ReadIconName(entries[i], "_icon");
   return boosters;
 }
 
-VANTREL::RankData ReadRankData(const engine::JsonReader& document) {
-  const engine::JsonReader file = VANTREL::ContentReader(document, VANTREL::content_file::kRanking);
+vantrel::RankData ReadRankData(const engine::JsonReader& document) {
+  const engine::JsonReader file = vantrel::ContentReader(document, vantrel::content_file::kRanking);
   RejectUnknownFields(file, {"_rankWiseMoney", "_names", "_playerNameBgColor",
                              "_normalPlayerNameRankColor", "nameLength"});
-  VANTREL::RankData data;
+  vantrel::RankData data;
   const auto rewards = file.Array("_rankWiseMoney");
   if (rewards.empty() || rewards.size() > 9) {
     file.Field("_rankWiseMoney").Fail("expected one reward per place, 1 to 9 places");
@@ -110,7 +110,7 @@ VANTREL::RankData ReadRankData(const engine::JsonReader& document) {
   return data;
 }
 
-std::optional<std::string> CheckRankPlaces(const VANTREL::RankData& rank, std::size_t cars) {
+std::optional<std::string> CheckRankPlaces(const vantrel::RankData& rank, std::size_t cars) {
   if (rank._rankWiseMoney.size() >= cars) return std::nullopt;
   return fmt::format("data/ranking.json: _rankWiseMoney: {} places for a race of {} cars",
                      rank._rankWiseMoney.size(), cars);
@@ -119,10 +119,10 @@ std::optional<std::string> CheckRankPlaces(const VANTREL::RankData& rank, std::s
 engine::Result<std::unique_ptr<MetaContent>> LoadMetaContent(
     const engine::ResourceStore& resources) {
   using Out = engine::Result<std::unique_ptr<MetaContent>>;
-  auto boosters = engine::ReadDocument<std::vector<VANTREL::BoosterRecord>>(
-      resources.LoadData(VANTREL::kBoostersFile), ReadBoosterLooks);
+  auto boosters = engine::ReadDocument<std::vector<vantrel::BoosterRecord>>(
+      resources.LoadData(vantrel::kBoostersFile), ReadBoosterLooks);
   auto look = engine::ReadDocument<EconomyLook>(resources.LoadData("economy_ui"), ReadEconomyLook);
-  auto rank = engine::ReadDocument<VANTREL::RankData>(resources.LoadData("ranking"), ReadRankData);
+  auto rank = engine::ReadDocument<vantrel::RankData>(resources.LoadData("ranking"), ReadRankData);
   // Every bad file is reported at once, one line each.
   std::string errors;
   for (const std::string* error : {&boosters.error(), &look.error(), &rank.error()}) {

@@ -24,7 +24,7 @@ std::string ReadNonEmptyText(const JsonReader& object, std::string_view field) {
 Piece ReadPiece(const JsonReader& entry) {
   RejectUnknownFields(entry, {"shape", "size", "position", "rotation", "color", "paint"});
   Piece piece;
-  piece.shape = VANTREL::ReadPartShape(entry);
+  piece.shape = vantrel::ReadPartShape(entry);
   piece.position = ReadVec3(entry, "position", piece.position);
   piece.rotation = ReadVec3(entry, "rotation", piece.rotation);
   const bool painted = entry.Get<bool>("paint", false);
@@ -198,13 +198,13 @@ TrackSpec ReadTrack(const JsonReader& track, float startPosOffset) {
   return t;
 }
 
-VANTREL::AccelerationSystem::Tuning ReadGauge(const JsonReader& gauge) {
+vantrel::AccelerationSystem::Tuning ReadGauge(const JsonReader& gauge) {
   RejectUnknownFields(
       gauge, {"_firstRedZoneEndVal", "_yellowZoneEndVal", "_orangeZoneEndVal", "_greenZoneEndVal",
               "_redZoneBoost", "_yellowZoneBoost", "_orangeZoneBoost", "_greenZoneBoost",
               "_timeToReachAutoGear", "_speedToResetNeedle", "_viberateTime", "_rpmMultiplier",
               "_totalGearChanges", "_timesToTutorialShow"});
-  VANTREL::AccelerationSystem::Tuning g;
+  vantrel::AccelerationSystem::Tuning g;
   // The zone ends ascend within the scale; the needle climbs to the green end.
   float below = 0.0f;
   for (auto [field, into] : {std::pair{"_firstRedZoneEndVal", &g.zones._firstRedZoneEndVal},
@@ -240,7 +240,7 @@ const CarModelSpec* RaceContent::FindModel(const std::string& templateName) cons
 }
 
 std::vector<CarModelSpec> ReadCarModels(const JsonReader& document) {
-  const JsonReader file = VANTREL::ContentReader(document, VANTREL::content_file::kCarModels);
+  const JsonReader file = vantrel::ContentReader(document, vantrel::content_file::kCarModels);
   RejectUnknownFields(file, {"CarModel"});
   std::vector<CarModelSpec> models;
   for (const JsonReader& entry : ReadList(file, "CarModel", RaceContent::kMaxModels)) {
@@ -256,15 +256,15 @@ std::vector<CarModelSpec> ReadCarModels(const JsonReader& document) {
   return models;
 }
 
-VANTREL::PrefabsData_SO ReadPrefabsData(const JsonReader& document,
+vantrel::PrefabsData_SO ReadPrefabsData(const JsonReader& document,
                                         const std::vector<CarModelSpec>& models) {
-  const JsonReader file = VANTREL::ContentReader(document, VANTREL::content_file::kPrefabsData);
+  const JsonReader file = vantrel::ContentReader(document, vantrel::content_file::kPrefabsData);
   RejectUnknownFields(file, {"_carData", "_playerCarPrefab", "_enemyCarPrefab", "_trackPrefab",
                              "_sizeUpNotification", "_notEnoughMoneyPrefab"});
-  VANTREL::PrefabsData_SO data;
+  vantrel::PrefabsData_SO data;
   for (const JsonReader& entry : ReadList(file, "_carData", RaceContent::kMaxCars)) {
     RejectUnknownFields(entry, {"_modlePrefab", "_mats"});
-    VANTREL::CarData car;
+    vantrel::CarData car;
     car._modlePrefab = entry.Get<std::string>("_modlePrefab");
     auto model = std::find_if(models.begin(), models.end(), [&](const CarModelSpec& m) {
       return m.templateName() == car._modlePrefab;
@@ -287,7 +287,7 @@ VANTREL::PrefabsData_SO ReadPrefabsData(const JsonReader& document,
 }
 
 RaceTuning ReadRaceTuning(const JsonReader& document, std::size_t carTableSize) {
-  const JsonReader file = VANTREL::ContentReader(document, VANTREL::content_file::kRaceTuning);
+  const JsonReader file = vantrel::ContentReader(document, vantrel::content_file::kRaceTuning);
   RejectUnknownFields(
       file, {"handOver", "firePanel", "playerCar", "carBody", "countdown", "gauge", "track"});
   RaceTuning t;
@@ -353,7 +353,7 @@ engine::Result<std::unique_ptr<RaceContent>> LoadRaceContent(
                                                                 ReadCarModels);
   if (!models) return Out::Fail(models.error());
   content->models = std::move(models.value());
-  auto prefabs = engine::ReadDocument<VANTREL::PrefabsData_SO>(
+  auto prefabs = engine::ReadDocument<vantrel::PrefabsData_SO>(
       resources.LoadData("PrefabsData_SO"),
       [&](const JsonReader& file) { return ReadPrefabsData(file, content->models); });
   if (!prefabs) return Out::Fail(prefabs.error());

@@ -21,7 +21,7 @@ namespace scene {
 // One primitive of a car or a prop: placed and turned in its owner's frame, in a fixed colour
 // or, without one, in the car's paint.
 struct Piece {
-  VANTREL::ObstacleShapeSize shape;
+  vantrel::ObstacleShapeSize shape;
   glm::vec3 position{0.0f};
   glm::vec3 rotation{0.0f};        // Euler degrees
   std::optional<glm::vec4> color;  // none: painted
@@ -107,7 +107,7 @@ struct RaceTuning {
   int _count = 0;
   float _incInYPos = 0.0f;
   // The acceleration gauge.
-  VANTREL::AccelerationSystem::Tuning gauge;
+  vantrel::AccelerationSystem::Tuning gauge;
   TrackSpec track;
 };
 
@@ -124,7 +124,7 @@ struct RaceContent {
   static constexpr std::size_t kMaxTyres = 16;
 
   std::vector<CarModelSpec> models;
-  VANTREL::PrefabsData_SO prefabs;
+  vantrel::PrefabsData_SO prefabs;
   RaceTuning tuning;
 
   const CarModelSpec* FindModel(const std::string& templateName) const;
@@ -133,7 +133,7 @@ struct RaceContent {
 // Each throws engine::DataError naming the file and the field.
 std::vector<CarModelSpec> ReadCarModels(const engine::JsonReader& file);
 // The car table: every model named is one of models, every car has at least one colour.
-VANTREL::PrefabsData_SO ReadPrefabsData(const engine::JsonReader& file,
+vantrel::PrefabsData_SO ReadPrefabsData(const engine::JsonReader& file,
                                         const std::vector<CarModelSpec>& models);
 // The car table must hold an entry for every spawn point: the rivals are drawn from it without
 // the player's car.

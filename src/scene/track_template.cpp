@@ -24,7 +24,7 @@ namespace scene {
 namespace {
 
 using engine::GameObject;
-using VANTREL::ObstacleShape;
+using vantrel::ObstacleShape;
 
 // The track's pieces, one submesh per colour.
 class TrackMesh {
@@ -198,15 +198,15 @@ GameObject& BuildTrack(engine::Scene& scene, const RaceContent& content) {
   end.transform().SetLocalPosition({0.0f, 0.0f, frame.finish});
   // The finish volume ends at the race end: every car is ranked before it gets there.
   GameObject& finish = scene.CreateObject("Finish", &root);
-  finish.SetLayer(VANTREL::kFinishLayer);
+  finish.SetLayer(vantrel::kFinishLayer);
   const float depth = tuning.track.finishDepth;
   finish.transform().SetLocalPosition(
       {0.5f * (frame.left + frame.right), 1.5f, frame.finish - 0.5f * depth});
   auto& volume = finish.AddComponent<engine::BoxCollider>(
       glm::vec3(frame.right - frame.left + 2.0f, 3.0f, depth));
   volume.SetTrigger(true);
-  finish.AddComponent<VANTREL::FinishTrigger>();
-  root.AddComponent<VANTREL::Track>(end.transform());
+  finish.AddComponent<vantrel::FinishTrigger>();
+  root.AddComponent<vantrel::Track>(end.transform());
   return root;
 }
 

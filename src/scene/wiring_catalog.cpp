@@ -26,7 +26,7 @@ namespace scene {
 
 namespace {
 
-using namespace VANTREL;
+using namespace vantrel;
 
 // A listener on host that calls (target->*Method)(payload...).
 template <class Listener, class Target, auto Method>

@@ -47,7 +47,7 @@ TEST_F(AutoplayStuckTest, AStartObjectThatCannotBeTappedStopsTheRunNamingLevelAn
   AutoplayBot bot(session.runtime(), 2, sink, settings);
   // Wait for the first level, then take its start object away.
   const auto startObject = [&]() -> engine::GameObject* {
-    const auto starts = session.runtime().scene().FindObjectsOfType<VANTREL::StartButton>();
+    const auto starts = session.runtime().scene().FindObjectsOfType<vantrel::StartButton>();
     return starts.empty() ? nullptr : &starts.front()->gameObject();
   };
   for (int i = 0; i < 600 && !startObject(); ++i) session.Frame();

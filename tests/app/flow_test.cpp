@@ -237,9 +237,9 @@ class Player {
 
   // A tap on the magnet booster (or the key) while its hint shows; false when no hint shows.
   bool AnswerMagnetHint() {
-    auto* bar = game_.Find<VANTREL::BoosterManager>();
+    auto* bar = game_.Find<vantrel::BoosterManager>();
     if (!bar || !bar->isHintShown() || bar->elements().size() < 2) return false;
-    VANTREL::BoosterElement* magnet = bar->elements()[1].Get();
+    vantrel::BoosterElement* magnet = bar->elements()[1].Get();
     if (!magnet) return false;
     if (keys_) {
       Press(*keys_);
@@ -266,17 +266,17 @@ class Player {
     see(Screen::Start, Showing("StartButton") != nullptr);
     see(Screen::SteeringHint, Showing("ControlTutorial") != nullptr);
     see(Screen::Settings,
-        game_.Find<VANTREL::SettingsPanel>() && game_.Find<VANTREL::SettingsPanel>()->isOpen());
+        game_.Find<vantrel::SettingsPanel>() && game_.Find<vantrel::SettingsPanel>()->isOpen());
     see(Screen::UpgradeHint, Showing("HintOverlay") != nullptr);
-    auto* offer = game_.Find<VANTREL::TooDifficultPanel>();
+    auto* offer = game_.Find<vantrel::TooDifficultPanel>();
     see(Screen::Offer, offer && offer->isOpen());
-    auto* bar = game_.Find<VANTREL::BoosterManager>();
+    auto* bar = game_.Find<vantrel::BoosterManager>();
     see(Screen::MagnetHint, bar && bar->isHintShown());
-    for (auto* fire : rt_.scene().FindObjectsOfType<VANTREL::AssembleButton>()) {
+    for (auto* fire : rt_.scene().FindObjectsOfType<vantrel::AssembleButton>()) {
       see(Screen::FirePanel, fire->isPressable());
     }
     see(Screen::Countdown, Showing("CountingPanel/Count") != nullptr);
-    for (auto* gauge : rt_.scene().FindObjectsOfType<VANTREL::AccelerationSystem>()) {
+    for (auto* gauge : rt_.scene().FindObjectsOfType<vantrel::AccelerationSystem>()) {
       see(Screen::Race, gauge->readsTaps());
     }
     see(Screen::Victory, Showing("Victory Panel") != nullptr);
@@ -354,7 +354,7 @@ class UpgradeFlowTest : public testing::TestWithParam<UpgradeCase> {
 
 TEST_P(UpgradeFlowTest, ALevelPlaysThroughEveryScreenIntoTheNextStart) {
   const UpgradeCase& c = GetParam();
-  const VANTREL::UpgradeAssets& assets = game.content().collect->upgrades;
+  const vantrel::UpgradeAssets& assets = game.content().collect->upgrades;
   const int time =
       c.upgrade == Upgrade::Time || c.upgrade == Upgrade::All ? std::min(c.level, kLastTime) : 0;
   const int size =
@@ -506,7 +506,7 @@ TEST_P(ScreenFlowTest, EachScreenIsLeftAsAPlayerLeavesIt) {
     case Way::SettingsTapped:
     case Way::SettingsClosedByKey: {
       player.Tap(button("Name Field/Settings"));
-      auto* settings = game.Find<VANTREL::SettingsPanel>();
+      auto* settings = game.Find<vantrel::SettingsPanel>();
       ASSERT_TRUE(settings->isOpen());
       player.Tap(*pad);  // the card covers the screen: the pad under it does nothing
       EXPECT_FALSE(player.Started());
@@ -548,20 +548,20 @@ TEST_P(ScreenFlowTest, EachScreenIsLeftAsAPlayerLeavesIt) {
     case Way::UpgradeHintLeftByStarting: {
       ASSERT_NE(showing("HintOverlay"), nullptr);
       if (c.way == Way::UpgradeHintLeftByStarting) break;
-      const int balance = VANTREL::CoinManager::s_coin(rt);
+      const int balance = vantrel::CoinManager::s_coin(rt);
       for (int bought = 0; bought < 20 && showing("HintOverlay"); ++bought) {
-        auto* next = showing("HintOverlay")->GetComponentInChildren<VANTREL::UpgradeButton>();
+        auto* next = showing("HintOverlay")->GetComponentInChildren<vantrel::UpgradeButton>();
         ASSERT_NE(next, nullptr) << "the hint shows no button";
         player.Tap(next->gameObject());
         game.Seconds(0.2f);
       }
       EXPECT_EQ(showing("HintOverlay"), nullptr) << "the hint outlived every purchase";
-      EXPECT_LT(VANTREL::CoinManager::s_coin(rt), balance);
+      EXPECT_LT(vantrel::CoinManager::s_coin(rt), balance);
       break;
     }
     case Way::OfferClaimed:
     case Way::OfferDeclined: {
-      auto* offer = game.Find<VANTREL::TooDifficultPanel>();
+      auto* offer = game.Find<vantrel::TooDifficultPanel>();
       ASSERT_TRUE(offer->isOpen());
       player.Tap(*pad);
       EXPECT_FALSE(player.Started()) << "the offer is answered first";
@@ -585,7 +585,7 @@ TEST_P(ScreenFlowTest, EachScreenIsLeftAsAPlayerLeavesIt) {
       engine::Button* wayOn = player.PlayToTheWayOn(true);
       EXPECT_TRUE(player.Saw(Screen::MagnetHint));
       EXPECT_GE(player.magnetTaps(), 1);
-      EXPECT_FALSE(game.Find<VANTREL::BoosterManager>()->isHintShown());
+      EXPECT_FALSE(game.Find<vantrel::BoosterManager>()->isHintShown());
       TakeTheWayOn(wayOn, false);
       break;
     }
@@ -595,7 +595,7 @@ TEST_P(ScreenFlowTest, EachScreenIsLeftAsAPlayerLeavesIt) {
                                  Screen::Victory, Screen::Chest, Screen::Next}),
                 "");
       TakeTheWayOn(wayOn, false);
-      EXPECT_EQ(VANTREL::LevelManager::s_lvlCount(rt), c.progress.levelCount + 1);
+      EXPECT_EQ(vantrel::LevelManager::s_lvlCount(rt), c.progress.levelCount + 1);
       break;
     }
     case Way::LostToRetryByKey: {
@@ -604,7 +604,7 @@ TEST_P(ScreenFlowTest, EachScreenIsLeftAsAPlayerLeavesIt) {
                 "");
       EXPECT_FALSE(player.Saw(Screen::FirePanel)) << "nothing to fire, nothing to press";
       TakeTheWayOn(wayOn, true);
-      EXPECT_EQ(VANTREL::LevelManager::s_attemptCount(rt), c.progress.attempt + 1);
+      EXPECT_EQ(vantrel::LevelManager::s_attemptCount(rt), c.progress.attempt + 1);
       break;
     }
     case Way::CountdownTappedThrough: {
@@ -772,13 +772,13 @@ TEST_P(KeyFlowTest, EachScreenIsLeftByTheKeyAlone) {
     }
     case KeyRoute::UpgradeHintPassed: {
       ASSERT_NE(showing("HintOverlay"), nullptr);
-      const int balance = VANTREL::CoinManager::s_coin(rt);
+      const int balance = vantrel::CoinManager::s_coin(rt);
       EXPECT_TRUE(StartedByOnePress()) << "the hinted start screen was not left by " << by;
-      EXPECT_EQ(VANTREL::CoinManager::s_coin(rt), balance) << "the key bought the hinted upgrade";
+      EXPECT_EQ(vantrel::CoinManager::s_coin(rt), balance) << "the key bought the hinted upgrade";
       return;
     }
     case KeyRoute::OfferClaimed: {
-      auto* offer = game.Find<VANTREL::TooDifficultPanel>();
+      auto* offer = game.Find<vantrel::TooDifficultPanel>();
       ASSERT_TRUE(offer->isOpen());
       PressAndWait([&] { return !offer->isOpen(); }, 0.5f);
       EXPECT_FALSE(offer->isOpen()) << "the offer was not answered by " << by;
@@ -788,7 +788,7 @@ TEST_P(KeyFlowTest, EachScreenIsLeftByTheKeyAlone) {
     }
     case KeyRoute::SettingsClosed: {
       player.Tap(*showing("Name Field/Settings"));
-      auto* settings = game.Find<VANTREL::SettingsPanel>();
+      auto* settings = game.Find<vantrel::SettingsPanel>();
       ASSERT_TRUE(settings->isOpen());
       Park();
       PressAndWait([&] { return !settings->isOpen(); }, 0.5f);
@@ -812,7 +812,7 @@ TEST_P(KeyFlowTest, EachScreenIsLeftByTheKeyAlone) {
       player.Type("Q");
       EXPECT_TRUE(field->isFocused());
       EXPECT_FALSE(player.Started()) << "the space typed into the name pressed something";
-      EXPECT_FALSE(game.Find<VANTREL::SettingsPanel>()->isOpen());
+      EXPECT_FALSE(game.Find<vantrel::SettingsPanel>()->isOpen());
       // Enter ends the edit (the gamepad's A too); space only types.
       if (key == PressKey::PadA) {
         player.Press(key);
@@ -832,7 +832,7 @@ TEST_P(KeyFlowTest, EachScreenIsLeftByTheKeyAlone) {
   ASSERT_TRUE(StartedByOnePress()) << "the start screen was not left by " << by;
   switch (c.route) {
     case KeyRoute::MagnetHintAnswered: {
-      auto* bar = game.Find<VANTREL::BoosterManager>();
+      auto* bar = game.Find<vantrel::BoosterManager>();
       ASSERT_TRUE(player.Until([&] { return bar->isHintShown(); }, 1.0f));
       PressAndWait([&] { return !bar->isHintShown(); }, 0.5f);
       EXPECT_FALSE(bar->isHintShown()) << "the magnet was not pressed by " << by;
@@ -843,7 +843,7 @@ TEST_P(KeyFlowTest, EachScreenIsLeftByTheKeyAlone) {
       EXPECT_EQ(Missing(player, {Screen::Countdown, Screen::Race, Screen::Lose, Screen::Retry}),
                 "");
       ASSERT_TRUE(TakenByOnePress(wayOn)) << "RETRY was not pressed by " << by;
-      EXPECT_EQ(VANTREL::LevelManager::s_attemptCount(rt), c.progress.attempt + 1);
+      EXPECT_EQ(vantrel::LevelManager::s_attemptCount(rt), c.progress.attempt + 1);
       EXPECT_TRUE(StartedByOnePress()) << "the retried start was not left by " << by;
       break;
     }

@@ -47,7 +47,7 @@ namespace {
 
 using engine::InputEvent;
 using engine::Key;
-using VANTREL::StoredCounterRanges;
+using vantrel::StoredCounterRanges;
 
 long EnvNumber(const char* name, long fallback) {
   const char* text = std::getenv(name);
@@ -182,16 +182,16 @@ class MonkeyTest : public testing::TestWithParam<MonkeyRun> {
   // Which phases show now.
   void See() {
     engine::Runtime& rt = game.runtime();
-    for (VANTREL::StartButton* s : rt.scene().FindObjectsOfType<VANTREL::StartButton>()) {
+    for (vantrel::StartButton* s : rt.scene().FindObjectsOfType<vantrel::StartButton>()) {
       if (s->gameObject().activeInHierarchy()) seen.insert(Phase::StartScreen);
     }
-    if (auto* upgrades = VANTREL::Managers::UpgradeManager(rt); upgrades && upgrades->isPanelOpen())
+    if (auto* upgrades = vantrel::Managers::UpgradeManager(rt); upgrades && upgrades->isPanelOpen())
       seen.insert(Phase::UpgradePanel);
     if (game.hole && game.hole->holeController() && game.hole->holeController()->isSteering())
       seen.insert(Phase::Collect);
-    if (!rt.scene().FindObjectsOfType<VANTREL::AssembleButton>().empty())
+    if (!rt.scene().FindObjectsOfType<vantrel::AssembleButton>().empty())
       seen.insert(Phase::FirePanel);
-    for (auto* gauge : rt.scene().FindObjectsOfType<VANTREL::AccelerationSystem>()) {
+    for (auto* gauge : rt.scene().FindObjectsOfType<vantrel::AccelerationSystem>()) {
       if (gauge->readsTaps()) seen.insert(Phase::Race);
     }
     // A result panel may be gone a frame after it opens (the bot taps on at once): the game's
@@ -209,25 +209,25 @@ class MonkeyTest : public testing::TestWithParam<MonkeyRun> {
     engine::Runtime& rt = game.runtime();
     SCOPED_TRACE("frame " + std::to_string(frame));
     const auto inRange = [](std::int64_t v, engine::IntRange r) { return r.Contains(v); };
-    ASSERT_TRUE(inRange(VANTREL::LevelManager::s_lvlCount(rt), StoredCounterRanges::LevelCount));
+    ASSERT_TRUE(inRange(vantrel::LevelManager::s_lvlCount(rt), StoredCounterRanges::LevelCount));
     ASSERT_TRUE(
-        inRange(VANTREL::LevelManager::s_attemptCount(rt), StoredCounterRanges::AttemptCount));
-    ASSERT_TRUE(inRange(VANTREL::CoinManager::s_coin(rt), StoredCounterRanges::Coin))
-        << VANTREL::CoinManager::s_coin(rt);
-    ASSERT_TRUE(inRange(VANTREL::LevelManager::s_LvlIndex(rt),
+        inRange(vantrel::LevelManager::s_attemptCount(rt), StoredCounterRanges::AttemptCount));
+    ASSERT_TRUE(inRange(vantrel::CoinManager::s_coin(rt), StoredCounterRanges::Coin))
+        << vantrel::CoinManager::s_coin(rt);
+    ASSERT_TRUE(inRange(vantrel::LevelManager::s_LvlIndex(rt),
                         {1, game.content().levelSequence._totalLevels}));
     for (const auto& booster : game.content().meta->boosters) {
       ASSERT_TRUE(inRange(booster->_count, StoredCounterRanges::BoosterStock)) << booster->name();
     }
-    VANTREL::HoleParent* hole = game.hole;
+    vantrel::HoleParent* hole = game.hole;
     ASSERT_NE(hole, nullptr);
     const glm::vec3 at = hole->transform().position();
     ASSERT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z));
     if (hole->holeController() && hole->holeController()->isSteering()) {
       if (!field_) field_.Reset(app::FindField(rt));
-      const VANTREL::FieldLayout* layout = field_.Get();
+      const vantrel::FieldLayout* layout = field_.Get();
       ASSERT_NE(layout, nullptr);
-      const VANTREL::LevelField& field = layout->field();
+      const vantrel::LevelField& field = layout->field();
       constexpr float kSlack = 1e-3f;
       ASSERT_TRUE(at.x >= field.left - kSlack && at.x <= field.right + kSlack &&
                   at.z >= field.down - kSlack && at.z <= field.up + kSlack)
@@ -235,7 +235,7 @@ class MonkeyTest : public testing::TestWithParam<MonkeyRun> {
     }
     // No dead end: once the start screen has settled (a second after it shows), a press on the
     // middle of the start pad reaches it, whatever the hole's size.
-    if (!start_) start_.Reset(rt.scene().FindObjectOfType<VANTREL::StartButton>(true));
+    if (!start_) start_.Reset(rt.scene().FindObjectOfType<vantrel::StartButton>(true));
     engine::GameObject* pad = start_ ? &start_->gameObject() : nullptr;
     startShownFor_ = pad && pad->activeInHierarchy() ? startShownFor_ + 1 : 0;
     if (startShownFor_ > 60) {
@@ -277,8 +277,8 @@ class MonkeyTest : public testing::TestWithParam<MonkeyRun> {
 
   test_support::BootedGame game;
   std::set<Phase> seen;
-  engine::Handle<const VANTREL::FieldLayout> field_;
-  engine::Handle<VANTREL::StartButton> start_;
+  engine::Handle<const vantrel::FieldLayout> field_;
+  engine::Handle<vantrel::StartButton> start_;
   int startShownFor_ = 0;  // frames
   std::size_t traceSeen_ = 0;
   int inits_ = 0;

@@ -11,7 +11,7 @@ namespace {
 TEST_F(GameTest, TheCameraKeepsTheFarBorderInViewAndLetsGoAfterTheHole) {
   ASSERT_TRUE(game.StartGame());
   // An empty field, so the hole keeps its starting size (and the camera its starting offset).
-  for (VANTREL::Obstacle* o : game.Resting()) {
+  for (vantrel::Obstacle* o : game.Resting()) {
     game.runtime().scene().Destroy(*o->gameObject().parent());
   }
   game.TapStart();
@@ -33,7 +33,7 @@ TEST_F(GameTest, TheCameraKeepsTheFarBorderInViewAndLetsGoAfterTheHole) {
   const float hole = camera->WorldToScreenPoint(game.hole->transform().position(), screen).y;
   EXPECT_LT(hole / screen.height, row);
 
-  game.Find<VANTREL::CameraDirector>()->ChangeTarget(&game.level()->transform());
+  game.Find<vantrel::CameraDirector>()->ChangeTarget(&game.level()->transform());
   game.Frames(1);
   EXPECT_FALSE(rig->hasFollowArea());
 }

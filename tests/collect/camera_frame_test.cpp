@@ -13,7 +13,7 @@ namespace {
 
 struct FrameCase {
   const char* name;
-  VANTREL::LevelField field;
+  vantrel::LevelField field;
   glm::vec3 offset;
   bool tooShort;  // the field is shorter than both rows allow
 };
@@ -43,9 +43,9 @@ class CameraFrameTest : public testing::TestWithParam<FrameCase> {
 
 TEST_P(CameraFrameTest, TheBordersSitOnTheirRows) {
   const FrameCase& c = GetParam();
-  const VANTREL::FieldFrameTuning tuning{0.12f, 0.75f, 1.5f};
-  const VANTREL::CameraView view{c.offset, 40.0f, 60.0f, screen.aspect()};
-  const VANTREL::FollowArea area = VANTREL::FieldFollowArea(c.field, view, tuning);
+  const vantrel::FieldFrameTuning tuning{0.12f, 0.75f, 1.5f};
+  const vantrel::CameraView view{c.offset, 40.0f, 60.0f, screen.aspect()};
+  const vantrel::FollowArea area = vantrel::FieldFollowArea(c.field, view, tuning);
   const float h = static_cast<float>(screen.height), w = static_cast<float>(screen.width);
 
   // Back at the nearest the camera goes: the near border on its row.

@@ -14,14 +14,14 @@ class HoleCutTest : public GameTest {
     game.TapStart();
   }
   // An obstacle placed after the level's set-up ignores the cut ground as the others do.
-  VANTREL::Obstacle* Place(const std::string& kind, const glm::vec3& at) {
-    VANTREL::Obstacle* o = game.AddObstacle(kind, at);
+  vantrel::Obstacle* Place(const std::string& kind, const glm::vec3& at) {
+    vantrel::Obstacle* o = game.AddObstacle(kind, at);
     if (o) o->IgnoreColl(controller->generatedMeshCollider());
     return o;
   }
   float Half() const { return 0.5f * game.hole->transform().localScale().x; }
 
-  VANTREL::HoleController* controller = nullptr;
+  vantrel::HoleController* controller = nullptr;
 };
 
 TEST_F(HoleCutTest, WithTheJoystickAtRestTheHoleNeitherMovesNorIsRecut) {
@@ -57,8 +57,8 @@ TEST_F(HoleCutTest, PushedDiagonallyIntoTheRightBorderItSlidesAlongIt) {
 }
 
 TEST_F(HoleCutTest, TheCutLetsAnObjectThatFitsFallAndHoldsOneThatDoesNot) {
-  VANTREL::Obstacle* crate = Place("Crate", {-4.0f, 0.0f, -2.0f});
-  VANTREL::Obstacle* house = Place("House", {4.0f, 0.0f, -2.0f});
+  vantrel::Obstacle* crate = Place("Crate", {-4.0f, 0.0f, -2.0f});
+  vantrel::Obstacle* house = Place("House", {4.0f, 0.0f, -2.0f});
   ASSERT_TRUE(crate && house);
   game.Frames(10);
   engine::Handle<engine::Rigidbody> crateBody = crate->GetComponent<engine::Rigidbody>();
@@ -74,14 +74,14 @@ TEST_F(HoleCutTest, TheCutLetsAnObjectThatFitsFallAndHoldsOneThatDoesNot) {
   EXPECT_LT(crateBody->transform().position().y, -0.5f);
   game.Seconds(1.0f);
   EXPECT_FALSE(crateBody) << "the crate should have landed on the destructive surface";
-  EXPECT_EQ(VANTREL::Managers::LevelManager(game.runtime())->_totalGrabbedCount, 1);
+  EXPECT_EQ(vantrel::Managers::LevelManager(game.runtime())->_totalGrabbedCount, 1);
 
   // Under the house, 2.2 wide: it rests on the cut ground around the opening.
   game.hole->transform().SetPosition({4.0f, 0.0f, -2.0f});
   game.Seconds(1.5f);
   EXPECT_FALSE(houseBody->isKinematic());  // the fall zone reached it
   EXPECT_GT(house->transform().position().y, 0.9f);
-  EXPECT_EQ(VANTREL::Managers::LevelManager(game.runtime())->_totalGrabbedCount, 1);
+  EXPECT_EQ(vantrel::Managers::LevelManager(game.runtime())->_totalGrabbedCount, 1);
 }
 
 }  // namespace

@@ -8,8 +8,8 @@ namespace {
 
 TEST_F(GameTest, LevelOneEndsWithEveryObjectSwallowed) {
   ASSERT_TRUE(game.StartGame());
-  VANTREL::HoleParent* hole = game.hole;
-  VANTREL::Level* lvl = game.level();
+  vantrel::HoleParent* hole = game.hole;
+  vantrel::Level* lvl = game.level();
   ASSERT_NE(lvl, nullptr);
   const int total = lvl->TotalObstacles;
   ASSERT_GT(total, 20);
@@ -23,7 +23,7 @@ TEST_F(GameTest, LevelOneEndsWithEveryObjectSwallowed) {
   }
   ASSERT_TRUE(hole->isTimeComplete())
       << game.Resting().size() << " objects left after " << frame << " frames";
-  EXPECT_EQ(VANTREL::Managers::LevelManager(game.runtime())->_totalGrabbedCount, total);
+  EXPECT_EQ(vantrel::Managers::LevelManager(game.runtime())->_totalGrabbedCount, total);
   EXPECT_EQ(game.trace.Count("phase", "collect_end"), 1);
   EXPECT_GT(hole->holeController()->cutCount(), 100);
   EXPECT_FALSE(hole->holeController()->isSteering());
@@ -31,7 +31,7 @@ TEST_F(GameTest, LevelOneEndsWithEveryObjectSwallowed) {
   game.Frames(60);
   EXPECT_FLOAT_EQ(hole->transform().localScale().x, 1.0f);
   EXPECT_NE(hole->GetPlayerCar(), nullptr);
-  VANTREL::Managers::GameManager(game.runtime())->Result(true);
+  vantrel::Managers::GameManager(game.runtime())->Result(true);
   EXPECT_EQ(game.trace.Count("phase", "finish"), 1);
 
   // The way on from the victory panel starts the next level through the game's own flow: a fresh
@@ -42,7 +42,7 @@ TEST_F(GameTest, LevelOneEndsWithEveryObjectSwallowed) {
   for (int i = 0; i < 10 && game.trace.Count("phase", "init") < 2; ++i) game.Frames(1);
   game.Frames(2);
   ASSERT_EQ(game.trace.Count("phase", "init"), 2);
-  EXPECT_EQ(VANTREL::LevelManager::s_lvlCount(game.runtime()), 1);
+  EXPECT_EQ(vantrel::LevelManager::s_lvlCount(game.runtime()), 1);
   EXPECT_FALSE(hole->isTimeComplete());
   EXPECT_EQ(hole->totalScore(), 0.0f);
   EXPECT_EQ(hole->transform().position(), glm::vec3(0.0f));
@@ -50,7 +50,7 @@ TEST_F(GameTest, LevelOneEndsWithEveryObjectSwallowed) {
   EXPECT_FLOAT_EQ(hole->transform().localScale().x, size->GetSizeBeforePlay());
   EXPECT_FLOAT_EQ(size->GetSizeWhileRunTime(), size->GetInitialSize());
   EXPECT_EQ(game.Resting().size(), static_cast<std::size_t>(game.level()->TotalObstacles));
-  EXPECT_EQ(VANTREL::Managers::LevelManager(game.runtime())->_totalGrabbedCount, 0);
+  EXPECT_EQ(vantrel::Managers::LevelManager(game.runtime())->_totalGrabbedCount, 0);
   game.TapStart();
   EXPECT_TRUE(hole->holeController()->isSteering());
   EXPECT_TRUE(game.runtime().scene().Find("Game Canvas/Timer") != nullptr);

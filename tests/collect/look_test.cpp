@@ -48,7 +48,7 @@ TEST_F(LookTest, TheHoleIsDarkOnTheGroundWhileItSwallows) {
   // Grown two steps, with the magnet on.
   game->hole->IncreaseScore(1000.0f);
   game->hole->IncreaseScore(1000.0f);
-  game->Find<VANTREL::Magnet>()->StartAttrating();
+  game->Find<vantrel::Magnet>()->StartAttrating();
   for (int i = 0; i < 30; ++i) game->SteerToNearest();
   Shot("collect-grown.png");
 }
@@ -64,7 +64,7 @@ float ColourDistance(const std::uint8_t* a, const std::uint8_t* b) {
 TEST_F(LookTest, TheCutTheWellAndTheRimMoveAsOne) {
   ASSERT_TRUE(game->StartGame());
   engine::Scene& scene = game->runtime().scene();
-  for (VANTREL::Obstacle* o : game->Resting()) scene.Destroy(*o->gameObject().parent());
+  for (vantrel::Obstacle* o : game->Resting()) scene.Destroy(*o->gameObject().parent());
   // A background no part of the scene has, so that any sight of it is found.
   engine::Camera* camera = engine::Camera::main(scene);
   const glm::vec4 magenta(1.0f, 0.0f, 1.0f, 1.0f);

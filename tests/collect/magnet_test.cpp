@@ -12,7 +12,7 @@ class MagnetTest : public GameTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(game.StartGame());
-    magnet = game.Find<VANTREL::Magnet>();
+    magnet = game.Find<vantrel::Magnet>();
     ASSERT_NE(magnet, nullptr);
     volume = magnet->GetComponent<engine::SphereCollider>();
     game.TapStart();
@@ -20,16 +20,16 @@ class MagnetTest : public GameTest {
     game.hole->transform().SetPosition(kHole);
     game.Frames(2);
   }
-  engine::Handle<VANTREL::Obstacle> Ball(const glm::vec3& offset) {
+  engine::Handle<vantrel::Obstacle> Ball(const glm::vec3& offset) {
     return game.AddObstacle("Ball", kHole + offset);
   }
-  static float Distance(const engine::Handle<VANTREL::Obstacle>& o) {
+  static float Distance(const engine::Handle<vantrel::Obstacle>& o) {
     const glm::vec3 d = o->transform().position() - kHole;
     return glm::length(glm::vec2(d.x, d.z));
   }
 
   static constexpr glm::vec3 kHole{-3.0f, 0.0f, -1.0f};
-  VANTREL::Magnet* magnet = nullptr;
+  vantrel::Magnet* magnet = nullptr;
   engine::SphereCollider* volume = nullptr;
 };
 

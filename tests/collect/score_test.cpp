@@ -15,21 +15,21 @@ class ScoreTest : public GameTest {
  protected:
   void SetUp() override { ASSERT_TRUE(game.StartGame()); }
   int CountOf(const std::string& kind) const {
-    for (const auto& item : VANTREL::Managers::LevelManager(game.runtime())->grabbedItems()) {
+    for (const auto& item : vantrel::Managers::LevelManager(game.runtime())->grabbedItems()) {
       if (item.Obstacle_SO->name == kind) return item.Count;
     }
     return -1;
   }
-  engine::Collider& ColliderOf(VANTREL::Obstacle* obstacle) {
+  engine::Collider& ColliderOf(vantrel::Obstacle* obstacle) {
     return *obstacle->gameObject().GetComponentInChildren<engine::Collider>();
   }
 };
 
 TEST_F(ScoreTest, CountsByKindOnlyWhatComesFromAnObstacle) {
-  auto* trigger = game.Find<VANTREL::ScoreTrigger>();
+  auto* trigger = game.Find<vantrel::ScoreTrigger>();
   ASSERT_NE(trigger, nullptr);
-  VANTREL::Obstacle* ball = game.AddObstacle("Ball", {-4.0f, 0.0f, -2.0f});
-  VANTREL::Obstacle* bus = game.AddObstacle("Bus", {4.0f, 0.0f, -2.0f});
+  vantrel::Obstacle* ball = game.AddObstacle("Ball", {-4.0f, 0.0f, -2.0f});
+  vantrel::Obstacle* bus = game.AddObstacle("Bus", {4.0f, 0.0f, -2.0f});
   engine::Scene& scene = game.runtime().scene();
   // A collider whose parent carries no Obstacle, and one with no parent at all.
   engine::GameObject& stray = scene.CreateObject("Stray");
@@ -54,7 +54,7 @@ TEST_F(ScoreTest, CountsByKindOnlyWhatComesFromAnObstacle) {
     trigger->OnTriggerEnter(*s.collider);
     EXPECT_EQ(CountOf("Ball"), s.balls) << s.what;
     EXPECT_EQ(CountOf("Bus"), s.buses) << s.what;
-    EXPECT_EQ(VANTREL::Managers::LevelManager(game.runtime())->_totalGrabbedCount, s.total)
+    EXPECT_EQ(vantrel::Managers::LevelManager(game.runtime())->_totalGrabbedCount, s.total)
         << s.what;
     EXPECT_FLOAT_EQ(game.hole->totalScore(), s.score) << s.what;
   }
@@ -76,14 +76,14 @@ void PrintTo(const AgainCase& c, std::ostream* os) {
 class CountOnceTest : public ScoreTest, public testing::WithParamInterface<AgainCase> {
  protected:
   // A ball dropped under the ground, away from the hole, falling through the trigger.
-  VANTREL::Obstacle* DropBall() {
-    VANTREL::Obstacle* ball = game.AddObstacle("Ball", {4.0f, -1.2f, 3.0f});
+  vantrel::Obstacle* DropBall() {
+    vantrel::Obstacle* ball = game.AddObstacle("Ball", {4.0f, -1.2f, 3.0f});
     if (ball) ball->GetComponent<engine::Rigidbody>()->SetKinematic(false);
     return ball;
   }
   // Frames until the ball is below the trigger (or gone); false if it never gets there.
-  bool FallThrough(const engine::Handle<VANTREL::Obstacle>& ball) {
-    constexpr float kTriggerBottom = VANTREL::FieldLayout::kScoreTriggerTop - 1.2f;
+  bool FallThrough(const engine::Handle<vantrel::Obstacle>& ball) {
+    constexpr float kTriggerBottom = vantrel::FieldLayout::kScoreTriggerTop - 1.2f;
     for (int i = 0; i < 120; ++i) {
       if (!ball || ball->transform().position().y < kTriggerBottom - 0.5f) return true;
       game.Frames(1);
@@ -91,7 +91,7 @@ class CountOnceTest : public ScoreTest, public testing::WithParamInterface<Again
     return false;
   }
   int Swallowed() const {
-    return VANTREL::Managers::LevelManager(game.runtime())->_totalGrabbedCount;
+    return vantrel::Managers::LevelManager(game.runtime())->_totalGrabbedCount;
   }
 };
 
@@ -100,9 +100,9 @@ TEST_P(CountOnceTest, AnObstacleThatReachesTheTriggerAgainIsCountedOnce) {
   engine::Scene& scene = game.runtime().scene();
   const int before = Swallowed();
   const float scoreBefore = game.hole->totalScore();
-  VANTREL::Obstacle* dropped = DropBall();
+  vantrel::Obstacle* dropped = DropBall();
   ASSERT_NE(dropped, nullptr);
-  engine::Handle<VANTREL::Obstacle> ball(dropped);
+  engine::Handle<vantrel::Obstacle> ball(dropped);
   if (c.again == Again::SecondCollider) {
     // A second collider on the body, beside the first.
     engine::GameObject& extra = scene.CreateObject("Collider", &ball->gameObject());
@@ -112,9 +112,9 @@ TEST_P(CountOnceTest, AnObstacleThatReachesTheTriggerAgainIsCountedOnce) {
   if (c.again == Again::SecondTrigger) {
     // Another counting volume across the first one's lower half.
     engine::GameObject& volume = scene.CreateObject("Second ScoreTrigger");
-    volume.transform().SetPosition({4.0f, VANTREL::FieldLayout::kScoreTriggerTop - 0.9f, 3.0f});
+    volume.transform().SetPosition({4.0f, vantrel::FieldLayout::kScoreTriggerTop - 0.9f, 3.0f});
     volume.AddComponent<engine::BoxCollider>(glm::vec3(4.0f, 0.6f, 4.0f)).SetTrigger(true);
-    volume.AddComponent<VANTREL::ScoreTrigger>(nullptr);
+    volume.AddComponent<vantrel::ScoreTrigger>(nullptr);
   }
   ASSERT_TRUE(FallThrough(ball));
   EXPECT_EQ(Swallowed(), before + 1) << "the first time through";

@@ -15,8 +15,8 @@ class SpeedBoosterTest : public GameTest {
     controller = game.hole->holeController();
     game.TapStart();
   }
-  VANTREL::SizeData_SO* size = nullptr;
-  VANTREL::HoleController* controller = nullptr;
+  vantrel::SizeData_SO* size = nullptr;
+  vantrel::HoleController* controller = nullptr;
 };
 
 TEST_F(SpeedBoosterTest, TheFactorAppliesOnceAndEndsWithTheFirstTimer) {

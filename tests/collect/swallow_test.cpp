@@ -38,7 +38,7 @@ class EmptyFieldTest : public GameTest {
   void SetUp() override {
     ASSERT_TRUE(game.StartGame());
     // An empty field: the level's own objects go.
-    for (VANTREL::Obstacle* o : game.Resting()) {
+    for (vantrel::Obstacle* o : game.Resting()) {
       if (engine::GameObject* root = o->gameObject().parent())
         game.runtime().scene().Destroy(*root);
     }
@@ -54,7 +54,7 @@ class EmptyFieldTest : public GameTest {
   };
 
   Placed Put(const std::string& kind, const glm::vec3& at, float scale) {
-    VANTREL::Obstacle* o = game.AddObstacle(kind, at);
+    vantrel::Obstacle* o = game.AddObstacle(kind, at);
     EXPECT_NE(o, nullptr) << kind;
     if (!o) return {};
     o->gameObject().parent()->transform().SetLocalScale(glm::vec3(scale));
@@ -83,7 +83,7 @@ TEST_P(SwallowTest, AtFullSpeedWhatFitsDropsAsTheOpeningPasses) {
     }
   }
   game.Frames(2);  // the new objects settle into the world
-  VANTREL::HoleController* controller = game.hole->holeController();
+  vantrel::HoleController* controller = game.hole->holeController();
   const float fullSpeed = controller->currentSpeed();
   ASSERT_GT(fullSpeed, 5.0f);
 
@@ -164,14 +164,14 @@ class FitTest : public EmptyFieldTest, public testing::WithParamInterface<FitCas
 TEST_P(FitTest, WhatFitsDropsAndWhatIsTooWideRestsOnTheRim) {
   const FitCase& c = GetParam();
   const glm::vec3 at(0.0f, 0.0f, 4.0f);
-  VANTREL::Obstacle* o = game.AddObstacle(c.kind, at);
+  vantrel::Obstacle* o = game.AddObstacle(c.kind, at);
   ASSERT_NE(o, nullptr);
   o->gameObject().parent()->transform().SetLocalScale(c.scale);
   o->IgnoreColl(game.hole->holeController()->generatedMeshCollider());
   engine::Handle<engine::Collider> collider(
       o->gameObject().GetComponentInChildren<engine::Collider>());
   game.Frames(2);
-  const float needed = VANTREL::HoleScaleToSwallow(*collider);
+  const float needed = vantrel::HoleScaleToSwallow(*collider);
   ASSERT_EQ(needed <= game.hole->transform().localScale().x, c.fits)
       << "the rule says otherwise: a hole of " << needed << " swallows it";
   if (c.pass) {

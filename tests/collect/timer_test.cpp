@@ -19,7 +19,7 @@ class TimerTest : public GameTest {
     game.prefs().SetInt("TempLvl", 1);
     game.prefs().SetInt("TimeUpgrade", 4);
     ASSERT_TRUE(game.StartGame());
-    timer = game.Find<VANTREL::MyTimer>();
+    timer = game.Find<vantrel::MyTimer>();
     ASSERT_NE(timer, nullptr);
     text = game.runtime().scene().Find("Game Canvas/Timer/Time")->GetComponent<engine::Text>();
     fill =
@@ -27,7 +27,7 @@ class TimerTest : public GameTest {
   }
   int CollectEnds() const { return game.trace.Count("phase", "collect_end"); }
 
-  VANTREL::MyTimer* timer = nullptr;
+  vantrel::MyTimer* timer = nullptr;
   engine::Text* text = nullptr;
   engine::Image* fill = nullptr;
 };
@@ -83,7 +83,7 @@ TEST_F(TimerTest, BuyingATimeLevelReplacesTheBoostedLength) {
 // The last ten seconds: red, a pulse and a tick at every second shown, and calm again when the
 // time booster gives more time.
 TEST_F(TimerTest, TheLastTenSecondsTurnRedAndTickOncePerSecond) {
-  auto* warning = game.Find<VANTREL::TimerWarning>();
+  auto* warning = game.Find<vantrel::TimerWarning>();
   ASSERT_NE(warning, nullptr);
   const glm::vec4 calm = text->color();
   auto ticks = [&] { return game.trace.Count("sound", "TimerTick", "cue"); };
@@ -113,7 +113,7 @@ TEST_F(TimerTest, TheLastTenSecondsTurnRedAndTickOncePerSecond) {
 TEST(TimerFirstLevelTest, TheFirstLevelHasNoTimer) {
   BootedGame game;
   ASSERT_TRUE(game.StartGame());
-  auto* timer = game.Find<VANTREL::MyTimer>();
+  auto* timer = game.Find<vantrel::MyTimer>();
   game.TapStart();
   game.Seconds(1.0f);
   EXPECT_FALSE(timer->gameObject().activeSelf());

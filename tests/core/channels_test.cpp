@@ -12,7 +12,7 @@
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-namespace VANTREL {
+namespace vantrel {
 namespace {
 
 class ChannelTest : public testing::Test {
@@ -182,4 +182,4 @@ TEST(ChannelAssetTest, CreateRefusesUnknownClassesAndTakenNames) {
 }
 
 }  // namespace
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -31,7 +31,7 @@
 #include "race/assemble_button.h"
 #include "race/assemble_manager.h"
 
-namespace VANTREL::testing_core {
+namespace vantrel::testing_core {
 
 // A result panel that records when it is opened, with the frame.
 class RecordingPanel : public ResultPanel {
@@ -174,4 +174,4 @@ class CoreFixture : public testing::Test {
   }
 };
 
-}  // namespace VANTREL::testing_core
+}  // namespace vantrel::testing_core

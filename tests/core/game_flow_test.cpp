@@ -6,7 +6,7 @@
 
 using testing::ElementsAre;
 
-namespace VANTREL::testing_core {
+namespace vantrel::testing_core {
 namespace {
 
 // The game scene's managers as the scene builds them: a registry with its managers as children,
@@ -207,4 +207,4 @@ TEST_F(GameFlowTest, InitializeClearsTheSpawnedObjectsByTheEndOfTheFrame) {
 }
 
 }  // namespace
-}  // namespace VANTREL::testing_core
+}  // namespace vantrel::testing_core

@@ -17,7 +17,7 @@
 
 using testing::ElementsAre;
 
-namespace VANTREL {
+namespace vantrel {
 namespace {
 
 TEST(HelperRangeTest, RangesKeepTheirEnds) {
@@ -253,4 +253,4 @@ TEST(ParticleHelpersTest, StartColourOfEverySystem) {
 }
 
 }  // namespace
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -10,7 +10,7 @@
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-namespace VANTREL::testing_core {
+namespace vantrel::testing_core {
 namespace {
 
 class LevelManagerTest : public CoreFixture {
@@ -337,4 +337,4 @@ TEST_F(LevelManagerTest, LevelSetUpSumsTheActiveObstaclesAndHidesTheHoleMarker) 
 }
 
 }  // namespace
-}  // namespace VANTREL::testing_core
+}  // namespace vantrel::testing_core

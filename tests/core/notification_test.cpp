@@ -4,7 +4,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
-namespace VANTREL::testing_core {
+namespace vantrel::testing_core {
 namespace {
 
 class NotificationTest : public CoreFixture {
@@ -42,4 +42,4 @@ TEST_F(NotificationTest, RisesFromFiftyToOneHundredFortyInOutSineThenRemovesItse
 }
 
 }  // namespace
-}  // namespace VANTREL::testing_core
+}  // namespace vantrel::testing_core

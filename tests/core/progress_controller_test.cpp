@@ -7,7 +7,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 
-namespace VANTREL::testing_core {
+namespace vantrel::testing_core {
 namespace {
 
 class ProgressControllerTest : public CoreFixture {
@@ -76,4 +76,4 @@ TEST_F(ProgressControllerTest, InitShowsTheAttemptAndHidesTheBarInABonusLevel) {
 }
 
 }  // namespace
-}  // namespace VANTREL::testing_core
+}  // namespace vantrel::testing_core

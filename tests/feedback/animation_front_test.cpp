@@ -17,8 +17,8 @@ using engine::ConditionMode;
 std::shared_ptr<engine::AnimatorController> Fighter() {
   auto c = std::make_shared<engine::AnimatorController>();
   c->name = "fighter";
-  c->parameters = {{std::string(VANTREL::AnimationParams::Fight), AnimatorParameterType::Trigger},
-                   {std::string(VANTREL::AnimationParams::Run), AnimatorParameterType::Bool},
+  c->parameters = {{std::string(vantrel::AnimationParams::Fight), AnimatorParameterType::Trigger},
+                   {std::string(vantrel::AnimationParams::Run), AnimatorParameterType::Bool},
                    {"Speed", AnimatorParameterType::Float},
                    {"Combo", AnimatorParameterType::Int}};
   engine::AnimatorLayer layer;
@@ -47,17 +47,17 @@ class AnimationFrontTest : public ::testing::Test {
   AnimationFrontTest() {
     auto& go = runtime_.scene().CreateObject("fighter");
     anim_ = &go.AddComponent<engine::Animator>(Fighter());
-    controller_ = &go.AddComponent<VANTREL::AnimationController>();
+    controller_ = &go.AddComponent<vantrel::AnimationController>();
     controller_->_anim = anim_;
-    events_ = &go.AddComponent<VANTREL::AnimationEvent>();
+    events_ = &go.AddComponent<vantrel::AnimationEvent>();
     engine::log::SetSink([this](engine::log::Level, std::string_view m) { logs_.emplace_back(m); });
   }
   ~AnimationFrontTest() override { engine::log::SetSink({}); }
 
   engine::Runtime runtime_;
   engine::Animator* anim_;
-  VANTREL::AnimationController* controller_;
-  VANTREL::AnimationEvent* events_;
+  vantrel::AnimationController* controller_;
+  vantrel::AnimationEvent* events_;
   std::vector<std::string> logs_;
 };
 

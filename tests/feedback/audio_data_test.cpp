@@ -13,7 +13,7 @@
 namespace {
 
 using feedback_test::FeedbackWorld;
-using VANTREL::AudioManager;
+using vantrel::AudioManager;
 
 std::filesystem::path Assets() {
   const char* dir = std::getenv("VANTREL_ASSETS");
@@ -46,7 +46,7 @@ class AudioDataTest : public ::testing::Test {
   }
   // Loads the data into audio; its problems join the log lines. True when there were none.
   bool Load(AudioManager& audio, const engine::ResourceStore& assets) {
-    const std::vector<std::string> problems = VANTREL::LoadAudioManagerData(audio, assets);
+    const std::vector<std::string> problems = vantrel::LoadAudioManagerData(audio, assets);
     logs_.insert(logs_.end(), problems.begin(), problems.end());
     return problems.empty();
   }
@@ -70,7 +70,7 @@ class AudioDataTest : public ::testing::Test {
 TEST_F(AudioDataTest, ShippedDataGivesEveryCueAndTheMusicARealClip) {
   auto& go = world_.runtime.scene().CreateObject("Audio");
   const engine::ResourceStore shipped(Assets());
-  AudioManager& audio = VANTREL::AddAudioManager(go, shipped, store_);
+  AudioManager& audio = vantrel::AddAudioManager(go, shipped, store_);
   EXPECT_TRUE(logs_.empty()) << logs_.front();
   std::set<const engine::AudioClip*> distinct;
   for (const auto& clip : AllClips(audio)) {
@@ -134,7 +134,7 @@ TEST_F(AudioDataTest, EachProblemNamesFileAndFieldAndOnlyThatSoundIsSilent) {
 TEST_F(AudioDataTest, UnreadableDataFileLeavesEverythingSilent) {
   auto& go = world_.runtime.scene().CreateObject("Audio");
   const engine::ResourceStore nowhere(dir_ / "absent");
-  AudioManager& missing = VANTREL::AddAudioManager(go, nowhere, store_);
+  AudioManager& missing = vantrel::AddAudioManager(go, nowhere, store_);
   EXPECT_EQ(missing._win, nullptr);
   EXPECT_TRUE(Logged("audio.json", "file not found"));
 

@@ -9,7 +9,7 @@ namespace {
 
 using feedback_test::FeedbackWorld;
 using feedback_test::NamedClip;
-using VANTREL::AudioManager;
+using vantrel::AudioManager;
 
 struct CueCase {
   void (AudioManager::*play)();
@@ -191,7 +191,7 @@ TEST_F(AudioManagerTest, InstanceIsFoundAgainAfterTheOldOneIsDestroyed) {
 TEST_F(AudioManagerTest, ColliderPlaysFallInAndTapsWhateverEnters) {
   Launch();
   auto& hole =
-      world_->runtime.scene().CreateObject("HoleTrigger").AddComponent<VANTREL::AudioCollider>();
+      world_->runtime.scene().CreateObject("HoleTrigger").AddComponent<vantrel::AudioCollider>();
   hole.OnTriggerEnter(AnyCollider());
   hole.OnTriggerEnter(AnyCollider());
   EXPECT_EQ(world_->Cues(), (std::vector<std::string>{"FallInHole", "FallInHole"}));
@@ -203,7 +203,7 @@ TEST_F(AudioManagerTest, ColliderTapDoesNotDependOnTheSoundSwitch) {
   save_.store().SetInt("Sound", 0);
   Launch();
   auto& hole =
-      world_->runtime.scene().CreateObject("HoleTrigger").AddComponent<VANTREL::AudioCollider>();
+      world_->runtime.scene().CreateObject("HoleTrigger").AddComponent<vantrel::AudioCollider>();
   hole.OnTriggerEnter(AnyCollider());
   EXPECT_TRUE(world_->Cues().empty());
   EXPECT_EQ(world_->HapticKinds(), std::vector<std::string>{"soft"});

@@ -21,8 +21,8 @@ constexpr int kMagnet = 1;
 
 class BoosterBarTest : public MetaGameTest {
  protected:
-  VANTREL::BoosterElement& Element(int index) { return *boosters().elements()[index].Get(); }
-  VANTREL::BoosterInfo_SO& Info(int index) { return Element(index).info(); }
+  vantrel::BoosterElement& Element(int index) { return *boosters().elements()[index].Get(); }
+  vantrel::BoosterInfo_SO& Info(int index) { return Element(index).info(); }
   void Press(int index) { PressUi(Element(index)); }
   float Alpha(int index) { return Element(index).GetComponent<engine::CanvasGroup>()->alpha(); }
   std::string Badge(int index) {
@@ -82,7 +82,7 @@ TEST_P(BoosterPressTest, UsesTheStockOrBuysOneUseOrShowsTheNotice) {
       {{"AttemptCount", c.attempt}, {game.content().meta->boosterRecords[kTime].name, c.stock}});
   game.TapStart();
   game.Frames(1);
-  auto* timer = game.Find<VANTREL::MyTimer>();
+  auto* timer = game.Find<vantrel::MyTimer>();
   const float seconds = timer->seconds();
   Press(kTime);
   game.Seconds(0.8f);
@@ -133,7 +133,7 @@ TEST_F(BoosterBarTest, EachBoosterIsUsedOncePerLevelAndIsBackAtTheNext) {
   Press(kTime);
   EXPECT_EQ(Used(kTime), 1);
   EXPECT_EQ(Info(kTime)._count, 4);
-  runtime().scene().FindObjectOfType<VANTREL::Managers>()->Initialize();  // a retry
+  runtime().scene().FindObjectOfType<vantrel::Managers>()->Initialize();  // a retry
   game.Frames(2);
   game.TapStart();
   game.Frames(1);
@@ -169,7 +169,7 @@ TEST_F(BoosterBarTest, AStockThatGrowsBeforeItsButtonStartsAddsToTheSavedStock) 
 
 TEST_F(BoosterBarTest, TheMagnetHintLiftsTheMagnetAndEndsWhenItIsUsed) {
   StartOnLevel(2, 0, {{"AttemptCount", 2}});
-  EXPECT_TRUE(VANTREL::LevelManager::s_IsMagnetBoosterTutOn(runtime()));
+  EXPECT_TRUE(vantrel::LevelManager::s_IsMagnetBoosterTutOn(runtime()));
   game.TapStart();
   game.Frames(1);
   ASSERT_TRUE(boosters().isHintShown());
@@ -186,9 +186,9 @@ TEST_F(BoosterBarTest, TheMagnetHintLiftsTheMagnetAndEndsWhenItIsUsed) {
   EXPECT_NEAR(offset.y, -120.0f, 0.5f);
 
   Press(kMagnet);  // no stock, no coins: free while the hint is on
-  EXPECT_TRUE(game.Find<VANTREL::Magnet>()->isOn());
+  EXPECT_TRUE(game.Find<vantrel::Magnet>()->isOn());
   EXPECT_FALSE(boosters().isHintShown());
-  EXPECT_FALSE(VANTREL::LevelManager::s_IsMagnetBoosterTutOn(runtime()));
+  EXPECT_FALSE(vantrel::LevelManager::s_IsMagnetBoosterTutOn(runtime()));
   EXPECT_EQ(Element(kMagnet).transform().parent(), &bar->transform());
   EXPECT_EQ(Element(kMagnet).gameObject().GetSiblingIndex(), kMagnet);
   Press(kTime);  // the hint is over: no more free boosters

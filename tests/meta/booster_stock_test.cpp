@@ -9,7 +9,7 @@
 #include "meta/booster_info_so.h"
 #include "platform/store/preference_store.h"
 
-namespace VANTREL {
+namespace vantrel {
 namespace {
 
 using ::testing::HasSubstr;
@@ -55,4 +55,4 @@ TEST(BoosterStockTest, IsReadWithinItsRangeAndCountsWithoutOverflow) {
 }
 
 }  // namespace
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -167,7 +167,7 @@ TEST_F(CoinCounterTest, ABurstFliesTwentyFiveCoinsIntoTheCounterWithTheirCue) {
   coins().UpdateAndAnimateCoins(40, BurstStart());
   EXPECT_EQ(balance(), 140);
   EXPECT_EQ(Saved("Coin"), 140);
-  const auto flying = landing->GetComponentsInChildren<VANTREL::Coin>();
+  const auto flying = landing->GetComponentsInChildren<vantrel::Coin>();
   ASSERT_EQ(flying.size(), 25u);
   // Each starts at the start point, a quarter of its size.
   EXPECT_NEAR(glm::distance(flying.front()->transform().position(), BurstStart().position()), 0.0f,
@@ -182,7 +182,7 @@ TEST_F(CoinCounterTest, ABurstFliesTwentyFiveCoinsIntoTheCounterWithTheirCue) {
   game.Seconds(1.6f);  // the last lands at 2.38 s, the count ends at 2.45 s
   EXPECT_EQ(Sounds("CoinReach") - cuesBefore, 25);
   EXPECT_EQ(CoinLabel(), "140");
-  EXPECT_TRUE(landing->GetComponentsInChildren<VANTREL::Coin>(true).empty())
+  EXPECT_TRUE(landing->GetComponentsInChildren<vantrel::Coin>(true).empty())
       << "landed coins are removed, not kept hidden";
 }
 
@@ -191,14 +191,14 @@ TEST_F(CoinCounterTest, ARetryDuringABurstRemovesTheFlyingCoinsAndKeepsTheGain) 
   engine::GameObject* landing = runtime().scene().Find("CoinCanvas/CoinCounter/Icon/Landing");
   const int cuesBefore = Sounds("CoinReach");
   coins().UpdateAndAnimateCoins(0, BurstStart());  // a gain of 0 still flies 25 coins
-  ASSERT_EQ(landing->GetComponentsInChildren<VANTREL::Coin>().size(), 25u);
+  ASSERT_EQ(landing->GetComponentsInChildren<vantrel::Coin>().size(), 25u);
   game.Seconds(0.9f);
   const int landed = Sounds("CoinReach") - cuesBefore;
   ASSERT_LT(landed, 25);
-  VANTREL::Managers* registry = runtime().scene().FindObjectOfType<VANTREL::Managers>();
+  vantrel::Managers* registry = runtime().scene().FindObjectOfType<vantrel::Managers>();
   registry->Initialize();  // the retry button
   game.Frames(2);          // the game-init raise reaches the coins in flight
-  EXPECT_TRUE(landing->GetComponentsInChildren<VANTREL::Coin>(true).empty());
+  EXPECT_TRUE(landing->GetComponentsInChildren<vantrel::Coin>(true).empty());
   game.Seconds(2.0f);
   EXPECT_EQ(Sounds("CoinReach") - cuesBefore, landed) << "no cue after the retry";
   EXPECT_EQ(balance(), 100);

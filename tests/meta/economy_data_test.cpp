@@ -47,7 +47,7 @@ TEST(EconomyDataTest, TheExamplesReadAsWritten) {
   const auto boosters = scene::ReadBoosterLooks(engine::JsonReader(ShippedBoosters(), "b.json"));
   ASSERT_EQ(boosters.size(), 3u);
   EXPECT_EQ(boosters[1].name, "Magnet");
-  EXPECT_EQ(boosters[1].effect, VANTREL::BoosterEffect::Magnet);
+  EXPECT_EQ(boosters[1].effect, vantrel::BoosterEffect::Magnet);
   EXPECT_EQ(boosters[2]._price, 60);
   const scene::EconomyLook look =
       scene::ReadEconomyLook(engine::JsonReader(ShippedLook(), "l.json"));
@@ -136,7 +136,7 @@ nlohmann::json ARanking() {
 }
 
 TEST(RankingDataTest, ReadsAsWrittenAndNamesEachMistakeWithItsField) {
-  const VANTREL::RankData data = scene::ReadRankData(engine::JsonReader(ARanking(), "r.json"));
+  const vantrel::RankData data = scene::ReadRankData(engine::JsonReader(ARanking(), "r.json"));
   EXPECT_EQ(data._rankWiseMoney, (std::vector<int>{60, 40, 25, 15, 10}));
   EXPECT_EQ(data._names.back(), "Zoë");
   EXPECT_EQ(data.nameLength, 12);

@@ -52,11 +52,11 @@ class MetaGameTest : public testing::Test {
   }
 
   engine::Runtime& runtime() { return game.runtime(); }
-  VANTREL::CoinManager& coins() { return *VANTREL::Managers::CoinManager(runtime()); }
-  VANTREL::UpgradeManager& upgrades() { return *VANTREL::Managers::UpgradeManager(runtime()); }
-  VANTREL::UpgradeAssets& assets() { return game.content().collect->upgrades; }
-  VANTREL::BoosterManager& boosters() { return *game.Find<VANTREL::BoosterManager>(); }
-  std::int32_t balance() { return VANTREL::CoinManager::s_coin(runtime()); }
+  vantrel::CoinManager& coins() { return *vantrel::Managers::CoinManager(runtime()); }
+  vantrel::UpgradeManager& upgrades() { return *vantrel::Managers::UpgradeManager(runtime()); }
+  vantrel::UpgradeAssets& assets() { return game.content().collect->upgrades; }
+  vantrel::BoosterManager& boosters() { return *game.Find<vantrel::BoosterManager>(); }
+  std::int32_t balance() { return vantrel::CoinManager::s_coin(runtime()); }
   const std::string& CoinLabel() {
     return runtime()
         .scene()

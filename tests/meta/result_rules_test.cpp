@@ -13,7 +13,7 @@
 #include "data/level_so.h"
 #include "platform/runtime/random.h"
 
-namespace VANTREL {
+namespace vantrel {
 namespace {
 
 constexpr int kMax = std::numeric_limits<std::int32_t>::max();
@@ -117,4 +117,4 @@ TEST(ResultRulesTest, OpponentNamesAreUniqueUntilTheListIsUsedUp) {
 }
 
 }  // namespace
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -27,7 +27,7 @@
 namespace meta_test {
 namespace {
 
-using VANTREL::RankManager;
+using vantrel::RankManager;
 
 constexpr const char* kNext = "ResultCanvas/Ranking/Next";
 constexpr const char* kRetry = "ResultCanvas/Ranking/Retry";
@@ -51,8 +51,8 @@ class ResultsTest : public MetaGameTest {
     const auto paid = game.trace.Of("level_money");
     return paid.empty() ? -1 : paid.back()["coins"].get<int>();
   }
-  VANTREL::Chest* ShownChest() {
-    for (VANTREL::Chest* chest : runtime().scene().FindObjectsOfType<VANTREL::Chest>()) {
+  vantrel::Chest* ShownChest() {
+    for (vantrel::Chest* chest : runtime().scene().FindObjectsOfType<vantrel::Chest>()) {
       if (chest->gameObject().activeInHierarchy()) return chest;
     }
     return nullptr;
@@ -84,7 +84,7 @@ TEST_P(PlaceTest, ThePanelPaysThenTheRankPanelPaysThePlaceAndLeadsOn) {
   EXPECT_EQ(money, 100) << "nothing collected pays the base";
   const int reward = ranks().GetRewardOfRank(c.place);
   EXPECT_EQ(reward,
-            VANTREL::RewardOfRank(1.0f, game.content().meta->rank._rankWiseMoney[c.place - 1]));
+            vantrel::RewardOfRank(1.0f, game.content().meta->rank._rankWiseMoney[c.place - 1]));
   // Everything the level pays was saved when it settled: the screens only show it.
   const int paid = money + (c.place <= 3 ? reward : 0);
   EXPECT_EQ(balance(), balanceAtFinish + paid);
@@ -125,7 +125,7 @@ TEST_P(PlaceTest, ThePanelPaysThenTheRankPanelPaysThePlaceAndLeadsOn) {
 
   game.Seconds(2.05f);
   if (c.place <= 3) {
-    VANTREL::Chest* chest = ShownChest();
+    vantrel::Chest* chest = ShownChest();
     ASSERT_NE(chest, nullptr) << "the chest of the place";
     EXPECT_EQ(chest->gameObject().name(), "Chest " + std::to_string(c.place));
     game.Seconds(1.7f);  // lid, cards, then the button at 3.7 s
@@ -153,7 +153,7 @@ TEST_P(PlaceTest, ThePanelPaysThenTheRankPanelPaysThePlaceAndLeadsOn) {
   EXPECT_EQ(InitCount(), inits + 1);
   EXPECT_FALSE(Shown(kRankPanel));
   EXPECT_FALSE(Shown(std::string("ResultCanvas/") + c.panel));
-  EXPECT_EQ(VANTREL::LevelManager::s_lvlCount(runtime()), c.place == 1 ? 4 : 3);
+  EXPECT_EQ(vantrel::LevelManager::s_lvlCount(runtime()), c.place == 1 ? 4 : 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -197,12 +197,12 @@ class CollectedMoneyTest : public ResultsTest, public testing::WithParamInterfac
 TEST_P(CollectedMoneyTest, AWinWithThePowerUpgradePaysWhatALossPays) {
   StartOnLevel(3, 0, {{"PowerUpgrade", 2}});
   game.TapStart();
-  VANTREL::LevelManager& levels = *VANTREL::Managers::LevelManager(runtime());
-  for (VANTREL::Obstacle* o : runtime().scene().FindObjectsOfType<VANTREL::Obstacle>()) {
+  vantrel::LevelManager& levels = *vantrel::Managers::LevelManager(runtime());
+  for (vantrel::Obstacle* o : runtime().scene().FindObjectsOfType<vantrel::Obstacle>()) {
     levels.AddObstacle(o->Obstacle_SO);  // a full collection: the last one ends the phase
   }
-  const VANTREL::Level& level = *levels._currentLvl.Get();
-  const int collected = VANTREL::CalculatedMoney(*level._lvlInfo, levels.GetTotalValueOfGrabbed(),
+  const vantrel::Level& level = *levels._currentLvl.Get();
+  const int collected = vantrel::CalculatedMoney(*level._lvlInfo, levels.GetTotalValueOfGrabbed(),
                                                  level.TotalBaseScoreInLvl);
   const int base = level._lvlInfo->_baseMoneyOnGameCompletion;
   ASSERT_GT(collected, 2 * base) << "the power upgrade adds to a full collection's money";
@@ -231,7 +231,7 @@ TEST_F(ResultsTest, AResultThatCannotBeSavedPaysNothingAndIsPlayedAgain) {
     other.Exec("ROLLBACK");
   }
   EXPECT_NE(log.Text().find("could not be saved"), std::string::npos) << log.Text();
-  EXPECT_EQ(VANTREL::LevelManager::s_lvlCount(runtime()), 3);
+  EXPECT_EQ(vantrel::LevelManager::s_lvlCount(runtime()), 3);
   EXPECT_EQ(balance(), 500);
   EXPECT_EQ(Saved("LevelCount"), 3);
   EXPECT_EQ(Saved("Coin"), 500);
@@ -239,28 +239,28 @@ TEST_F(ResultsTest, AResultThatCannotBeSavedPaysNothingAndIsPlayedAgain) {
   game.Seconds(1.05f + 3.75f);
   EXPECT_EQ(LevelMoney(), 0);
   EXPECT_EQ(coins().shownCoins(), 500);
-  VANTREL::Chest* chest = ShownChest();
+  vantrel::Chest* chest = ShownChest();
   ASSERT_NE(chest, nullptr);
   EXPECT_EQ(chest->coinCard()->shownText(), "0");
   EXPECT_FLOAT_EQ(chest->boosterCard()->transform().localScale().x, 0.0f) << "no booster";
   game.TapUi(kNext);
   game.Frames(3);
-  EXPECT_EQ(VANTREL::LevelManager::s_lvlCount(runtime()), 3) << "the same level again";
+  EXPECT_EQ(vantrel::LevelManager::s_lvlCount(runtime()), 3) << "the same level again";
   EXPECT_EQ(balance(), 500);
 }
 
 TEST_F(ResultsTest, TheVeryFirstWinFindsTheSecondBoosterBesideTheCoins) {
   StartOnLevel(0, 0);
-  VANTREL::BoosterInfo_SO& magnet = *game.content().meta->boosters[1];
+  vantrel::BoosterInfo_SO& magnet = *game.content().meta->boosters[1];
   const int before = Saved(magnet.name(), 0);
   FinishRaceAt(1);
   game.Seconds(1.05f + 3.75f);
-  VANTREL::Chest* chest = ShownChest();
+  vantrel::Chest* chest = ShownChest();
   ASSERT_NE(chest, nullptr);
   EXPECT_EQ(chest->boosterCard()->shownIcon(), magnet._icon);
   EXPECT_EQ(chest->boosterCard()->shownText(), "1");
   EXPECT_EQ(Saved(magnet.name(), 0), before + 1);
-  const auto cardAt = [](VANTREL::ChestCard* card) {
+  const auto cardAt = [](vantrel::ChestCard* card) {
     return card->GetComponent<engine::RectTransform>()->anchoredPosition();
   };
   EXPECT_EQ(cardAt(chest->boosterCard()), glm::vec2(195.0f, 600.0f));
@@ -270,7 +270,7 @@ TEST_F(ResultsTest, TheVeryFirstWinFindsTheSecondBoosterBesideTheCoins) {
 
 TEST_F(ResultsTest, ABonusLevelPaysItsMoneyAndGoesOnWithItsOwnButton) {
   StartOnLevel(5, 0, {{"TempLvl", 6}});
-  ASSERT_TRUE(VANTREL::LevelManager::s_IsBonusLvl(runtime()));
+  ASSERT_TRUE(vantrel::LevelManager::s_IsBonusLvl(runtime()));
   game.TapStart();
   game.hole->OnCompleteTime();  // a bonus level ends with its collect phase, as a win
   game.Seconds(0.7f + 1.1f);    // the hole shrinks back, then the panel comes
@@ -285,16 +285,16 @@ TEST_F(ResultsTest, ABonusLevelPaysItsMoneyAndGoesOnWithItsOwnButton) {
   game.TapUi("ResultCanvas/Bonus Panel/Card/Continue");
   game.Frames(3);
   EXPECT_EQ(InitCount(), inits + 1);
-  EXPECT_FALSE(VANTREL::LevelManager::s_IsBonusLvl(runtime()));
+  EXPECT_FALSE(vantrel::LevelManager::s_IsBonusLvl(runtime()));
 }
 
 TEST_F(ResultsTest, APlaceWithoutARowStillLeadsOnWithTheRetry) {
   StartOnLevel(3, 200);
   game.TapStart();
-  VANTREL::Managers::GameManager(runtime())->Result(false);  // no race: no place
+  vantrel::Managers::GameManager(runtime())->Result(false);  // no race: no place
   game.Seconds(1.1f);
   ASSERT_TRUE(Shown(kRankPanel));
-  for (const VANTREL::RankElement* row : ranks().rows()) EXPECT_FALSE(row->isHighlighted());
+  for (const vantrel::RankElement* row : ranks().rows()) EXPECT_FALSE(row->isHighlighted());
   EXPECT_TRUE(Shown(kRetry));
   EXPECT_EQ(runtime()
                 .scene()
@@ -350,18 +350,18 @@ TEST_F(ResultsTest, TheSettingsSwitchSoundAndHapticsAtOnceAndSaveThem) {
   game.TapUi(sound);
   EXPECT_EQ(Saved("Sound"), 0);
   EXPECT_EQ(label(sound), "OFF");
-  EXPECT_FALSE(VANTREL::AudioManager::instance(runtime())->isAudioOn);
+  EXPECT_FALSE(vantrel::AudioManager::instance(runtime())->isAudioOn);
   const int cues = Sounds("Button");
   game.TapUi(haptic);  // a press: its cue stays silent now
   EXPECT_EQ(Sounds("Button"), cues);
   EXPECT_EQ(Saved("Haptic"), 0);
   EXPECT_EQ(label(haptic), "OFF");
   const int haptics = static_cast<int>(game.trace.Of("haptic").size());
-  VANTREL::CustomHaptic::instance(runtime())->SuccessButton();
+  vantrel::CustomHaptic::instance(runtime())->SuccessButton();
   EXPECT_EQ(static_cast<int>(game.trace.Of("haptic").size()), haptics) << "haptics are off";
   game.TapUi(sound);
   EXPECT_EQ(Saved("Sound"), 1);
-  EXPECT_TRUE(VANTREL::AudioManager::instance(runtime())->isAudioOn);
+  EXPECT_TRUE(vantrel::AudioManager::instance(runtime())->isAudioOn);
   game.TapUi("SettingsCanvas/Settings Panel/Card/Close");
   EXPECT_FALSE(Shown("SettingsCanvas/Settings Panel"));
   // Play starts: the start screen's name field and settings button go.
@@ -376,7 +376,7 @@ TEST_F(ResultsTest, TheOffersClaimRaisesTimerMagnetAndSpeedInThisOrder) {
   const auto& wiring = game.content().wiring;
   for (const char* claim :
        {"_ClaimTimerBoosterEvent", "_ClaimMagnetBoosterEvent", "_ClaimSpeedBoosterEvent"}) {
-    auto* channel = wiring.HolderChannel<VANTREL::VoidEventChannel_SO>("TooDifficultPanel", claim);
+    auto* channel = wiring.HolderChannel<vantrel::VoidEventChannel_SO>("TooDifficultPanel", claim);
     ASSERT_TRUE(channel->OnEventRaise.has_value());
     listening.push_back(channel->OnEventRaise->Connect([&order, claim, this] {
       // Each claim comes with the offer already hidden.

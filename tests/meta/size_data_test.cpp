@@ -8,8 +8,8 @@
 
 namespace {
 
-using VANTREL::SizeData_SO;
-using VANTREL::SizeDataTables;
+using vantrel::SizeData_SO;
+using vantrel::SizeDataTables;
 
 using SizeDataTest = meta_test::UpgradeTest;
 

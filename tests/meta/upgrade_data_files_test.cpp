@@ -50,8 +50,8 @@ class UpgradeFilesTest : public ::testing::Test {
   std::filesystem::path File(const std::string& name) const {
     return dir.path() / "data" / (name + ".json");
   }
-  engine::Result<VANTREL::UpgradeAssets> Load() {
-    return VANTREL::LoadUpgradeAssets(engine::ResourceStore(dir.path()), prefs);
+  engine::Result<vantrel::UpgradeAssets> Load() {
+    return vantrel::LoadUpgradeAssets(engine::ResourceStore(dir.path()), prefs);
   }
 
   store_test::TempDir dir;
@@ -192,9 +192,9 @@ TEST(ShippedUpgradeData, LoadsAndEveryLevelIsAnImprovement) {
   ASSERT_TRUE(root) << root.error();
   const engine::ResourceStore store(root.value());
 
-  const auto time = VANTREL::LoadTimeData(store);
-  const auto power = VANTREL::LoadPowerData(store);
-  const auto size = VANTREL::LoadSizeData(store);
+  const auto time = vantrel::LoadTimeData(store);
+  const auto power = vantrel::LoadPowerData(store);
+  const auto size = vantrel::LoadSizeData(store);
   ASSERT_TRUE(time) << time.error();
   ASSERT_TRUE(power) << power.error();
   ASSERT_TRUE(size) << size.error();

@@ -13,10 +13,10 @@
 namespace {
 
 using ::testing::HasSubstr;
-using VANTREL::CoinManager;
-using VANTREL::PowerData_SO;
-using VANTREL::SizeData_SO;
-using VANTREL::TimeData_SO;
+using vantrel::CoinManager;
+using vantrel::PowerData_SO;
+using vantrel::SizeData_SO;
+using vantrel::TimeData_SO;
 
 using UpgradeDataTest = meta_test::UpgradeTest;
 

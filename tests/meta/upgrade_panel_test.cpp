@@ -46,13 +46,13 @@ class UpgradePanelTest : public MetaGameTest {
         return assets().power->GetPrice();
     }
   }
-  VANTREL::UpgradeButton& Button(int kind) { return *upgrades().upgradeButton(kind); }
+  vantrel::UpgradeButton& Button(int kind) { return *upgrades().upgradeButton(kind); }
   engine::GameObject* Notice() {
     return runtime().scene().Find("UpgradeCanvas/UpgradePanel/NotEnoughMoney");
   }
   void Settle(bool won, const char* panel) {
     game.TapStart();
-    VANTREL::Managers::GameManager(runtime())->Result(won);
+    vantrel::Managers::GameManager(runtime())->Result(won);
     game.Seconds(1.1f);
     // No race was run, so there is no place: the rank panel leads on with its retry button.
     ASSERT_NE(game.runtime().scene().Find(std::string("ResultCanvas/") + panel), nullptr);
@@ -128,14 +128,14 @@ TEST_F(UpgradePanelTest, ABoughtSizeGrowsTheHoleATimeLengthensTheTimerAndPowerTh
   EXPECT_GT(game.hole->transform().localScale().x, startSize);
   EXPECT_FLOAT_EQ(game.hole->transform().localScale().x, assets().size->GetSizeBeforePlay());
 
-  auto* timer = game.Find<VANTREL::MyTimer>();
+  auto* timer = game.Find<vantrel::MyTimer>();
   const float seconds = timer->seconds();
   Press(0);
   EXPECT_FLOAT_EQ(timer->seconds(), static_cast<float>(assets().time->GetTime()));
   EXPECT_GT(timer->seconds(), seconds);
 
   // Every kind's value follows the bought car power.
-  const VANTREL::Obstacle_SO& kind = *game.content().collect->kinds.front();
+  const vantrel::Obstacle_SO& kind = *game.content().collect->kinds.front();
   const float base = kind.GetCalculatedValue();
   Press(2);
   EXPECT_FLOAT_EQ(kind.GetCalculatedValue(), kind.Value * assets().power->GetPowerMultiplier());
@@ -322,7 +322,7 @@ TEST_F(UpgradeHintTest, ACardLeftLiftedWhenPlayStartsIsBackOnTheNextSetUp) {
   ASSERT_EQ(Highlighted(), 0);
   game.TapStart();
   game.Frames(3);
-  runtime().scene().FindObjectOfType<VANTREL::Managers>()->Initialize();  // a retry
+  runtime().scene().FindObjectOfType<vantrel::Managers>()->Initialize();  // a retry
   game.Frames(3);
   const engine::Transform& row =
       runtime().scene().Find("UpgradeCanvas/UpgradePanel/Buttons")->transform();

@@ -17,8 +17,8 @@
 
 namespace {
 
-using VANTREL::AssembleButton;
-using VANTREL::GrabbedItem;
+using vantrel::AssembleButton;
+using vantrel::GrabbedItem;
 
 constexpr float kPanelFrame = 1.0f / 60.0f;
 constexpr float kFireDelay = 0.1f;
@@ -33,11 +33,11 @@ struct Shot {
 class FirePanel {
  public:
   explicit FirePanel(int maxElementsToFire) {
-    fireChannel_ = static_cast<VANTREL::Obstacle_SOandIntChannel_SO*>(
+    fireChannel_ = static_cast<vantrel::Obstacle_SOandIntChannel_SO*>(
         channels_.Create("Obstacle_SOandIntChannel_SO", "FireObstacles"));
     overChannel_ =
-        static_cast<VANTREL::VoidEventChannel_SO*>(channels_.Create("VoidEventChannel_SO", "Over"));
-    fireChannel_->OnEventRaise->AddPersistent([this](VANTREL::Obstacle_SO* kind, int count) {
+        static_cast<vantrel::VoidEventChannel_SO*>(channels_.Create("VoidEventChannel_SO", "Over"));
+    fireChannel_->OnEventRaise->AddPersistent([this](vantrel::Obstacle_SO* kind, int count) {
       shots.push_back({kind->name, count, runtime.time().frameCount});
     });
     overChannel_->OnEventRaise->AddPersistent(
@@ -51,7 +51,7 @@ class FirePanel {
     group = &button.AddComponent<engine::CanvasGroup>();
     fire = &button.AddComponent<AssembleButton>(
         AssembleButton::Setup{*fireChannel_, *overChannel_, *group, kFireDelay, maxElementsToFire});
-    manager = &panel.AddComponent<VANTREL::AssembleManager>(*fire);
+    manager = &panel.AddComponent<vantrel::AssembleManager>(*fire);
     runtime.Frame(kPanelFrame);
     manager->Init();
   }
@@ -71,13 +71,13 @@ class FirePanel {
   std::vector<std::int64_t> bulletsOver;
   engine::CanvasGroup* group = nullptr;
   AssembleButton* fire = nullptr;
-  VANTREL::AssembleManager* manager = nullptr;
+  vantrel::AssembleManager* manager = nullptr;
 
  private:
-  VANTREL::ChannelAssets channels_;
-  VANTREL::Obstacle_SOandIntChannel_SO* fireChannel_ = nullptr;
-  VANTREL::VoidEventChannel_SO* overChannel_ = nullptr;
-  std::vector<VANTREL::Obstacle_SO> kinds_;
+  vantrel::ChannelAssets channels_;
+  vantrel::Obstacle_SOandIntChannel_SO* fireChannel_ = nullptr;
+  vantrel::VoidEventChannel_SO* overChannel_ = nullptr;
+  std::vector<vantrel::Obstacle_SO> kinds_;
 };
 
 struct FireCase {

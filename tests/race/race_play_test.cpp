@@ -43,9 +43,9 @@ bool PanelOpen(const BootedGame& game) {
 }
 
 // Shots the fire button makes of a tally with this many single shots per entry.
-int ShotsFor(const std::vector<VANTREL::GrabbedItem>& tally, int singles) {
+int ShotsFor(const std::vector<vantrel::GrabbedItem>& tally, int singles) {
   int shots = 0;
-  for (const VANTREL::GrabbedItem& item : tally) {
+  for (const vantrel::GrabbedItem& item : tally) {
     shots += std::min(item.Count, singles) + (item.Count > singles ? 1 : 0);
   }
   return shots;
@@ -66,8 +66,8 @@ float StartLineOf(const BootedGame& game) {
 
 // Shifts at "Perfect!" in every gear (and taps when the hint asks) until the level settles.
 void RaceWell(BootedGame& game, int limitFrames) {
-  VANTREL::AccelerationSystem* gauge = game.Find<VANTREL::AccelerationSystem>();
-  const VANTREL::NeedleZones& zones = gauge->tuning().zones;
+  vantrel::AccelerationSystem* gauge = game.Find<vantrel::AccelerationSystem>();
+  const vantrel::NeedleZones& zones = gauge->tuning().zones;
   const float aim = 0.5f * (zones._orangeZoneEndVal + zones._greenZoneEndVal);
   for (int i = 0; i < limitFrames && game.trace.Count("phase", "finish") == 0; ++i) {
     if (gauge->readsTaps() && (gauge->isTapHintShowing() || gauge->value() >= aim)) {
@@ -86,12 +86,12 @@ TEST(RacePlayTest, LevelOneFromTheLastObjectToTheFinish) {
     if (!game.SteerToNearest()) game.Frames(1);
   }
   ASSERT_TRUE(game.hole->isTimeComplete());
-  const VANTREL::LevelManager* levels = VANTREL::Managers::LevelManager(game.runtime());
-  const std::vector<VANTREL::GrabbedItem> tally = levels->grabbedItems();
+  const vantrel::LevelManager* levels = vantrel::Managers::LevelManager(game.runtime());
+  const std::vector<vantrel::GrabbedItem> tally = levels->grabbedItems();
 
   // The hole settles back to unit size, then the race is laid out in front of it.
   game.Seconds(0.75f);
-  VANTREL::PlayerCar* car = game.hole->GetPlayerCar();
+  vantrel::PlayerCar* car = game.hole->GetPlayerCar();
   ASSERT_NE(car, nullptr);
   ASSERT_NE(game.hole->track(), nullptr);
   EXPECT_EQ(game.hole->enemyCars().size(), 4u);
@@ -119,16 +119,16 @@ TEST(RacePlayTest, LevelOneFromTheLastObjectToTheFinish) {
 
   // Everything collected reveals every part; the car then drives to the start line.
   game.Seconds(2.5f);
-  const VANTREL::CarModel* model = car->carModel();
+  const vantrel::CarModel* model = car->carModel();
   ASSERT_NE(model, nullptr);
   EXPECT_EQ(model->partNo(), model->partCount());
   for (const auto& part : model->carParts()) EXPECT_TRUE(part->gameObject().activeSelf());
-  EXPECT_TRUE(game.runtime().scene().FindObjectsOfType<VANTREL::Projectile>().empty())
+  EXPECT_TRUE(game.runtime().scene().FindObjectsOfType<vantrel::Projectile>().empty())
       << "every projectile has landed";
   game.Seconds(1.6f);
   EXPECT_NEAR(car->transform().position().z, StartLineOf(game), 1e-3f);
   // At the line the gauge opens and the countdown runs; at "GO!" every car is off.
-  VANTREL::AccelerationSystem* gauge = game.Find<VANTREL::AccelerationSystem>();
+  vantrel::AccelerationSystem* gauge = game.Find<vantrel::AccelerationSystem>();
   EXPECT_TRUE(gauge->acceleratorMeter()->activeInHierarchy());
   EXPECT_EQ(game.trace.Count("sound", "Count3", "cue"), 1);
   game.Seconds(3.3f);
@@ -176,15 +176,15 @@ TEST(RacePlayTest, EachShotIsOneProjectileCarryingTheValueOfItsCount) {
   ASSERT_TRUE(game.StartGame());
   EndCollectingNow(game);
   ASSERT_NE(game.hole->GetPlayerCar(), nullptr);
-  VANTREL::Obstacle_SO* kind =
-      VANTREL::Managers::LevelManager(game.runtime())->grabbedItems().back().Obstacle_SO;
+  vantrel::Obstacle_SO* kind =
+      vantrel::Managers::LevelManager(game.runtime())->grabbedItems().back().Obstacle_SO;
   const float before = game.hole->totalValueOfFired();
   game.hole->FireObstacles(kind, 5);
   game.Frames(1);
-  EXPECT_EQ(game.runtime().scene().FindObjectsOfType<VANTREL::Projectile>().size(), 1u);
+  EXPECT_EQ(game.runtime().scene().FindObjectsOfType<vantrel::Projectile>().size(), 1u);
   EXPECT_FLOAT_EQ(game.hole->totalValueOfFired() - before, 5.0f * kind->GetCalculatedValue());
   game.Seconds(0.6f);
-  EXPECT_TRUE(game.runtime().scene().FindObjectsOfType<VANTREL::Projectile>().empty());
+  EXPECT_TRUE(game.runtime().scene().FindObjectsOfType<vantrel::Projectile>().empty());
 }
 
 TEST(RacePlayTest, AStoredCarChoiceThatIsNotInTheTableIsReadAsTheDefault) {
@@ -217,8 +217,8 @@ TEST(RacePlayTest, NothingCollectedRacesAtTheSlowestSpeedAndFinishesLast) {
   game.hole->transform().SetPosition({1.5f, 0.0f, 2.0f});  // the race lines up wherever it ends
   EndCollectingNow(game);
   game.Seconds(1.3f);  // the chassis has landed: the panel hands over at once
-  EXPECT_FALSE(game.Find<VANTREL::AssembleButton>()->isPressable());
-  VANTREL::PlayerCar* car = game.hole->GetPlayerCar();
+  EXPECT_FALSE(game.Find<vantrel::AssembleButton>()->isPressable());
+  vantrel::PlayerCar* car = game.hole->GetPlayerCar();
   ASSERT_NE(car, nullptr);
   game.Seconds(1.5f + 0.55f + 1.6f);
   EXPECT_NEAR(car->transform().position().z, StartLineOf(game), 1e-3f);
@@ -228,7 +228,7 @@ TEST(RacePlayTest, NothingCollectedRacesAtTheSlowestSpeedAndFinishesLast) {
   EXPECT_FLOAT_EQ(car->speed(), tuning._minOfCarSpeed);
   // No tap but the one the first race's hint waits for: every rival gets there first, in the
   // order of their speeds.
-  VANTREL::AccelerationSystem* gauge = game.Find<VANTREL::AccelerationSystem>();
+  vantrel::AccelerationSystem* gauge = game.Find<vantrel::AccelerationSystem>();
   for (int i = 0; i < 60 * 30 && game.trace.Count("phase", "finish") == 0; ++i) {
     if (gauge->isTapHintShowing()) {
       Touch(game);
@@ -254,7 +254,7 @@ TEST(RacePlayTest, TheCameraFramesEachPhase) {
   BootedGame game;
   ASSERT_TRUE(game.StartGame());
   const auto* rig = game.Find<engine::VirtualCamera>();
-  const VANTREL::CameraDirector::Views& views = game.content().collectTuning.views;
+  const vantrel::CameraDirector::Views& views = game.content().collectTuning.views;
   // The level's set-up: on the hole, at the collect view.
   EXPECT_EQ(rig->follow(), &game.hole->transform());
   EXPECT_NEAR(glm::distance(rig->gameObject().transform().eulerAngles(), views._initialRotations),

@@ -248,7 +248,7 @@ TEST_P(HudLayoutTest, AFarLevelWithTheTimerAndTheOffer) {
 
 TEST_P(HudLayoutTest, TheResultWithWhatWasCollected) {
   ASSERT_TRUE(game->StartGame());
-  VANTREL::Managers::GameManager(game->runtime())->Result(true);
+  vantrel::Managers::GameManager(game->runtime())->Result(true);
   game->Frames(65);
   ASSERT_NE(game->runtime().scene().Find("ResultCanvas/Victory Panel"), nullptr);
   CheckLabels("the victory panel");

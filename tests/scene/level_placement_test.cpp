@@ -159,7 +159,7 @@ TEST(LevelPlacement, APlacementThatCannotBePlayedIsRefusedWhereItIs) {
 }
 
 TEST(LevelPlacement, ALevelWhoseObstaclesAreWorthNothingIsRefused) {
-  VANTREL::ObstacleCatalog catalog = ShippedContent().collect->catalog;
+  vantrel::ObstacleCatalog catalog = ShippedContent().collect->catalog;
   catalog.kinds[0].Value = 0.0f;  // the crate
   const auto worthless = scene::MakeCollectContent(std::move(catalog));
   try {

@@ -203,7 +203,7 @@ TEST_F(BootTest, BootsIntoTheGameSceneAndInitialisesLevelOne) {
   }
   ASSERT_NE(phase, nullptr);
   EXPECT_EQ((*phase)["detail"], "level 1, Levels/Level_1 Variant, attempt 1");
-  auto* levels = VANTREL::Managers::LevelManager(runtime);
+  auto* levels = vantrel::Managers::LevelManager(runtime);
   ASSERT_NE(levels, nullptr);
   ASSERT_TRUE(levels->_currentLvl);
   EXPECT_EQ(levels->_currentLvl->gameObject().name(), "Level_1 Variant");

@@ -15,9 +15,9 @@ namespace scene {
 namespace {
 
 using test_support::BootedGame;
-using VANTREL::GameManager;
-using VANTREL::LevelManager;
-using VANTREL::Managers;
+using vantrel::GameManager;
+using vantrel::LevelManager;
+using vantrel::Managers;
 
 // A run that has moved on: two levels won and the third lost, so its counters, flags and
 // registry all differ from a fresh run's.
@@ -42,10 +42,10 @@ void ExpectFreshSession(engine::Runtime& runtime) {
   EXPECT_FALSE(LevelManager::s_IsBonusLvl(runtime));
   EXPECT_FALSE(LevelManager::s_IsMagnetBoosterTutOn(runtime));
   EXPECT_FALSE(GameManager::s_isGameOver(runtime));
-  EXPECT_EQ(VANTREL::CoinManager::s_coin(runtime), 0);
+  EXPECT_EQ(vantrel::CoinManager::s_coin(runtime), 0);
   EXPECT_EQ(Managers::GameManager(runtime), nullptr);
   EXPECT_EQ(Managers::LevelManager(runtime), nullptr);
-  EXPECT_EQ(VANTREL::AudioManager::instance(runtime), nullptr);
+  EXPECT_EQ(vantrel::AudioManager::instance(runtime), nullptr);
 }
 
 TEST(GameSessionTest, ARunAfterAnotherStartsFromAFreshSession) {
@@ -69,8 +69,8 @@ TEST(GameSessionTest, TwoRunsSideBySideShareNothing) {
   ASSERT_TRUE(second.StartGame());
   // Each reaches its own managers, sound and counters.
   EXPECT_NE(Managers::GameManager(first.runtime()), Managers::GameManager(second.runtime()));
-  EXPECT_NE(VANTREL::AudioManager::instance(first.runtime()),
-            VANTREL::AudioManager::instance(second.runtime()));
+  EXPECT_NE(vantrel::AudioManager::instance(first.runtime()),
+            vantrel::AudioManager::instance(second.runtime()));
   EXPECT_EQ(LevelManager::s_lvlCount(first.runtime()), 2);
   EXPECT_EQ(LevelManager::s_lvlCount(second.runtime()), 0);
   // A result in one settles that run only.

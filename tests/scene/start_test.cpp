@@ -114,7 +114,7 @@ class HoleSizeStartTest : public testing::TestWithParam<HoleSizeCase> {
 TEST_P(HoleSizeStartTest, EveryPointOfThePadAndItsLabelStartsPlay) {
   const HoleSizeCase& c = GetParam();
   engine::Runtime& runtime = game->runtime();
-  const VANTREL::SizeData_SO& size = *game->content().collect->upgrades.size;
+  const vantrel::SizeData_SO& size = *game->content().collect->upgrades.size;
   ASSERT_EQ(size.GetCurrentLvl(), c.sizeLevel);
   ASSERT_FLOAT_EQ(game->hole->transform().localScale().x, size.GetSizeBeforePlay());
   engine::GameObject* start = runtime.scene().Find("StartButton");
@@ -209,16 +209,16 @@ TEST_P(OfferTest, TheOfferHoldsTheStartAndItsBoostersStartWithPlay) {
   game.prefs().SetInt("AttemptCount", 4);
   ASSERT_TRUE(game.StartGame());
   ASSERT_TRUE(Offered());
-  auto* magnet = game.Find<VANTREL::Magnet>();
-  auto* timer = game.Find<VANTREL::MyTimer>();
-  VANTREL::HoleController* controller = game.hole->holeController();
+  auto* magnet = game.Find<vantrel::Magnet>();
+  auto* timer = game.Find<vantrel::MyTimer>();
+  vantrel::HoleController* controller = game.hole->holeController();
   const float seconds = timer->seconds();
 
   // Neither a tap on the start object nor a tap that reaches the start object itself (under the
   // offer's dimmed screen) starts the level.
   game.input().InjectTap(StartPoint());
   game.Frames(2);
-  runtime.scene().Find("StartButton")->GetComponent<VANTREL::StartButton>()->OnTap();
+  runtime.scene().Find("StartButton")->GetComponent<vantrel::StartButton>()->OnTap();
   game.Frames(1);
   EXPECT_FALSE(Started());
 
@@ -267,7 +267,7 @@ TEST_F(StartTest, EveryButtonOfTheGamePlaysTheButtonCueAndASoftHaptic) {
     EXPECT_EQ(Cues("Button"), cues + 1);
     EXPECT_EQ(trace.Count("haptic", "soft", "kind"), taps + 1);
     // The settings' switches turn sound and haptics off: back on for the next button.
-    if (auto* settings = game.Find<VANTREL::SettingsPanel>()) {
+    if (auto* settings = game.Find<vantrel::SettingsPanel>()) {
       if (!settings->soundOn()) settings->ToggleSound();
       if (!settings->hapticOn()) settings->ToggleHaptic();
     }

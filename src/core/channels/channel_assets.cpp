@@ -2,7 +2,7 @@
 
 #include <functional>
 
-namespace VANTREL {
+namespace vantrel {
 
 namespace {
 
@@ -61,4 +61,4 @@ ChannelAsset* ChannelAssets::Find(const std::string& name) const {
   return it == assets_.end() ? nullptr : it->second.get();
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

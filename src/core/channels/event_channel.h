@@ -6,7 +6,7 @@
 
 #include "core/channels/events.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 // A shared channel asset: one kind of notification. Its identity is the asset itself, so two
 // holders that reference the same asset reach the same listeners.
@@ -62,4 +62,4 @@ VANTREL_CHANNEL(Obstacle_SOandIntChannel_SO, Obstacle_SOandIntEvent, Obstacle_SO
 
 #undef VANTREL_CHANNEL
 
-}  // namespace VANTREL
+}  // namespace vantrel

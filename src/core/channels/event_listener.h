@@ -8,7 +8,7 @@
 #include "platform/runtime/handle.h"
 #include "platform/runtime/log.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 // Forwards every raise of its channel to its own response list while it is enabled. Enabling
 // connects at the end of the channel's list, so listeners of one channel are reached in the
@@ -87,4 +87,4 @@ VANTREL_LISTENER(Obstacle_SOandIntEventListner, Obstacle_SOandIntChannel_SO);
 
 #undef VANTREL_LISTENER
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -8,7 +8,7 @@ namespace engine {
 class Collider;
 }
 
-namespace VANTREL {
+namespace vantrel {
 
 class Projectile;
 class Obstacle_SO;
@@ -27,4 +27,4 @@ class Obstacle_SOandIntEvent : public Event<Obstacle_SO*, int> {};
 // Kept with the family for completeness; it has no channel and nothing raises it.
 class ProjectileAndFloatEvent : public Event<Projectile*, float> {};
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -67,7 +67,7 @@ TEST_F(OffscreenRender, DemoSceneShowsItsObjectsWhereTheCameraPutsThem) {
   UiSystem ui(runtime, screen, &render);
   Input input(runtime, screen, &ui);
   CameraBrain cameras(runtime);
-  runtime.RegisterScene(0, "Demo", {[](Scene& s) { VANTREL::BuildDemoScene(s); }});
+  runtime.RegisterScene(0, "Demo", {[](Scene& s) { vantrel::BuildDemoScene(s); }});
   ASSERT_TRUE(runtime.LoadScene(0));
   for (int i = 0; i < 10; ++i) runtime.Frame(1.0f / 60.0f);
 
@@ -88,7 +88,7 @@ TEST_F(OffscreenRender, DemoSceneShowsItsObjectsWhereTheCameraPutsThem) {
   Keep(frame, "demo.png");
 
   // The coral box shows coral at the pixel the camera projects its centre to.
-  GameObject* box = runtime.scene().Find(VANTREL::kDemoMarkerBox);
+  GameObject* box = runtime.scene().Find(vantrel::kDemoMarkerBox);
   ASSERT_NE(box, nullptr);
   const Camera* camera = Camera::main(runtime.scene());
   ASSERT_NE(camera, nullptr);
@@ -101,7 +101,7 @@ TEST_F(OffscreenRender, DemoSceneShowsItsObjectsWhereTheCameraPutsThem) {
   EXPECT_GT(p[0], p[2] + 40) << "rgb " << int(p[0]) << " " << int(p[1]) << " " << int(p[2]);
 
   // The white player ball sits where the camera's follow rig puts it.
-  GameObject* ball = runtime.scene().Find(VANTREL::kDemoPlayer);
+  GameObject* ball = runtime.scene().Find(vantrel::kDemoPlayer);
   ASSERT_NE(ball, nullptr);
   const glm::vec3 b = camera->WorldToScreenPoint(ball->transform().position(), screen);
   const std::uint8_t* q =
@@ -122,10 +122,10 @@ TEST_F(OffscreenRender, DemoIsPlayedThroughTheInputLayer) {
   UiSystem ui(runtime, screen, &render);
   Input input(runtime, screen, &ui);
   CameraBrain cameras(runtime);
-  runtime.RegisterScene(0, "Demo", {[](Scene& s) { VANTREL::BuildDemoScene(s); }});
+  runtime.RegisterScene(0, "Demo", {[](Scene& s) { vantrel::BuildDemoScene(s); }});
   ASSERT_TRUE(runtime.LoadScene(0));
   runtime.Frame(1.0f / 60.0f);
-  GameObject* ball = runtime.scene().Find(VANTREL::kDemoPlayer);
+  GameObject* ball = runtime.scene().Find(vantrel::kDemoPlayer);
   ASSERT_NE(ball, nullptr);
   const glm::vec3 start = ball->transform().position();
 
