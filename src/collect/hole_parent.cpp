@@ -9,11 +9,11 @@
 #include "collect/hole_controller.h"
 #include "collect/magnet.h"
 #include "collect/my_timer.h"
-#include "core/extentions.h"
 #include "core/game_manager.h"
 #include "core/level.h"
 #include "core/level_manager.h"
 #include "core/managers.h"
+#include "core/object_helpers.h"
 #include "feedback/audio_manager.h"
 #include "meta/size_data_so.h"
 #include "platform/render/particle_system.h"
@@ -72,11 +72,11 @@ void HoleParent::Init() {
   engine::GameObject* tutorial = _controlTutorial.Get();
   MyTimer* timer = _myTimer.Get();
   if (LevelManager::s_lvlCount(runtime()) != 0) {
-    if (tutorial) Extentions::Hide(*tutorial);
+    if (tutorial) ObjectHelpers::Hide(*tutorial);
     if (timer) timer->SetTimerOnInitialize();
   } else {
     if (timer) timer->StopTimerAndHide();
-    if (tutorial) Extentions::Show(*tutorial);
+    if (tutorial) ObjectHelpers::Show(*tutorial);
   }
   tweens_->Kill(s_scaleTweenId);
   tweens_->Kill(s_fillImgTweenId);
@@ -110,7 +110,7 @@ engine::tween::Tween HoleParent::TweenScale(float scale, float time) {
 }
 
 void HoleParent::OnGameStart() {
-  if (engine::GameObject* tutorial = _controlTutorial.Get()) Extentions::Hide(*tutorial);
+  if (engine::GameObject* tutorial = _controlTutorial.Get()) ObjectHelpers::Hide(*tutorial);
   HoleController* controller = _holeController.Get();
   if (controller) controller->StartInput();
   if (LevelManager::s_lvlCount(runtime()) != 0) {

@@ -5,11 +5,11 @@
 
 #include "collect/camera_director.h"
 #include "collect/hole_parent.h"
-#include "core/extentions.h"
 #include "core/game_manager.h"
 #include "core/helper.h"
 #include "core/level.h"
 #include "core/level_manager.h"
+#include "core/list_helpers.h"
 #include "core/managers.h"
 #include "core/player_prefs_keys.h"
 #include "data/obstacle_so.h"
@@ -102,7 +102,7 @@ void HoleParent::StartRaceModule() {
   for (const CarData& entry : _prefabData->_carData) {
     if (&entry != playerEntry) candidates.push_back(&entry);
   }
-  Extentions::Shuffle(candidates, runtime().random());
+  ListHelpers::Shuffle(candidates, runtime().random());
   const std::size_t rivals = _carSpawnPoints.size() - 1;
   _enemyCars.assign(rivals, engine::Handle<EnemyCar>());
   for (std::size_t i = 0; i < rivals && i < candidates.size(); ++i) {
@@ -195,7 +195,7 @@ void HoleParent::OnCompleteCounting() {
     car->SetSlowestSpeed(_minOfCarSpeed);
     car->StartRace(_easeType, speeds.player, endZ, 0);
   }
-  Extentions::Shuffle(_enemyCars, rt.random());
+  ListHelpers::Shuffle(_enemyCars, rt.random());
   for (std::size_t i = 0; i < _enemyCars.size(); ++i) {
     EnemyCar* rival = _enemyCars[i].Get();
     if (!rival) continue;

@@ -1,6 +1,6 @@
 #include "core/black_screen_canvas.h"
 
-#include "core/extentions.h"
+#include "core/object_helpers.h"
 #include "platform/runtime/game_object.h"
 
 namespace vantrel {
@@ -10,11 +10,11 @@ void BlackScreenCanvas::SetBlackImgAsParentOf(engine::Transform& obj) {
 }
 
 void BlackScreenCanvas::Open() {
-  Extentions::Show(gameObject());
+  ObjectHelpers::Show(gameObject());
 }
 
 void BlackScreenCanvas::Close() {
-  Extentions::Hide(gameObject());
+  ObjectHelpers::Hide(gameObject());
 }
 
 }  // namespace vantrel

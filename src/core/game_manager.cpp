@@ -3,12 +3,13 @@
 #include <string>
 
 #include "collect/hole_parent.h"
-#include "core/extentions.h"
 #include "core/level_manager.h"
 #include "core/level_settlement.h"
 #include "core/managers.h"
+#include "core/object_helpers.h"
 #include "feedback/audio_manager.h"
 #include "feedback/custom_haptic.h"
+#include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/sdk.h"
 #include "race/player_car.h"
@@ -45,13 +46,13 @@ void GameManager::Init() {
   for (auto* panel : {_victoryPanel.Get(), _losePanel.Get(), _bonusPanel.Get()}) {
     if (panel) panel->Close();
   }
-  if (engine::GameObject* start = _startButton.Get()) Extentions::Show(*start);
+  if (engine::GameObject* start = _startButton.Get()) ObjectHelpers::Show(*start);
 }
 
 void GameManager::OnGameStartPlaying() {
   const int level = LevelManager::s_lvlCount(runtime()) + 1;
   sdk_->LevelStarted(level);
-  if (engine::GameObject* start = _startButton.Get()) Extentions::Hide(*start);
+  if (engine::GameObject* start = _startButton.Get()) ObjectHelpers::Hide(*start);
   TracePhase("start", LevelDetail(level));
 }
 

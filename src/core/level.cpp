@@ -1,14 +1,15 @@
 #include "core/level.h"
 
 #include "collect/obstacle.h"
-#include "core/extentions.h"
+#include "core/object_helpers.h"
 #include "data/obstacle_so.h"
 #include "platform/runtime/game_object.h"
+#include "platform/runtime/log.h"
 
 namespace vantrel {
 
 void Level::SetUp() {
-  if (engine::GameObject* hole = _holeGameObj.Get()) Extentions::Hide(*hole);
+  if (engine::GameObject* hole = _holeGameObj.Get()) ObjectHelpers::Hide(*hole);
   TotalBaseScoreInLvl = 0.0f;
   const auto obstacles = gameObject().GetComponentsInChildren<Obstacle>();
   for (const Obstacle* obstacle : obstacles) {

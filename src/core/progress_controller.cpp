@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "core/extentions.h"
 #include "core/level.h"
 #include "core/level_manager.h"
 #include "core/managers.h"
+#include "core/object_helpers.h"
 #include "platform/runtime/game_object.h"
 #include "platform/tween/tween_manager.h"
 #include "platform/ui/slider.h"
@@ -21,9 +21,9 @@ ProgressController::ProgressController(engine::tween::TweenManager& tweens,
 void ProgressController::Init() {
   if (engine::Slider* bar = _lvlProgressSlider.Get()) {
     if (LevelManager::s_IsBonusLvl(runtime())) {
-      Extentions::Hide(bar->gameObject());
+      ObjectHelpers::Hide(bar->gameObject());
     } else {
-      Extentions::Show(bar->gameObject());
+      ObjectHelpers::Show(bar->gameObject());
     }
   }
   if (engine::Text* label = _attemptTxt.Get()) {
@@ -50,7 +50,7 @@ void ProgressController::SetProgress(float totalScore) {
 }
 
 void ProgressController::OnTimeComplete() {
-  if (engine::Slider* bar = _lvlProgressSlider.Get()) Extentions::Hide(bar->gameObject());
+  if (engine::Slider* bar = _lvlProgressSlider.Get()) ObjectHelpers::Hide(bar->gameObject());
 }
 
 }  // namespace vantrel

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/extentions.h"
 #include "core/game_manager.h"
 #include "core/managers.h"
+#include "core/object_helpers.h"
 #include "meta/coin_manager.h"
 #include "meta/rank_manager.h"
 #include "platform/runtime/runtime.h"
@@ -16,13 +16,13 @@ ResultPanel::ResultPanel(engine::Text& coinTxt, engine::Transform& coinStartPos)
     : _coinTxt(coinTxt), _coinStartPos(coinStartPos) {}
 
 void ResultPanel::Open() {
-  Extentions::Show(gameObject());
+  ObjectHelpers::Show(gameObject());
   GiveCalculatedMoney();
   if (RankManager* ranks = RankManager::Instance(runtime())) ranks->OpenRankPanel(Payout());
 }
 
 void ResultPanel::Close() {
-  Extentions::Hide(gameObject());
+  ObjectHelpers::Hide(gameObject());
 }
 
 const LevelPayout& ResultPanel::Payout() {

@@ -1,7 +1,7 @@
 #include "core/start_button.h"
 
-#include "core/extentions.h"
 #include "core/managers.h"
+#include "core/object_helpers.h"
 #include "core/too_difficult_panel.h"
 #include "feedback/audio_manager.h"
 #include "meta/upgrade_manager.h"
@@ -18,7 +18,7 @@ void StartButton::OnTap() {
     return;
   }
   if (AudioManager* audio = AudioManager::instance(runtime())) audio->Button();
-  Extentions::Hide(gameObject());
+  ObjectHelpers::Hide(gameObject());
   Managers::UpgradeManager(runtime())->CloseUpgradePanel();
   _OnGameStartEvent->Raise();
 }

@@ -1,6 +1,6 @@
 #include "core/too_difficult_panel.h"
 
-#include "core/extentions.h"
+#include "core/object_helpers.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/analytics.h"
 
@@ -9,11 +9,11 @@ namespace vantrel {
 void TooDifficultPanel::OpenPanel() {
   playing_ = false;
   claimWaits_ = false;
-  if (engine::GameObject* panel = _panel.Get()) Extentions::Show(*panel);
+  if (engine::GameObject* panel = _panel.Get()) ObjectHelpers::Show(*panel);
 }
 
 void TooDifficultPanel::ClosePanel() {
-  if (engine::GameObject* panel = _panel.Get()) Extentions::Hide(*panel);
+  if (engine::GameObject* panel = _panel.Get()) ObjectHelpers::Hide(*panel);
 }
 
 bool TooDifficultPanel::isOpen() const {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/extentions.h"
 #include "core/level_manager.h"
 #include "meta/booster_info_so.h"
 #include "meta/coin_manager.h"

@@ -1,7 +1,7 @@
 #include "meta/booster_manager.h"
 
-#include "core/extentions.h"
 #include "core/level_manager.h"
+#include "core/object_helpers.h"
 #include "meta/booster_element.h"
 #include "meta/keep_on_screen.h"
 #include "platform/runtime/game_object.h"
@@ -26,22 +26,22 @@ void BoosterManager::OnInit() {
   // Level numbers 0 and 1 (as unsigned: any other below 2 too) and bonus levels have no bar.
   barDue_ =
       !(static_cast<unsigned>(LevelManager::s_lvlCount(rt)) < 2u || LevelManager::s_IsBonusLvl(rt));
-  if (engine::GameObject* bar = _elementsParent.Get()) Extentions::Hide(*bar);
+  if (engine::GameObject* bar = _elementsParent.Get()) ObjectHelpers::Hide(*bar);
   for (auto& element : _boosterEles) {
     if (element) element->SetInteractivity(true);
   }
-  if (engine::Transform* overlay = _blackImg.Get()) Extentions::Hide(overlay->gameObject());
+  if (engine::Transform* overlay = _blackImg.Get()) ObjectHelpers::Hide(overlay->gameObject());
 }
 
 void BoosterManager::OnGameStart() {
   if (!barDue_) return;
-  if (engine::GameObject* bar = _elementsParent.Get()) Extentions::Show(*bar);
+  if (engine::GameObject* bar = _elementsParent.Get()) ObjectHelpers::Show(*bar);
   if (LevelManager::s_IsMagnetBoosterTutOn(runtime())) StartMagnetBoosterTut();
 }
 
 void BoosterManager::OnCompleteTimer() {
   StopMagnetBooster();
-  if (engine::GameObject* bar = _elementsParent.Get()) Extentions::Hide(*bar);
+  if (engine::GameObject* bar = _elementsParent.Get()) ObjectHelpers::Hide(*bar);
 }
 
 void BoosterManager::StartMagnetBoosterTut() {
@@ -51,7 +51,7 @@ void BoosterManager::StartMagnetBoosterTut() {
   _magnetParent.Reset(magnet->transform().parent());
   _magnetEleIndex = magnet->gameObject().GetSiblingIndex();
   ReparentKeepingScreenPlace(magnet->gameObject(), overlay->gameObject(), 0);
-  Extentions::Show(overlay->gameObject());
+  ObjectHelpers::Show(overlay->gameObject());
   if (engine::Transform* hand = _hand.Get()) {
     const glm::vec3 at = overlay->InverseTransformPoint(magnet->transform().position());
     hand->SetPosition(overlay->TransformPoint(at + kMagnetHandOffset));
@@ -67,7 +67,7 @@ void BoosterManager::StopMagnetBooster() {
   if (magnet && parent && magnet->transform().parent() != parent) {
     ReparentKeepingScreenPlace(magnet->gameObject(), parent->gameObject(), _magnetEleIndex);
   }
-  if (engine::Transform* overlay = _blackImg.Get()) Extentions::Hide(overlay->gameObject());
+  if (engine::Transform* overlay = _blackImg.Get()) ObjectHelpers::Hide(overlay->gameObject());
 }
 
 bool BoosterManager::isBarShown() const {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
-#include "core/extentions.h"
 #include "core/managers.h"
+#include "core/object_helpers.h"
 #include "feedback/audio_manager.h"
 #include "meta/booster_info_so.h"
 #include "meta/coin_manager.h"
@@ -96,7 +96,7 @@ Chest::Chest(Setup setup)
 void Chest::PlayParticle() {
   engine::GameObject* burst = _onOpenParticle.Get();
   if (!burst) return;
-  Extentions::Show(*burst);
+  ObjectHelpers::Show(*burst);
   burst->transform().SetLocalScale(glm::vec3(0.2f));
   engine::tween::Scale(*tweens_, burst->transform(), 1.0f, 0.6f).SetEase(Ease::OutBack);
 }
@@ -104,7 +104,7 @@ void Chest::PlayParticle() {
 void Chest::StopParticle() {
   if (engine::GameObject* burst = _onOpenParticle.Get()) {
     tweens_->KillTarget(burst->transform());
-    Extentions::Hide(*burst);
+    ObjectHelpers::Hide(*burst);
   }
 }
 
@@ -122,7 +122,7 @@ void Chest::Show() {
     tweens_->KillTarget(*lid);
     lid->SetLocalEulerAngles(glm::vec3(0.0f));
   }
-  Extentions::Show(gameObject());
+  ObjectHelpers::Show(gameObject());
 }
 
 void Chest::OpenLid(BoosterInfo_SO* boosterInfo, int rank, int reward, float time,

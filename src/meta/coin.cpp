@@ -1,7 +1,7 @@
 #include "meta/coin.h"
 
-#include "core/extentions.h"
 #include "core/helper.h"
+#include "core/object_helpers.h"
 #include "feedback/audio_manager.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
@@ -30,7 +30,7 @@ void Coin::MoveToCoinDisplay(float timeToMove, float wait) {
       .SetDelay(wait)
       .OnComplete([this] {
         if (AudioManager* audio = AudioManager::instance(runtime())) audio->CoinReach();
-        Extentions::Hide(gameObject());
+        ObjectHelpers::Hide(gameObject());
         // A landed coin has nothing more to do; removing it keeps the counter from gathering
         // hidden coins level after level.
         scene().Destroy(gameObject());

@@ -4,10 +4,10 @@
 #include <cctype>
 #include <utility>
 
-#include "core/extentions.h"
 #include "core/level.h"
 #include "core/level_manager.h"
 #include "core/managers.h"
+#include "core/object_helpers.h"
 #include "core/player_prefs_keys.h"
 #include "data/level_so.h"
 #include "meta/booster_info_so.h"
@@ -34,11 +34,11 @@ bool IsBlank(const std::string& text) {
 }
 
 void ShowIf(engine::GameObject* object) {
-  if (object) Extentions::Show(*object);
+  if (object) ObjectHelpers::Show(*object);
 }
 
 void HideIf(engine::GameObject* object) {
-  if (object) Extentions::Hide(*object);
+  if (object) ObjectHelpers::Hide(*object);
 }
 
 }  // namespace
@@ -85,7 +85,7 @@ void RankManager::Initialize() {
   ClearUsedNames();
   _playerName = prefs_->GetString(PlayerPrefsKeys::PlayerName, DefaultName);
   if (engine::InputField* field = _inputField.Get()) {
-    Extentions::Show(field->gameObject());
+    ObjectHelpers::Show(field->gameObject());
     field->SetTextWithoutNotify(_playerName);
   }
   for (const auto& row : _elements) {
@@ -100,7 +100,7 @@ void RankManager::OnGameStart() {
   if (IsBlank(_playerName)) {
     _playerName = prefs_->GetString(PlayerPrefsKeys::PlayerName, DefaultName);
   }
-  if (engine::InputField* field = _inputField.Get()) Extentions::Hide(field->gameObject());
+  if (engine::InputField* field = _inputField.Get()) ObjectHelpers::Hide(field->gameObject());
 }
 
 void RankManager::OnValueChanged(const std::string& newString) {

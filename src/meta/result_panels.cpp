@@ -1,6 +1,6 @@
 #include "meta/result_panels.h"
 
-#include "core/extentions.h"
+#include "core/object_helpers.h"
 #include "meta/result_rules.h"
 #include "platform/ui/text.h"
 
@@ -20,7 +20,7 @@ void LosePanel::OnPlayerCarReachEnd(int rank) {
 }
 
 void BonusPanel::Open() {
-  Extentions::Show(gameObject());
+  ObjectHelpers::Show(gameObject());
   GiveCalculatedMoney();
 }
 

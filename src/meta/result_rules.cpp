@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "core/extentions.h"
 #include "core/helper.h"
+#include "core/list_helpers.h"
 #include "data/level_so.h"
 #include "platform/runtime/int_range.h"
 
@@ -74,7 +74,7 @@ std::string DrawOpponentName(engine::Random& random, const std::vector<std::stri
     if (std::find(used.begin(), used.end(), name) == used.end()) unused.push_back(name);
   }
   // Once the list is used up, names come round again rather than never.
-  std::string pick = Extentions::RandomEle(unused.empty() ? names : unused, random);
+  std::string pick = ListHelpers::RandomEle(unused.empty() ? names : unused, random);
   if (pick.empty()) pick = "Player";
   used.push_back(pick);
   return pick;

@@ -1,6 +1,6 @@
 #include "meta/settings_panel.h"
 
-#include "core/extentions.h"
+#include "core/object_helpers.h"
 #include "feedback/audio_manager.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/log.h"
@@ -32,11 +32,11 @@ void SettingsPanel::Start() {
 
 void SettingsPanel::Open() {
   Refresh();
-  if (engine::GameObject* panel = _panel.Get()) Extentions::Show(*panel);
+  if (engine::GameObject* panel = _panel.Get()) ObjectHelpers::Show(*panel);
 }
 
 void SettingsPanel::Close() {
-  if (engine::GameObject* panel = _panel.Get()) Extentions::Hide(*panel);
+  if (engine::GameObject* panel = _panel.Get()) ObjectHelpers::Hide(*panel);
 }
 
 bool SettingsPanel::isOpen() const {

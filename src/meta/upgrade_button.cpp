@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/extentions.h"
+#include "core/object_helpers.h"
 #include "meta/keep_on_screen.h"
 #include "meta/not_enough_money.h"
 #include "platform/runtime/game_object.h"
@@ -23,15 +23,15 @@ UpgradeButton::UpgradeButton(Setup setup)
 void UpgradeButton::ShowLevelAndPrice(int level, int price) {
   _levelText->SetText(std::to_string(level));
   _upgradeCostText->SetText(std::to_string(price));
-  Extentions::Hide(*_maxTag);
-  Extentions::Show(*_priceTxtContainer);
-  Extentions::Show(*_lvlTxtContainer);
+  ObjectHelpers::Hide(*_maxTag);
+  ObjectHelpers::Show(*_priceTxtContainer);
+  ObjectHelpers::Show(*_lvlTxtContainer);
 }
 
 void UpgradeButton::ShowMaxTag() {
-  Extentions::Show(*_maxTag);
-  Extentions::Hide(*_priceTxtContainer);
-  Extentions::Hide(*_lvlTxtContainer);
+  ObjectHelpers::Show(*_maxTag);
+  ObjectHelpers::Hide(*_priceTxtContainer);
+  ObjectHelpers::Hide(*_lvlTxtContainer);
 }
 
 void UpgradeButton::ToggleInteractable(bool flag) {

@@ -2,8 +2,8 @@
 
 #include <climits>
 
-#include "core/extentions.h"
 #include "core/level_manager.h"
+#include "core/object_helpers.h"
 #include "meta/upgrade_assets.h"
 #include "meta/upgrade_button.h"
 #include "meta/upgrade_type.h"
@@ -34,7 +34,7 @@ void UpgradeManager::Init() {
   SetSortOrder(_oldSortOrder);
   ResetUpgradeData();
   upgrades_->size->SetOffsetEndValue();
-  if (engine::Transform* overlay = _blackImg.Get()) Extentions::Hide(overlay->gameObject());
+  if (engine::Transform* overlay = _blackImg.Get()) ObjectHelpers::Hide(overlay->gameObject());
   // A button the hand still pointed at when the last level started sits under the hidden
   // overlay: it goes home before its place is saved, or it would be saved there and vanish.
   ResetButtonsPlace();
@@ -58,13 +58,13 @@ void UpgradeManager::ResetUpgradeData() {
 }
 
 void UpgradeManager::OpenUpgradePanel() {
-  if (engine::Canvas* canvas = _upgradeCanvas.Get()) Extentions::Show(canvas->gameObject());
+  if (engine::Canvas* canvas = _upgradeCanvas.Get()) ObjectHelpers::Show(canvas->gameObject());
   ResetButtonsData();
   StartRoutine(HandTutorial());
 }
 
 void UpgradeManager::CloseUpgradePanel() {
-  if (engine::Canvas* canvas = _upgradeCanvas.Get()) Extentions::Hide(canvas->gameObject());
+  if (engine::Canvas* canvas = _upgradeCanvas.Get()) ObjectHelpers::Hide(canvas->gameObject());
 }
 
 bool UpgradeManager::isPanelOpen() const {
@@ -115,14 +115,14 @@ engine::Routine UpgradeManager::HandTutorial() {
   const int index = GetRequiredIndexForHandTutorial();
   engine::Transform* overlay = _blackImg.Get();
   if (index == -1) {
-    if (overlay) Extentions::Hide(overlay->gameObject());
+    if (overlay) ObjectHelpers::Hide(overlay->gameObject());
     SetSortOrder(_oldSortOrder);
     ResetButtonsPlace();
     co_return;
   }
   UpgradeButton* button = _upgradeBtns[static_cast<std::size_t>(index)].Get();
   if (!overlay || !button) co_return;
-  Extentions::Show(overlay->gameObject());
+  ObjectHelpers::Show(overlay->gameObject());
   button->SetParentAs(*overlay);
   if (engine::Transform* hand = _hand.Get()) {
     // The offset is in canvas units, as the overlay's own.

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "collect/camera_director.h"
-#include "core/extentions.h"
+#include "core/object_helpers.h"
 #include "core/player_prefs_keys.h"
 #include "feedback/audio_manager.h"
 #include "feedback/custom_haptic.h"
@@ -75,16 +75,16 @@ void AccelerationSystem::OnInit() {
   _shift = -1.0f;
   SetEnabled(false);
   KillNeedle();
-  if (engine::GameObject* meter = _acceleratorMeter.Get()) Extentions::Hide(*meter);
+  if (engine::GameObject* meter = _acceleratorMeter.Get()) ObjectHelpers::Hide(*meter);
   if (engine::Text* verdict = _perfectTxt.Get()) verdict->SetAlpha(0.0f);
-  if (engine::GameObject* backdrop = _raceSliderBackGround.Get()) Extentions::Hide(*backdrop);
+  if (engine::GameObject* backdrop = _raceSliderBackGround.Get()) ObjectHelpers::Hide(*backdrop);
   for (const auto& slider : _raceSliderFor) {
-    if (slider) Extentions::Hide(slider->gameObject());
+    if (slider) ObjectHelpers::Hide(slider->gameObject());
   }
 }
 
 void AccelerationSystem::Open() {
-  if (engine::GameObject* meter = _acceleratorMeter.Get()) Extentions::Show(*meter);
+  if (engine::GameObject* meter = _acceleratorMeter.Get()) ObjectHelpers::Show(*meter);
   if (engine::Text* gear = _gearNoTxt.Get()) gear->SetText("N");
   if (engine::Text* speed = _speedTxt.Get()) speed->SetText("0");
   _restartVal = 0.125f;
@@ -103,10 +103,10 @@ void AccelerationSystem::Open() {
             .SetId(NeedleId())
             .SetTarget(*this);
       });
-  if (engine::GameObject* backdrop = _raceSliderBackGround.Get()) Extentions::Show(*backdrop);
+  if (engine::GameObject* backdrop = _raceSliderBackGround.Get()) ObjectHelpers::Show(*backdrop);
   for (const auto& slider : _raceSliderFor) {
     if (!slider) continue;
-    Extentions::Show(slider->gameObject());
+    ObjectHelpers::Show(slider->gameObject());
     slider->SetValue(slider->minValue());
   }
   // The name the ranking keeps for the player.
@@ -257,7 +257,7 @@ void AccelerationSystem::SetSliderValue(float valueFromZeroToOne, int enemyIndex
 void AccelerationSystem::OnGameFinish(bool /*won*/) {
   KillNeedle();
   tweens_->Kill(s_speedTweenId);
-  if (engine::GameObject* meter = _acceleratorMeter.Get()) Extentions::Hide(*meter);
+  if (engine::GameObject* meter = _acceleratorMeter.Get()) ObjectHelpers::Hide(*meter);
   // A tap after the player's car has its place must not restart its move.
   SetEnabled(false);
 }

@@ -1,6 +1,6 @@
 #include "race/assemble_manager.h"
 
-#include "core/extentions.h"
+#include "core/object_helpers.h"
 #include "platform/runtime/game_object.h"
 #include "race/assemble_button.h"
 
@@ -10,13 +10,13 @@ AssembleManager::AssembleManager(AssembleButton& button, engine::Transform* butt
     : _buttonGridParent(buttonGridParent), btn(button) {}
 
 void AssembleManager::Init() {
-  Extentions::Hide(gameObject());
+  ObjectHelpers::Hide(gameObject());
   if (AssembleButton* button = btn.Get()) button->OnInit();
 }
 
 void AssembleManager::Open(std::vector<GrabbedItem> grabbedItems) {
   if (AssembleButton* button = btn.Get()) button->SetGrabbedItems(std::move(grabbedItems));
-  Extentions::Show(gameObject());
+  ObjectHelpers::Show(gameObject());
 }
 
 }  // namespace vantrel

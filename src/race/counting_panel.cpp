@@ -3,7 +3,7 @@
 #include <string>
 
 #include "collect/camera_director.h"
-#include "core/extentions.h"
+#include "core/object_helpers.h"
 #include "feedback/audio_manager.h"
 #include "platform/runtime/game_object.h"
 #include "platform/ui/rect_transform.h"
@@ -31,11 +31,11 @@ void CountingPanel::Awake() {
 
 void CountingPanel::OnInit() {
   _tempCount = _count;
-  if (engine::Text* label = _countText.Get()) Extentions::Hide(label->gameObject());
+  if (engine::Text* label = _countText.Get()) ObjectHelpers::Hide(label->gameObject());
 }
 
 void CountingPanel::StartCounting(std::function<void()> actionOnCompleteCount) {
-  if (engine::Text* label = _countText.Get()) Extentions::Show(label->gameObject());
+  if (engine::Text* label = _countText.Get()) ObjectHelpers::Show(label->gameObject());
   _ShakeCarsEvent->Raise();
   StartRoutine(Sounting(std::move(actionOnCompleteCount)));
 }
@@ -70,7 +70,7 @@ engine::Routine CountingPanel::Sounting(std::function<void()> actionOnCompleteCo
     // The cars move first, then the shake ends and the gauge starts.
     if (actionOnCompleteCount) actionOnCompleteCount();
     _OnStartRaceEvent->Raise();
-    if (engine::Text* label = _countText.Get()) Extentions::Hide(label->gameObject());
+    if (engine::Text* label = _countText.Get()) ObjectHelpers::Hide(label->gameObject());
     co_return;
   }
 }

@@ -1,6 +1,6 @@
 #include "race/prefabs_data_so.h"
 
-#include "core/extentions.h"
+#include "core/list_helpers.h"
 #include "core/spawned_objects_parent.h"
 #include "meta/not_enough_money.h"
 #include "platform/render/material.h"
@@ -61,7 +61,7 @@ EnemyCar* PrefabsData_SO::GetAndSetEnemyCar(engine::Scene& scene, const glm::vec
   auto* car = SpawnWith<EnemyCar>(scene, _enemyCarPrefab, position, "EnemyCar");
   if (!car) return nullptr;
   CarModel* model = car->SetModle(element._modlePrefab,
-                                  Extentions::RandomEle(element._mats, scene.runtime().random()));
+                                  ListHelpers::RandomEle(element._mats, scene.runtime().random()));
   if (model) model->StartTyreRotation();
   return car;
 }

@@ -1,6 +1,6 @@
 #include "race/tutorial_manager.h"
 
-#include "core/extentions.h"
+#include "core/object_helpers.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
 #include "platform/tween/tween_animation.h"
@@ -31,9 +31,9 @@ void TutorialManager::ShowHint(bool show) {
   for (engine::GameObject* piece : pieces) {
     if (!piece) continue;
     if (show) {
-      Extentions::Show(*piece);
+      ObjectHelpers::Show(*piece);
     } else {
-      Extentions::Hide(*piece);
+      ObjectHelpers::Hide(*piece);
     }
   }
 }
