@@ -43,7 +43,7 @@ void PayWhatTheContentOffers(const scene::GameContent& content) {
     for (const scene::PlacedObject& o : scene::PlacedObjectsOf(level, content.collect->catalog)) {
       if (o.kind) total += o.kind->Value;
     }
-    const vantrel::Level_SO& info = *level.levelInfo;
+    const vantrel::LevelAsset& info = *level.levelInfo;
     if (vantrel::CalculatedMoney(info, total * strongest, total) < 0) std::abort();
     for (const int reward : content.meta->rank._rankWiseMoney) {
       if (vantrel::RewardOfRank(info._baseMoneymultiplicationFactor, reward) < 0) std::abort();

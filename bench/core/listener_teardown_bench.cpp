@@ -27,7 +27,7 @@ void LevelTeardown(benchmark::State& state) {
   constexpr bool kListening = kTeardown != Teardown::DestroyPlain;
   const auto count = static_cast<int>(state.range(0));
   vantrel::ChannelAssets assets;
-  auto& channel = *assets.Find<vantrel::VoidEventChannel_SO>(
+  auto& channel = *assets.Find<vantrel::VoidEventChannelAsset>(
       assets.Create("VoidEventChannel_SO", "GameInit")->name());
   engine::Runtime runtime;
   int received = 0;
@@ -40,7 +40,7 @@ void LevelTeardown(benchmark::State& state) {
     for (int i = 0; i < count; ++i) {
       engine::GameObject& obstacle = runtime.scene().CreateObject("Obstacle", &level);
       if constexpr (kListening) {
-        auto& listener = obstacle.AddComponent<vantrel::VoidEventListner>(&channel);
+        auto& listener = obstacle.AddComponent<vantrel::VoidEventListener>(&channel);
         listener.responses().AddPersistent([&received] { ++received; });
         components.push_back(&listener);
       } else {

@@ -13,7 +13,7 @@ using engine::tween::Ease;
 using engine::tween::TweenManager;
 
 CameraDirector::CameraDirector(TweenManager& tweens, engine::VirtualCamera& virtualCamera,
-                               SizeData_SO& sizeData, Views views)
+                               SizeDataAsset& sizeData, Views views)
     : tweens_(&tweens), _virtualCamera(virtualCamera), _sizeData_SO(&sizeData), views_(views) {}
 
 void CameraDirector::ChangeTarget(engine::Transform* target) {

@@ -16,7 +16,7 @@ class TweenManager;
 
 namespace vantrel {
 
-class SizeData_SO;
+class SizeDataAsset;
 
 // The one component that moves the game camera, on the virtual camera's object: it changes the
 // follow target, tweens the follow offset and the damping, turns the camera and kicks the field
@@ -39,7 +39,7 @@ class CameraDirector : public engine::Component {
   };
 
   CameraDirector(engine::tween::TweenManager& tweens, engine::VirtualCamera& virtualCamera,
-                 SizeData_SO& sizeData, Views views);
+                 SizeDataAsset& sizeData, Views views);
 
   void ChangeTarget(engine::Transform* target);
   void ChangeRotation(const glm::vec3& newRotation, float time, engine::tween::Ease ease,
@@ -59,7 +59,7 @@ class CameraDirector : public engine::Component {
  private:
   engine::tween::TweenManager* tweens_;
   engine::Handle<engine::VirtualCamera> _virtualCamera;
-  SizeData_SO* _sizeData_SO;
+  SizeDataAsset* _sizeData_SO;
   Views views_;
 };
 

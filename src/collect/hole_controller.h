@@ -22,7 +22,7 @@ class TweenManager;
 
 namespace vantrel {
 
-class SizeData_SO;
+class SizeDataAsset;
 
 // Moves the hole across the field by the on-screen joystick at a tweened speed, keeping its rim
 // inside four border markers; cuts the hole into the ground after each move; and hands objects
@@ -33,7 +33,7 @@ class HoleController : public engine::Component {
   struct Setup {
     engine::tween::TweenManager& tweens;
     engine::PhysicsWorld& physics;
-    ColliderEventChannel_SO* ignoreColl = nullptr;
+    ColliderEventChannelAsset* ignoreColl = nullptr;
     engine::Transform* leftBorder = nullptr;
     engine::Transform* rightBorder = nullptr;
     engine::Transform* upBorder = nullptr;
@@ -43,7 +43,7 @@ class HoleController : public engine::Component {
     engine::MeshCollider* generatedMeshCollider = nullptr;  // the cut ground
     engine::Collider* groundCollider = nullptr;             // the flat ground
     engine::OnScreenJoystick* onScreenJoystick = nullptr;
-    SizeData_SO* sizeData = nullptr;
+    SizeDataAsset* sizeData = nullptr;
     float speedMultiplier = 1.5f;         // the speed booster's factor
     float timerForIncreasedSpeed = 8.0f;  // the speed booster's seconds
     // Drawn with the cut ground's mesh so the opening shows (optional).
@@ -102,7 +102,7 @@ class HoleController : public engine::Component {
   void (HoleController::*movement)() = nullptr;
   engine::tween::TweenManager* tweens_;
   engine::PhysicsWorld* physics_;
-  ColliderEventChannel_SO* _ignoreColl_SO;
+  ColliderEventChannelAsset* _ignoreColl_SO;
   engine::Handle<engine::Transform> LeftBorder, RightBorder, UpBorder, DownBorder;
 
  public:
@@ -120,7 +120,7 @@ class HoleController : public engine::Component {
   float _currentSpeed = 0.0f;
   glm::vec3 velocity_{0.0f};
   bool _isSpeedBoosterOn = false;
-  SizeData_SO* _sizeData_SO;
+  SizeDataAsset* _sizeData_SO;
   int cutCount_ = 0;
 };
 

@@ -31,10 +31,10 @@ class EnemyCar;
 class FieldLayout;
 class HoleController;
 class MyTimer;
-class Obstacle_SO;
+class ObstacleAsset;
 class PlayerCar;
-class PrefabsData_SO;
-class SizeData_SO;
+class PrefabsDataAsset;
+class SizeDataAsset;
 class Track;
 
 // The player's hole. During the collect phase it adds up the value of every swallowed object,
@@ -48,9 +48,9 @@ class HoleParent : public engine::Component {
   // What the hole works with, set where the scene is built.
   struct Setup {
     engine::tween::TweenManager& tweens;
-    FloatEventChannel_SO& setTotalScore;
-    VoidEventChannel_SO& onCompleteTimeOrConsumedAll;
-    SizeData_SO& sizeData;
+    FloatEventChannelAsset& setTotalScore;
+    VoidEventChannelAsset& onCompleteTimeOrConsumedAll;
+    SizeDataAsset& sizeData;
     HoleController& holeController;
     CameraDirector& vC;
     MyTimer& myTimer;
@@ -69,7 +69,7 @@ class HoleParent : public engine::Component {
 
   // The race the hole hands the level over to, set where the race is built.
   struct RaceParts {
-    const PrefabsData_SO& prefabData;
+    const PrefabsDataAsset& prefabData;
     engine::PreferenceStore& prefs;  // the car choice
     // The last is the player's car, the others take one rival each; the track goes at index 2.
     std::vector<engine::Transform*> carSpawnPoints;
@@ -93,7 +93,7 @@ class HoleParent : public engine::Component {
   // The end of the collect phase (time up or everything swallowed); runs once per level.
   void OnCompleteTime();
   // Response to the fire channel: one projectile into the car, worth count objects of its kind.
-  void FireObstacles(Obstacle_SO* obstacle_SO, int count);
+  void FireObstacles(ObstacleAsset* obstacle_SO, int count);
   // Response to the bullets-over channel: the car drives to the start line.
   void OnCompleteBullets();
 
@@ -136,9 +136,9 @@ class HoleParent : public engine::Component {
   bool _isTimeComplete = false;
   float _totalValueOfFired = 0.0f;
   engine::tween::TweenManager* tweens_;
-  FloatEventChannel_SO* _setTotalScore_float;
-  VoidEventChannel_SO* _OnCompleteTimeOrConsumedAll;
-  SizeData_SO* _sizeData_SO;
+  FloatEventChannelAsset* _setTotalScore_float;
+  VoidEventChannelAsset* _OnCompleteTimeOrConsumedAll;
+  SizeDataAsset* _sizeData_SO;
   engine::Handle<HoleController> _holeController;
   engine::Handle<CameraDirector> _vC;
   engine::Handle<MyTimer> _myTimer;
@@ -152,7 +152,7 @@ class HoleParent : public engine::Component {
   engine::Handle<FieldLayout> fieldLayout_;
 
   // The race half.
-  const PrefabsData_SO* _prefabData = nullptr;
+  const PrefabsDataAsset* _prefabData = nullptr;
   engine::PreferenceStore* prefs_ = nullptr;
   std::vector<engine::Handle<engine::Transform>> _carSpawnPoints;
   float _minOfCarSpeed = 0.0f;

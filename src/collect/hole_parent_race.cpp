@@ -126,7 +126,7 @@ const CarData* HoleParent::SetCar() {
   return &entry;
 }
 
-void HoleParent::FireObstacles(Obstacle_SO* obstacle_SO, int count) {
+void HoleParent::FireObstacles(ObstacleAsset* obstacle_SO, int count) {
   if (!obstacle_SO) return;
   engine::Random& random = runtime().random();
   const float x = Helper::RandomFloat(random, 0.0f, 360.0f);

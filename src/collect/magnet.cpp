@@ -8,7 +8,7 @@
 namespace vantrel {
 
 Magnet::Magnet(engine::tween::TweenManager& tweens, engine::ParticleSystem* attractParticle,
-               engine::SphereCollider* coll, Vector3EventChannel_SO* attractObstacles,
+               engine::SphereCollider* coll, Vector3EventChannelAsset* attractObstacles,
                float radiusMultiplier, float secForMagnet)
     : tweens_(&tweens),
       _attractParticle(attractParticle),

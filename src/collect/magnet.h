@@ -22,7 +22,7 @@ namespace vantrel {
 class Magnet : public engine::Component {
  public:
   Magnet(engine::tween::TweenManager& tweens, engine::ParticleSystem* attractParticle,
-         engine::SphereCollider* coll, Vector3EventChannel_SO* attractObstacles,
+         engine::SphereCollider* coll, Vector3EventChannelAsset* attractObstacles,
          float radiusMultiplier, float secForMagnet);
 
   // At every level set-up, with the radius of the hole's collider: off at once.
@@ -43,7 +43,7 @@ class Magnet : public engine::Component {
   engine::tween::TweenManager* tweens_;
   engine::Handle<engine::ParticleSystem> _attractParticle;
   engine::Handle<engine::SphereCollider> _coll;
-  Vector3EventChannel_SO* _AttractObstacles;
+  Vector3EventChannelAsset* _AttractObstacles;
   float _radius = 0.0f;
   float _radiusMultiplier;
   float _secForMagnet;

@@ -14,7 +14,7 @@
 namespace vantrel {
 
 MyTimer::MyTimer(engine::tween::TweenManager& tweens, engine::Text& timerTxt,
-                 engine::Image& fillImg, TimeData_SO& timeData, int additionalTime)
+                 engine::Image& fillImg, TimeDataAsset& timeData, int additionalTime)
     : tweens_(&tweens),
       _timerTxt(timerTxt),
       _fillImg(fillImg),

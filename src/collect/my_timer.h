@@ -16,7 +16,7 @@ class TweenManager;
 namespace vantrel {
 
 class HoleParent;
-class TimeData_SO;
+class TimeDataAsset;
 
 // The collect phase's countdown: the time left as "{0:00}:{1:00}" and as a draining fill. Its
 // length comes from the time upgrade; the time booster lengthens it; at zero it ends the
@@ -24,7 +24,7 @@ class TimeData_SO;
 class MyTimer : public engine::Component {
  public:
   MyTimer(engine::tween::TweenManager& tweens, engine::Text& timerTxt, engine::Image& fillImg,
-          TimeData_SO& timeData, int additionalTime);
+          TimeDataAsset& timeData, int additionalTime);
 
   // Set where the scene is built (the hole and the timer refer to each other).
   void SetHoleParent(HoleParent* holeParent);
@@ -60,7 +60,7 @@ class MyTimer : public engine::Component {
   engine::Handle<HoleParent> _holeParent;
   int _additionalTime;
   bool _isTimerStarted = false;
-  TimeData_SO* _timeData_SO;
+  TimeDataAsset* _timeData_SO;
 };
 
 }  // namespace vantrel

@@ -18,18 +18,18 @@ class TweenManager;
 
 namespace vantrel {
 
-class Obstacle_SO;
+class ObstacleAsset;
 
 // The body of one obstacle: it rests (kinematic) until it enters the hole's fall zone, then
 // physics drops it through the opening, pushed down by its constant force while inside the
 // zone and pulled towards the hole while it is inside the hole's pull volume or the magnet's.
 class Obstacle : public engine::Component {
  public:
-  Obstacle(engine::PhysicsWorld& physics, vantrel::Obstacle_SO* kind, engine::Rigidbody* rb,
+  Obstacle(engine::PhysicsWorld& physics, vantrel::ObstacleAsset* kind, engine::Rigidbody* rb,
            engine::ConstantForce* constForce)
       : Obstacle_SO(kind), physics_(&physics), _rb(rb), _constForce(constForce) {}
 
-  vantrel::Obstacle_SO* Obstacle_SO;  // the obstacle's kind
+  vantrel::ObstacleAsset* Obstacle_SO;  // the obstacle's kind
 
   // Response to the ignore-collision channel: the body's first collider ignores coll.
   void IgnoreColl(engine::Collider* coll);

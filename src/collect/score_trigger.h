@@ -9,13 +9,13 @@ namespace vantrel {
 // kind, once, and its value goes to the hole. The obstacle keeps falling.
 class ScoreTrigger : public engine::Component {
  public:
-  explicit ScoreTrigger(FloatEventChannel_SO* onIncHoleScale)
+  explicit ScoreTrigger(FloatEventChannelAsset* onIncHoleScale)
       : _OnIncHoleScale_Float(onIncHoleScale) {}
 
   void OnTriggerEnter(engine::Collider& other) override;
 
  private:
-  FloatEventChannel_SO* _OnIncHoleScale_Float;
+  FloatEventChannelAsset* _OnIncHoleScale_Float;
 };
 
 }  // namespace vantrel

@@ -25,7 +25,7 @@ std::string LevelDetail(int level) {
 }  // namespace
 
 GameManager::GameManager(engine::PublisherSdk& sdk, engine::PreferenceStore& prefs,
-                         BoolEventChannel_SO& onGameFinish, Panels panels,
+                         BoolEventChannelAsset& onGameFinish, Panels panels,
                          engine::GameObject& startButton)
     : sdk_(&sdk),
       prefs_(&prefs),

@@ -35,7 +35,7 @@ class GameManager : public engine::Component {
   };
 
   GameManager(engine::PublisherSdk& sdk, engine::PreferenceStore& prefs,
-              BoolEventChannel_SO& onGameFinish, Panels panels, engine::GameObject& startButton);
+              BoolEventChannelAsset& onGameFinish, Panels panels, engine::GameObject& startButton);
 
   // Fourth step of Managers.Initialize: game not over, 60 fps, panels closed, start object shown.
   void Init();
@@ -56,7 +56,7 @@ class GameManager : public engine::Component {
 
   engine::PublisherSdk* sdk_;
   engine::PreferenceStore* prefs_;
-  BoolEventChannel_SO* _OnGameFinish_SO_Bool;
+  BoolEventChannelAsset* _OnGameFinish_SO_Bool;
   engine::Handle<ResultPanel> _victoryPanel;
   engine::Handle<ResultPanel> _losePanel;
   engine::Handle<ResultPanel> _bonusPanel;

@@ -5,18 +5,18 @@
 
 namespace vantrel {
 
-struct Level_SO;
+struct LevelAsset;
 
 // The root of every level template: the level's money settings, and the totals its obstacles
 // add up to, computed when the game is initialised.
 class Level : public engine::Component {
  public:
-  Level(const Level_SO* lvlInfo, engine::GameObject* holeGameObj)
+  Level(const LevelAsset* lvlInfo, engine::GameObject* holeGameObj)
       : _lvlInfo(lvlInfo), _holeGameObj(holeGameObj) {}
 
   float TotalBaseScoreInLvl = 0.0f;
   int TotalObstacles = 0;
-  const Level_SO* _lvlInfo;
+  const LevelAsset* _lvlInfo;
 
   // Response to the game-init channel: hides the template's hole marker and sums the base value
   // of every obstacle on an active object of the level.

@@ -135,7 +135,7 @@ void LevelManager::DecreaseCount() {
   prefs_->SetInt(PlayerPrefsKeys::LevelCount, session.s_lvlCount);
 }
 
-void LevelManager::AddObstacle(Obstacle_SO* obstacle_SO) {
+void LevelManager::AddObstacle(ObstacleAsset* obstacle_SO) {
   if (!obstacle_SO) {
     engine::log::Error("LevelManager.AddObstacle: an obstacle without a kind is not counted");
     return;

@@ -21,7 +21,7 @@ class Transform;
 namespace vantrel {
 
 class Level;
-class Obstacle_SO;
+class ObstacleAsset;
 
 // The tuned values of the level sequence (assets/data/level_manager.json).
 struct LevelSequence {
@@ -66,7 +66,7 @@ class LevelManager : public engine::Component {
     std::function<void()> onLastObstacle;
     TooDifficultPanel& tooDiffPanel;
     engine::Text& lvlCountTxt;
-    VoidEventChannel_SO* onReachLastBullet = nullptr;  // held, never raised
+    VoidEventChannelAsset* onReachLastBullet = nullptr;  // held, never raised
   };
 
   explicit LevelManager(Setup setup);
@@ -83,7 +83,7 @@ class LevelManager : public engine::Component {
   // One level back (to _totalLevels below 0); the template index is left alone.
   void DecreaseCount();
   // Counts one swallowed object of its kind; the level's last one ends the collect phase.
-  void AddObstacle(Obstacle_SO* obstacle_SO);
+  void AddObstacle(ObstacleAsset* obstacle_SO);
   float GetTotalValueOfGrabbed() const;
   bool HasCollectedAll() const;
   // Hands a copy of the tally to the fire panel.
@@ -110,7 +110,7 @@ class LevelManager : public engine::Component {
   std::function<void()> onLastObstacle_;
   engine::Handle<TooDifficultPanel> _tooDiffPanel;
   engine::Handle<engine::Text> _lvlCountTxt;
-  VoidEventChannel_SO* _OnReahLastBullet;
+  VoidEventChannelAsset* _OnReahLastBullet;
   std::string currentPath_;
 };
 

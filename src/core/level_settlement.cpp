@@ -43,7 +43,7 @@ class RunSnapshot {
                  assets.power->GetCurrentLvl()};
     }
   }
-  void KeepStock(BoosterInfo_SO& booster) {
+  void KeepStock(BoosterInfoAsset& booster) {
     booster_ = &booster;
     stock_ = booster._count;
   }
@@ -70,7 +70,7 @@ class RunSnapshot {
   int attempt_ = 1;
   std::int32_t balance_ = 0;
   std::array<int, 3> levels_{};
-  BoosterInfo_SO* booster_ = nullptr;
+  BoosterInfoAsset* booster_ = nullptr;
   std::int32_t stock_ = 0;
 };
 

@@ -9,12 +9,12 @@ namespace vantrel {
 // starts the level. It does nothing while the too-difficult offer is open.
 class StartButton : public engine::Component {
  public:
-  explicit StartButton(VoidEventChannel_SO& onGameStart) : _OnGameStartEvent(&onGameStart) {}
+  explicit StartButton(VoidEventChannelAsset& onGameStart) : _OnGameStartEvent(&onGameStart) {}
 
   void OnTap() override;
 
  private:
-  VoidEventChannel_SO* _OnGameStartEvent;
+  VoidEventChannelAsset* _OnGameStartEvent;
 };
 
 }  // namespace vantrel

@@ -33,7 +33,7 @@ void TooDifficultPanel::OnGameStart() {
 }
 
 void TooDifficultPanel::RaiseClaims() {
-  for (VoidEventChannel_SO* claim :
+  for (VoidEventChannelAsset* claim :
        {channels_._ClaimTimerBoosterEvent, channels_._ClaimMagnetBoosterEvent,
         channels_._ClaimSpeedBoosterEvent}) {
     if (claim) claim->Raise();

@@ -16,9 +16,9 @@ namespace vantrel {
 class TooDifficultPanel : public engine::Component {
  public:
   struct ClaimChannels {
-    VoidEventChannel_SO* _ClaimTimerBoosterEvent = nullptr;
-    VoidEventChannel_SO* _ClaimMagnetBoosterEvent = nullptr;
-    VoidEventChannel_SO* _ClaimSpeedBoosterEvent = nullptr;
+    VoidEventChannelAsset* _ClaimTimerBoosterEvent = nullptr;
+    VoidEventChannelAsset* _ClaimMagnetBoosterEvent = nullptr;
+    VoidEventChannelAsset* _ClaimSpeedBoosterEvent = nullptr;
   };
 
   TooDifficultPanel(engine::Analytics& analytics, engine::GameObject& panel, ClaimChannels channels)

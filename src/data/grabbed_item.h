@@ -2,11 +2,11 @@
 
 namespace vantrel {
 
-class Obstacle_SO;
+class ObstacleAsset;
 
 // One collected kind and how many of it: the level keeps one per kind, the fire panel a copy.
 struct GrabbedItem {
-  vantrel::Obstacle_SO* Obstacle_SO = nullptr;
+  vantrel::ObstacleAsset* Obstacle_SO = nullptr;
   int Count = 0;
 
   void Reset() { Count = 0; }

@@ -5,7 +5,7 @@
 namespace vantrel {
 
 // The money settings of a level; levels may share one.
-struct Level_SO {
+struct LevelAsset {
   std::string name;
   int _baseMoneyOnGameCompletion = 0;        // fixed coins for finishing the level
   float _baseMoneymultiplicationFactor = 0;  // factor on the value-based money and rank rewards

@@ -15,7 +15,7 @@ class CarPower {
 
 // One kind of obstacle: its base value, its entry in the level's tally and what is fired into
 // the car for it. Shared for the whole run.
-class Obstacle_SO {
+class ObstacleAsset {
  public:
   std::string name;
   std::string Sprite;            // the kind's picture

@@ -7,7 +7,7 @@
 
 namespace vantrel {
 
-BoosterInfo_SO::BoosterInfo_SO(BoosterRecord record, engine::PreferenceStore& prefs)
+BoosterInfoAsset::BoosterInfoAsset(BoosterRecord record, engine::PreferenceStore& prefs)
     : _icon(std::move(record._icon)),
       _text(std::move(record._text)),
       _price(record._price),
@@ -15,30 +15,30 @@ BoosterInfo_SO::BoosterInfo_SO(BoosterRecord record, engine::PreferenceStore& pr
       effect_(record.effect),
       prefs_(&prefs) {}
 
-void BoosterInfo_SO::Load() {
+void BoosterInfoAsset::Load() {
   loaded_ = true;
   _count = prefs_->GetIntInRange(name_, 0, StoredCounterRanges::BoosterStock);
 }
 
-void BoosterInfo_SO::IncCount() {
+void BoosterInfoAsset::IncCount() {
   if (!loaded_) Load();
   _count = engine::SaturatingAdd(_count, 1, StoredCounterRanges::BoosterStock);
   if (_onIncCount) _onIncCount();
   Save();
 }
 
-void BoosterInfo_SO::OnDecBoosterCount() {
+void BoosterInfoAsset::OnDecBoosterCount() {
   if (!loaded_) Load();
   _count = engine::SaturatingAdd(_count, -1, StoredCounterRanges::BoosterStock);
   Save();
 }
 
-void BoosterInfo_SO::RestoreCount(std::int32_t count) {
+void BoosterInfoAsset::RestoreCount(std::int32_t count) {
   _count = count;
   if (_onIncCount) _onIncCount();
 }
 
-void BoosterInfo_SO::Save() {
+void BoosterInfoAsset::Save() {
   prefs_->SetInt(name_, _count);
 }
 

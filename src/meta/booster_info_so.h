@@ -25,10 +25,10 @@ struct BoosterRecord {
 // One booster kind: its look, its price for one use when the stock is empty, and the stock,
 // saved under the asset's name. Shared for the whole run; the chest adds to the stock and the
 // booster's button uses it.
-class BoosterInfo_SO {
+class BoosterInfoAsset {
  public:
   // The store must outlive the asset.
-  BoosterInfo_SO(BoosterRecord record, engine::PreferenceStore& prefs);
+  BoosterInfoAsset(BoosterRecord record, engine::PreferenceStore& prefs);
 
   const std::string& name() const { return name_; }
   BoosterEffect effect() const { return effect_; }

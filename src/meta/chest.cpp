@@ -125,7 +125,7 @@ void Chest::Show() {
   ObjectHelpers::Show(gameObject());
 }
 
-void Chest::OpenLid(BoosterInfo_SO* boosterInfo, int rank, int reward, float time,
+void Chest::OpenLid(BoosterInfoAsset* boosterInfo, int rank, int reward, float time,
                     std::function<void()> onCompleteTween) {
   engine::Transform* lid = _lid.Get();
   if (!lid) return;
@@ -141,7 +141,7 @@ void Chest::OpenLid(BoosterInfo_SO* boosterInfo, int rank, int reward, float tim
       });
 }
 
-void Chest::AnimateCards(int rank, BoosterInfo_SO* boosterInfo, int reward,
+void Chest::AnimateCards(int rank, BoosterInfoAsset* boosterInfo, int reward,
                          std::function<void()> onCompleteTween) {
   float coinX = 45.0f;
   ChestCard* boosterCard = _boosterCard.Get();

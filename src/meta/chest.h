@@ -20,7 +20,7 @@ class TweenManager;
 
 namespace vantrel {
 
-class BoosterInfo_SO;
+class BoosterInfoAsset;
 
 // A card that rises out of an open chest: a picture and an amount.
 class ChestCard : public engine::Component {
@@ -82,11 +82,11 @@ class Chest : public engine::Component {
   // Lid closed, cards at scale 0, burst stopped, chest shown.
   void Show();
   // Opens the lid over time seconds, then AnimateCards. boosterInfo may be null.
-  void OpenLid(BoosterInfo_SO* boosterInfo, int rank, int reward, float time,
+  void OpenLid(BoosterInfoAsset* boosterInfo, int rank, int reward, float time,
                std::function<void()> onCompleteTween);
   // Raises the cards of the booster (if any) and of the place's reward, and counts the reward
   // into the counter; onCompleteTween runs when the coin card has risen.
-  void AnimateCards(int rank, BoosterInfo_SO* boosterInfo, int reward,
+  void AnimateCards(int rank, BoosterInfoAsset* boosterInfo, int reward,
                     std::function<void()> onCompleteTween);
 
   ChestCard* coinCard() const { return _coinCard.Get(); }

@@ -35,7 +35,7 @@ class CoinManager : public engine::Component {
   struct Setup {
     engine::PreferenceStore& prefs;
     engine::tween::TweenManager& tweens;
-    IntEventChannel_SO& onChangeCoins;
+    IntEventChannelAsset& onChangeCoins;
     engine::Text* coinText = nullptr;
     // Parent of the flying coins; its origin, on the counter's icon, is where they land.
     engine::Transform* coinParent = nullptr;
@@ -92,7 +92,7 @@ class CoinManager : public engine::Component {
 
   engine::PreferenceStore* prefs_;
   engine::tween::TweenManager* tweens_;
-  IntEventChannel_SO* _OnChangeCoinsEvent;
+  IntEventChannelAsset* _OnChangeCoinsEvent;
   engine::Handle<engine::Text> _coinText;
   engine::Handle<engine::Transform> _coinParent;
   std::string _coinTemplate;

@@ -6,18 +6,18 @@
 
 namespace vantrel {
 
-PowerData_SO::PowerData_SO(UpgradeTable<PowerData> table, engine::PreferenceStore& prefs)
-    : UpgradeData_SO(std::move(table), prefs) {}
+PowerDataAsset::PowerDataAsset(UpgradeTable<PowerData> table, engine::PreferenceStore& prefs)
+    : UpgradeDataAsset(std::move(table), prefs) {}
 
-void PowerData_SO::Init() {
+void PowerDataAsset::Init() {
   SetCurrentLvl(ReadSavedLevel(PlayerPrefsKeys::PowerUpgrade));
 }
 
-void PowerData_SO::SavePrefrence() {
+void PowerDataAsset::SavePrefrence() {
   WriteSavedLevel(PlayerPrefsKeys::PowerUpgrade);
 }
 
-float PowerData_SO::GetPowerMultiplier() const {
+float PowerDataAsset::GetPowerMultiplier() const {
   return Current().PowerMultiplier;
 }
 

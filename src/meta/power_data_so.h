@@ -7,9 +7,9 @@ namespace vantrel {
 
 // Car-power upgrade: the factor on every swallowed object's value per level, saved under
 // "PowerUpgrade".
-class PowerData_SO final : public UpgradeData_SO<PowerData>, public CarPower {
+class PowerDataAsset final : public UpgradeDataAsset<PowerData>, public CarPower {
  public:
-  PowerData_SO(UpgradeTable<PowerData> table, engine::PreferenceStore& prefs);
+  PowerDataAsset(UpgradeTable<PowerData> table, engine::PreferenceStore& prefs);
 
   void Init() override;
   // The value factor at the current level.

@@ -174,7 +174,7 @@ std::vector<std::string> RankManager::GetRandomNames(int noOfNames) {
   return names;
 }
 
-BoosterInfo_SO* RankManager::ChooseChestBooster(int playerRank) {
+BoosterInfoAsset* RankManager::ChooseChestBooster(int playerRank) {
   // A win has counted the level already: 1 is the first place on the very first level.
   const int choice =
       ChestBoosterChoice(runtime().random(), playerRank, LevelManager::s_lvlCount(runtime()),

@@ -22,7 +22,7 @@ class TweenManager;
 
 namespace vantrel {
 
-class BoosterInfo_SO;
+class BoosterInfoAsset;
 class Chest;
 class RankElement;
 
@@ -51,7 +51,7 @@ class RankManager : public engine::Component {
     std::vector<Chest*> allChests;    // one per place 1 to 3
     engine::GameObject& renderImgBG;  // the backdrop behind the chest view
     engine::Transform& renderImg;     // the chest view, which flies out of the player's row
-    std::vector<BoosterInfo_SO*> boosterInfos;  // what a first-place chest can hold
+    std::vector<BoosterInfoAsset*> boosterInfos;  // what a first-place chest can hold
     engine::GameObject& nextButton;
     engine::GameObject& retryButton;
   };
@@ -85,7 +85,7 @@ class RankManager : public engine::Component {
   std::vector<std::string> DrawOpponentNames(int playerRank);
   // The booster a chest of this place holds (null for none), drawn from the run's generator once
   // a win has counted the level.
-  BoosterInfo_SO* ChooseChestBooster(int playerRank);
+  BoosterInfoAsset* ChooseChestBooster(int playerRank);
   // Whole shuffled copies of the names until there are at least noOfNames.
   std::vector<std::string> GetRandomNames(int noOfNames);
   void ClearUsedNames() { _usedNames.clear(); }
@@ -112,7 +112,7 @@ class RankManager : public engine::Component {
   std::vector<engine::Handle<Chest>> _allChests;
   engine::Handle<engine::GameObject> _renderImgBG;
   engine::Handle<engine::Transform> _renderImg;
-  std::vector<BoosterInfo_SO*> _boosterInfos;
+  std::vector<BoosterInfoAsset*> _boosterInfos;
   engine::Handle<engine::GameObject> _nextButton;
   engine::Handle<engine::GameObject> _retryButton;
 };

@@ -22,7 +22,7 @@ constexpr engine::IntRange kWholeInt{std::numeric_limits<std::int32_t>::min(),
 
 }  // namespace
 
-std::int32_t CalculatedMoney(const Level_SO& lvlInfo, float totalValueOfGrabbed,
+std::int32_t CalculatedMoney(const LevelAsset& lvlInfo, float totalValueOfGrabbed,
                              float totalBaseScore) {
   const int base = lvlInfo._baseMoneyOnGameCompletion;
   if (!(totalBaseScore > 0.0f)) return kPayout.Clamp(base);

@@ -8,8 +8,8 @@
 
 namespace vantrel {
 
-SizeData_SO::SizeData_SO(SizeDataTables tables, engine::PreferenceStore& prefs)
-    : UpgradeData_SO(std::move(tables.levels), prefs),
+SizeDataAsset::SizeDataAsset(SizeDataTables tables, engine::PreferenceStore& prefs)
+    : UpgradeDataAsset(std::move(tables.levels), prefs),
       _runtimeSizeData(std::move(tables.runtimeSizeData)),
       _initialOffset(tables.initialOffset),
       _finalOffset(tables.initialOffset),
@@ -18,22 +18,22 @@ SizeData_SO::SizeData_SO(SizeDataTables tables, engine::PreferenceStore& prefs)
   if (_runtimeSizeData.size() < 3) throw std::invalid_argument("the hole needs three growth steps");
 }
 
-void SizeData_SO::Init() {
+void SizeDataAsset::Init() {
   _runtimeSizeUpgradeLvl = 0;
   SetCurrentLvl(ReadSavedLevel(PlayerPrefsKeys::SizeUpgrade));
 }
 
-void SizeData_SO::SavePrefrence() {
+void SizeDataAsset::SavePrefrence() {
   WriteSavedLevel(PlayerPrefsKeys::SizeUpgrade);
   AlignGrowthStep();
 }
 
-void SizeData_SO::OnLevelRestored() {
+void SizeDataAsset::OnLevelRestored() {
   _runtimeSizeUpgradeLvl = 0;
   AlignGrowthStep();
 }
 
-void SizeData_SO::AlignGrowthStep() {
+void SizeDataAsset::AlignGrowthStep() {
   // A bought size may already be past the first growth steps: growth goes on from the highest
   // step that is not larger than it. The step never moves down.
   const float bought = GetSizeBeforePlay();
@@ -43,65 +43,65 @@ void SizeData_SO::AlignGrowthStep() {
   }
 }
 
-float SizeData_SO::GetSizeBeforePlay() const {
+float SizeDataAsset::GetSizeBeforePlay() const {
   return Current().HoleSize;
 }
 
-float SizeData_SO::GetSpeedBeforePlay() const {
+float SizeDataAsset::GetSpeedBeforePlay() const {
   return SpeedForSize(GetSizeBeforePlay());
 }
 
-float SizeData_SO::GetInitialSize() const {
+float SizeDataAsset::GetInitialSize() const {
   return _incrementData.front().HoleSize;
 }
 
-float SizeData_SO::GetSizeWhileRunTime() const {
+float SizeDataAsset::GetSizeWhileRunTime() const {
   return Step(_runtimeSizeUpgradeLvl).HoleSize;
 }
 
-float SizeData_SO::GetRunTimeSpeed() const {
+float SizeDataAsset::GetRunTimeSpeed() const {
   return SpeedForSize(GetSizeWhileRunTime());
 }
 
-int SizeData_SO::GetNextLvlValue() const {
+int SizeDataAsset::GetNextLvlValue() const {
   return Step(_runtimeSizeUpgradeLvl).ReqValForUpgrade;
 }
 
-bool SizeData_SO::CanUpgrade(float tempScore) const {
+bool SizeDataAsset::CanUpgrade(float tempScore) const {
   return IsRunTimeUpgradeAvailable() && tempScore >= static_cast<float>(GetNextLvlValue());
 }
 
-void SizeData_SO::UpgradeOnRunTime() {
+void SizeDataAsset::UpgradeOnRunTime() {
   if (IsRunTimeUpgradeAvailable()) _runtimeSizeUpgradeLvl += 1;
 }
 
-bool SizeData_SO::IsRunTimeUpgradeAvailable() const {
+bool SizeDataAsset::IsRunTimeUpgradeAvailable() const {
   return _runtimeSizeUpgradeLvl < StepCount() - 1;
 }
 
-void SizeData_SO::SetOffsetEndValue() {
+void SizeDataAsset::SetOffsetEndValue() {
   // The ratio is taken at the third step from the end, so the camera pulls back a little less
   // than the hole grows over the last steps.
   _finalOffset = _initialOffset * (Step(StepCount() - 3).HoleSize / Step(0).HoleSize);
 }
 
-glm::vec3 SizeData_SO::GetInitialOffset() const {
+glm::vec3 SizeDataAsset::GetInitialOffset() const {
   return _initialOffset;
 }
 
-glm::vec3 SizeData_SO::GetOffsetOfButton() const {
+glm::vec3 SizeDataAsset::GetOffsetOfButton() const {
   return OffsetForSize(GetSizeBeforePlay());
 }
 
-glm::vec3 SizeData_SO::GetRunTimeOffset() const {
+glm::vec3 SizeDataAsset::GetRunTimeOffset() const {
   return OffsetForSize(GetSizeWhileRunTime());
 }
 
-float SizeData_SO::SpeedForSize(float holeSize) const {
+float SizeDataAsset::SpeedForSize(float holeSize) const {
   return holeSize * _speedMultiplier + _speedAdditionalFactor;
 }
 
-glm::vec3 SizeData_SO::OffsetForSize(float holeSize) const {
+glm::vec3 SizeDataAsset::OffsetForSize(float holeSize) const {
   const float first = Step(0).HoleSize;
   const float last = Step(StepCount() - 1).HoleSize;
   const float t =

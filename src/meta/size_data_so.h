@@ -11,11 +11,11 @@ namespace vantrel {
 // holds the hole's in-level growth steps, the current step (not saved: every initialisation
 // starts again from the step that matches the bought size), the camera offsets that follow the
 // hole's size, and the hole's speed over its size.
-class SizeData_SO : public UpgradeData_SO<SizeDataForUpgradeButton> {
+class SizeDataAsset : public UpgradeDataAsset<SizeDataForUpgradeButton> {
  public:
   // `tables.runtimeSizeData` needs at least three steps with increasing sizes (the data loader
   // makes sure).
-  SizeData_SO(SizeDataTables tables, engine::PreferenceStore& prefs);
+  SizeDataAsset(SizeDataTables tables, engine::PreferenceStore& prefs);
 
   // Restarts the growth at step 0, then loads the bought level (which realigns the step).
   void Init() override;

@@ -6,18 +6,18 @@
 
 namespace vantrel {
 
-TimeData_SO::TimeData_SO(UpgradeTable<TimeData> table, engine::PreferenceStore& prefs)
-    : UpgradeData_SO(std::move(table), prefs) {}
+TimeDataAsset::TimeDataAsset(UpgradeTable<TimeData> table, engine::PreferenceStore& prefs)
+    : UpgradeDataAsset(std::move(table), prefs) {}
 
-void TimeData_SO::Init() {
+void TimeDataAsset::Init() {
   SetCurrentLvl(ReadSavedLevel(PlayerPrefsKeys::TimeUpgrade));
 }
 
-void TimeData_SO::SavePrefrence() {
+void TimeDataAsset::SavePrefrence() {
   WriteSavedLevel(PlayerPrefsKeys::TimeUpgrade);
 }
 
-int TimeData_SO::GetTime() const {
+int TimeDataAsset::GetTime() const {
   return Current().TimeInSec;
 }
 

@@ -5,9 +5,9 @@
 namespace vantrel {
 
 // Level-time upgrade: the length of the level timer per level, saved under "TimeUpgrade".
-class TimeData_SO : public UpgradeData_SO<TimeData> {
+class TimeDataAsset : public UpgradeDataAsset<TimeData> {
  public:
-  TimeData_SO(UpgradeTable<TimeData> table, engine::PreferenceStore& prefs);
+  TimeDataAsset(UpgradeTable<TimeData> table, engine::PreferenceStore& prefs);
 
   void Init() override;
   // Seconds of the level timer at the current level.

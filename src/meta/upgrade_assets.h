@@ -13,9 +13,9 @@ namespace vantrel {
 // The three upgrade assets of the game scene. Whoever builds the scene keeps them for the whole
 // run and hands plain pointers to the components that read them.
 struct UpgradeAssets {
-  std::unique_ptr<TimeData_SO> time;
-  std::unique_ptr<SizeData_SO> size;
-  std::unique_ptr<PowerData_SO> power;
+  std::unique_ptr<TimeDataAsset> time;
+  std::unique_ptr<SizeDataAsset> size;
+  std::unique_ptr<PowerDataAsset> power;
 };
 
 // Loads the three data files and makes the assets on the given store (which must outlive them).

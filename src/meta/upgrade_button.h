@@ -37,7 +37,7 @@ class UpgradeButton : public engine::Component {
 
   // Level and price, or the max tag; dimmed unless the next level can be paid for.
   template <class T>
-  void UpgradeTextInfo(const UpgradeData_SO<T>& upgradeData_SO) {
+  void UpgradeTextInfo(const UpgradeDataAsset<T>& upgradeData_SO) {
     if (upgradeData_SO.IsUpgradesAvailable()) {
       ShowLevelAndPrice(upgradeData_SO.GetCurrentLvl(), upgradeData_SO.GetPrice());
       ToggleInteractable(upgradeData_SO.HasEnoughMoney(runtime()));

@@ -20,11 +20,11 @@ int NearestUpgradeLevel(int stored, int count, std::string_view key, std::string
 // store. The assets are shared: every holder sees a level change at once. T is UpgradeData or a
 // record derived from it.
 template <class T>
-class UpgradeData_SO {
+class UpgradeDataAsset {
  public:
-  virtual ~UpgradeData_SO() = default;
-  UpgradeData_SO(const UpgradeData_SO&) = delete;
-  UpgradeData_SO& operator=(const UpgradeData_SO&) = delete;
+  virtual ~UpgradeDataAsset() = default;
+  UpgradeDataAsset(const UpgradeDataAsset&) = delete;
+  UpgradeDataAsset& operator=(const UpgradeDataAsset&) = delete;
 
   // Loads the level from the preference store and writes it back.
   virtual void Init() = 0;
@@ -57,7 +57,7 @@ class UpgradeData_SO {
  protected:
   // The data loaders never give an empty table; an empty one here is a bug in the caller. The
   // store must outlive the asset.
-  UpgradeData_SO(UpgradeTable<T> table, engine::PreferenceStore& prefs)
+  UpgradeDataAsset(UpgradeTable<T> table, engine::PreferenceStore& prefs)
       : _incrementData(std::move(table.incrementData)),
         _source(std::move(table.source)),
         _prefs(&prefs) {

@@ -16,7 +16,7 @@ void UpgradeType<T>::SetTextInfo() {
 
 template <class T>
 void UpgradeType<T>::ButtonPress() {
-  UpgradeData_SO<T>& data = *_upgradeData_SO;
+  UpgradeDataAsset<T>& data = *_upgradeData_SO;
   if (!data.IsUpgradesAvailable()) return;
   if (!data.HasEnoughMoney(runtime())) {
     if (UpgradeButton* button = _upgradeButton.Get()) button->NotEnoughMoney();

@@ -29,8 +29,8 @@ class UpgradeType : public engine::Component, public IUpgradeType {
  public:
   struct Setup {
     UpgradeButton& button;
-    UpgradeData_SO<T>& data;
-    VoidEventChannel_SO& onUpgrade;
+    UpgradeDataAsset<T>& data;
+    VoidEventChannelAsset& onUpgrade;
     engine::PreferenceStore& prefs;
   };
 
@@ -44,17 +44,17 @@ class UpgradeType : public engine::Component, public IUpgradeType {
   // The button's press.
   void ButtonPress();
 
-  const UpgradeData_SO<T>& data() const { return *_upgradeData_SO; }
+  const UpgradeDataAsset<T>& data() const { return *_upgradeData_SO; }
 
  protected:
   // The kind's sound.
   virtual void OnUpgrade() = 0;
 
   engine::Handle<UpgradeButton> _upgradeButton;
-  UpgradeData_SO<T>* _upgradeData_SO;
+  UpgradeDataAsset<T>* _upgradeData_SO;
 
  private:
-  VoidEventChannel_SO* _OnUpgrade_SO_Void;
+  VoidEventChannelAsset* _OnUpgrade_SO_Void;
   engine::PreferenceStore* prefs_;
 };
 

@@ -51,10 +51,10 @@ class AccelerationSystem : public engine::Component {
     engine::PreferenceStore& prefs;  // the player's name on the progress bars
     Tuning tuning;
     engine::Transform& needlePivote;
-    FloatEventChannel_SO& playerBoost;
-    FloatEventChannel_SO& setRPM;
-    FloatEventChannel_SO& setCarSpeed;
-    VoidEventChannel_SO& onChangeShift;
+    FloatEventChannelAsset& playerBoost;
+    FloatEventChannelAsset& setRPM;
+    FloatEventChannelAsset& setCarSpeed;
+    VoidEventChannelAsset& onChangeShift;
     CameraDirector& cam;
     TutorialManager& tutorial;
     engine::Text& gearNoTxt;
@@ -115,10 +115,10 @@ class AccelerationSystem : public engine::Component {
   float _restartVal = 0.125f;
   float _shift = -1.0f;
   engine::Handle<engine::Transform> _needlePivote;
-  FloatEventChannel_SO* _playerBoostEvent;
-  FloatEventChannel_SO* _setRPM;
-  FloatEventChannel_SO* _setCarSpeed;
-  VoidEventChannel_SO* _onChangeShift;
+  FloatEventChannelAsset* _playerBoostEvent;
+  FloatEventChannelAsset* _setRPM;
+  FloatEventChannelAsset* _setCarSpeed;
+  VoidEventChannelAsset* _onChangeShift;
   engine::Handle<CameraDirector> _cam;
   engine::Handle<engine::Text> _gearNoTxt;
   engine::Handle<engine::Text> _speedTxt;

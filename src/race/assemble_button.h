@@ -22,8 +22,8 @@ namespace vantrel {
 class AssembleButton : public engine::Component {
  public:
   struct Setup {
-    Obstacle_SOandIntChannel_SO& onFireObstaclesWithCount;
-    VoidEventChannel_SO& onBuletOver;
+    ObstacleAssetAndIntChannelAsset& onFireObstaclesWithCount;
+    VoidEventChannelAsset& onBuletOver;
     engine::CanvasGroup& currentButtonCanvas;
     float _fireDelay = 0.01f;    // pause after each firing step, seconds
     int _maxElementsToFire = 0;  // single shots an entry gets before the rest goes in one
@@ -58,8 +58,8 @@ class AssembleButton : public engine::Component {
   void ShowCount();
 
   float _fireDelay;
-  Obstacle_SOandIntChannel_SO* _onFireObstaclesWithCountEvent;
-  VoidEventChannel_SO* _OnBuletOver_SO_Void;
+  ObstacleAssetAndIntChannelAsset* _onFireObstaclesWithCountEvent;
+  VoidEventChannelAsset* _OnBuletOver_SO_Void;
   std::vector<GrabbedItem> _grabbedItems;
   std::size_t _turnOfGrabbedItem = 0;
   int _elementsFired = 0;

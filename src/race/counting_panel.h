@@ -26,8 +26,8 @@ class CountingPanel : public engine::Component {
   struct Setup {
     engine::tween::TweenManager& tweens;
     engine::Text& countText;
-    VoidEventChannel_SO& shakeCars;
-    VoidEventChannel_SO& onStartRace;
+    VoidEventChannelAsset& shakeCars;
+    VoidEventChannelAsset& onStartRace;
     int _count = 3;                 // the first number shown
     float _incInYPos = 0.0f;        // how far the label drifts up in each step
     CameraDirector* cam = nullptr;  // kept with the panel; nothing reads it
@@ -55,8 +55,8 @@ class CountingPanel : public engine::Component {
   engine::Handle<CameraDirector> _cam;
   float _initYPos = 0.0f;
   float _incInYPos;
-  VoidEventChannel_SO* _ShakeCarsEvent;
-  VoidEventChannel_SO* _OnStartRaceEvent;
+  VoidEventChannelAsset* _ShakeCarsEvent;
+  VoidEventChannelAsset* _OnStartRaceEvent;
 };
 
 }  // namespace vantrel

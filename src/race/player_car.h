@@ -24,7 +24,7 @@ class PlayerCar final : public Car {
     engine::tween::EaseCurve _curve;              // ease of the move after a boost
     engine::tween::EaseCurve _partsFallingCurve;  // ease of a part's drop
     engine::ParticleSystem* windParticles = nullptr;
-    IntEventChannel_SO* onReachEndPoint = nullptr;
+    IntEventChannelAsset* onReachEndPoint = nullptr;
   };
 
   explicit PlayerCar(Setup setup);
@@ -58,7 +58,7 @@ class PlayerCar final : public Car {
  private:
   engine::tween::EaseCurve _curve;
   engine::Handle<engine::ParticleSystem> _windParticles;
-  IntEventChannel_SO* _OnReachEndPoint;
+  IntEventChannelAsset* _OnReachEndPoint;
   engine::Handle<engine::EngineSound> _engineSound;
   engine::tween::EaseCurve _partsFallingCurve;
   float slowestSpeed_ = 0.0f;

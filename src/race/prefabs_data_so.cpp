@@ -41,8 +41,8 @@ T* SpawnWith(engine::Scene& scene, const std::string& name, const glm::vec3& pos
 
 }  // namespace
 
-PlayerCar* PrefabsData_SO::GetAndSetPlayerCar(engine::Scene& scene, const glm::vec3& position,
-                                              const CarData& element, int colorNo) const {
+PlayerCar* PrefabsDataAsset::GetAndSetPlayerCar(engine::Scene& scene, const glm::vec3& position,
+                                                const CarData& element, int colorNo) const {
   auto* car = SpawnWith<PlayerCar>(scene, _playerCarPrefab, position, "PlayerCar");
   if (!car) return nullptr;
   const auto colour = static_cast<std::size_t>(colorNo);
@@ -56,8 +56,8 @@ PlayerCar* PrefabsData_SO::GetAndSetPlayerCar(engine::Scene& scene, const glm::v
   return car;
 }
 
-EnemyCar* PrefabsData_SO::GetAndSetEnemyCar(engine::Scene& scene, const glm::vec3& position,
-                                            const CarData& element) const {
+EnemyCar* PrefabsDataAsset::GetAndSetEnemyCar(engine::Scene& scene, const glm::vec3& position,
+                                              const CarData& element) const {
   auto* car = SpawnWith<EnemyCar>(scene, _enemyCarPrefab, position, "EnemyCar");
   if (!car) return nullptr;
   CarModel* model = car->SetModle(element._modlePrefab,
@@ -66,16 +66,16 @@ EnemyCar* PrefabsData_SO::GetAndSetEnemyCar(engine::Scene& scene, const glm::vec
   return car;
 }
 
-Track* PrefabsData_SO::GetTrack(engine::Scene& scene, const glm::vec3& position) const {
+Track* PrefabsDataAsset::GetTrack(engine::Scene& scene, const glm::vec3& position) const {
   return SpawnWith<Track>(scene, _trackPrefab, position, "Track");
 }
 
-engine::GameObject* PrefabsData_SO::SpawnSizeUpNotification(engine::Scene& scene,
-                                                            engine::GameObject* parent) const {
+engine::GameObject* PrefabsDataAsset::SpawnSizeUpNotification(engine::Scene& scene,
+                                                              engine::GameObject* parent) const {
   return scene.runtime().templates().Instantiate(scene, _sizeUpNotification, parent);
 }
 
-engine::GameObject* PrefabsData_SO::SpawnNotEnoughMoneyNotification(
+engine::GameObject* PrefabsDataAsset::SpawnNotEnoughMoneyNotification(
     engine::Scene& scene, engine::GameObject* parent) const {
   if (_notEnoughMoneyPrefab != kNotEnoughMoneyNotice) {
     engine::log::Error(

@@ -26,7 +26,7 @@ struct CarData {
 // What the race spawns, shared for the whole run: the car table and the templates of the cars'
 // bodies, the track and the notices. Everything it creates goes under the spawned-objects
 // parent, which clears it at the next level's initialisation.
-class PrefabsData_SO {
+class PrefabsDataAsset {
  public:
   std::vector<CarData> _carData;
   std::string _playerCarPrefab;

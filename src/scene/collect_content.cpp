@@ -30,7 +30,7 @@ std::unique_ptr<CollectContent> MakeCollectContent(vantrel::ObstacleCatalog cata
   auto content = std::make_unique<CollectContent>();
   content->catalog = std::move(catalog);
   for (const vantrel::ObstacleKind& kind : content->catalog.kinds) {
-    auto asset = std::make_unique<vantrel::Obstacle_SO>();
+    auto asset = std::make_unique<vantrel::ObstacleAsset>();
     asset->name = kind.name;
     asset->Sprite = kind.Sprite;
     asset->Index = kind.Index;

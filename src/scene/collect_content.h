@@ -18,7 +18,7 @@ namespace scene {
 // Obstacle_SO per kind, shared for the whole run.
 struct CollectContent {
   vantrel::ObstacleCatalog catalog;
-  std::vector<std::unique_ptr<vantrel::Obstacle_SO>> kinds;  // kinds[i] has Index i
+  std::vector<std::unique_ptr<vantrel::ObstacleAsset>> kinds;  // kinds[i] has Index i
   // The size, time and power data on the run's save store (UseUpgrades); their files are
   // checked when the content loads.
   vantrel::UpgradeAssets upgrades;

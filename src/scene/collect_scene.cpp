@@ -140,7 +140,7 @@ Field BuildField(engine::Scene& scene, const ChannelWiring& wiring) {
   auto& scoreVolume = score.AddComponent<engine::BoxCollider>();
   scoreVolume.SetTrigger(true);
   score.AddComponent<ScoreTrigger>(
-      wiring.HolderChannel<FloatEventChannel_SO>("ScoreTrigger", "_OnIncHoleScale_Float"));
+      wiring.HolderChannel<FloatEventChannelAsset>("ScoreTrigger", "_OnIncHoleScale_Float"));
   score.AddComponent<AudioCollider>();  // the fall-in cue
   GameObject& floor = Child(scene, "DestructiveSurface", root);
   auto& floorBox = floor.AddComponent<engine::BoxCollider>();
@@ -218,7 +218,7 @@ HoleParent& BuildHole(engine::Scene& scene, GameObject& go, const ChannelWiring&
   magnetParticles.velocityOverLifetime().velocity = {0.0f, 0.6f, 0.0f};
   magnetObject.AddComponent<Magnet>(
       tweens, &magnetParticles, &magnetVolume,
-      wiring.HolderChannel<Vector3EventChannel_SO>("Magnet", "_AttractObstacles"),
+      wiring.HolderChannel<Vector3EventChannelAsset>("Magnet", "_AttractObstacles"),
       tuning._radiusMultiplier, tuning._secForMagnet);
   magnetObject.AddComponent<MagnetLook>(&magnetVolume, &reach.transform(), reachFill, reachEdge,
                                         &magnetParticles);
@@ -247,14 +247,14 @@ HoleParent& BuildHole(engine::Scene& scene, GameObject& go, const ChannelWiring&
 
   auto& controller = go.AddComponent<HoleController>(HoleController::Setup{
       tweens, scene.runtime().RequireService<engine::PhysicsWorld>("the hole"),
-      wiring.HolderChannel<ColliderEventChannel_SO>("HoleController", "_ignoreColl_SO"),
+      wiring.HolderChannel<ColliderEventChannelAsset>("HoleController", "_ignoreColl_SO"),
       field.borders[0], field.borders[1], field.borders[2], field.borders[3], field.hole2D,
       field.ground2D, field.cutGround, field.flatGround, hud.joystick, collect.upgrades.size.get(),
       tuning._speedMultiplier, tuning._timerForIncreasedSpeed, field.groundMesh});
   go.AddComponent<HoleIntake>(controller, tuning.intake);
   auto& parent = go.AddComponent<HoleParent>(HoleParent::Setup{
-      tweens, *wiring.HolderChannel<FloatEventChannel_SO>("HoleParent", "_setTotalScore_float"),
-      *wiring.HolderChannel<VoidEventChannel_SO>("HoleParent", "_OnCompleteTimeOrConsumedAll"),
+      tweens, *wiring.HolderChannel<FloatEventChannelAsset>("HoleParent", "_setTotalScore_float"),
+      *wiring.HolderChannel<VoidEventChannelAsset>("HoleParent", "_OnCompleteTimeOrConsumedAll"),
       *collect.upgrades.size, controller, camera, *hud.timer, *hud.growthFill, holeColl,
       hud.controlTutorial, &effect, &burst, hud.notifications, kSizeUpNotice, field.layout});
   hud.timer->SetHoleParent(&parent);

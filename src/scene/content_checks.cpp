@@ -267,7 +267,7 @@ void TheStartPadIsOnTheScreen(const engine::ResourceStore& resources, const Game
   if (!loaded.collect || !loaded.collectTuning) return;
   const vantrel::SizeDataTables& size = game.collect->sizeTables;
   // The offsets of the start screen: the first, grown as the hole is bought bigger
-  // (SizeData_SO::OffsetForSize).
+  // (SizeDataAsset::OffsetForSize).
   const auto& steps = size.runtimeSizeData;
   const glm::vec3 last =
       size.initialOffset * (steps[steps.size() - 3].HoleSize / steps.front().HoleSize);

@@ -46,15 +46,15 @@ vantrel::LevelSequence ReadLevelSequence(const engine::JsonReader& document) {
   return s;
 }
 
-std::map<std::string, vantrel::Level_SO> ReadLevelInfos(const engine::JsonReader& document) {
+std::map<std::string, vantrel::LevelAsset> ReadLevelInfos(const engine::JsonReader& document) {
   const engine::JsonReader file =
       vantrel::ContentReader(document, vantrel::content_file::kLevelInfo);
   RejectUnknownFields(file, {"Level_SO"});
-  std::map<std::string, vantrel::Level_SO> infos;
+  std::map<std::string, vantrel::LevelAsset> infos;
   for (const engine::JsonReader& entry : ReadList(file, "Level_SO", kMaxLevelInfos)) {
     RejectUnknownFields(entry,
                         {"name", "_baseMoneyOnGameCompletion", "_baseMoneymultiplicationFactor"});
-    vantrel::Level_SO info;
+    vantrel::LevelAsset info;
     info.name = entry.Get<std::string>("name");
     // Their ranges keep every payout far inside a count of coins.
     info._baseMoneyOnGameCompletion = entry.Get<int>("_baseMoneyOnGameCompletion");
@@ -128,7 +128,7 @@ ContentReport ReadGameContent(const engine::ResourceStore& resources, ContentPro
                                     content.levelSequence, problems);
       },
       [&] {
-        loaded.levelInfos = Keep(engine::ReadDocument<std::map<std::string, vantrel::Level_SO>>(
+        loaded.levelInfos = Keep(engine::ReadDocument<std::map<std::string, vantrel::LevelAsset>>(
                                      resources.LoadData("level_info"), ReadLevelInfos),
                                  content.levelInfos, problems);
       },
@@ -148,7 +148,7 @@ ContentReport ReadGameContent(const engine::ResourceStore& resources, ContentPro
         }
       },
       [&] {
-        // Every template names a Level_SO and places obstacle kinds: without those there is
+        // Every template names a LevelAsset and places obstacle kinds: without those there is
         // nothing to read the templates against.
         if (!loaded.levelSequence || !loaded.levelInfos || !loaded.collect) return;
         std::vector<std::string> bad;

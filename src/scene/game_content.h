@@ -23,14 +23,15 @@ namespace scene {
 // outlives the runtime whose scenes and templates refer to it. The sound manager reads its own
 // file (audio/audio.json) as the scene is built; the loading checks it first, the same way.
 struct GameContent {
-  ChannelWiring wiring;                                 // data/channels.json
-  vantrel::LevelSequence levelSequence;                 // data/level_manager.json
-  std::map<std::string, vantrel::Level_SO> levelInfos;  // data/level_info.json
-  std::vector<LevelTemplate> levelTemplates;            // levels/<Levels|Bonus>/...
-  std::unique_ptr<CollectContent> collect;              // data/obstacles.json, upgrade data
-  CollectTuning collectTuning;                          // data/collect_tuning.json
-  std::unique_ptr<MetaContent> meta;                    // data/boosters.json, economy_ui.json
-  std::unique_ptr<RaceContent> race;  // data/car_models.json, PrefabsData_SO.json, race_tuning.json
+  ChannelWiring wiring;                                   // data/channels.json
+  vantrel::LevelSequence levelSequence;                   // data/level_manager.json
+  std::map<std::string, vantrel::LevelAsset> levelInfos;  // data/level_info.json
+  std::vector<LevelTemplate> levelTemplates;              // levels/<Levels|Bonus>/...
+  std::unique_ptr<CollectContent> collect;                // data/obstacles.json, upgrade data
+  CollectTuning collectTuning;                            // data/collect_tuning.json
+  std::unique_ptr<MetaContent> meta;                      // data/boosters.json, economy_ui.json
+  std::unique_ptr<RaceContent>
+      race;  // data/car_models.json, PrefabsDataAsset.json, race_tuning.json
 };
 
 // Which parts of a GameContent loaded.
@@ -74,6 +75,6 @@ inline constexpr std::size_t kMaxLevelInfos = 1000;
 // for each one's template as it starts), _repeatLvlCount in 1.._totalLevels, bonus indices in
 // 1.._totalLevels and distinct.
 vantrel::LevelSequence ReadLevelSequence(const engine::JsonReader& file);
-std::map<std::string, vantrel::Level_SO> ReadLevelInfos(const engine::JsonReader& file);
+std::map<std::string, vantrel::LevelAsset> ReadLevelInfos(const engine::JsonReader& file);
 
 }  // namespace scene

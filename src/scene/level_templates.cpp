@@ -72,7 +72,7 @@ void Build(engine::Scene& scene, const engine::TemplateRegistry& registry, const
 }  // namespace
 
 LevelTemplate ReadLevelTemplate(const engine::JsonReader& document, std::string path, bool bonus,
-                                const std::map<std::string, vantrel::Level_SO>& levelInfos,
+                                const std::map<std::string, vantrel::LevelAsset>& levelInfos,
                                 const std::set<std::string>& placeable) {
   const engine::JsonReader file =
       vantrel::ContentReader(document, vantrel::content_file::kLevelTemplate);
@@ -98,10 +98,9 @@ LevelTemplate ReadLevelTemplate(const engine::JsonReader& document, std::string 
   return level;
 }
 
-LevelTemplate ReadPlayableLevelTemplate(const engine::JsonReader& file, std::string path,
-                                        bool bonus,
-                                        const std::map<std::string, vantrel::Level_SO>& levelInfos,
-                                        const CollectContent& collect) {
+LevelTemplate ReadPlayableLevelTemplate(
+    const engine::JsonReader& file, std::string path, bool bonus,
+    const std::map<std::string, vantrel::LevelAsset>& levelInfos, const CollectContent& collect) {
   LevelTemplate level =
       ReadLevelTemplate(file, std::move(path), bonus, levelInfos, collect.TemplateNames());
   CheckPlacement(level, collect.catalog, file.file());
@@ -110,7 +109,7 @@ LevelTemplate ReadPlayableLevelTemplate(const engine::JsonReader& file, std::str
 
 std::vector<LevelTemplate> LoadLevelTemplates(
     const engine::ResourceStore& resources, const vantrel::LevelSequence& sequence,
-    const std::map<std::string, vantrel::Level_SO>& levelInfos, const CollectContent& collect,
+    const std::map<std::string, vantrel::LevelAsset>& levelInfos, const CollectContent& collect,
     std::vector<std::string>& errors) {
   std::vector<LevelTemplate> templates;
   for (int index = 1; index <= sequence._totalLevels; ++index) {

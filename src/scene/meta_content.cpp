@@ -41,7 +41,7 @@ std::size_t CodePointCount(const std::string& text) {
 void MetaContent::UseStore(engine::PreferenceStore& prefs) {
   boosters.clear();
   for (const vantrel::BoosterRecord& record : boosterRecords) {
-    boosters.push_back(std::make_unique<vantrel::BoosterInfo_SO>(record, prefs));
+    boosters.push_back(std::make_unique<vantrel::BoosterInfoAsset>(record, prefs));
   }
 }
 

@@ -45,7 +45,7 @@ struct MetaContent {
   EconomyLook look;
   vantrel::RankData rank;
   // The boosters on the run's save store (UseStore), in the bar's order.
-  std::vector<std::unique_ptr<vantrel::BoosterInfo_SO>> boosters;
+  std::vector<std::unique_ptr<vantrel::BoosterInfoAsset>> boosters;
 
   // Makes the booster assets on prefs, which must outlive them.
   void UseStore(engine::PreferenceStore& prefs);

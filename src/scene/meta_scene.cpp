@@ -176,7 +176,7 @@ UpgradeCard BuildUpgradeCard(engine::Scene& scene, GameObject& row, float x,
 }
 
 template <class Kind, class T>
-void SellWith(UpgradeCard& card, UpgradeData_SO<T>& data, VoidEventChannel_SO& channel,
+void SellWith(UpgradeCard& card, UpgradeDataAsset<T>& data, VoidEventChannelAsset& channel,
               engine::PreferenceStore& prefs) {
   auto& kind =
       card.root->AddComponent<Kind>(typename Kind::Setup{*card.button, data, channel, prefs});
@@ -204,7 +204,7 @@ UpgradeManager::Panel BuildUpgradePanel(engine::Scene& scene, GameContent& conte
   UpgradeCard size = BuildUpgradeCard(scene, row, 0.0f, look.upgradeButtons[1]);
   UpgradeCard power = BuildUpgradeCard(scene, row, 340.0f, look.upgradeButtons[2]);
   const auto channel = [&wiring](const char* kind) {
-    return wiring.HolderChannel<VoidEventChannel_SO>("UpgradeButton", "_OnUpgrade_SO_Void", kind);
+    return wiring.HolderChannel<VoidEventChannelAsset>("UpgradeButton", "_OnUpgrade_SO_Void", kind);
   };
   SellWith<TimerUpgradeType>(time, *upgrades.time, *channel("Time"), prefs);
   SellWith<SizeUpgradeType>(size, *upgrades.size, *channel("Size"), prefs);
@@ -223,7 +223,7 @@ UpgradeManager::Panel BuildUpgradePanel(engine::Scene& scene, GameContent& conte
 // --- The booster bar ---------------------------------------------------------------------------
 
 BoosterElement& BuildBoosterButton(engine::Scene& scene, GameObject& bar, float x,
-                                   BoosterInfo_SO& info, VoidEventChannel_SO& channel) {
+                                   BoosterInfoAsset& info, VoidEventChannelAsset& channel) {
   engine::Runtime& runtime = scene.runtime();
   engine::Image& card =
       CreateRoundedImage(scene, info.name(), bar,
@@ -282,11 +282,11 @@ void BuildBoosterBar(engine::Scene& scene, GameContent& content) {
   std::vector<BoosterElement*> elements;
   const auto& boosters = content.meta->boosters;
   for (std::size_t i = 0; i < boosters.size(); ++i) {
-    BoosterInfo_SO& info = *boosters[i];
+    BoosterInfoAsset& info = *boosters[i];
     const float x = (static_cast<float>(i) - 1.0f) * 270.0f;
     elements.push_back(&BuildBoosterButton(
         scene, bar, x, info,
-        *content.wiring.HolderChannel<VoidEventChannel_SO>(
+        *content.wiring.HolderChannel<VoidEventChannelAsset>(
             "BoosterElement", "_OnSelectABoosterEvent", EffectName(info.effect()))));
   }
   engine::Transform* hand = nullptr;

@@ -55,7 +55,7 @@ void AddCollider(engine::GameObject& go, const vantrel::ObstacleShapeSize& s) {
 }  // namespace
 
 engine::GameObject& BuildObstacle(engine::Scene& scene, const vantrel::ObstacleKind& kind,
-                                  vantrel::Obstacle_SO* asset, const glm::vec3& forcePerMass,
+                                  vantrel::ObstacleAsset* asset, const glm::vec3& forcePerMass,
                                   const ChannelWiring* wiring) {
   engine::GameObject& root = scene.CreateObject(kind.name);
   engine::GameObject& body = scene.CreateObject("Body", &root);
@@ -78,7 +78,7 @@ engine::GameObject& BuildObstacle(engine::Scene& scene, const vantrel::ObstacleK
     wiring->BindTemplateResponses("ObstacleParent", root, parent);
     // The attraction reaches the body only while it is inside a pull volume (the only time it
     // acts on it), so a field of resting objects costs nothing per frame.
-    obstacle.SetAttractionListener(body.GetComponent<vantrel::Vector3EventListner>());
+    obstacle.SetAttractionListener(body.GetComponent<vantrel::Vector3EventListener>());
   }
   return root;
 }
@@ -86,7 +86,7 @@ engine::GameObject& BuildObstacle(engine::Scene& scene, const vantrel::ObstacleK
 void RegisterObstacleTemplates(engine::TemplateRegistry& registry, const CollectContent& content,
                                const ChannelWiring& wiring) {
   for (const vantrel::ObstacleKind& kind : content.catalog.kinds) {
-    vantrel::Obstacle_SO* asset = content.kinds[static_cast<std::size_t>(kind.Index)].get();
+    vantrel::ObstacleAsset* asset = content.kinds[static_cast<std::size_t>(kind.Index)].get();
     registry.Register(
         kind.templateName(),
         [&kind, asset, &content, &wiring](engine::Scene& scene) -> engine::GameObject& {

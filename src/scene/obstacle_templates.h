@@ -11,7 +11,7 @@ class TemplateRegistry;
 }  // namespace engine
 
 namespace vantrel {
-class Obstacle_SO;
+class ObstacleAsset;
 }
 
 namespace scene {
@@ -24,7 +24,7 @@ struct CollectContent;
 // under the body its one collider and its visible parts. wiring, when given, adds the
 // obstacle's channel listeners.
 engine::GameObject& BuildObstacle(engine::Scene& scene, const vantrel::ObstacleKind& kind,
-                                  vantrel::Obstacle_SO* asset, const glm::vec3& forcePerMass,
+                                  vantrel::ObstacleAsset* asset, const glm::vec3& forcePerMass,
                                   const ChannelWiring* wiring);
 
 // Registers "Obstacle/<Kind>" for every kind. content and wiring must outlive the registry.

@@ -256,12 +256,12 @@ std::vector<CarModelSpec> ReadCarModels(const JsonReader& document) {
   return models;
 }
 
-vantrel::PrefabsData_SO ReadPrefabsData(const JsonReader& document,
-                                        const std::vector<CarModelSpec>& models) {
+vantrel::PrefabsDataAsset ReadPrefabsData(const JsonReader& document,
+                                          const std::vector<CarModelSpec>& models) {
   const JsonReader file = vantrel::ContentReader(document, vantrel::content_file::kPrefabsData);
   RejectUnknownFields(file, {"_carData", "_playerCarPrefab", "_enemyCarPrefab", "_trackPrefab",
                              "_sizeUpNotification", "_notEnoughMoneyPrefab"});
-  vantrel::PrefabsData_SO data;
+  vantrel::PrefabsDataAsset data;
   for (const JsonReader& entry : ReadList(file, "_carData", RaceContent::kMaxCars)) {
     RejectUnknownFields(entry, {"_modlePrefab", "_mats"});
     vantrel::CarData car;
@@ -353,7 +353,7 @@ engine::Result<std::unique_ptr<RaceContent>> LoadRaceContent(
                                                                 ReadCarModels);
   if (!models) return Out::Fail(models.error());
   content->models = std::move(models.value());
-  auto prefabs = engine::ReadDocument<vantrel::PrefabsData_SO>(
+  auto prefabs = engine::ReadDocument<vantrel::PrefabsDataAsset>(
       resources.LoadData("PrefabsData_SO"),
       [&](const JsonReader& file) { return ReadPrefabsData(file, content->models); });
   if (!prefabs) return Out::Fail(prefabs.error());

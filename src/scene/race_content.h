@@ -124,7 +124,7 @@ struct RaceContent {
   static constexpr std::size_t kMaxTyres = 16;
 
   std::vector<CarModelSpec> models;
-  vantrel::PrefabsData_SO prefabs;
+  vantrel::PrefabsDataAsset prefabs;
   RaceTuning tuning;
 
   const CarModelSpec* FindModel(const std::string& templateName) const;
@@ -133,13 +133,13 @@ struct RaceContent {
 // Each throws engine::DataError naming the file and the field.
 std::vector<CarModelSpec> ReadCarModels(const engine::JsonReader& file);
 // The car table: every model named is one of models, every car has at least one colour.
-vantrel::PrefabsData_SO ReadPrefabsData(const engine::JsonReader& file,
-                                        const std::vector<CarModelSpec>& models);
+vantrel::PrefabsDataAsset ReadPrefabsData(const engine::JsonReader& file,
+                                          const std::vector<CarModelSpec>& models);
 // The car table must hold an entry for every spawn point: the rivals are drawn from it without
 // the player's car.
 RaceTuning ReadRaceTuning(const engine::JsonReader& file, std::size_t carTableSize);
 
-// car_models.json, PrefabsData_SO.json and race_tuning.json; the error names the file and field.
+// car_models.json, PrefabsDataAsset.json and race_tuning.json; the error names the file and field.
 engine::Result<std::unique_ptr<RaceContent>> LoadRaceContent(
     const engine::ResourceStore& resources);
 

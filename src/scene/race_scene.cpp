@@ -73,9 +73,9 @@ void BuildFirePanel(engine::Scene& scene, GameObject& canvas, const ChannelWirin
       .SetLoops(-1, engine::tween::LoopType::Yoyo)
       .SetUpdate(true);
   auto& fire = button.gameObject().AddComponent<AssembleButton>(AssembleButton::Setup{
-      *wiring.HolderChannel<Obstacle_SOandIntChannel_SO>("AssembleButton",
-                                                         "_onFireObstaclesWithCountEvent"),
-      *wiring.HolderChannel<VoidEventChannel_SO>("AssembleButton", "_OnBuletOver_SO_Void"), group,
+      *wiring.HolderChannel<ObstacleAssetAndIntChannelAsset>("AssembleButton",
+                                                             "_onFireObstaclesWithCountEvent"),
+      *wiring.HolderChannel<VoidEventChannelAsset>("AssembleButton", "_OnBuletOver_SO_Void"), group,
       tuning._fireDelay, tuning._maxElementsToFire, &counter});
   button.onClick.AddPersistent([target = engine::Handle<AssembleButton>(&fire)] {
     if (target) target->NewButtonPress();
@@ -104,8 +104,8 @@ CountingPanel& BuildCountdown(engine::Scene& scene, GameObject& canvas, const Ch
                                      "3", 240.0f, Rgb(255, 255, 255));
   return panel.gameObject().AddComponent<CountingPanel>(CountingPanel::Setup{
       scene.runtime().RequireService<engine::tween::TweenManager>("the countdown"), count,
-      *wiring.HolderChannel<VoidEventChannel_SO>("CountingPanel", "_ShakeCarsEvent"),
-      *wiring.HolderChannel<VoidEventChannel_SO>("CountingPanel", "_OnStartRaceEvent"),
+      *wiring.HolderChannel<VoidEventChannelAsset>("CountingPanel", "_ShakeCarsEvent"),
+      *wiring.HolderChannel<VoidEventChannelAsset>("CountingPanel", "_OnStartRaceEvent"),
       tuning._count, tuning._incInYPos, camera});
 }
 
@@ -247,10 +247,10 @@ AccelerationSystem& BuildGauge(engine::Scene& scene, GameObject& canvas,
       runtime.RequireService<engine::Input>("the acceleration gauge"),
       runtime.RequireService<engine::PreferenceStore>("the acceleration gauge"), tuning.gauge,
       pivot.transform(),
-      *wiring.HolderChannel<FloatEventChannel_SO>("AccelerationSystem", "_playerBoostEvent"),
-      *wiring.HolderChannel<FloatEventChannel_SO>("AccelerationSystem", "_setRPM"),
-      *wiring.HolderChannel<FloatEventChannel_SO>("AccelerationSystem", "_setCarSpeed"),
-      *wiring.HolderChannel<VoidEventChannel_SO>("AccelerationSystem", "_onChangeShift"), camera,
+      *wiring.HolderChannel<FloatEventChannelAsset>("AccelerationSystem", "_playerBoostEvent"),
+      *wiring.HolderChannel<FloatEventChannelAsset>("AccelerationSystem", "_setRPM"),
+      *wiring.HolderChannel<FloatEventChannelAsset>("AccelerationSystem", "_setCarSpeed"),
+      *wiring.HolderChannel<VoidEventChannelAsset>("AccelerationSystem", "_onChangeShift"), camera,
       tutorial, gear, speed, verdict, dial, bars.sliders, *bars.backdrop, *bars.name});
   return gauge;
 }

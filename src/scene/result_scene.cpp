@@ -339,7 +339,7 @@ void BuildRanking(engine::Scene& scene, GameContent& content, GameObject& canvas
   GameObject& chests =
       engine::ui::CreateRect(scene, "Chests", view.gameObject(), Place::Fill()).gameObject();
   std::vector<std::string> boosterPictures;
-  std::vector<BoosterInfo_SO*> boosters;
+  std::vector<BoosterInfoAsset*> boosters;
   for (const auto& booster : content.meta->boosters) {
     boosterPictures.push_back(booster->_icon);
     boosters.push_back(booster.get());

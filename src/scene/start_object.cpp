@@ -56,7 +56,7 @@ GameObject& BuildStartObject(engine::Scene& scene, const ChannelWiring& wiring,
   // Taps hit colliders: one box over the whole pad and its label.
   auto& tapArea = start.AddComponent<engine::BoxCollider>(glm::vec3(kPadSize.x, 0.6f, kPadSize.z));
   start.AddComponent<vantrel::StartButton>(
-      *wiring.HolderChannel<vantrel::VoidEventChannel_SO>("StartButton", "_OnGameStartEvent"));
+      *wiring.HolderChannel<vantrel::VoidEventChannelAsset>("StartButton", "_OnGameStartEvent"));
   start.AddComponent<engine::MainAction>();  // the keys start play wherever the mouse is
 
   // What is drawn breathes; the collider stays put.

@@ -159,8 +159,8 @@ ReadError ReaderOf(const std::string& file) {
        }},
       {std::string(kind::kLevelInfo),
        [](const engine::ResourceStore& a) {
-         return ErrorOf<std::map<std::string, vantrel::Level_SO>>(a.LoadData("level_info"),
-                                                                  scene::ReadLevelInfos);
+         return ErrorOf<std::map<std::string, vantrel::LevelAsset>>(a.LoadData("level_info"),
+                                                                    scene::ReadLevelInfos);
        }},
       {std::string(kind::kCollectTuning),
        [](const engine::ResourceStore& a) {

@@ -20,7 +20,7 @@ class GrowthTest : public GameTest {
   float Scale() const { return game.hole->transform().localScale().x; }
   int SizeUpSounds() const { return game.trace.Count("sound", "UpgradeSize", "cue"); }
 
-  vantrel::SizeData_SO* size = nullptr;
+  vantrel::SizeDataAsset* size = nullptr;
   engine::Image* fill = nullptr;
 };
 

@@ -13,7 +13,7 @@ namespace {
 using ::testing::HasSubstr;
 using Json = nlohmann::json;
 
-const std::map<std::string, vantrel::Level_SO> kInfos = {{"Standard", vantrel::Level_SO{}}};
+const std::map<std::string, vantrel::LevelAsset> kInfos = {{"Standard", vantrel::LevelAsset{}}};
 const std::set<std::string> kPlaceable = {"Obstacle/Crate", "Obstacle/Ball"};
 
 scene::LevelTemplate Read(const Json& file) {

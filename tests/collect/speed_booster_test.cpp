@@ -15,7 +15,7 @@ class SpeedBoosterTest : public GameTest {
     controller = game.hole->holeController();
     game.TapStart();
   }
-  vantrel::SizeData_SO* size = nullptr;
+  vantrel::SizeDataAsset* size = nullptr;
   vantrel::HoleController* controller = nullptr;
 };
 

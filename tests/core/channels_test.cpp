@@ -20,16 +20,16 @@ class ChannelTest : public testing::Test {
   std::vector<std::string> log;
   ChannelAssets assets;  // channel assets outlive the scenes that listen to them
   engine::Runtime runtime;
-  VoidEventChannel_SO& channel =
-      *assets.Find<VoidEventChannel_SO>(assets.Create("VoidEventChannel_SO", "GameInit")->name());
+  VoidEventChannelAsset& channel =
+      *assets.Find<VoidEventChannelAsset>(assets.Create("VoidEventChannel_SO", "GameInit")->name());
 
   // A listener on its own object whose single response notes label.
-  VoidEventListner& Listen(const std::string& label, VoidEventChannel_SO& on) {
-    auto& listener = runtime.scene().CreateObject(label).AddComponent<VoidEventListner>(&on);
+  VoidEventListener& Listen(const std::string& label, VoidEventChannelAsset& on) {
+    auto& listener = runtime.scene().CreateObject(label).AddComponent<VoidEventListener>(&on);
     listener.responses().AddPersistent([this, label] { log.push_back(label); });
     return listener;
   }
-  VoidEventListner& Listen(const std::string& label) { return Listen(label, channel); }
+  VoidEventListener& Listen(const std::string& label) { return Listen(label, channel); }
 };
 
 TEST_F(ChannelTest, AssetResponsesRunFirstThenListenersInEnableOrder) {
@@ -41,7 +41,7 @@ TEST_F(ChannelTest, AssetResponsesRunFirstThenListenersInEnableOrder) {
 }
 
 TEST_F(ChannelTest, ReenabledListenerMovesToTheEnd) {
-  VoidEventListner& first = Listen("first");
+  VoidEventListener& first = Listen("first");
   Listen("second");
   first.SetEnabled(false);
   first.SetEnabled(true);
@@ -50,8 +50,8 @@ TEST_F(ChannelTest, ReenabledListenerMovesToTheEnd) {
 }
 
 TEST_F(ChannelTest, ListenerDisabledDuringRaiseStillGetsThatRaiseOnly) {
-  auto& killer = runtime.scene().CreateObject("killer").AddComponent<VoidEventListner>(&channel);
-  VoidEventListner& victim = Listen("victim");
+  auto& killer = runtime.scene().CreateObject("killer").AddComponent<VoidEventListener>(&channel);
+  VoidEventListener& victim = Listen("victim");
   Listen("after");
   killer.responses().AddPersistent([&] { victim.SetEnabled(false); });
   channel.Raise();
@@ -60,8 +60,8 @@ TEST_F(ChannelTest, ListenerDisabledDuringRaiseStillGetsThatRaiseOnly) {
 }
 
 TEST_F(ChannelTest, ListenerEnabledDuringRaiseOnlyGetsLaterRaises) {
-  VoidEventListner* late = nullptr;
-  auto& enabler = runtime.scene().CreateObject("enabler").AddComponent<VoidEventListner>(&channel);
+  VoidEventListener* late = nullptr;
+  auto& enabler = runtime.scene().CreateObject("enabler").AddComponent<VoidEventListener>(&channel);
   enabler.responses().AddPersistent([&] {
     if (!late) late = &Listen("late");
   });
@@ -72,14 +72,14 @@ TEST_F(ChannelTest, ListenerEnabledDuringRaiseOnlyGetsLaterRaises) {
 }
 
 TEST_F(ChannelTest, DisablingTwiceOrWithoutEnablingLeavesSubscribersAlone) {
-  VoidEventListner& a = Listen("a");
+  VoidEventListener& a = Listen("a");
   Listen("b");
   a.SetEnabled(false);
   a.SetEnabled(false);
   EXPECT_EQ(channel.OnEventRaise->connectionCount(), 1u);
   engine::GameObject& asleep = runtime.scene().CreateObject("asleep");
   asleep.SetActive(false);
-  VoidEventListner& never = asleep.AddComponent<VoidEventListner>(&channel);
+  VoidEventListener& never = asleep.AddComponent<VoidEventListener>(&channel);
   never.SetEnabled(false);
   runtime.scene().Destroy(asleep);  // never enabled, so never connected
   runtime.Frame(1.0f / 60.0f);
@@ -89,13 +89,13 @@ TEST_F(ChannelTest, DisablingTwiceOrWithoutEnablingLeavesSubscribersAlone) {
 }
 
 TEST_F(ChannelTest, NestedRaiseRunsToCompletionBeforeTheNextListener) {
-  auto& inner = *assets.Find<FloatEventChannel_SO>(
+  auto& inner = *assets.Find<FloatEventChannelAsset>(
       assets.Create("FloatEventChannel_SO", "TotalScore")->name());
   auto& scoreListener =
-      runtime.scene().CreateObject("score").AddComponent<FloatEventListner>(&inner);
+      runtime.scene().CreateObject("score").AddComponent<FloatEventListener>(&inner);
   scoreListener.responses().AddPersistent(
       [this](float v) { log.push_back("score " + std::to_string(static_cast<int>(v))); });
-  auto& hole = runtime.scene().CreateObject("hole").AddComponent<VoidEventListner>(&channel);
+  auto& hole = runtime.scene().CreateObject("hole").AddComponent<VoidEventListener>(&channel);
   hole.responses().AddPersistent([&] {
     log.push_back("hole");
     inner.Raise(0.0f);
@@ -106,12 +106,12 @@ TEST_F(ChannelTest, NestedRaiseRunsToCompletionBeforeTheNextListener) {
 }
 
 TEST_F(ChannelTest, SharedAssetReachesAllListenersAndAssetsOfOneClassAreIndependent) {
-  auto& other =
-      *assets.Find<VoidEventChannel_SO>(assets.Create("VoidEventChannel_SO", "GameStart")->name());
+  auto& other = *assets.Find<VoidEventChannelAsset>(
+      assets.Create("VoidEventChannel_SO", "GameStart")->name());
   Listen("init");
   Listen("start", other);
-  VoidEventChannel_SO* holderA = &channel;  // two holders' fields on one asset
-  VoidEventChannel_SO* holderB = assets.Find<VoidEventChannel_SO>("GameInit");
+  VoidEventChannelAsset* holderA = &channel;  // two holders' fields on one asset
+  VoidEventChannelAsset* holderB = assets.Find<VoidEventChannelAsset>("GameInit");
   holderA->Raise();
   holderB->Raise();
   EXPECT_THAT(log, ElementsAre("init", "init"));
@@ -120,7 +120,7 @@ TEST_F(ChannelTest, SharedAssetReachesAllListenersAndAssetsOfOneClassAreIndepend
 }
 
 TEST_F(ChannelTest, DestroyedListenerStopsAtTheEndOfTheFrame) {
-  VoidEventListner& gone = Listen("gone");
+  VoidEventListener& gone = Listen("gone");
   runtime.scene().Destroy(gone.gameObject());
   channel.Raise();  // still there until the frame ends
   runtime.Frame(1.0f / 60.0f);
@@ -132,9 +132,10 @@ TEST_F(ChannelTest, DestroyedListenerStopsAtTheEndOfTheFrame) {
 TEST(ChannelPayloadTest, DoubleChannelWidensTheSinglePrecisionValue) {
   ChannelAssets assets;
   engine::Runtime runtime;
-  auto* channel = static_cast<DoubleEventChannel_SO*>(assets.Create("DoubleEventChannel_SO", "d"));
+  auto* channel =
+      static_cast<DoubleEventChannelAsset*>(assets.Create("DoubleEventChannel_SO", "d"));
   double received = 0.0;
-  auto& listener = runtime.scene().CreateObject("l").AddComponent<DoubliEventListner>(channel);
+  auto& listener = runtime.scene().CreateObject("l").AddComponent<DoubleEventListener>(channel);
   listener.responses().AddPersistent([&](double v) { received = v; });
   channel->Raise(0.1f);
   EXPECT_EQ(received, static_cast<double>(0.1f));
@@ -144,13 +145,13 @@ TEST(ChannelPayloadTest, DoubleChannelWidensTheSinglePrecisionValue) {
 TEST(ChannelPayloadTest, PayloadsArePassedThroughInOrder) {
   ChannelAssets assets;
   engine::Runtime runtime;
-  auto* channel = static_cast<Obstacle_SOandIntChannel_SO*>(
+  auto* channel = static_cast<ObstacleAssetAndIntChannelAsset*>(
       assets.Create("Obstacle_SOandIntChannel_SO", "fire"));
-  auto* kind = reinterpret_cast<Obstacle_SO*>(&runtime);  // only compared, never used
-  std::vector<std::pair<Obstacle_SO*, int>> got;
+  auto* kind = reinterpret_cast<ObstacleAsset*>(&runtime);  // only compared, never used
+  std::vector<std::pair<ObstacleAsset*, int>> got;
   auto& listener =
-      runtime.scene().CreateObject("l").AddComponent<Obstacle_SOandIntEventListner>(channel);
-  listener.responses().AddPersistent([&](Obstacle_SO* o, int n) { got.emplace_back(o, n); });
+      runtime.scene().CreateObject("l").AddComponent<ObstacleAssetAndIntEventListener>(channel);
+  listener.responses().AddPersistent([&](ObstacleAsset* o, int n) { got.emplace_back(o, n); });
   channel->Raise(kind, 7);
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got[0].first, kind);
@@ -158,14 +159,14 @@ TEST(ChannelPayloadTest, PayloadsArePassedThroughInOrder) {
 }
 
 TEST(ChannelAssetTest, ChannelWithoutEventIgnoresRaiseAndListenerReportsOnce) {
-  VoidEventChannel_SO bare("bare");  // constructed, not loaded: no event
+  VoidEventChannelAsset bare("bare");  // constructed, not loaded: no event
   engine::Runtime runtime;
   store_test::LogCapture log;
-  auto& listener = runtime.scene().CreateObject("l").AddComponent<VoidEventListner>(&bare);
+  auto& listener = runtime.scene().CreateObject("l").AddComponent<VoidEventListener>(&bare);
   bare.Raise();
   listener.SetEnabled(false);
   listener.SetEnabled(true);
-  auto& orphan = runtime.scene().CreateObject("orphan").AddComponent<VoidEventListner>();
+  auto& orphan = runtime.scene().CreateObject("orphan").AddComponent<VoidEventListener>();
   (void)orphan;
   ASSERT_EQ(log.lines().size(), 2u);
   EXPECT_THAT(log.lines()[0], testing::HasSubstr("'bare' has no event"));
@@ -177,7 +178,7 @@ TEST(ChannelAssetTest, CreateRefusesUnknownClassesAndTakenNames) {
   EXPECT_NE(assets.Create("IntEventChannel_SO", "coins"), nullptr);
   EXPECT_EQ(assets.Create("IntEventChannel_SO", "coins"), nullptr);
   EXPECT_EQ(assets.Create("LongEventChannel_SO", "x"), nullptr);
-  EXPECT_EQ(assets.Find<VoidEventChannel_SO>("coins"), nullptr);  // wrong class
+  EXPECT_EQ(assets.Find<VoidEventChannelAsset>("coins"), nullptr);  // wrong class
   EXPECT_EQ(assets.ClassNames().size(), 10u);
 }
 

@@ -101,15 +101,15 @@ class CoreFixture : public testing::Test {
 
   // The registry with every manager under it, as the game scene builds it; it wakes (and
   // initialises the game) when the caller's batch ends.
-  void AddRegistry(engine::GameObject& root, VoidEventChannel_SO& gameInit,
-                   BoolEventChannel_SO& gameFinish, GameManager::Panels panels,
+  void AddRegistry(engine::GameObject& root, VoidEventChannelAsset& gameInit,
+                   BoolEventChannelAsset& gameFinish, GameManager::Panels panels,
                    engine::GameObject& startObject, LevelSequence sequence) {
     engine::Scene& scene = runtime.scene();
     engine::GameObject& firePanel = scene.CreateObject("FirePanel");
     engine::GameObject& fireButton = scene.CreateObject("FireButton", &firePanel);
     auto& fire = fireButton.AddComponent<AssembleButton>(AssembleButton::Setup{
-        Channel<Obstacle_SOandIntChannel_SO>("Obstacle_SOandIntChannel_SO", "FireObstacles"),
-        Channel<VoidEventChannel_SO>("VoidEventChannel_SO", "BulletsOver"),
+        Channel<ObstacleAssetAndIntChannelAsset>("Obstacle_SOandIntChannel_SO", "FireObstacles"),
+        Channel<VoidEventChannelAsset>("VoidEventChannel_SO", "BulletsOver"),
         fireButton.AddComponent<engine::CanvasGroup>()});
     firePanel.AddComponent<AssembleManager>(fire);
     root.AddComponent<Managers>(gameInit);
@@ -118,7 +118,7 @@ class CoreFixture : public testing::Test {
     scene.CreateObject("LevelManager", &root).AddComponent<LevelManager>(LevelSetup(sequence));
     scene.CreateObject("CoinManager", &root)
         .AddComponent<CoinManager>(CoinManager::Setup{
-            prefs, tweens, Channel<IntEventChannel_SO>("IntEventChannel_SO", "CoinsChanged"),
+            prefs, tweens, Channel<IntEventChannelAsset>("IntEventChannel_SO", "CoinsChanged"),
             nullptr, nullptr, ""});
     scene.CreateObject("UpgradeManager", &root).AddComponent<UpgradeManager>(upgrades, prefs);
     scene.CreateObject("SpawnedObjectsParent", &root).AddComponent<SpawnedObjectsParent>();

@@ -14,21 +14,24 @@ namespace {
 class GameFlowTest : public CoreFixture {
  protected:
   std::vector<std::string> log;
-  VoidEventChannel_SO& gameInit = Channel<VoidEventChannel_SO>("VoidEventChannel_SO", "GameInit");
-  VoidEventChannel_SO& gameStart = Channel<VoidEventChannel_SO>("VoidEventChannel_SO", "GameStart");
-  BoolEventChannel_SO& gameFinish =
-      Channel<BoolEventChannel_SO>("BoolEventChannel_SO", "GameFinish");
+  VoidEventChannelAsset& gameInit =
+      Channel<VoidEventChannelAsset>("VoidEventChannel_SO", "GameInit");
+  VoidEventChannelAsset& gameStart =
+      Channel<VoidEventChannelAsset>("VoidEventChannel_SO", "GameStart");
+  BoolEventChannelAsset& gameFinish =
+      Channel<BoolEventChannelAsset>("BoolEventChannel_SO", "GameFinish");
   engine::GameObject* startObject = nullptr;
   GameManager::Panels panels;
 
   void Build(LevelSequence sequence = {}) {
     engine::Scene& scene = runtime.scene();
-    auto& initListener = scene.CreateObject("init").AddComponent<VoidEventListner>(&gameInit);
+    auto& initListener = scene.CreateObject("init").AddComponent<VoidEventListener>(&gameInit);
     initListener.responses().AddPersistent([this] {
       log.push_back("init " + std::to_string(runtime.time().frameCount) + " start shown " +
                     std::to_string(startObject->activeSelf()));
     });
-    auto& finishListener = scene.CreateObject("finish").AddComponent<BoolEventListner>(&gameFinish);
+    auto& finishListener =
+        scene.CreateObject("finish").AddComponent<BoolEventListener>(&gameFinish);
     finishListener.responses().AddPersistent(
         [this](bool won) { log.push_back(won ? "finish won" : "finish lost"); });
 
@@ -47,7 +50,7 @@ class GameFlowTest : public CoreFixture {
                 std::move(sequence));
     scene.EndBatch();
 
-    auto& startListener = scene.CreateObject("start").AddComponent<VoidEventListner>(&gameStart);
+    auto& startListener = scene.CreateObject("start").AddComponent<VoidEventListener>(&gameStart);
     startListener.responses().AddPersistent(
         [this] { Managers::GameManager(runtime)->OnGameStartPlaying(); });
   }

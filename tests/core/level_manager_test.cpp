@@ -273,9 +273,9 @@ TEST_F(LevelManagerTest, DecreaseCountWrapsToTheTotalAndLeavesTheIndex) {
 
 TEST_F(LevelManagerTest, TallyCountsByKindAndIsResetAtInit) {
   RegisterLevels(1, 1);
-  Obstacle_SO cube{"Cube", "", 0, "", 2.0f};
-  Obstacle_SO ball{"Ball", "", 1, "", 5.0f};
-  Obstacle_SO stray{"Stray", "", 2, "", 1.0f};
+  ObstacleAsset cube{"Cube", "", 0, "", 2.0f};
+  ObstacleAsset ball{"Ball", "", 1, "", 5.0f};
+  ObstacleAsset stray{"Stray", "", 2, "", 1.0f};
   LevelManager& levels = Make(Sequence(1, 1), {{&cube, 0}, {&ball, 0}});
   levels.Init();
   store_test::LogCapture log;
@@ -303,7 +303,7 @@ TEST_F(LevelManagerTest, InitPutsTheHoleBackAtTheOrigin) {
 
 TEST_F(LevelManagerTest, TheLevelsLastObjectEndsTheCollectPhaseOnce) {
   RegisterLevels(1, 1);
-  Obstacle_SO cube{"Cube", "", 0, "", 2.0f};
+  ObstacleAsset cube{"Cube", "", 0, "", 2.0f};
   LevelManager& levels = Make(Sequence(1, 1), {{&cube, 0}});
   const int& ended = collectPhaseEnds;
   levels.Init();
@@ -319,7 +319,7 @@ TEST_F(LevelManagerTest, TheLevelsLastObjectEndsTheCollectPhaseOnce) {
 }
 
 TEST_F(LevelManagerTest, LevelSetUpSumsTheActiveObstaclesAndHidesTheHoleMarker) {
-  Obstacle_SO cube{"Cube", "", 0, "", 2.5f};
+  ObstacleAsset cube{"Cube", "", 0, "", 2.5f};
   engine::GameObject& root = runtime.scene().CreateObject("Level_1 Variant");
   engine::GameObject& marker = runtime.scene().CreateObject("HoleMarker", &root);
   for (int i = 0; i < 3; ++i)

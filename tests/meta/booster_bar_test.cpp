@@ -22,7 +22,7 @@ constexpr int kMagnet = 1;
 class BoosterBarTest : public MetaGameTest {
  protected:
   vantrel::BoosterElement& Element(int index) { return *boosters().elements()[index].Get(); }
-  vantrel::BoosterInfo_SO& Info(int index) { return Element(index).info(); }
+  vantrel::BoosterInfoAsset& Info(int index) { return Element(index).info(); }
   void Press(int index) { PressUi(Element(index)); }
   float Alpha(int index) { return Element(index).GetComponent<engine::CanvasGroup>()->alpha(); }
   std::string Badge(int index) {

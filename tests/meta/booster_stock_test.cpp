@@ -35,7 +35,7 @@ TEST(BoosterStockTest, IsReadWithinItsRangeAndCountsWithoutOverflow) {
     engine::PreferenceStore prefs;
     prefs.SetInt("TimeBooster", c.stored);
     store_test::LogCapture log;
-    BoosterInfo_SO more({"TimeBooster", BoosterEffect::Time, "", "", 50}, prefs);
+    BoosterInfoAsset more({"TimeBooster", BoosterEffect::Time, "", "", 50}, prefs);
     more.Load();
     EXPECT_EQ(more._count, c.loaded);
     EXPECT_EQ(prefs.GetInt("TimeBooster"), c.stored) << "reading writes nothing";
@@ -48,7 +48,7 @@ TEST(BoosterStockTest, IsReadWithinItsRangeAndCountsWithoutOverflow) {
     EXPECT_EQ(prefs.GetInt("TimeBooster"), c.afterOneMore);
 
     prefs.SetInt("TimeBooster", c.stored);
-    BoosterInfo_SO used({"TimeBooster", BoosterEffect::Time, "", "", 50}, prefs);
+    BoosterInfoAsset used({"TimeBooster", BoosterEffect::Time, "", "", 50}, prefs);
     used.OnDecBoosterCount();
     EXPECT_EQ(used._count, c.afterOneUsed);
   }

@@ -48,7 +48,7 @@ TEST(ResultRulesTest, LevelMoneyIsTheBasePlusTheCollectedShareOfIt) {
       {"a negative factor never takes coins", 100, -5.0f, 62.0f, 62.0f, 0},
   };
   for (const MoneyCase& c : cases) {
-    Level_SO info;
+    LevelAsset info;
     info._baseMoneyOnGameCompletion = c.base;
     info._baseMoneymultiplicationFactor = c.factor;
     EXPECT_EQ(CalculatedMoney(info, c.collected, c.total), c.money) << c.name;

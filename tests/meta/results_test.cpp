@@ -251,7 +251,7 @@ TEST_F(ResultsTest, AResultThatCannotBeSavedPaysNothingAndIsPlayedAgain) {
 
 TEST_F(ResultsTest, TheVeryFirstWinFindsTheSecondBoosterBesideTheCoins) {
   StartOnLevel(0, 0);
-  vantrel::BoosterInfo_SO& magnet = *game.content().meta->boosters[1];
+  vantrel::BoosterInfoAsset& magnet = *game.content().meta->boosters[1];
   const int before = Saved(magnet.name(), 0);
   FinishRaceAt(1);
   game.Seconds(1.05f + 3.75f);
@@ -376,7 +376,8 @@ TEST_F(ResultsTest, TheOffersClaimRaisesTimerMagnetAndSpeedInThisOrder) {
   const auto& wiring = game.content().wiring;
   for (const char* claim :
        {"_ClaimTimerBoosterEvent", "_ClaimMagnetBoosterEvent", "_ClaimSpeedBoosterEvent"}) {
-    auto* channel = wiring.HolderChannel<vantrel::VoidEventChannel_SO>("TooDifficultPanel", claim);
+    auto* channel =
+        wiring.HolderChannel<vantrel::VoidEventChannelAsset>("TooDifficultPanel", claim);
     ASSERT_TRUE(channel->OnEventRaise.has_value());
     listening.push_back(channel->OnEventRaise->Connect([&order, claim, this] {
       // Each claim comes with the offer already hidden.

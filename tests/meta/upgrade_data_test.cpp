@@ -14,16 +14,16 @@ namespace {
 
 using ::testing::HasSubstr;
 using vantrel::CoinManager;
-using vantrel::PowerData_SO;
-using vantrel::SizeData_SO;
-using vantrel::TimeData_SO;
+using vantrel::PowerDataAsset;
+using vantrel::SizeDataAsset;
+using vantrel::TimeDataAsset;
 
 using UpgradeDataTest = meta_test::UpgradeTest;
 
 TEST_F(UpgradeDataTest, FirstInitialisationStoresLevelZeroForEveryKind) {
-  TimeData_SO time(meta_test::TimeTable(), prefs());
-  SizeData_SO size(meta_test::SizeTables(), prefs());
-  PowerData_SO power(meta_test::PowerTable(), prefs());
+  TimeDataAsset time(meta_test::TimeTable(), prefs());
+  SizeDataAsset size(meta_test::SizeTables(), prefs());
+  PowerDataAsset power(meta_test::PowerTable(), prefs());
   time.Init();
   size.Init();
   power.Init();
@@ -58,7 +58,7 @@ class TimeLevelTest : public meta_test::UpgradeTest,
 TEST_P(TimeLevelTest, InitReadsTheSavedLevel) {
   const SavedLevelCase& c = GetParam();
   prefs().SetInt("TimeUpgrade", c.saved);
-  TimeData_SO time(meta_test::TimeTable(), prefs());
+  TimeDataAsset time(meta_test::TimeTable(), prefs());
   time.Init();
 
   EXPECT_EQ(time.GetCurrentLvl(), c.level);
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(UpgradeDataTest, BoughtLevelsAreSavedAndReadByTheNextRun) {
   {
-    PowerData_SO power(meta_test::PowerTable(), prefs());
+    PowerDataAsset power(meta_test::PowerTable(), prefs());
     power.Init();
     power.UpgradeByButton();
     EXPECT_EQ(power.GetCurrentLvl(), 1);
@@ -99,7 +99,7 @@ TEST_F(UpgradeDataTest, BoughtLevelsAreSavedAndReadByTheNextRun) {
     EXPECT_FLOAT_EQ(power.GetPowerMultiplier(), 2.0f);
   }
   Reopen();
-  PowerData_SO power(meta_test::PowerTable(), prefs());
+  PowerDataAsset power(meta_test::PowerTable(), prefs());
   power.Init();
   EXPECT_EQ(power.GetCurrentLvl(), 2);
   EXPECT_FLOAT_EQ(power.GetPowerMultiplier(), 2.0f);
@@ -112,7 +112,7 @@ TEST_F(UpgradeDataTest, UpgradeAtTheLastLevelChangesAndWritesNothing) {
   prefs().AttachRuntime(&runtime);
 
   prefs().SetInt("PowerUpgrade", 2);
-  PowerData_SO power(meta_test::PowerTable(), prefs());
+  PowerDataAsset power(meta_test::PowerTable(), prefs());
   power.Init();
   trace.events.clear();
 
@@ -126,7 +126,7 @@ TEST_F(UpgradeDataTest, UpgradeAtTheLastLevelChangesAndWritesNothing) {
 }
 
 TEST_F(UpgradeDataTest, HasEnoughMoneyIncludesAnExactBalance) {
-  TimeData_SO time(meta_test::TimeTable(), prefs());
+  TimeDataAsset time(meta_test::TimeTable(), prefs());
   time.Init();
   time.UpgradeByButton();  // level 1: the next level costs 20
   struct Case {
@@ -144,7 +144,7 @@ TEST_F(UpgradeDataTest, HasEnoughMoneyIncludesAnExactBalance) {
 }
 
 TEST_F(UpgradeDataTest, ResetDataGoesBackToLevelZeroAndSavesIt) {
-  TimeData_SO time(meta_test::TimeTable(), prefs());
+  TimeDataAsset time(meta_test::TimeTable(), prefs());
   time.Init();
   time.UpgradeByButton();
   time.UpgradeByButton();
@@ -156,9 +156,9 @@ TEST_F(UpgradeDataTest, ResetDataGoesBackToLevelZeroAndSavesIt) {
 }
 
 TEST_F(UpgradeDataTest, KindsKeepTheirLevelsApart) {
-  TimeData_SO time(meta_test::TimeTable(), prefs());
-  SizeData_SO size(meta_test::SizeTables(), prefs());
-  PowerData_SO power(meta_test::PowerTable(), prefs());
+  TimeDataAsset time(meta_test::TimeTable(), prefs());
+  SizeDataAsset size(meta_test::SizeTables(), prefs());
+  PowerDataAsset power(meta_test::PowerTable(), prefs());
   time.Init();
   size.Init();
   power.Init();

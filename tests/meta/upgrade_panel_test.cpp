@@ -135,7 +135,7 @@ TEST_F(UpgradePanelTest, ABoughtSizeGrowsTheHoleATimeLengthensTheTimerAndPowerTh
   EXPECT_GT(timer->seconds(), seconds);
 
   // Every kind's value follows the bought car power.
-  const vantrel::Obstacle_SO& kind = *game.content().collect->kinds.front();
+  const vantrel::ObstacleAsset& kind = *game.content().collect->kinds.front();
   const float base = kind.GetCalculatedValue();
   Press(2);
   EXPECT_FLOAT_EQ(kind.GetCalculatedValue(), kind.Value * assets().power->GetPowerMultiplier());

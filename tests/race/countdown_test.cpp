@@ -24,9 +24,9 @@ struct Countdown {
   explicit Countdown(int count) : feedback(prefs) {
     feedback.AddAudioManager();
     feedback.runtime.SetTraceSink(&trace);
-    auto* shake = static_cast<vantrel::VoidEventChannel_SO*>(
+    auto* shake = static_cast<vantrel::VoidEventChannelAsset*>(
         channels.Create("VoidEventChannel_SO", "ShakeCars"));
-    auto* start = static_cast<vantrel::VoidEventChannel_SO*>(
+    auto* start = static_cast<vantrel::VoidEventChannelAsset*>(
         channels.Create("VoidEventChannel_SO", "StartRace"));
     shake->OnEventRaise->AddPersistent([this] { Log("shake"); });
     start->OnEventRaise->AddPersistent([this] { Log("start race"); });

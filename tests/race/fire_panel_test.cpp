@@ -33,11 +33,11 @@ struct Shot {
 class FirePanel {
  public:
   explicit FirePanel(int maxElementsToFire) {
-    fireChannel_ = static_cast<vantrel::Obstacle_SOandIntChannel_SO*>(
+    fireChannel_ = static_cast<vantrel::ObstacleAssetAndIntChannelAsset*>(
         channels_.Create("Obstacle_SOandIntChannel_SO", "FireObstacles"));
-    overChannel_ =
-        static_cast<vantrel::VoidEventChannel_SO*>(channels_.Create("VoidEventChannel_SO", "Over"));
-    fireChannel_->OnEventRaise->AddPersistent([this](vantrel::Obstacle_SO* kind, int count) {
+    overChannel_ = static_cast<vantrel::VoidEventChannelAsset*>(
+        channels_.Create("VoidEventChannel_SO", "Over"));
+    fireChannel_->OnEventRaise->AddPersistent([this](vantrel::ObstacleAsset* kind, int count) {
       shots.push_back({kind->name, count, runtime.time().frameCount});
     });
     overChannel_->OnEventRaise->AddPersistent(
@@ -75,9 +75,9 @@ class FirePanel {
 
  private:
   vantrel::ChannelAssets channels_;
-  vantrel::Obstacle_SOandIntChannel_SO* fireChannel_ = nullptr;
-  vantrel::VoidEventChannel_SO* overChannel_ = nullptr;
-  std::vector<vantrel::Obstacle_SO> kinds_;
+  vantrel::ObstacleAssetAndIntChannelAsset* fireChannel_ = nullptr;
+  vantrel::VoidEventChannelAsset* overChannel_ = nullptr;
+  std::vector<vantrel::ObstacleAsset> kinds_;
 };
 
 struct FireCase {

@@ -120,15 +120,15 @@ class GaugeWorld {
   int shifts = 0;
 
  private:
-  vantrel::FloatEventChannel_SO& Channel(const std::string& name) {
-    auto& channel = *static_cast<vantrel::FloatEventChannel_SO*>(
+  vantrel::FloatEventChannelAsset& Channel(const std::string& name) {
+    auto& channel = *static_cast<vantrel::FloatEventChannelAsset*>(
         channels_.Create("FloatEventChannel_SO", name));
     std::vector<float>* log = name == "Boost" ? &boosts : name == "Rpm" ? &rpms : nullptr;
     if (log) channel.OnEventRaise->AddPersistent([log](float v) { log->push_back(v); });
     return channel;
   }
-  vantrel::VoidEventChannel_SO& Shift() {
-    auto& channel = *static_cast<vantrel::VoidEventChannel_SO*>(
+  vantrel::VoidEventChannelAsset& Shift() {
+    auto& channel = *static_cast<vantrel::VoidEventChannelAsset*>(
         channels_.Create("VoidEventChannel_SO", "Shift"));
     channel.OnEventRaise->AddPersistent([this] { ++shifts; });
     return channel;

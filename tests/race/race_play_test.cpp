@@ -176,7 +176,7 @@ TEST(RacePlayTest, EachShotIsOneProjectileCarryingTheValueOfItsCount) {
   ASSERT_TRUE(game.StartGame());
   EndCollectingNow(game);
   ASSERT_NE(game.hole->GetPlayerCar(), nullptr);
-  vantrel::Obstacle_SO* kind =
+  vantrel::ObstacleAsset* kind =
       vantrel::Managers::LevelManager(game.runtime())->grabbedItems().back().Obstacle_SO;
   const float before = game.hole->totalValueOfFired();
   game.hole->FireObstacles(kind, 5);

@@ -114,7 +114,7 @@ class HoleSizeStartTest : public testing::TestWithParam<HoleSizeCase> {
 TEST_P(HoleSizeStartTest, EveryPointOfThePadAndItsLabelStartsPlay) {
   const HoleSizeCase& c = GetParam();
   engine::Runtime& runtime = game->runtime();
-  const vantrel::SizeData_SO& size = *game->content().collect->upgrades.size;
+  const vantrel::SizeDataAsset& size = *game->content().collect->upgrades.size;
   ASSERT_EQ(size.GetCurrentLvl(), c.sizeLevel);
   ASSERT_FLOAT_EQ(game->hole->transform().localScale().x, size.GetSizeBeforePlay());
   engine::GameObject* start = runtime.scene().Find("StartButton");

@@ -74,16 +74,16 @@ class EventListener : public engine::Component {
     using EventListener::EventListener;               \
   }
 
-VANTREL_LISTENER(VoidEventListner, VoidEventChannel_SO);
-VANTREL_LISTENER(BoolEventListner, BoolEventChannel_SO);
-VANTREL_LISTENER(IntEventListner, IntEventChannel_SO);
-VANTREL_LISTENER(FloatEventListner, FloatEventChannel_SO);
-VANTREL_LISTENER(DoubliEventListner, DoubleEventChannel_SO);
-VANTREL_LISTENER(Vector3EventListner, Vector3EventChannel_SO);
-VANTREL_LISTENER(ColliderEventListner, ColliderEventChannel_SO);
-VANTREL_LISTENER(ProjectileEventListner, ProjectileEventChannel_SO);
-VANTREL_LISTENER(Obstacle_SOEventListner, Obstacle_SOChannel_SO);
-VANTREL_LISTENER(Obstacle_SOandIntEventListner, Obstacle_SOandIntChannel_SO);
+VANTREL_LISTENER(VoidEventListener, VoidEventChannelAsset);
+VANTREL_LISTENER(BoolEventListener, BoolEventChannelAsset);
+VANTREL_LISTENER(IntEventListener, IntEventChannelAsset);
+VANTREL_LISTENER(FloatEventListener, FloatEventChannelAsset);
+VANTREL_LISTENER(DoubleEventListener, DoubleEventChannelAsset);
+VANTREL_LISTENER(Vector3EventListener, Vector3EventChannelAsset);
+VANTREL_LISTENER(ColliderEventListener, ColliderEventChannelAsset);
+VANTREL_LISTENER(ProjectileEventListener, ProjectileEventChannelAsset);
+VANTREL_LISTENER(ObstacleAssetEventListener, ObstacleAssetChannelAsset);
+VANTREL_LISTENER(ObstacleAssetAndIntEventListener, ObstacleAssetAndIntChannelAsset);
 
 #undef VANTREL_LISTENER
 
