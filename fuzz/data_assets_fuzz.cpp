@@ -36,17 +36,17 @@ void PayWhatTheContentOffers(const scene::GameContent& content) {
   if (!power) std::abort();  // the content loaded with it
   float strongest = 0.0f;
   for (const vantrel::PowerData& level : power.value().incrementData) {
-    strongest = std::max(strongest, level.PowerMultiplier);
+    strongest = std::max(strongest, level.powerMultiplier);
   }
   for (const scene::LevelTemplate& level : content.levelTemplates) {
     float total = 0.0f;
     for (const scene::PlacedObject& o : scene::PlacedObjectsOf(level, content.collect->catalog)) {
-      if (o.kind) total += o.kind->Value;
+      if (o.kind) total += o.kind->value;
     }
     const vantrel::LevelAsset& info = *level.levelInfo;
     if (vantrel::CalculatedMoney(info, total * strongest, total) < 0) std::abort();
-    for (const int reward : content.meta->rank._rankWiseMoney) {
-      if (vantrel::RewardOfRank(info._baseMoneymultiplicationFactor, reward) < 0) std::abort();
+    for (const int reward : content.meta->rank.rankWiseMoney) {
+      if (vantrel::RewardOfRank(info.baseMoneyMultiplicationFactor, reward) < 0) std::abort();
     }
   }
 }

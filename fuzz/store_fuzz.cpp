@@ -27,15 +27,15 @@ struct Key {
 const std::vector<Key>& KnownKeys() {
   static const std::vector<Key> keys = [] {
     fuzz::QuietLog();
-    std::vector<Key> all = {{Keys::LevelCount},
-                            {Keys::TempLvl},
-                            {Keys::AttemptCount},
-                            {Keys::SizeUpgrade},
-                            {Keys::PowerUpgrade},
-                            {Keys::TimeUpgrade},
-                            {Keys::PlayerName, true},
-                            {Keys::CarSelector, true},
-                            {Keys::Coin},
+    std::vector<Key> all = {{Keys::kLevelCount},
+                            {Keys::kTempLvl},
+                            {Keys::kAttemptCount},
+                            {Keys::kSizeUpgrade},
+                            {Keys::kPowerUpgrade},
+                            {Keys::kTimeUpgrade},
+                            {Keys::kPlayerName, true},
+                            {Keys::kCarSelector, true},
+                            {Keys::kCoin},
                             {"Sound"},
                             {"Haptic"},
                             {"FirstTimeHaptic"}};

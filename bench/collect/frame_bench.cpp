@@ -21,7 +21,7 @@ constexpr int kObstacles = 1000;
 
 vantrel::HoleParent* Hole(engine::Runtime& runtime) {
   vantrel::GameManager* game = vantrel::Managers::GameManager(runtime);
-  return game ? game->_holeParent.Get() : nullptr;
+  return game ? game->holeParent.Get() : nullptr;
 }
 
 bool Steering(engine::Runtime& runtime) {

@@ -28,7 +28,7 @@ void LevelAutoplayOne(benchmark::State& state) {
         [&game] {
           const vantrel::LevelManager* levels =
               vantrel::Managers::LevelManager(game->session().runtime());
-          return levels && levels->_currentLvl;
+          return levels && levels->currentLvl;
         },
         600);
     state.ResumeTiming();

@@ -23,7 +23,7 @@ using bench_collect::BenchGame;
 
 bool Racing(engine::Runtime& runtime) {
   vantrel::GameManager* game = vantrel::Managers::GameManager(runtime);
-  vantrel::HoleParent* hole = game ? game->_holeParent.Get() : nullptr;
+  vantrel::HoleParent* hole = game ? game->holeParent.Get() : nullptr;
   const vantrel::PlayerCar* car = hole ? hole->GetPlayerCar() : nullptr;
   return car && car->speed() > 0.0f && !vantrel::GameManager::s_isGameOver(runtime);
 }

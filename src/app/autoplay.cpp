@@ -62,7 +62,7 @@ void AutoplayBot::Step() {
   ++phaseFrames_;
   vantrel::LevelManager* levels = vantrel::Managers::LevelManager(*runtime_);
   // A new level instance (the next level or a retry) starts a new round.
-  if (vantrel::Level* level = levels ? levels->_currentLvl.Get() : nullptr;
+  if (vantrel::Level* level = levels ? levels->currentLvl.Get() : nullptr;
       level && level != level_.Get()) {
     StartLevel(*level);
   }
@@ -183,12 +183,12 @@ void AutoplayBot::Settle(std::optional<int> rank, std::optional<bool> won) {
   const vantrel::LevelManager* levels = vantrel::Managers::LevelManager(*runtime_);
   LevelReport& report = pending_;
   if (levels) {
-    report.swallowed = levels->_totalGrabbedCount;
+    report.swallowed = levels->totalGrabbedCount;
     report.collected = levels->GetTotalValueOfGrabbed();
   }
   if (const vantrel::Level* level = level_.Get()) {
-    report.objects = level->TotalObstacles;
-    report.total = level->TotalBaseScoreInLvl;
+    report.objects = level->totalObstacles;
+    report.total = level->totalBaseScoreInLvl;
   }
   report.rank = rank;  // a bonus level has no race
   report.won = won;

@@ -66,8 +66,8 @@ bool RacePlayer::TapFireButton() {
 
 RacePlayer::TapPlan RacePlayer::Plan(const vantrel::AccelerationSystem& gauge) {
   const vantrel::AccelerationSystem::Tuning& tuning = gauge.tuning();
-  const float orange = tuning.zones._orangeZoneEndVal;
-  const float green = tuning.zones._greenZoneEndVal;
+  const float orange = tuning.zones.orangeZoneEndVal;
+  const float green = tuning.zones.greenZoneEndVal;
   const float skill = std::clamp(settings_.skill, 0.0f, 1.0f);
   TapPlan plan;
   if (vantrel::Helper::RandomFloat(random_, 0.0f, 1.0f) < skill) {
@@ -79,7 +79,7 @@ RacePlayer::TapPlan RacePlayer::Plan(const vantrel::AccelerationSystem& gauge) {
     plan.atValue = target;
   } else {
     // Any moment of the climb and its overshoot, or (past them) no tap at all.
-    const double gear = tuning._timeToReachAutoGear + 7.0 * tuning._viberateTime;
+    const double gear = tuning.timeToReachAutoGear + 7.0 * tuning.vibrateTime;
     plan.atSecond = vantrel::Helper::RandomFloat(random_, 0.0f, static_cast<float>(1.25 * gear));
   }
   return plan;

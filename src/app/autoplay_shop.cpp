@@ -107,13 +107,13 @@ void AutoplayShop::Collecting() {
 bool AutoplayShop::BehindPace() const {
   const auto* timer = runtime_->scene().FindObjectOfType<vantrel::MyTimer>();
   const vantrel::LevelManager* levels = vantrel::Managers::LevelManager(*runtime_);
-  const vantrel::Level* level = levels ? levels->_currentLvl.Get() : nullptr;
+  const vantrel::Level* level = levels ? levels->currentLvl.Get() : nullptr;
   if (!timer || !timer->isTimerStarted() || timer->seconds() <= 0.0f || !level ||
-      level->TotalBaseScoreInLvl <= 0.0f) {
+      level->totalBaseScoreInLvl <= 0.0f) {
     return false;
   }
   const double timeGone = 1.0 - timer->remainingSec() / timer->seconds();
-  const double swallowed = levels->GetTotalValueOfGrabbed() / level->TotalBaseScoreInLvl;
+  const double swallowed = levels->GetTotalValueOfGrabbed() / level->totalBaseScoreInLvl;
   return timeGone >= kPaceGrace && swallowed < timeGone - kPaceMargin;
 }
 
@@ -122,7 +122,7 @@ void AutoplayShop::UseABoosterFromStock() {
   if (!bar || !bar->isBarShown()) return;
   for (const auto& handle : bar->elements()) {
     const vantrel::BoosterElement* element = handle.Get();
-    if (!element || !element->isInteractable() || element->info()._count <= 0) continue;
+    if (!element || !element->isInteractable() || element->info().count <= 0) continue;
     TapButton(*runtime_, *element);
     return;
   }

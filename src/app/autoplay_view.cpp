@@ -27,7 +27,7 @@ constexpr float kFallenBelow = -0.1f;
 
 vantrel::HoleParent* FindHole(engine::Runtime& runtime) {
   if (vantrel::GameManager* game = vantrel::Managers::GameManager(runtime)) {
-    if (vantrel::HoleParent* hole = game->_holeParent.Get()) return hole;
+    if (vantrel::HoleParent* hole = game->holeParent.Get()) return hole;
   }
   const auto holes = runtime.scene().FindObjectsOfType<vantrel::HoleParent>();
   return holes.empty() ? nullptr : holes.front();
@@ -58,10 +58,10 @@ std::vector<WatchedObstacle> FindObstacles(engine::Runtime& runtime) {
   for (vantrel::Obstacle* obstacle : runtime.scene().FindObjectsOfType<vantrel::Obstacle>()) {
     const engine::Collider* collider =
         obstacle->gameObject().GetComponentInChildren<engine::Collider>();
-    if (!collider || !obstacle->Obstacle_SO) continue;
+    if (!collider || !obstacle->obstacleAsset) continue;
     all.push_back({engine::Handle<vantrel::Obstacle>(obstacle),
                    obstacle->gameObject().GetInstanceID(), vantrel::HoleScaleToSwallow(*collider),
-                   obstacle->Obstacle_SO->Value});
+                   obstacle->obstacleAsset->value});
   }
   // Creation order is already the same on every run; sorting by id keeps it so even if the
   // scene's bookkeeping changes.

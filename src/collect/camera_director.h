@@ -23,19 +23,19 @@ class SizeDataAsset;
 // of view, with one call per moment of the game.
 class CameraDirector : public engine::Component {
  public:
-  static constexpr const char* s_offsetTweenId = "OffsetTween";
-  static constexpr const char* s_rotationTweenId = "RotateTween";
+  static constexpr const char* kOffsetTweenId = "OffsetTween";
+  static constexpr const char* kRotationTweenId = "RotateTween";
   static constexpr float kRestingFieldOfView = 60.0f;
 
   // The tuned views of each phase (Euler degrees for rotations), read from the collect tuning
   // data.
   struct Views {
-    glm::vec3 _initialRotations{0.0f};
-    glm::vec3 _OffsetOnCompleteTime{0.0f};
-    glm::vec3 _OffsetOnCompleteBullets{0.0f};
-    glm::vec3 _rotOnCompleteBullets{0.0f};
-    glm::vec3 _offSetOnOnSpawnCars{0.0f};
-    glm::vec3 _rotOnOnSpawnCars{0.0f};
+    glm::vec3 initialRotations{0.0f};
+    glm::vec3 offsetOnCompleteTime{0.0f};
+    glm::vec3 offsetOnCompleteBullets{0.0f};
+    glm::vec3 rotOnCompleteBullets{0.0f};
+    glm::vec3 offsetOnSpawnCars{0.0f};
+    glm::vec3 rotOnSpawnCars{0.0f};
   };
 
   CameraDirector(engine::tween::TweenManager& tweens, engine::VirtualCamera& virtualCamera,
@@ -58,8 +58,8 @@ class CameraDirector : public engine::Component {
 
  private:
   engine::tween::TweenManager* tweens_;
-  engine::Handle<engine::VirtualCamera> _virtualCamera;
-  SizeDataAsset* _sizeData_SO;
+  engine::Handle<engine::VirtualCamera> virtualCamera_;
+  SizeDataAsset* sizeDataAsset_;
   Views views_;
 };
 

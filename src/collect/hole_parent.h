@@ -42,8 +42,8 @@ class Track;
 // hole up for each level, starts steering and the timer, and ends the collect phase once.
 class HoleParent : public engine::Component {
  public:
-  static constexpr const char* s_fillImgTweenId = "FillImgTween";
-  static constexpr const char* s_scaleTweenId = "ScaleTween";
+  static constexpr const char* kFillImgTweenId = "FillImgTween";
+  static constexpr const char* kScaleTweenId = "ScaleTween";
 
   // What the hole works with, set where the scene is built.
   struct Setup {
@@ -97,15 +97,15 @@ class HoleParent : public engine::Component {
   // Response to the bullets-over channel: the car drives to the start line.
   void OnCompleteBullets();
 
-  PlayerCar* GetPlayerCar() const { return _playerCar.Get(); }
-  Track* track() const { return _track.Get(); }
-  const std::vector<engine::Handle<EnemyCar>>& enemyCars() const { return _enemyCars; }
-  float totalValueOfFired() const { return _totalValueOfFired; }
+  PlayerCar* GetPlayerCar() const { return playerCar_.Get(); }
+  Track* track() const { return track_.Get(); }
+  const std::vector<engine::Handle<EnemyCar>>& enemyCars() const { return enemyCars_; }
+  float totalValueOfFired() const { return totalValueOfFired_; }
 
-  float tempScore() const { return _tempScore; }
-  float totalScore() const { return _totalScore; }
-  bool isTimeComplete() const { return _isTimeComplete; }
-  HoleController* holeController() const { return _holeController.Get(); }
+  float tempScore() const { return tempScore_; }
+  float totalScore() const { return totalScore_; }
+  bool isTimeComplete() const { return isTimeComplete_; }
+  HoleController* holeController() const { return holeController_.Get(); }
 
  protected:
   void OnDestroy() override;
@@ -131,39 +131,39 @@ class HoleParent : public engine::Component {
   glm::vec3 SpawnPoint(std::size_t index) const;
   void TraceCollectEnd();
 
-  float _tempScore = 0.0f;
-  float _totalScore = 0.0f;
-  bool _isTimeComplete = false;
-  float _totalValueOfFired = 0.0f;
+  float tempScore_ = 0.0f;
+  float totalScore_ = 0.0f;
+  bool isTimeComplete_ = false;
+  float totalValueOfFired_ = 0.0f;
   engine::tween::TweenManager* tweens_;
-  FloatEventChannelAsset* _setTotalScore_float;
-  VoidEventChannelAsset* _OnCompleteTimeOrConsumedAll;
-  SizeDataAsset* _sizeData_SO;
-  engine::Handle<HoleController> _holeController;
-  engine::Handle<CameraDirector> _vC;
-  engine::Handle<MyTimer> _myTimer;
-  engine::Handle<engine::Image> _fillImg;
-  engine::Handle<engine::SphereCollider> _holeColl;
-  engine::Handle<engine::GameObject> _controlTutorial;
-  engine::Handle<engine::ParticleSystem> _effectParticle;
-  engine::Handle<engine::ParticleSystem> _upgradeParticles;
-  engine::Handle<engine::Transform> _notificationsParent;
+  FloatEventChannelAsset* setTotalScore_;
+  VoidEventChannelAsset* onCompleteTimeOrConsumedAll_;
+  SizeDataAsset* sizeDataAsset_;
+  engine::Handle<HoleController> holeController_;
+  engine::Handle<CameraDirector> vC_;
+  engine::Handle<MyTimer> myTimer_;
+  engine::Handle<engine::Image> fillImg_;
+  engine::Handle<engine::SphereCollider> holeColl_;
+  engine::Handle<engine::GameObject> controlTutorial_;
+  engine::Handle<engine::ParticleSystem> effectParticle_;
+  engine::Handle<engine::ParticleSystem> upgradeParticles_;
+  engine::Handle<engine::Transform> notificationsParent_;
   std::string sizeUpNotice_;
   engine::Handle<FieldLayout> fieldLayout_;
 
   // The race half.
-  const PrefabsDataAsset* _prefabData = nullptr;
+  const PrefabsDataAsset* prefabData_ = nullptr;
   engine::PreferenceStore* prefs_ = nullptr;
-  std::vector<engine::Handle<engine::Transform>> _carSpawnPoints;
-  float _minOfCarSpeed = 0.0f;
-  float _maxCarSpeed = 0.0f;
-  float _startPosOffset = 0.0f;
-  engine::tween::EaseCurve _easeType;
-  engine::Handle<AccelerationSystem> _accelerationSystem;
-  engine::Handle<CountingPanel> _countingPanel;
-  engine::Handle<PlayerCar> _playerCar;
-  engine::Handle<Track> _track;
-  std::vector<engine::Handle<EnemyCar>> _enemyCars;
+  std::vector<engine::Handle<engine::Transform>> carSpawnPoints_;
+  float minOfCarSpeed_ = 0.0f;
+  float maxCarSpeed_ = 0.0f;
+  float startPosOffset_ = 0.0f;
+  engine::tween::EaseCurve easeType_;
+  engine::Handle<AccelerationSystem> accelerationSystem_;
+  engine::Handle<CountingPanel> countingPanel_;
+  engine::Handle<PlayerCar> playerCar_;
+  engine::Handle<Track> track_;
+  std::vector<engine::Handle<EnemyCar>> enemyCars_;
 };
 
 }  // namespace vantrel

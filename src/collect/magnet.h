@@ -41,12 +41,12 @@ class Magnet : public engine::Component {
 
  private:
   engine::tween::TweenManager* tweens_;
-  engine::Handle<engine::ParticleSystem> _attractParticle;
-  engine::Handle<engine::SphereCollider> _coll;
-  Vector3EventChannelAsset* _AttractObstacles;
-  float _radius = 0.0f;
-  float _radiusMultiplier;
-  float _secForMagnet;
+  engine::Handle<engine::ParticleSystem> attractParticle_;
+  engine::Handle<engine::SphereCollider> coll_;
+  Vector3EventChannelAsset* attractObstacles_;
+  float radius_ = 0.0f;
+  float radiusMultiplier_;
+  float secForMagnet_;
 };
 
 }  // namespace vantrel

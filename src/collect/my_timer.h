@@ -40,9 +40,9 @@ class MyTimer : public engine::Component {
   // The time booster: more seconds, and a running countdown restarts from the new time left.
   void IncTimerRunTime();
 
-  float seconds() const { return _seconds; }
-  float remainingSec() const { return _remainingSec; }
-  bool isTimerStarted() const { return _isTimerStarted; }
+  float seconds() const { return seconds_; }
+  float remainingSec() const { return remainingSec_; }
+  bool isTimerStarted() const { return isTimerStarted_; }
   // The countdown tween's id: the transform's instance id followed by "Timer".
   std::string TimerTweenId() const;
 
@@ -53,14 +53,14 @@ class MyTimer : public engine::Component {
   engine::tween::TweenManager* tweens_;
   void SetVisuals();
 
-  float _seconds = 0.0f;
-  float _remainingSec = 0.0f;
-  engine::Handle<engine::Text> _timerTxt;
-  engine::Handle<engine::Image> _fillImg;
-  engine::Handle<HoleParent> _holeParent;
-  int _additionalTime;
-  bool _isTimerStarted = false;
-  TimeDataAsset* _timeData_SO;
+  float seconds_ = 0.0f;
+  float remainingSec_ = 0.0f;
+  engine::Handle<engine::Text> timerTxt_;
+  engine::Handle<engine::Image> fillImg_;
+  engine::Handle<HoleParent> holeParent_;
+  int additionalTime_;
+  bool isTimerStarted_ = false;
+  TimeDataAsset* timeDataAsset_;
 };
 
 }  // namespace vantrel

@@ -27,9 +27,9 @@ class Obstacle : public engine::Component {
  public:
   Obstacle(engine::PhysicsWorld& physics, vantrel::ObstacleAsset* kind, engine::Rigidbody* rb,
            engine::ConstantForce* constForce)
-      : Obstacle_SO(kind), physics_(&physics), _rb(rb), _constForce(constForce) {}
+      : obstacleAsset(kind), physics_(&physics), rb_(rb), constForce_(constForce) {}
 
-  vantrel::ObstacleAsset* Obstacle_SO;  // the obstacle's kind
+  vantrel::ObstacleAsset* obstacleAsset;  // the obstacle's kind
 
   // Response to the ignore-collision channel: the body's first collider ignores coll.
   void IgnoreColl(engine::Collider* coll);
@@ -42,8 +42,8 @@ class Obstacle : public engine::Component {
   // a pull volume, since outside them the attraction does nothing.
   void SetAttractionListener(engine::Component* listener);
 
-  bool isAttracting() const { return _isAttracting; }
-  bool isInHole() const { return _isInHole; }
+  bool isAttracting() const { return isAttracting_; }
+  bool isInHole() const { return isInHole_; }
 
   // The score trigger counts an obstacle once: true the first time it asks, false ever after.
   // A body can reach the trigger again (it bounces back up through it, the end of the phase
@@ -66,10 +66,10 @@ class Obstacle : public engine::Component {
   void ListenWhilePulled();
 
   engine::PhysicsWorld* physics_;
-  engine::Handle<engine::Rigidbody> _rb;
-  engine::Handle<engine::ConstantForce> _constForce;
-  bool _isAttracting = false;
-  bool _isInHole = false;
+  engine::Handle<engine::Rigidbody> rb_;
+  engine::Handle<engine::ConstantForce> constForce_;
+  bool isAttracting_ = false;
+  bool isInHole_ = false;
   bool counted_ = false;
   engine::Handle<engine::Component> attractionListener_;
 };
@@ -82,7 +82,7 @@ Obstacle* ObstacleOfCollider(const engine::Collider& collider);
 class ObstacleParent : public engine::Component {
  public:
   ObstacleParent(engine::tween::TweenManager& tweens, Obstacle* obstacle)
-      : tweens_(&tweens), _obstacle(obstacle) {}
+      : tweens_(&tweens), obstacle_(obstacle) {}
 
   // Response to the end-of-collection channel: the body stops reacting, the root shrinks to
   // nothing in 0.1 s and is hidden.
@@ -95,7 +95,7 @@ class ObstacleParent : public engine::Component {
 
  private:
   engine::tween::TweenManager* tweens_;
-  engine::Handle<Obstacle> _obstacle;
+  engine::Handle<Obstacle> obstacle_;
 };
 
 }  // namespace vantrel

@@ -29,15 +29,15 @@ struct ObstaclePart {
   glm::vec4 color{1.0f};
 };
 
-// One kind of obstacle as assets/data/obstacles.json describes it: the data of its Obstacle_SO
+// One kind of obstacle as assets/data/obstacles.json describes it: the data of its ObstacleAsset
 // (name, Index, Value, Sprite, ProjectilePrefab) and how its template is built: one collider
 // (the one that can reach the score trigger), the body's mass and the visible parts.
 struct ObstacleKind {
   std::string name;
-  int Index = 0;
-  float Value = 0.0f;
-  std::string Sprite;
-  std::string ProjectilePrefab;
+  int index = 0;
+  float value = 0.0f;
+  std::string sprite;
+  std::string projectilePrefab;
   float mass = 1.0f;
   ObstacleShapeSize collider;
   glm::vec3 colliderCenter{0.0f};  // in the kind's frame; the body's centre of mass

@@ -9,13 +9,12 @@ namespace vantrel {
 // kind, once, and its value goes to the hole. The obstacle keeps falling.
 class ScoreTrigger : public engine::Component {
  public:
-  explicit ScoreTrigger(FloatEventChannelAsset* onIncHoleScale)
-      : _OnIncHoleScale_Float(onIncHoleScale) {}
+  explicit ScoreTrigger(FloatEventChannelAsset* onIncHoleScale) : onIncHoleScale_(onIncHoleScale) {}
 
   void OnTriggerEnter(engine::Collider& other) override;
 
  private:
-  FloatEventChannelAsset* _OnIncHoleScale_Float;
+  FloatEventChannelAsset* onIncHoleScale_;
 };
 
 }  // namespace vantrel

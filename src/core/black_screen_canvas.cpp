@@ -6,7 +6,7 @@
 namespace vantrel {
 
 void BlackScreenCanvas::SetBlackImgAsParentOf(engine::Transform& obj) {
-  if (engine::Transform* parent = _parent.Get()) obj.gameObject().SetParent(&parent->gameObject());
+  if (engine::Transform* parent = parent_.Get()) obj.gameObject().SetParent(&parent->gameObject());
 }
 
 void BlackScreenCanvas::Open() {

@@ -17,9 +17,9 @@ void CollectedCountText::Refresh() {
   const LevelManager* levels = Managers::LevelManager(runtime());
   engine::Text* text = text_.Get();
   if (!levels || !text) return;
-  const Level* level = levels->_currentLvl.Get();
-  const int swallowed = levels->_totalGrabbedCount;
-  const int objects = level ? level->TotalObstacles : 0;
+  const Level* level = levels->currentLvl.Get();
+  const int swallowed = levels->totalGrabbedCount;
+  const int objects = level ? level->totalObstacles : 0;
   if (swallowed == shownSwallowed_ && objects == shownObjects_) return;
   shownSwallowed_ = swallowed;
   shownObjects_ = objects;

@@ -29,11 +29,11 @@ GameManager::GameManager(engine::PublisherSdk& sdk, engine::PreferenceStore& pre
                          engine::GameObject& startButton)
     : sdk_(&sdk),
       prefs_(&prefs),
-      _OnGameFinish_SO_Bool(&onGameFinish),
-      _victoryPanel(panels._victoryPanel),
-      _losePanel(panels._losePanel),
-      _bonusPanel(panels._bonusPanel),
-      _startButton(startButton) {}
+      onGameFinish_(&onGameFinish),
+      victoryPanel_(panels.victoryPanel),
+      losePanel_(panels.losePanel),
+      bonusPanel_(panels.bonusPanel),
+      startButton_(startButton) {}
 
 void GameManager::TracePhase(const char* name, const std::string& detail) {
   runtime().Trace({{"ev", "phase"}, {"name", name}, {"detail", detail}});
@@ -43,16 +43,16 @@ void GameManager::Init() {
   s_isGameOver(runtime()) = false;
   payout_ = {};
   runtime().time().targetFrameRate = 60;
-  for (auto* panel : {_victoryPanel.Get(), _losePanel.Get(), _bonusPanel.Get()}) {
+  for (auto* panel : {victoryPanel_.Get(), losePanel_.Get(), bonusPanel_.Get()}) {
     if (panel) panel->Close();
   }
-  if (engine::GameObject* start = _startButton.Get()) ObjectHelpers::Show(*start);
+  if (engine::GameObject* start = startButton_.Get()) ObjectHelpers::Show(*start);
 }
 
 void GameManager::OnGameStartPlaying() {
   const int level = LevelManager::s_lvlCount(runtime()) + 1;
   sdk_->LevelStarted(level);
-  if (engine::GameObject* start = _startButton.Get()) ObjectHelpers::Hide(*start);
+  if (engine::GameObject* start = startButton_.Get()) ObjectHelpers::Hide(*start);
   TracePhase("start", LevelDetail(level));
 }
 
@@ -62,13 +62,13 @@ void GameManager::Result(bool state) {
   isGameOver = true;
   TracePhase("finish", state ? "won" : "lost");
   runtime().Trace({{"ev", "result"}, {"won", state}});
-  _OnGameFinish_SO_Bool->Raise(state);
+  onGameFinish_->Raise(state);
   StartRoutine(ResultRoutine(state, 1.0f));
   runtime().CollectMemory();
 }
 
 int GameManager::PlayerPlace() const {
-  const HoleParent* hole = _holeParent.Get();
+  const HoleParent* hole = holeParent.Get();
   const PlayerCar* car = hole ? hole->GetPlayerCar() : nullptr;
   return car ? car->rank() : 0;
 }
@@ -97,7 +97,7 @@ engine::Routine GameManager::ResultRoutine(bool won, float wait) {
   co_await engine::WaitForSeconds(wait);
   const bool bonus = LevelManager::s_IsBonusLvl(rt);
   const char* kind = bonus ? "bonus" : won ? "victory" : "lose";
-  ResultPanel* panel = bonus ? _bonusPanel.Get() : won ? _victoryPanel.Get() : _losePanel.Get();
+  ResultPanel* panel = bonus ? bonusPanel_.Get() : won ? victoryPanel_.Get() : losePanel_.Get();
   if (panel) {
     panel->Open();
   } else {

@@ -25,13 +25,13 @@ class GameManager : public engine::Component {
  public:
   // From the first Result of a level to the next Init.
   static bool& s_isGameOver(engine::Runtime& runtime) {
-    return GameSession::Of(runtime).s_isGameOver;
+    return GameSession::Of(runtime).isGameOver;
   }
 
   struct Panels {
-    ResultPanel* _victoryPanel = nullptr;
-    ResultPanel* _losePanel = nullptr;
-    ResultPanel* _bonusPanel = nullptr;
+    ResultPanel* victoryPanel = nullptr;
+    ResultPanel* losePanel = nullptr;
+    ResultPanel* bonusPanel = nullptr;
   };
 
   GameManager(engine::PublisherSdk& sdk, engine::PreferenceStore& prefs,
@@ -46,7 +46,7 @@ class GameManager : public engine::Component {
   // What the settled level paid (saved with its progress when it settled); empty before.
   const LevelPayout& payout() const { return payout_; }
 
-  engine::Handle<HoleParent> _holeParent;  // the player's hole, reached by other parts
+  engine::Handle<HoleParent> holeParent;  // the player's hole, reached by other parts
 
  private:
   engine::Routine ResultRoutine(bool won, float wait);
@@ -56,11 +56,11 @@ class GameManager : public engine::Component {
 
   engine::PublisherSdk* sdk_;
   engine::PreferenceStore* prefs_;
-  BoolEventChannelAsset* _OnGameFinish_SO_Bool;
-  engine::Handle<ResultPanel> _victoryPanel;
-  engine::Handle<ResultPanel> _losePanel;
-  engine::Handle<ResultPanel> _bonusPanel;
-  engine::Handle<engine::GameObject> _startButton;
+  BoolEventChannelAsset* onGameFinish_;
+  engine::Handle<ResultPanel> victoryPanel_;
+  engine::Handle<ResultPanel> losePanel_;
+  engine::Handle<ResultPanel> bonusPanel_;
+  engine::Handle<engine::GameObject> startButton_;
   LevelPayout payout_;
 };
 

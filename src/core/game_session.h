@@ -25,17 +25,17 @@ class SpawnedObjectsParent;
 // the names the game's design gives them (LevelManager::s_lvlCount, Managers::GameManager...).
 struct GameSession {
   // Level progression (LevelManager).
-  int s_lvlCount = 0;      // levels won; the level shown is s_lvlCount + 1
-  int s_LvlIndex = 1;      // template index, from 1
-  int s_attemptCount = 1;  // attempts at the current level, from 1
-  bool s_IsBonusLvl = false;
-  bool s_IsMagnetBoosterTutOn = false;
+  int lvlCount = 0;      // levels won; the level shown is s_lvlCount + 1
+  int lvlIndex = 1;      // template index, from 1
+  int attemptCount = 1;  // attempts at the current level, from 1
+  bool isBonusLvl = false;
+  bool isMagnetBoosterTutOn = false;
 
   // Game flow (GameManager): from the first result of a level to the next initialisation.
-  bool s_isGameOver = false;
+  bool isGameOver = false;
 
   // The coin balance (CoinManager).
-  std::int32_t s_coin = 0;
+  std::int32_t coin = 0;
 
   // The registry of the game scene's managers (Managers), filled when the registry wakes.
   engine::Handle<vantrel::GameManager> gameManager;

@@ -9,18 +9,18 @@
 namespace vantrel {
 
 void Level::SetUp() {
-  if (engine::GameObject* hole = _holeGameObj.Get()) ObjectHelpers::Hide(*hole);
-  TotalBaseScoreInLvl = 0.0f;
+  if (engine::GameObject* hole = holeGameObj_.Get()) ObjectHelpers::Hide(*hole);
+  totalBaseScoreInLvl = 0.0f;
   const auto obstacles = gameObject().GetComponentsInChildren<Obstacle>();
   for (const Obstacle* obstacle : obstacles) {
-    if (obstacle->Obstacle_SO) {
-      TotalBaseScoreInLvl += obstacle->Obstacle_SO->Value;
+    if (obstacle->obstacleAsset) {
+      totalBaseScoreInLvl += obstacle->obstacleAsset->value;
     } else {
       engine::log::Error("level '{}': obstacle '{}' has no kind; it adds no value", name(),
                          obstacle->name());
     }
   }
-  TotalObstacles = static_cast<int>(obstacles.size());
+  totalObstacles = static_cast<int>(obstacles.size());
 }
 
 }  // namespace vantrel

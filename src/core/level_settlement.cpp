@@ -21,10 +21,10 @@ namespace vantrel {
 namespace {
 
 std::int32_t LevelMoney(const LevelManager& levels) {
-  const Level* level = levels._currentLvl.Get();
-  if (!level || !level->_lvlInfo) return 0;
-  return CalculatedMoney(*level->_lvlInfo, levels.GetTotalValueOfGrabbed(),
-                         level->TotalBaseScoreInLvl);
+  const Level* level = levels.currentLvl.Get();
+  if (!level || !level->lvlInfo) return 0;
+  return CalculatedMoney(*level->lvlInfo, levels.GetTotalValueOfGrabbed(),
+                         level->totalBaseScoreInLvl);
 }
 
 // What the settlement may change in the run, kept to put back when its save fails.
@@ -33,9 +33,9 @@ class RunSnapshot {
   RunSnapshot(engine::Runtime& runtime, UpgradeManager* upgrades)
       : runtime_(&runtime), upgrades_(upgrades) {
     const GameSession& session = GameSession::Of(runtime);
-    lvlCount_ = session.s_lvlCount;
-    lvlIndex_ = session.s_LvlIndex;
-    attempt_ = session.s_attemptCount;
+    lvlCount_ = session.lvlCount;
+    lvlIndex_ = session.lvlIndex;
+    attempt_ = session.attemptCount;
     balance_ = CoinManager::s_coin(runtime);
     if (upgrades_) {
       const UpgradeAssets& assets = upgrades_->upgrades();
@@ -45,13 +45,13 @@ class RunSnapshot {
   }
   void KeepStock(BoosterInfoAsset& booster) {
     booster_ = &booster;
-    stock_ = booster._count;
+    stock_ = booster.count;
   }
   void PutBack() const {
     GameSession& session = GameSession::Of(*runtime_);
-    session.s_lvlCount = lvlCount_;
-    session.s_LvlIndex = lvlIndex_;
-    session.s_attemptCount = attempt_;
+    session.lvlCount = lvlCount_;
+    session.lvlIndex = lvlIndex_;
+    session.attemptCount = attempt_;
     if (upgrades_) {
       UpgradeAssets& assets = upgrades_->upgrades();
       assets.time->RestoreLevel(levels_[0]);

@@ -71,7 +71,7 @@ engine::Routine Managers::RaiseGameInitNextFrame() {
        {"detail", fmt::format("level {}, {}, attempt {}", vantrel::LevelManager::s_lvlCount(rt) + 1,
                               path.empty() ? "no template" : path,
                               vantrel::LevelManager::s_attemptCount(rt))}});
-  _OnGameInit_SO_Void->Raise();
+  onGameInit_->Raise();
 }
 
 }  // namespace vantrel

@@ -43,7 +43,7 @@ class Managers : public engine::Component {
     return GameSession::Of(runtime).spawnedObjectsParent.Get();
   }
 
-  explicit Managers(VoidEventChannelAsset& onGameInit) : _OnGameInit_SO_Void(&onGameInit) {}
+  explicit Managers(VoidEventChannelAsset& onGameInit) : onGameInit_(&onGameInit) {}
 
   // Clears the spawned race objects, then initialises the level, coins, game flow, upgrades and
   // the fire panel, each to completion, in this order; the game-init raise follows one frame
@@ -56,7 +56,7 @@ class Managers : public engine::Component {
  private:
   engine::Routine RaiseGameInitNextFrame();
 
-  VoidEventChannelAsset* _OnGameInit_SO_Void;
+  VoidEventChannelAsset* onGameInit_;
 };
 
 }  // namespace vantrel

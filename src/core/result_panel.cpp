@@ -13,7 +13,7 @@
 namespace vantrel {
 
 ResultPanel::ResultPanel(engine::Text& coinTxt, engine::Transform& coinStartPos)
-    : _coinTxt(coinTxt), _coinStartPos(coinStartPos) {}
+    : coinTxt_(coinTxt), coinStartPos_(coinStartPos) {}
 
 void ResultPanel::Open() {
   ObjectHelpers::Show(gameObject());
@@ -38,13 +38,13 @@ int ResultPanel::PlayerPlace() {
 void ResultPanel::GiveCalculatedMoney() {
   const int money = Payout().levelMoney;
   if (CoinManager* coins = Managers::CoinManager(runtime())) {
-    if (engine::Transform* start = _coinStartPos.Get()) {
+    if (engine::Transform* start = coinStartPos_.Get()) {
       coins->ShowPaidWithBurst(money, *start);
     } else {
       coins->ShowPaid(money, 2.18f, 0.27f);
     }
   }
-  if (engine::Text* text = _coinTxt.Get()) text->SetText(std::to_string(money));
+  if (engine::Text* text = coinTxt_.Get()) text->SetText(std::to_string(money));
   runtime().Trace({{"ev", "level_money"}, {"coins", money}});
 }
 

@@ -34,8 +34,8 @@ class ResultPanel : public engine::Component {
   // What the settled level paid.
   const LevelPayout& Payout();
 
-  engine::Handle<engine::Text> _coinTxt;
-  engine::Handle<engine::Transform> _coinStartPos;
+  engine::Handle<engine::Text> coinTxt_;
+  engine::Handle<engine::Transform> coinStartPos_;
 };
 
 }  // namespace vantrel

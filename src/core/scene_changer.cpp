@@ -8,7 +8,7 @@
 namespace vantrel {
 
 SceneChanger::SceneChanger(engine::PublisherSdk& sdk, engine::Slider* slider)
-    : sdk_(&sdk), loadingSlider(slider) {}
+    : sdk_(&sdk), loadingSlider_(slider) {}
 
 SceneChanger* SceneChanger::instance(engine::Runtime& runtime) {
   return engine::SceneInstance<SceneChanger>(runtime);
@@ -43,7 +43,7 @@ engine::Routine SceneChanger::LoadYourAsyncScene() {
   co_await engine::WaitForSeconds(0.1f);
   const auto load = runtime().LoadSceneAsync(kGameSceneIndex);
   while (!load->isDone) {
-    if (engine::Slider* slider = loadingSlider.Get()) slider->SetValue(load->progress);
+    if (engine::Slider* slider = loadingSlider_.Get()) slider->SetValue(load->progress);
     co_await engine::NextFrame();
   }
 }

@@ -41,7 +41,7 @@ class SceneChanger : public engine::Component {
   engine::Routine LoadYourAsyncScene();
 
   engine::PublisherSdk* sdk_;
-  engine::Handle<engine::Slider> loadingSlider;
+  engine::Handle<engine::Slider> loadingSlider_;
 };
 
 }  // namespace vantrel

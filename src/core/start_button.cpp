@@ -20,7 +20,7 @@ void StartButton::OnTap() {
   if (AudioManager* audio = AudioManager::instance(runtime())) audio->Button();
   ObjectHelpers::Hide(gameObject());
   Managers::UpgradeManager(runtime())->CloseUpgradePanel();
-  _OnGameStartEvent->Raise();
+  onGameStartEvent_->Raise();
 }
 
 }  // namespace vantrel

@@ -9,12 +9,12 @@ namespace vantrel {
 // starts the level. It does nothing while the too-difficult offer is open.
 class StartButton : public engine::Component {
  public:
-  explicit StartButton(VoidEventChannelAsset& onGameStart) : _OnGameStartEvent(&onGameStart) {}
+  explicit StartButton(VoidEventChannelAsset& onGameStart) : onGameStartEvent_(&onGameStart) {}
 
   void OnTap() override;
 
  private:
-  VoidEventChannelAsset* _OnGameStartEvent;
+  VoidEventChannelAsset* onGameStartEvent_;
 };
 
 }  // namespace vantrel

@@ -9,15 +9,15 @@ namespace vantrel {
 void TooDifficultPanel::OpenPanel() {
   playing_ = false;
   claimWaits_ = false;
-  if (engine::GameObject* panel = _panel.Get()) ObjectHelpers::Show(*panel);
+  if (engine::GameObject* panel = panel_.Get()) ObjectHelpers::Show(*panel);
 }
 
 void TooDifficultPanel::ClosePanel() {
-  if (engine::GameObject* panel = _panel.Get()) ObjectHelpers::Hide(*panel);
+  if (engine::GameObject* panel = panel_.Get()) ObjectHelpers::Hide(*panel);
 }
 
 bool TooDifficultPanel::isOpen() const {
-  const engine::GameObject* panel = _panel.Get();
+  const engine::GameObject* panel = panel_.Get();
   return panel && panel->activeSelf();
 }
 
@@ -34,8 +34,8 @@ void TooDifficultPanel::OnGameStart() {
 
 void TooDifficultPanel::RaiseClaims() {
   for (VoidEventChannelAsset* claim :
-       {channels_._ClaimTimerBoosterEvent, channels_._ClaimMagnetBoosterEvent,
-        channels_._ClaimSpeedBoosterEvent}) {
+       {channels_.claimTimerBoosterEvent, channels_.claimMagnetBoosterEvent,
+        channels_.claimSpeedBoosterEvent}) {
     if (claim) claim->Raise();
   }
 }

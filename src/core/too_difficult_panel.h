@@ -16,13 +16,13 @@ namespace vantrel {
 class TooDifficultPanel : public engine::Component {
  public:
   struct ClaimChannels {
-    VoidEventChannelAsset* _ClaimTimerBoosterEvent = nullptr;
-    VoidEventChannelAsset* _ClaimMagnetBoosterEvent = nullptr;
-    VoidEventChannelAsset* _ClaimSpeedBoosterEvent = nullptr;
+    VoidEventChannelAsset* claimTimerBoosterEvent = nullptr;
+    VoidEventChannelAsset* claimMagnetBoosterEvent = nullptr;
+    VoidEventChannelAsset* claimSpeedBoosterEvent = nullptr;
   };
 
   TooDifficultPanel(engine::Analytics& analytics, engine::GameObject& panel, ClaimChannels channels)
-      : analytics_(&analytics), _panel(panel), channels_(channels) {}
+      : analytics_(&analytics), panel_(panel), channels_(channels) {}
 
   void OpenPanel();
   void ClosePanel();
@@ -41,7 +41,7 @@ class TooDifficultPanel : public engine::Component {
   void RaiseClaims();
 
   engine::Analytics* analytics_;
-  engine::Handle<engine::GameObject> _panel;
+  engine::Handle<engine::GameObject> panel_;
   ClaimChannels channels_;
   bool playing_ = false;     // the level on offer has started
   bool claimWaits_ = false;  // claimed before play

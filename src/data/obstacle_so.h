@@ -18,10 +18,10 @@ class CarPower {
 class ObstacleAsset {
  public:
   std::string name;
-  std::string Sprite;            // the kind's picture
-  int Index = 0;                 // entry in the level tally, one per kind
-  std::string ProjectilePrefab;  // template fired into the car
-  float Value = 0.0f;            // base value of one object
+  std::string sprite;            // the kind's picture
+  int index = 0;                 // entry in the level tally, one per kind
+  std::string projectilePrefab;  // template fired into the car
+  float value = 0.0f;            // base value of one object
 
   // The run's car-power upgrade, bound once it exists; it must outlive the kind. A kind that no
   // car power multiplies (the content check) counts at its base value.
@@ -29,7 +29,7 @@ class ObstacleAsset {
 
   // The car-power multiplier times Value: what the hole scores and the tally is worth.
   float GetCalculatedValue() const {
-    return (carPower ? carPower->GetPowerMultiplier() : 1.0f) * Value;
+    return (carPower ? carPower->GetPowerMultiplier() : 1.0f) * value;
   }
 };
 

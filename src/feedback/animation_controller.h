@@ -11,7 +11,7 @@ namespace vantrel {
 // A thin front for an object's animation state machine, for scene bindings.
 class AnimationController : public engine::Component {
  public:
-  engine::Handle<engine::Animator> _anim;  // editor-set
+  engine::Handle<engine::Animator> anim;  // editor-set
 
   void SetAnim(std::string_view parameter, bool state);
   void SetAnim(std::string_view parameter, int no);

@@ -5,13 +5,13 @@
 namespace vantrel {
 
 void AnimationEvent::InvokeEvent(int index) {
-  if (index < 0 || index >= static_cast<int>(_events.size())) {
+  if (index < 0 || index >= static_cast<int>(events.size())) {
     engine::log::Warning("{}: animation event {} is not configured ({} entries)", name(), index,
-                         _events.size());
+                         events.size());
     return;
   }
   // A copy: a callback may change the list.
-  const CallbackList callbacks = _events[static_cast<std::size_t>(index)];
+  const CallbackList callbacks = events[static_cast<std::size_t>(index)];
   for (const auto& callback : callbacks) {
     if (callback) callback();
   }

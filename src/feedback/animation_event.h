@@ -13,7 +13,7 @@ namespace vantrel {
 class AnimationEvent : public engine::Component, public engine::AnimationEventReceiver {
  public:
   using CallbackList = std::vector<std::function<void()>>;
-  std::vector<CallbackList> _events;  // editor-set; an empty list is an unset entry
+  std::vector<CallbackList> events;  // editor-set; an empty list is an unset entry
 
   // Runs the callbacks at index in order; an empty entry does nothing.
   void InvokeEvent(int index);

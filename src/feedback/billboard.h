@@ -25,7 +25,7 @@ class Billboard : public engine::Component {
   void Face(const engine::GameObject& camera);
   void AfterCamera();
 
-  engine::Handle<engine::GameObject> cam;  // the main camera, looked up at creation
+  engine::Handle<engine::GameObject> cam_;  // the main camera, looked up at creation
   engine::HookId hook_ = 0;
 };
 

@@ -43,7 +43,7 @@ class BoosterElement : public engine::Component {
   // Pressable at full alpha, or spent at 0.7.
   void SetInteractivity(bool state);
 
-  BoosterInfoAsset& info() const { return *_info; }
+  BoosterInfoAsset& info() const { return *info_; }
   bool isInteractable() const;
 
  protected:
@@ -54,10 +54,10 @@ class BoosterElement : public engine::Component {
   void SetCountText();
   void NotEnoughMoney();
 
-  BoosterInfoAsset* _info;
-  engine::Handle<engine::Text> _countTxt;
-  engine::Handle<engine::CanvasGroup> _canvasGroup;
-  VoidEventChannelAsset* _OnSelectABoosterEvent;
+  BoosterInfoAsset* info_;
+  engine::Handle<engine::Text> countTxt_;
+  engine::Handle<engine::CanvasGroup> canvasGroup_;
+  VoidEventChannelAsset* onSelectABoosterEvent_;
   engine::PreferenceStore* prefs_;
   engine::tween::TweenManager* tweens_;
   engine::Analytics* analytics_;

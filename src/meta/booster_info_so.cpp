@@ -8,38 +8,38 @@
 namespace vantrel {
 
 BoosterInfoAsset::BoosterInfoAsset(BoosterRecord record, engine::PreferenceStore& prefs)
-    : _icon(std::move(record._icon)),
-      _text(std::move(record._text)),
-      _price(record._price),
+    : icon(std::move(record.icon)),
+      text(std::move(record.text)),
+      price(record.price),
       name_(std::move(record.name)),
       effect_(record.effect),
       prefs_(&prefs) {}
 
 void BoosterInfoAsset::Load() {
   loaded_ = true;
-  _count = prefs_->GetIntInRange(name_, 0, StoredCounterRanges::BoosterStock);
+  count = prefs_->GetIntInRange(name_, 0, StoredCounterRanges::kBoosterStock);
 }
 
 void BoosterInfoAsset::IncCount() {
   if (!loaded_) Load();
-  _count = engine::SaturatingAdd(_count, 1, StoredCounterRanges::BoosterStock);
-  if (_onIncCount) _onIncCount();
+  count = engine::SaturatingAdd(count, 1, StoredCounterRanges::kBoosterStock);
+  if (onIncCount) onIncCount();
   Save();
 }
 
 void BoosterInfoAsset::OnDecBoosterCount() {
   if (!loaded_) Load();
-  _count = engine::SaturatingAdd(_count, -1, StoredCounterRanges::BoosterStock);
+  count = engine::SaturatingAdd(count, -1, StoredCounterRanges::kBoosterStock);
   Save();
 }
 
-void BoosterInfoAsset::RestoreCount(std::int32_t count) {
-  _count = count;
-  if (_onIncCount) _onIncCount();
+void BoosterInfoAsset::RestoreCount(std::int32_t stock) {
+  count = stock;
+  if (onIncCount) onIncCount();
 }
 
 void BoosterInfoAsset::Save() {
-  prefs_->SetInt(name_, _count);
+  prefs_->SetInt(name_, count);
 }
 
 }  // namespace vantrel

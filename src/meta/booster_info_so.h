@@ -17,9 +17,9 @@ enum class BoosterEffect { Time, Magnet, Speed };
 struct BoosterRecord {
   std::string name;  // the asset's name: its stock's key in the store, and its analytics name
   BoosterEffect effect = BoosterEffect::Time;
-  std::string _icon;  // the picture's name
-  std::string _text;  // the label
-  std::int32_t _price = 0;
+  std::string icon;  // the picture's name
+  std::string text;  // the label
+  std::int32_t price = 0;
 };
 
 // One booster kind: its look, its price for one use when the stock is empty, and the stock,
@@ -46,13 +46,13 @@ class BoosterInfoAsset {
   // writing it; the button's badge follows.
   void RestoreCount(std::int32_t count);
   // The balance covers one use; equality is enough.
-  bool HasEnoughMoney(int coins) const { return coins >= _price; }
+  bool HasEnoughMoney(int coins) const { return coins >= price; }
 
-  std::string _icon;
-  std::string _text;
-  std::int32_t _price;
-  std::int32_t _count = 0;
-  std::function<void()> _onIncCount;  // set by the booster's button
+  std::string icon;
+  std::string text;
+  std::int32_t price;
+  std::int32_t count = 0;
+  std::function<void()> onIncCount;  // set by the booster's button
 
  private:
   void Save();

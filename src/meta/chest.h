@@ -26,7 +26,7 @@ class BoosterInfoAsset;
 class ChestCard : public engine::Component {
  public:
   // icon holds one child per picture the card can show, named after the picture.
-  ChestCard(engine::GameObject& icon, engine::Text& counts) : _icon(icon), _counts(counts) {}
+  ChestCard(engine::GameObject& icon, engine::Text& counts) : icon_(icon), counts_(counts) {}
 
   // Shows the child picture of that name, and only it.
   void SetIcon(const std::string& sprite);
@@ -36,8 +36,8 @@ class ChestCard : public engine::Component {
   std::string shownText() const;
 
  private:
-  engine::Handle<engine::GameObject> _icon;
-  engine::Handle<engine::Text> _counts;
+  engine::Handle<engine::GameObject> icon_;
+  engine::Handle<engine::Text> counts_;
 };
 
 // How the chest's lid looks as it turns: the screen shows the chest from the front and a little
@@ -89,20 +89,20 @@ class Chest : public engine::Component {
   void AnimateCards(int rank, BoosterInfoAsset* boosterInfo, int reward,
                     std::function<void()> onCompleteTween);
 
-  ChestCard* coinCard() const { return _coinCard.Get(); }
-  ChestCard* boosterCard() const { return _boosterCard.Get(); }
-  engine::Transform* lid() const { return _lid.Get(); }
+  ChestCard* coinCard() const { return coinCard_.Get(); }
+  ChestCard* boosterCard() const { return boosterCard_.Get(); }
+  engine::Transform* lid() const { return lid_.Get(); }
 
  private:
   void PlayParticle();
   void StopParticle();
 
   engine::tween::TweenManager* tweens_;
-  engine::Handle<engine::Transform> _lid;
-  engine::Handle<ChestCard> _boosterCard;
-  engine::Handle<ChestCard> _coinCard;
-  std::string _coinSprite;
-  engine::Handle<engine::GameObject> _onOpenParticle;
+  engine::Handle<engine::Transform> lid_;
+  engine::Handle<ChestCard> boosterCard_;
+  engine::Handle<ChestCard> coinCard_;
+  std::string coinSprite_;
+  engine::Handle<engine::GameObject> onOpenParticle_;
 };
 
 }  // namespace vantrel

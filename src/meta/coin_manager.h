@@ -28,7 +28,7 @@ namespace vantrel {
 class CoinManager : public engine::Component {
  public:
   // The run's coin balance.
-  static std::int32_t& s_coin(engine::Runtime& runtime) { return GameSession::Of(runtime).s_coin; }
+  static std::int32_t& s_coin(engine::Runtime& runtime) { return GameSession::Of(runtime).coin; }
 
   // What the coins work with, set where the scene is built. The label, the landing point and the
   // coin template are the counter's; without them only the balance is kept.
@@ -92,10 +92,10 @@ class CoinManager : public engine::Component {
 
   engine::PreferenceStore* prefs_;
   engine::tween::TweenManager* tweens_;
-  IntEventChannelAsset* _OnChangeCoinsEvent;
-  engine::Handle<engine::Text> _coinText;
-  engine::Handle<engine::Transform> _coinParent;
-  std::string _coinTemplate;
+  IntEventChannelAsset* onChangeCoinsEvent_;
+  engine::Handle<engine::Text> coinText_;
+  engine::Handle<engine::Transform> coinParent_;
+  std::string coinTemplate_;
   engine::tween::Tween count_;  // the label's running count, if any
   std::int64_t shown_ = 0;
   std::int64_t labelTarget_ = 0;  // where the label is heading: a running count's end, or shown_

@@ -10,15 +10,15 @@ PowerDataAsset::PowerDataAsset(UpgradeTable<PowerData> table, engine::Preference
     : UpgradeDataAsset(std::move(table), prefs) {}
 
 void PowerDataAsset::Init() {
-  SetCurrentLvl(ReadSavedLevel(PlayerPrefsKeys::PowerUpgrade));
+  SetCurrentLvl(ReadSavedLevel(PlayerPrefsKeys::kPowerUpgrade));
 }
 
 void PowerDataAsset::SavePrefrence() {
-  WriteSavedLevel(PlayerPrefsKeys::PowerUpgrade);
+  WriteSavedLevel(PlayerPrefsKeys::kPowerUpgrade);
 }
 
 float PowerDataAsset::GetPowerMultiplier() const {
-  return Current().PowerMultiplier;
+  return Current().powerMultiplier;
 }
 
 }  // namespace vantrel

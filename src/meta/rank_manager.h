@@ -34,7 +34,7 @@ class RankElement;
 // races and saved as "PlayerName".
 class RankManager : public engine::Component {
  public:
-  static constexpr const char* DefaultName = "Player";
+  static constexpr const char* kDefaultName = "Player";
 
   // The run's rank manager (none in a scene without one).
   static RankManager* Instance(engine::Runtime& runtime);
@@ -65,7 +65,7 @@ class RankManager : public engine::Component {
   void OnGameStart();
   // The name field's edits: kept and saved at every change.
   void OnValueChanged(const std::string& newString);
-  const std::string& GetPlayerName() const { return _playerName; }
+  const std::string& GetPlayerName() const { return playerName_; }
 
   // Fills and shows the panel for the settled level: the player's row at its place, the
   // opponents' names as the result drew them, then shows the place's payout, which the result
@@ -88,7 +88,7 @@ class RankManager : public engine::Component {
   BoosterInfoAsset* ChooseChestBooster(int playerRank);
   // Whole shuffled copies of the names until there are at least noOfNames.
   std::vector<std::string> GetRandomNames(int noOfNames);
-  void ClearUsedNames() { _usedNames.clear(); }
+  void ClearUsedNames() { usedNames_.clear(); }
 
   std::vector<RankElement*> rows() const;
   const RankData& data() const { return data_; }
@@ -103,18 +103,18 @@ class RankManager : public engine::Component {
   engine::PreferenceStore* prefs_;
   engine::tween::TweenManager* tweens_;
   RankData data_;
-  engine::Handle<engine::GameObject> _panel;
-  std::vector<engine::Handle<RankElement>> _elements;
-  std::vector<std::string> _usedNames;
-  std::string _playerName;
-  engine::Handle<engine::InputField> _inputField;
-  engine::Handle<engine::GameObject> _chestObjs;
-  std::vector<engine::Handle<Chest>> _allChests;
-  engine::Handle<engine::GameObject> _renderImgBG;
-  engine::Handle<engine::Transform> _renderImg;
-  std::vector<BoosterInfoAsset*> _boosterInfos;
-  engine::Handle<engine::GameObject> _nextButton;
-  engine::Handle<engine::GameObject> _retryButton;
+  engine::Handle<engine::GameObject> panel_;
+  std::vector<engine::Handle<RankElement>> elements_;
+  std::vector<std::string> usedNames_;
+  std::string playerName_;
+  engine::Handle<engine::InputField> inputField_;
+  engine::Handle<engine::GameObject> chestObjs_;
+  std::vector<engine::Handle<Chest>> allChests_;
+  engine::Handle<engine::GameObject> renderImgBG_;
+  engine::Handle<engine::Transform> renderImg_;
+  std::vector<BoosterInfoAsset*> boosterInfos_;
+  engine::Handle<engine::GameObject> nextButton_;
+  engine::Handle<engine::GameObject> retryButton_;
 };
 
 }  // namespace vantrel

@@ -24,13 +24,13 @@ constexpr engine::IntRange kWholeInt{std::numeric_limits<std::int32_t>::min(),
 
 std::int32_t CalculatedMoney(const LevelAsset& lvlInfo, float totalValueOfGrabbed,
                              float totalBaseScore) {
-  const int base = lvlInfo._baseMoneyOnGameCompletion;
+  const int base = lvlInfo.baseMoneyOnGameCompletion;
   if (!(totalBaseScore > 0.0f)) return kPayout.Clamp(base);
   // In this order, in single precision, as the money has always been computed; a share too
   // large for an int (a huge factor or value, an infinity) pays the most a balance holds, and
   // one that is not a number pays nothing beyond the base.
   const float scaled = totalValueOfGrabbed * static_cast<float>(base) / totalBaseScore *
-                       lvlInfo._baseMoneymultiplicationFactor;
+                       lvlInfo.baseMoneyMultiplicationFactor;
   const std::int32_t share = engine::SaturatingTrunc(scaled, kWholeInt);
   return kPayout.Clamp(static_cast<std::int64_t>(share) + base);
 }

@@ -18,7 +18,7 @@ class ScoreTxt : public engine::Component {
   void SetText(float score);
 
  private:
-  engine::Handle<engine::Text> _textMesh;
+  engine::Handle<engine::Text> textMesh_;
 };
 
 }  // namespace vantrel

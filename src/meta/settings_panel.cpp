@@ -22,7 +22,7 @@ const char* StateText(bool on) {
 
 SettingsPanel::SettingsPanel(Setup setup)
     : prefs_(&setup.prefs),
-      _panel(setup.panel),
+      panel_(setup.panel),
       soundState_(setup.soundState),
       hapticState_(setup.hapticState) {}
 
@@ -32,15 +32,15 @@ void SettingsPanel::Start() {
 
 void SettingsPanel::Open() {
   Refresh();
-  if (engine::GameObject* panel = _panel.Get()) ObjectHelpers::Show(*panel);
+  if (engine::GameObject* panel = panel_.Get()) ObjectHelpers::Show(*panel);
 }
 
 void SettingsPanel::Close() {
-  if (engine::GameObject* panel = _panel.Get()) ObjectHelpers::Hide(*panel);
+  if (engine::GameObject* panel = panel_.Get()) ObjectHelpers::Hide(*panel);
 }
 
 bool SettingsPanel::isOpen() const {
-  const engine::GameObject* panel = _panel.Get();
+  const engine::GameObject* panel = panel_.Get();
   return panel && panel->activeSelf();
 }
 

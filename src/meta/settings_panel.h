@@ -41,7 +41,7 @@ class SettingsPanel : public engine::Component {
   void Refresh();
 
   engine::PreferenceStore* prefs_;
-  engine::Handle<engine::GameObject> _panel;
+  engine::Handle<engine::GameObject> panel_;
   engine::Handle<engine::Text> soundState_;
   engine::Handle<engine::Text> hapticState_;
 };

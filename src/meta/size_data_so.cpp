@@ -10,26 +10,26 @@ namespace vantrel {
 
 SizeDataAsset::SizeDataAsset(SizeDataTables tables, engine::PreferenceStore& prefs)
     : UpgradeDataAsset(std::move(tables.levels), prefs),
-      _runtimeSizeData(std::move(tables.runtimeSizeData)),
-      _initialOffset(tables.initialOffset),
-      _finalOffset(tables.initialOffset),
-      _speedMultiplier(tables.speedMultiplier),
-      _speedAdditionalFactor(tables.speedAdditionalFactor) {
-  if (_runtimeSizeData.size() < 3) throw std::invalid_argument("the hole needs three growth steps");
+      runtimeSizeData_(std::move(tables.runtimeSizeData)),
+      initialOffset_(tables.initialOffset),
+      finalOffset_(tables.initialOffset),
+      speedMultiplier_(tables.speedMultiplier),
+      speedAdditionalFactor_(tables.speedAdditionalFactor) {
+  if (runtimeSizeData_.size() < 3) throw std::invalid_argument("the hole needs three growth steps");
 }
 
 void SizeDataAsset::Init() {
-  _runtimeSizeUpgradeLvl = 0;
-  SetCurrentLvl(ReadSavedLevel(PlayerPrefsKeys::SizeUpgrade));
+  runtimeSizeUpgradeLvl_ = 0;
+  SetCurrentLvl(ReadSavedLevel(PlayerPrefsKeys::kSizeUpgrade));
 }
 
 void SizeDataAsset::SavePrefrence() {
-  WriteSavedLevel(PlayerPrefsKeys::SizeUpgrade);
+  WriteSavedLevel(PlayerPrefsKeys::kSizeUpgrade);
   AlignGrowthStep();
 }
 
 void SizeDataAsset::OnLevelRestored() {
-  _runtimeSizeUpgradeLvl = 0;
+  runtimeSizeUpgradeLvl_ = 0;
   AlignGrowthStep();
 }
 
@@ -37,14 +37,14 @@ void SizeDataAsset::AlignGrowthStep() {
   // A bought size may already be past the first growth steps: growth goes on from the highest
   // step that is not larger than it. The step never moves down.
   const float bought = GetSizeBeforePlay();
-  while (_runtimeSizeUpgradeLvl < StepCount() - 1 &&
-         Step(_runtimeSizeUpgradeLvl + 1).HoleSize <= bought) {
-    _runtimeSizeUpgradeLvl += 1;
+  while (runtimeSizeUpgradeLvl_ < StepCount() - 1 &&
+         Step(runtimeSizeUpgradeLvl_ + 1).holeSize <= bought) {
+    runtimeSizeUpgradeLvl_ += 1;
   }
 }
 
 float SizeDataAsset::GetSizeBeforePlay() const {
-  return Current().HoleSize;
+  return Current().holeSize;
 }
 
 float SizeDataAsset::GetSpeedBeforePlay() const {
@@ -52,11 +52,11 @@ float SizeDataAsset::GetSpeedBeforePlay() const {
 }
 
 float SizeDataAsset::GetInitialSize() const {
-  return _incrementData.front().HoleSize;
+  return incrementData_.front().holeSize;
 }
 
 float SizeDataAsset::GetSizeWhileRunTime() const {
-  return Step(_runtimeSizeUpgradeLvl).HoleSize;
+  return Step(runtimeSizeUpgradeLvl_).holeSize;
 }
 
 float SizeDataAsset::GetRunTimeSpeed() const {
@@ -64,7 +64,7 @@ float SizeDataAsset::GetRunTimeSpeed() const {
 }
 
 int SizeDataAsset::GetNextLvlValue() const {
-  return Step(_runtimeSizeUpgradeLvl).ReqValForUpgrade;
+  return Step(runtimeSizeUpgradeLvl_).reqValForUpgrade;
 }
 
 bool SizeDataAsset::CanUpgrade(float tempScore) const {
@@ -72,21 +72,21 @@ bool SizeDataAsset::CanUpgrade(float tempScore) const {
 }
 
 void SizeDataAsset::UpgradeOnRunTime() {
-  if (IsRunTimeUpgradeAvailable()) _runtimeSizeUpgradeLvl += 1;
+  if (IsRunTimeUpgradeAvailable()) runtimeSizeUpgradeLvl_ += 1;
 }
 
 bool SizeDataAsset::IsRunTimeUpgradeAvailable() const {
-  return _runtimeSizeUpgradeLvl < StepCount() - 1;
+  return runtimeSizeUpgradeLvl_ < StepCount() - 1;
 }
 
 void SizeDataAsset::SetOffsetEndValue() {
   // The ratio is taken at the third step from the end, so the camera pulls back a little less
   // than the hole grows over the last steps.
-  _finalOffset = _initialOffset * (Step(StepCount() - 3).HoleSize / Step(0).HoleSize);
+  finalOffset_ = initialOffset_ * (Step(StepCount() - 3).holeSize / Step(0).holeSize);
 }
 
 glm::vec3 SizeDataAsset::GetInitialOffset() const {
-  return _initialOffset;
+  return initialOffset_;
 }
 
 glm::vec3 SizeDataAsset::GetOffsetOfButton() const {
@@ -98,15 +98,15 @@ glm::vec3 SizeDataAsset::GetRunTimeOffset() const {
 }
 
 float SizeDataAsset::SpeedForSize(float holeSize) const {
-  return holeSize * _speedMultiplier + _speedAdditionalFactor;
+  return holeSize * speedMultiplier_ + speedAdditionalFactor_;
 }
 
 glm::vec3 SizeDataAsset::OffsetForSize(float holeSize) const {
-  const float first = Step(0).HoleSize;
-  const float last = Step(StepCount() - 1).HoleSize;
+  const float first = Step(0).holeSize;
+  const float last = Step(StepCount() - 1).holeSize;
   const float t =
       first == last ? 0.0f : std::clamp((holeSize - first) / (last - first), 0.0f, 1.0f);
-  return _initialOffset + (_finalOffset - _initialOffset) * t;
+  return initialOffset_ + (finalOffset_ - initialOffset_) * t;
 }
 
 }  // namespace vantrel

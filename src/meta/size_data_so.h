@@ -36,8 +36,8 @@ class SizeDataAsset : public UpgradeDataAsset<SizeDataForUpgradeButton> {
   void UpgradeOnRunTime();
   bool IsRunTimeUpgradeAvailable() const;
 
-  // The camera follow offset: _initialOffset at the first step's size, moving linearly to
-  // _finalOffset at the last step's size.
+  // The camera follow offset: initialOffset_ at the first step's size, moving linearly to
+  // finalOffset_ at the last step's size.
   void SetOffsetEndValue();
   glm::vec3 GetInitialOffset() const;
   glm::vec3 GetOffsetOfButton() const;
@@ -53,18 +53,18 @@ class SizeDataAsset : public UpgradeDataAsset<SizeDataForUpgradeButton> {
   void AlignGrowthStep();
   float SpeedForSize(float holeSize) const;
   glm::vec3 OffsetForSize(float holeSize) const;
-  int StepCount() const { return static_cast<int>(_runtimeSizeData.size()); }
+  int StepCount() const { return static_cast<int>(runtimeSizeData_.size()); }
   const SizeUpgradeOnRunTime& Step(int index) const {
-    return _runtimeSizeData[static_cast<std::size_t>(index)];
+    return runtimeSizeData_[static_cast<std::size_t>(index)];
   }
 
-  std::vector<SizeUpgradeOnRunTime> _runtimeSizeData;
-  int _runtimeSizeUpgradeLvl = 0;
-  glm::vec3 _initialOffset;
-  // Until SetOffsetEndValue runs the offset stays at _initialOffset rather than sliding to zero.
-  glm::vec3 _finalOffset;
-  float _speedMultiplier;
-  float _speedAdditionalFactor;
+  std::vector<SizeUpgradeOnRunTime> runtimeSizeData_;
+  int runtimeSizeUpgradeLvl_ = 0;
+  glm::vec3 initialOffset_;
+  // Until SetOffsetEndValue runs the offset stays at initialOffset_ rather than sliding to zero.
+  glm::vec3 finalOffset_;
+  float speedMultiplier_;
+  float speedAdditionalFactor_;
 };
 
 }  // namespace vantrel

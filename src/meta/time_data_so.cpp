@@ -10,15 +10,15 @@ TimeDataAsset::TimeDataAsset(UpgradeTable<TimeData> table, engine::PreferenceSto
     : UpgradeDataAsset(std::move(table), prefs) {}
 
 void TimeDataAsset::Init() {
-  SetCurrentLvl(ReadSavedLevel(PlayerPrefsKeys::TimeUpgrade));
+  SetCurrentLvl(ReadSavedLevel(PlayerPrefsKeys::kTimeUpgrade));
 }
 
 void TimeDataAsset::SavePrefrence() {
-  WriteSavedLevel(PlayerPrefsKeys::TimeUpgrade);
+  WriteSavedLevel(PlayerPrefsKeys::kTimeUpgrade);
 }
 
 int TimeDataAsset::GetTime() const {
-  return Current().TimeInSec;
+  return Current().timeInSec;
 }
 
 }  // namespace vantrel

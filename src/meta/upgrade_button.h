@@ -58,22 +58,22 @@ class UpgradeButton : public engine::Component {
 
   float alpha() const;
   bool showsMaxTag() const;
-  const std::string& levelShown() const { return _levelText->text(); }
-  const std::string& priceShown() const { return _upgradeCostText->text(); }
+  const std::string& levelShown() const { return levelText_->text(); }
+  const std::string& priceShown() const { return upgradeCostText_->text(); }
 
  private:
   void ShowLevelAndPrice(int level, int price);
   void ShowMaxTag();
 
   engine::tween::TweenManager* tweens_;
-  engine::Handle<engine::CanvasGroup> _alphaGroup;
-  engine::Handle<engine::Text> _levelText;
-  engine::Handle<engine::Text> _upgradeCostText;
-  engine::Handle<engine::GameObject> _maxTag;
-  engine::Handle<engine::GameObject> _priceTxtContainer;
-  engine::Handle<engine::GameObject> _lvlTxtContainer;
-  engine::Handle<engine::Transform> _initialParent;
-  int _initialChildIndex = 0;
+  engine::Handle<engine::CanvasGroup> alphaGroup_;
+  engine::Handle<engine::Text> levelText_;
+  engine::Handle<engine::Text> upgradeCostText_;
+  engine::Handle<engine::GameObject> maxTag_;
+  engine::Handle<engine::GameObject> priceTxtContainer_;
+  engine::Handle<engine::GameObject> lvlTxtContainer_;
+  engine::Handle<engine::Transform> initialParent_;
+  int initialChildIndex_ = 0;
 };
 
 }  // namespace vantrel

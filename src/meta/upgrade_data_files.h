@@ -11,9 +11,9 @@ namespace vantrel {
 
 // The upgrade kinds' tuned data, one file each under assets/data/, in the asset's own field
 // names:
-//   TimeDataAsset.json   {"_incrementData": [{"PriceToUpgrade": 30, "TimeInSec": 45}, ...]}
-//   PowerDataAsset.json  {"_incrementData": [{"PriceToUpgrade": 50, "PowerMultiplier": 1.0}, ...]}
-//   SizeDataAsset.json   {"_incrementData": [{"PriceToUpgrade": 40, "HoleSize": 1.0}, ...],
+//   TimeData_SO.json   {"_incrementData": [{"PriceToUpgrade": 30, "TimeInSec": 45}, ...]}
+//   PowerData_SO.json  {"_incrementData": [{"PriceToUpgrade": 50, "PowerMultiplier": 1.0}, ...]}
+//   SizeData_SO.json   {"_incrementData": [{"PriceToUpgrade": 40, "HoleSize": 1.0}, ...],
 //                       "_runtimeSizeData": [{"HoleSize": 1.0, "ReqValForUpgrade": 6}, ...],
 //                       "_initialOffset": [x, y, z],
 //                       "_speedMultiplier": 1.5, "_speedAdditionalFactor": 4.5}

@@ -34,7 +34,7 @@ class UpgradeDataAsset {
   // One level up, saved, unless this is the last level. Paying is the caller's job.
   void UpgradeByButton() {
     if (!IsUpgradesAvailable()) return;
-    currentlvl += 1;
+    currentLvl_ += 1;
     SavePrefrence();
   }
 
@@ -42,15 +42,15 @@ class UpgradeDataAsset {
   bool HasEnoughMoney(engine::Runtime& runtime) const {
     return CoinManager::s_coin(runtime) >= GetPrice();
   }
-  bool IsUpgradesAvailable() const { return currentlvl < LevelCount() - 1; }
+  bool IsUpgradesAvailable() const { return currentLvl_ < LevelCount() - 1; }
   // The price of the next level; at the last level, that record's price all the same.
-  int GetPrice() const { return Current().PriceToUpgrade; }
-  int GetCurrentLvl() const { return currentlvl; }
+  int GetPrice() const { return Current().priceToUpgrade; }
+  int GetCurrentLvl() const { return currentLvl_; }
 
   // Puts back the level a purchase started from when its save did not go through (the store
   // still holds that level), without writing it.
   void RestoreLevel(int v) {
-    currentlvl = v;
+    currentLvl_ = v;
     OnLevelRestored();
   }
 
@@ -58,11 +58,11 @@ class UpgradeDataAsset {
   // The data loaders never give an empty table; an empty one here is a bug in the caller. The
   // store must outlive the asset.
   UpgradeDataAsset(UpgradeTable<T> table, engine::PreferenceStore& prefs)
-      : _incrementData(std::move(table.incrementData)),
-        _source(std::move(table.source)),
-        _prefs(&prefs) {
-    if (_incrementData.empty())
-      throw std::invalid_argument(_source + ": an upgrade table needs a level");
+      : incrementData_(std::move(table.incrementData)),
+        source_(std::move(table.source)),
+        prefs_(&prefs) {
+    if (incrementData_.empty())
+      throw std::invalid_argument(source_ + ": an upgrade table needs a level");
   }
 
   virtual void SavePrefrence() = 0;
@@ -71,26 +71,26 @@ class UpgradeDataAsset {
 
   // Not clamped: every caller passes a level of the table.
   void SetCurrentLvl(int v) {
-    currentlvl = v;
+    currentLvl_ = v;
     SavePrefrence();
   }
 
   // The level saved under key, or 0 when none is; a level the table does not have reads as the
   // nearest one it has.
   int ReadSavedLevel(std::string_view key) const {
-    return NearestUpgradeLevel(_prefs->GetInt(key, 0), LevelCount(), key, _source);
+    return NearestUpgradeLevel(prefs_->GetInt(key, 0), LevelCount(), key, source_);
   }
-  void WriteSavedLevel(std::string_view key) { _prefs->SetInt(key, currentlvl); }
+  void WriteSavedLevel(std::string_view key) { prefs_->SetInt(key, currentLvl_); }
 
-  int LevelCount() const { return static_cast<int>(_incrementData.size()); }
-  const T& Current() const { return _incrementData[static_cast<std::size_t>(currentlvl)]; }
+  int LevelCount() const { return static_cast<int>(incrementData_.size()); }
+  const T& Current() const { return incrementData_[static_cast<std::size_t>(currentLvl_)]; }
 
-  int currentlvl = 0;
-  std::vector<T> _incrementData;
+  int currentLvl_ = 0;
+  std::vector<T> incrementData_;
 
  private:
-  std::string _source;
-  engine::PreferenceStore* _prefs;
+  std::string source_;
+  engine::PreferenceStore* prefs_;
 };
 
 }  // namespace vantrel

@@ -21,24 +21,24 @@ UpgradeManager::UpgradeManager(UpgradeAssets& upgrades, engine::PreferenceStore&
                                UpgradeHintPlacement hints)
     : upgrades_(&upgrades),
       prefs_(&prefs),
-      _upgradeCanvas(panel.upgradeCanvas),
-      _blackImg(panel.blackImg),
-      _hand(panel.hand),
-      _newSortOrder(hints._newSortOrder),
-      _oldSortOrder(hints._oldSortOrder),
-      _handOffset(hints._handOffset) {
-  for (std::size_t i = 0; i < _upgradeBtns.size(); ++i) _upgradeBtns[i].Reset(panel.upgradeBtns[i]);
+      upgradeCanvas_(panel.upgradeCanvas),
+      blackImg_(panel.blackImg),
+      hand_(panel.hand),
+      newSortOrder_(hints.newSortOrder),
+      oldSortOrder_(hints.oldSortOrder),
+      handOffset_(hints.handOffset) {
+  for (std::size_t i = 0; i < upgradeBtns_.size(); ++i) upgradeBtns_[i].Reset(panel.upgradeBtns[i]);
 }
 
 void UpgradeManager::Init() {
-  SetSortOrder(_oldSortOrder);
+  SetSortOrder(oldSortOrder_);
   ResetUpgradeData();
   upgrades_->size->SetOffsetEndValue();
-  if (engine::Transform* overlay = _blackImg.Get()) ObjectHelpers::Hide(overlay->gameObject());
+  if (engine::Transform* overlay = blackImg_.Get()) ObjectHelpers::Hide(overlay->gameObject());
   // A button the hand still pointed at when the last level started sits under the hidden
   // overlay: it goes home before its place is saved, or it would be saved there and vanish.
   ResetButtonsPlace();
-  for (auto& button : _upgradeBtns) {
+  for (auto& button : upgradeBtns_) {
     if (button) button->SaveParentAndIndex();
   }
   if (LevelManager::s_lvlCount(runtime()) == 0 || LevelManager::s_IsBonusLvl(runtime())) {
@@ -58,22 +58,22 @@ void UpgradeManager::ResetUpgradeData() {
 }
 
 void UpgradeManager::OpenUpgradePanel() {
-  if (engine::Canvas* canvas = _upgradeCanvas.Get()) ObjectHelpers::Show(canvas->gameObject());
+  if (engine::Canvas* canvas = upgradeCanvas_.Get()) ObjectHelpers::Show(canvas->gameObject());
   ResetButtonsData();
   StartRoutine(HandTutorial());
 }
 
 void UpgradeManager::CloseUpgradePanel() {
-  if (engine::Canvas* canvas = _upgradeCanvas.Get()) ObjectHelpers::Hide(canvas->gameObject());
+  if (engine::Canvas* canvas = upgradeCanvas_.Get()) ObjectHelpers::Hide(canvas->gameObject());
 }
 
 bool UpgradeManager::isPanelOpen() const {
-  const engine::Canvas* canvas = _upgradeCanvas.Get();
+  const engine::Canvas* canvas = upgradeCanvas_.Get();
   return canvas && canvas->gameObject().activeInHierarchy();
 }
 
 void UpgradeManager::ResetButtonsData() {
-  engine::Canvas* canvas = _upgradeCanvas.Get();
+  engine::Canvas* canvas = upgradeCanvas_.Get();
   if (!canvas) return;
   for (IUpgradeType* kind : canvas->gameObject().GetComponentsInChildren<IUpgradeType>()) {
     kind->SetTextInfo();
@@ -110,24 +110,24 @@ engine::Routine UpgradeManager::HandTutorial() {
   const bool due = static_cast<unsigned>(LevelManager::s_lvlCount(rt) - 1) < 2u &&
                    LevelManager::s_attemptCount(rt) == 1;
   if (!due) co_return;
-  SetSortOrder(_newSortOrder);
+  SetSortOrder(newSortOrder_);
   ResetButtonsPlace();
   const int index = GetRequiredIndexForHandTutorial();
-  engine::Transform* overlay = _blackImg.Get();
+  engine::Transform* overlay = blackImg_.Get();
   if (index == -1) {
     if (overlay) ObjectHelpers::Hide(overlay->gameObject());
-    SetSortOrder(_oldSortOrder);
+    SetSortOrder(oldSortOrder_);
     ResetButtonsPlace();
     co_return;
   }
-  UpgradeButton* button = _upgradeBtns[static_cast<std::size_t>(index)].Get();
+  UpgradeButton* button = upgradeBtns_[static_cast<std::size_t>(index)].Get();
   if (!overlay || !button) co_return;
   ObjectHelpers::Show(overlay->gameObject());
   button->SetParentAs(*overlay);
-  if (engine::Transform* hand = _hand.Get()) {
+  if (engine::Transform* hand = hand_.Get()) {
     // The offset is in canvas units, as the overlay's own.
     const glm::vec3 at = overlay->InverseTransformPoint(button->transform().position());
-    hand->SetPosition(overlay->TransformPoint(at + _handOffset));
+    hand->SetPosition(overlay->TransformPoint(at + handOffset_));
   }
 }
 
@@ -152,11 +152,11 @@ int UpgradeManager::GetRequiredIndexForHandTutorial() const {
 }
 
 void UpgradeManager::SetSortOrder(int order) {
-  if (engine::Canvas* canvas = _upgradeCanvas.Get()) canvas->SetSortingOrder(order);
+  if (engine::Canvas* canvas = upgradeCanvas_.Get()) canvas->SetSortingOrder(order);
 }
 
 void UpgradeManager::ResetButtonsPlace() {
-  for (auto& button : _upgradeBtns) {
+  for (auto& button : upgradeBtns_) {
     if (button) button->ResetParentAndIndex();
   }
 }

@@ -11,15 +11,15 @@ namespace vantrel {
 
 template <class T>
 void UpgradeType<T>::SetTextInfo() {
-  if (UpgradeButton* button = _upgradeButton.Get()) button->UpgradeTextInfo(*_upgradeData_SO);
+  if (UpgradeButton* button = upgradeButton_.Get()) button->UpgradeTextInfo(*upgradeDataAsset_);
 }
 
 template <class T>
 void UpgradeType<T>::ButtonPress() {
-  UpgradeDataAsset<T>& data = *_upgradeData_SO;
+  UpgradeDataAsset<T>& data = *upgradeDataAsset_;
   if (!data.IsUpgradesAvailable()) return;
   if (!data.HasEnoughMoney(runtime())) {
-    if (UpgradeButton* button = _upgradeButton.Get()) button->NotEnoughMoney();
+    if (UpgradeButton* button = upgradeButton_.Get()) button->NotEnoughMoney();
     return;
   }
   const int price = data.GetPrice();
@@ -28,7 +28,7 @@ void UpgradeType<T>::ButtonPress() {
       runtime(), *prefs_, price, 0.3f,
       {[&data] { data.UpgradeByButton(); }, [&data, level] { data.RestoreLevel(level); }});
   if (!bought) return;
-  _OnUpgrade_SO_Void->Raise();
+  onUpgrade_->Raise();
   Managers::UpgradeManager(runtime())->CheckForTutorial();
   OnUpgrade();
 }

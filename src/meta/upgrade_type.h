@@ -35,26 +35,26 @@ class UpgradeType : public engine::Component, public IUpgradeType {
   };
 
   explicit UpgradeType(Setup setup)
-      : _upgradeButton(setup.button),
-        _upgradeData_SO(&setup.data),
-        _OnUpgrade_SO_Void(&setup.onUpgrade),
+      : upgradeButton_(setup.button),
+        upgradeDataAsset_(&setup.data),
+        onUpgrade_(&setup.onUpgrade),
         prefs_(&setup.prefs) {}
 
   void SetTextInfo() final;
   // The button's press.
   void ButtonPress();
 
-  const UpgradeDataAsset<T>& data() const { return *_upgradeData_SO; }
+  const UpgradeDataAsset<T>& data() const { return *upgradeDataAsset_; }
 
  protected:
   // The kind's sound.
   virtual void OnUpgrade() = 0;
 
-  engine::Handle<UpgradeButton> _upgradeButton;
-  UpgradeDataAsset<T>* _upgradeData_SO;
+  engine::Handle<UpgradeButton> upgradeButton_;
+  UpgradeDataAsset<T>* upgradeDataAsset_;
 
  private:
-  VoidEventChannelAsset* _OnUpgrade_SO_Void;
+  VoidEventChannelAsset* onUpgrade_;
   engine::PreferenceStore* prefs_;
 };
 

@@ -7,15 +7,15 @@
 namespace vantrel {
 
 AssembleManager::AssembleManager(AssembleButton& button, engine::Transform* buttonGridParent)
-    : _buttonGridParent(buttonGridParent), btn(button) {}
+    : buttonGridParent_(buttonGridParent), btn_(button) {}
 
 void AssembleManager::Init() {
   ObjectHelpers::Hide(gameObject());
-  if (AssembleButton* button = btn.Get()) button->OnInit();
+  if (AssembleButton* button = btn_.Get()) button->OnInit();
 }
 
 void AssembleManager::Open(std::vector<GrabbedItem> grabbedItems) {
-  if (AssembleButton* button = btn.Get()) button->SetGrabbedItems(std::move(grabbedItems));
+  if (AssembleButton* button = btn_.Get()) button->SetGrabbedItems(std::move(grabbedItems));
   ObjectHelpers::Show(gameObject());
 }
 

@@ -18,7 +18,7 @@ namespace vantrel {
 
 class CameraDirector;
 
-// The countdown that starts the race: the numbers from _count down to 1, each popping up and
+// The countdown that starts the race: the numbers from count_ down to 1, each popping up and
 // drifting upwards, then "GO!". It tells the cars to rev when it starts; 0.8 s after "GO!" it runs
 // its completion action (the cars start), then raises the start-race channel and hides.
 class CountingPanel : public engine::Component {
@@ -28,8 +28,8 @@ class CountingPanel : public engine::Component {
     engine::Text& countText;
     VoidEventChannelAsset& shakeCars;
     VoidEventChannelAsset& onStartRace;
-    int _count = 3;                 // the first number shown
-    float _incInYPos = 0.0f;        // how far the label drifts up in each step
+    int count = 3;                  // the first number shown
+    float incInYPos = 0.0f;         // how far the label drifts up in each step
     CameraDirector* cam = nullptr;  // kept with the panel; nothing reads it
   };
 
@@ -39,7 +39,7 @@ class CountingPanel : public engine::Component {
   void OnInit();
   void StartCounting(std::function<void()> actionOnCompleteCount);
 
-  int tempCount() const { return _tempCount; }
+  int tempCount() const { return tempCount_; }
 
  protected:
   void Awake() override;
@@ -49,14 +49,14 @@ class CountingPanel : public engine::Component {
   void ShowStep(const std::string& text);
 
   engine::tween::TweenManager* tweens_;
-  engine::Handle<engine::Text> _countText;
-  int _tempCount = 0;
-  int _count;
-  engine::Handle<CameraDirector> _cam;
-  float _initYPos = 0.0f;
-  float _incInYPos;
-  VoidEventChannelAsset* _ShakeCarsEvent;
-  VoidEventChannelAsset* _OnStartRaceEvent;
+  engine::Handle<engine::Text> countText_;
+  int tempCount_ = 0;
+  int count_;
+  engine::Handle<CameraDirector> cam_;
+  float initYPos_ = 0.0f;
+  float incInYPos_;
+  VoidEventChannelAsset* shakeCarsEvent_;
+  VoidEventChannelAsset* onStartRaceEvent_;
 };
 
 }  // namespace vantrel

@@ -20,9 +20,9 @@ class PlayerCar final : public Car {
  public:
   struct Setup {
     engine::tween::TweenManager& tweens;
-    engine::Transform& modleParent;
-    engine::tween::EaseCurve _curve;              // ease of the move after a boost
-    engine::tween::EaseCurve _partsFallingCurve;  // ease of a part's drop
+    engine::Transform& modelParent;
+    engine::tween::EaseCurve curve;              // ease of the move after a boost
+    engine::tween::EaseCurve partsFallingCurve;  // ease of a part's drop
     engine::ParticleSystem* windParticles = nullptr;
     IntEventChannelAsset* onReachEndPoint = nullptr;
   };
@@ -49,18 +49,18 @@ class PlayerCar final : public Car {
   void TweenDissolveVal(float time, float totalCalValueOfFired);
 
   // The reveal thresholds (percent, in reveal order) of the model it carries.
-  std::vector<float> _percentages;
-  engine::EngineSound* engineSound() const { return _engineSound.Get(); }
+  std::vector<float> percentages;
+  engine::EngineSound* engineSound() const { return engineSound_.Get(); }
 
  protected:
   void Start() override;
 
  private:
-  engine::tween::EaseCurve _curve;
-  engine::Handle<engine::ParticleSystem> _windParticles;
-  IntEventChannelAsset* _OnReachEndPoint;
-  engine::Handle<engine::EngineSound> _engineSound;
-  engine::tween::EaseCurve _partsFallingCurve;
+  engine::tween::EaseCurve curve_;
+  engine::Handle<engine::ParticleSystem> windParticles_;
+  IntEventChannelAsset* onReachEndPoint_;
+  engine::Handle<engine::EngineSound> engineSound_;
+  engine::tween::EaseCurve partsFallingCurve_;
   float slowestSpeed_ = 0.0f;
 };
 

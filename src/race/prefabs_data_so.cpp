@@ -43,13 +43,13 @@ T* SpawnWith(engine::Scene& scene, const std::string& name, const glm::vec3& pos
 
 PlayerCar* PrefabsDataAsset::GetAndSetPlayerCar(engine::Scene& scene, const glm::vec3& position,
                                                 const CarData& element, int colorNo) const {
-  auto* car = SpawnWith<PlayerCar>(scene, _playerCarPrefab, position, "PlayerCar");
+  auto* car = SpawnWith<PlayerCar>(scene, playerCarPrefab, position, "PlayerCar");
   if (!car) return nullptr;
   const auto colour = static_cast<std::size_t>(colorNo);
-  CarModel* model = car->SetModle(element._modlePrefab,
-                                  colour < element._mats.size() ? element._mats[colour] : nullptr);
+  CarModel* model = car->SetModle(element.modelPrefab,
+                                  colour < element.mats.size() ? element.mats[colour] : nullptr);
   if (!model) return car;
-  car->_percentages = model->partThresholds();
+  car->percentages = model->partThresholds();
   model->HideAllParts();
   model->AnimatePartsOnSpawn();
   car->SetEngineSound(model->engineSound());
@@ -58,29 +58,29 @@ PlayerCar* PrefabsDataAsset::GetAndSetPlayerCar(engine::Scene& scene, const glm:
 
 EnemyCar* PrefabsDataAsset::GetAndSetEnemyCar(engine::Scene& scene, const glm::vec3& position,
                                               const CarData& element) const {
-  auto* car = SpawnWith<EnemyCar>(scene, _enemyCarPrefab, position, "EnemyCar");
+  auto* car = SpawnWith<EnemyCar>(scene, enemyCarPrefab, position, "EnemyCar");
   if (!car) return nullptr;
-  CarModel* model = car->SetModle(element._modlePrefab,
-                                  ListHelpers::RandomEle(element._mats, scene.runtime().random()));
+  CarModel* model = car->SetModle(element.modelPrefab,
+                                  ListHelpers::RandomEle(element.mats, scene.runtime().random()));
   if (model) model->StartTyreRotation();
   return car;
 }
 
 Track* PrefabsDataAsset::GetTrack(engine::Scene& scene, const glm::vec3& position) const {
-  return SpawnWith<Track>(scene, _trackPrefab, position, "Track");
+  return SpawnWith<Track>(scene, trackPrefab, position, "Track");
 }
 
 engine::GameObject* PrefabsDataAsset::SpawnSizeUpNotification(engine::Scene& scene,
                                                               engine::GameObject* parent) const {
-  return scene.runtime().templates().Instantiate(scene, _sizeUpNotification, parent);
+  return scene.runtime().templates().Instantiate(scene, sizeUpNotification, parent);
 }
 
 engine::GameObject* PrefabsDataAsset::SpawnNotEnoughMoneyNotification(
     engine::Scene& scene, engine::GameObject* parent) const {
-  if (_notEnoughMoneyPrefab != kNotEnoughMoneyNotice) {
+  if (notEnoughMoneyPrefab != kNotEnoughMoneyNotice) {
     engine::log::Error(
         "the not-enough-money notice '{}' is not the game's ('{}'); nothing is shown",
-        _notEnoughMoneyPrefab, kNotEnoughMoneyNotice);
+        notEnoughMoneyPrefab, kNotEnoughMoneyNotice);
     return nullptr;
   }
   if (!parent) return nullptr;

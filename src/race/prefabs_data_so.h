@@ -19,8 +19,8 @@ class Track;
 
 // One car of the car table: the template of its model and the colours it comes in.
 struct CarData {
-  std::string _modlePrefab;
-  std::vector<std::shared_ptr<engine::Material>> _mats;
+  std::string modelPrefab;
+  std::vector<std::shared_ptr<engine::Material>> mats;
 };
 
 // What the race spawns, shared for the whole run: the car table and the templates of the cars'
@@ -28,12 +28,12 @@ struct CarData {
 // parent, which clears it at the next level's initialisation.
 class PrefabsDataAsset {
  public:
-  std::vector<CarData> _carData;
-  std::string _playerCarPrefab;
-  std::string _enemyCarPrefab;
-  std::string _trackPrefab;
-  std::string _sizeUpNotification;
-  std::string _notEnoughMoneyPrefab;
+  std::vector<CarData> carData;
+  std::string playerCarPrefab;
+  std::string enemyCarPrefab;
+  std::string trackPrefab;
+  std::string sizeUpNotification;
+  std::string notEnoughMoneyPrefab;
 
   // The player's car with that model and colour, its parts hidden and its tyres and chassis
   // dropping in. Null when a template is missing (reported).

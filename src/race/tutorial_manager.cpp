@@ -12,22 +12,22 @@ TutorialManager::TutorialManager(engine::tween::TweenManager& tweens,
                                  engine::GameObject& tutorialBg, engine::GameObject& tapTapVisual,
                                  engine::tween::TweenAnimation& tapTapAnim)
     : tweens_(&tweens),
-      _tapTapAnim(tapTapAnim),
-      _tutorialBg(tutorialBg),
-      _tapTapVisual(tapTapVisual) {}
+      tapTapAnim_(tapTapAnim),
+      tutorialBg_(tutorialBg),
+      tapTapVisual_(tapTapVisual) {}
 
 void TutorialManager::Awake() {
   ShowHint(false);
 }
 
 int TutorialManager::SlowDownId() const {
-  const engine::GameObject* bg = _tutorialBg.Get();
+  const engine::GameObject* bg = tutorialBg_.Get();
   return bg ? bg->transform().GetInstanceID() : transform().GetInstanceID();
 }
 
 void TutorialManager::ShowHint(bool show) {
-  engine::GameObject* pieces[] = {_tutorialBg.Get(), _tapTapVisual.Get(),
-                                  _tapTapAnim ? &_tapTapAnim->gameObject() : nullptr};
+  engine::GameObject* pieces[] = {tutorialBg_.Get(), tapTapVisual_.Get(),
+                                  tapTapAnim_ ? &tapTapAnim_->gameObject() : nullptr};
   for (engine::GameObject* piece : pieces) {
     if (!piece) continue;
     if (show) {
@@ -39,7 +39,7 @@ void TutorialManager::ShowHint(bool show) {
 }
 
 bool TutorialManager::isShowing() const {
-  const engine::GameObject* bg = _tutorialBg.Get();
+  const engine::GameObject* bg = tutorialBg_.Get();
   return bg && bg->activeSelf();
 }
 
@@ -52,12 +52,12 @@ void TutorialManager::DoTapTapAnim() {
       .From(1.0f)
       .SetEase(engine::tween::Ease::OutCubic)
       .SetId(SlowDownId());
-  if (engine::tween::TweenAnimation* anim = _tapTapAnim.Get()) anim->RecreateAndPlay();
+  if (engine::tween::TweenAnimation* anim = tapTapAnim_.Get()) anim->RecreateAndPlay();
 }
 
 void TutorialManager::StopTapAnim() {
   tweens_->Kill(SlowDownId());
-  if (engine::tween::TweenAnimation* anim = _tapTapAnim.Get()) anim->Pause();
+  if (engine::tween::TweenAnimation* anim = tapTapAnim_.Get()) anim->Pause();
   ShowHint(false);
   runtime().time().timeScale = 1.0f;
 }

@@ -246,25 +246,23 @@ void RegisterRaceTemplates(engine::TemplateRegistry& registry, const RaceContent
   }
   const RaceTuning& tuning = content.tuning;
   registry.Register(
-      content.prefabs._playerCarPrefab, [&tuning, &wiring](engine::Scene& scene) -> GameObject& {
+      content.prefabs.playerCarPrefab, [&tuning, &wiring](engine::Scene& scene) -> GameObject& {
         engine::Transform* modelParent = nullptr;
         GameObject& root = CarBody(scene, "PlayerCar", tuning, modelParent);
         auto& car = root.AddComponent<vantrel::PlayerCar>(vantrel::PlayerCar::Setup{
             scene.runtime().RequireService<engine::tween::TweenManager>("the player's car"),
-            *modelParent, tuning._curve, tuning._partsFallingCurve, &Wind(scene, root),
+            *modelParent, tuning.curve, tuning.partsFallingCurve, &Wind(scene, root),
             wiring.HolderChannel<vantrel::IntEventChannelAsset>("PlayerCar", "_OnReachEndPoint")});
         wiring.BindTemplateResponses("PlayerCar", root, car);
         return root;
       });
-  registry.Register(
-      content.prefabs._enemyCarPrefab, [&tuning](engine::Scene& scene) -> GameObject& {
-        engine::Transform* modelParent = nullptr;
-        GameObject& root = CarBody(scene, "EnemyCar", tuning, modelParent);
-        root.AddComponent<vantrel::EnemyCar>(
-            scene.runtime().RequireService<engine::tween::TweenManager>("a rival's car"),
-            *modelParent);
-        return root;
-      });
+  registry.Register(content.prefabs.enemyCarPrefab, [&tuning](engine::Scene& scene) -> GameObject& {
+    engine::Transform* modelParent = nullptr;
+    GameObject& root = CarBody(scene, "EnemyCar", tuning, modelParent);
+    root.AddComponent<vantrel::EnemyCar>(
+        scene.runtime().RequireService<engine::tween::TweenManager>("a rival's car"), *modelParent);
+    return root;
+  });
   RegisterTrackTemplate(registry, content);
 }
 

@@ -32,10 +32,10 @@ std::unique_ptr<CollectContent> MakeCollectContent(vantrel::ObstacleCatalog cata
   for (const vantrel::ObstacleKind& kind : content->catalog.kinds) {
     auto asset = std::make_unique<vantrel::ObstacleAsset>();
     asset->name = kind.name;
-    asset->Sprite = kind.Sprite;
-    asset->Index = kind.Index;
-    asset->ProjectilePrefab = kind.ProjectilePrefab;
-    asset->Value = kind.Value;
+    asset->sprite = kind.sprite;
+    asset->index = kind.index;
+    asset->projectilePrefab = kind.projectilePrefab;
+    asset->value = kind.value;
     content->kinds.push_back(std::move(asset));
   }
   return content;

@@ -15,7 +15,7 @@
 namespace scene {
 
 // What the collect phase is built from: the obstacle kinds of data/obstacles.json and one
-// Obstacle_SO per kind, shared for the whole run.
+// ObstacleAsset per kind, shared for the whole run.
 struct CollectContent {
   vantrel::ObstacleCatalog catalog;
   std::vector<std::unique_ptr<vantrel::ObstacleAsset>> kinds;  // kinds[i] has Index i

@@ -219,7 +219,7 @@ HoleParent& BuildHole(engine::Scene& scene, GameObject& go, const ChannelWiring&
   magnetObject.AddComponent<Magnet>(
       tweens, &magnetParticles, &magnetVolume,
       wiring.HolderChannel<Vector3EventChannelAsset>("Magnet", "_AttractObstacles"),
-      tuning._radiusMultiplier, tuning._secForMagnet);
+      tuning.radiusMultiplier, tuning.secForMagnet);
   magnetObject.AddComponent<MagnetLook>(&magnetVolume, &reach.transform(), reachFill, reachEdge,
                                         &magnetParticles);
 
@@ -250,7 +250,7 @@ HoleParent& BuildHole(engine::Scene& scene, GameObject& go, const ChannelWiring&
       wiring.HolderChannel<ColliderEventChannelAsset>("HoleController", "_ignoreColl_SO"),
       field.borders[0], field.borders[1], field.borders[2], field.borders[3], field.hole2D,
       field.ground2D, field.cutGround, field.flatGround, hud.joystick, collect.upgrades.size.get(),
-      tuning._speedMultiplier, tuning._timerForIncreasedSpeed, field.groundMesh});
+      tuning.speedMultiplier, tuning.timerForIncreasedSpeed, field.groundMesh});
   go.AddComponent<HoleIntake>(controller, tuning.intake);
   auto& parent = go.AddComponent<HoleParent>(HoleParent::Setup{
       tweens, *wiring.HolderChannel<FloatEventChannelAsset>("HoleParent", "_setTotalScore_float"),
@@ -267,7 +267,7 @@ CameraDirector& BuildCameraRig(engine::Scene& scene, CollectContent& collect,
   auto& camera = rig.AddComponent<engine::VirtualCamera>();
   camera.SetDamping(tuning.cameraDamping);
   camera.SetFieldOfView(CameraDirector::kRestingFieldOfView);
-  rig.transform().SetEulerAngles(tuning.views._initialRotations);
+  rig.transform().SetEulerAngles(tuning.views.initialRotations);
   return rig.AddComponent<CameraDirector>(
       scene.runtime().RequireService<engine::tween::TweenManager>("the camera director"), camera,
       *collect.upgrades.size, tuning.views);
@@ -321,7 +321,7 @@ HudParts BuildHud(engine::Scene& scene, GameObject& canvas, CollectContent& coll
                                       "00:00", 56.0f, kInk);
   time.raycastTarget = false;
   hud.timer = &pill.gameObject().AddComponent<MyTimer>(
-      tweens, time, clockFill, *collect.upgrades.time, tuning._additionalTime);
+      tweens, time, clockFill, *collect.upgrades.time, tuning.additionalTime);
   pill.gameObject().AddComponent<TimerWarning>(
       tweens, *hud.timer, time, TimerWarning::Look{kInk, kWarning, tuning.timerWarningPulse});
   pill.gameObject().SetActive(false);

@@ -21,13 +21,13 @@ struct CollectTuning {
   // What falls through the opening is drawn to its middle, a long object a little off it.
   vantrel::HoleIntake::Tuning intake;
   // Magnet booster: radius over the hole collider's, and its seconds.
-  float _radiusMultiplier = 0.0f;
-  float _secForMagnet = 0.0f;
+  float radiusMultiplier = 0.0f;
+  float secForMagnet = 0.0f;
   // Speed booster: the factor and its seconds.
-  float _speedMultiplier = 0.0f;
-  float _timerForIncreasedSpeed = 0.0f;
+  float speedMultiplier = 0.0f;
+  float timerForIncreasedSpeed = 0.0f;
   // Time booster: seconds it adds.
-  int _additionalTime = 0;
+  int additionalTime = 0;
   // How far the timer's pill swells at each tick of its last seconds.
   float timerWarningPulse = 0.0f;
   // The camera: its views per phase and its damping (seconds to close 99% of the gap).

@@ -24,25 +24,25 @@ vantrel::LevelSequence ReadLevelSequence(const engine::JsonReader& document) {
       file, {"_totalLevels", "_repeatLvlCount", "_bonusLvlCounts", "_lvlNo", "_isManualLvlNo"});
   vantrel::LevelSequence s;
   // Each index may have its template file, looked for at start-up: the range keeps them few.
-  s._totalLevels = file.Get<int>("_totalLevels");
-  s._repeatLvlCount = file.Get<int>("_repeatLvlCount");
-  if (s._repeatLvlCount < 1 || s._repeatLvlCount > s._totalLevels) {
+  s.totalLevels = file.Get<int>("_totalLevels");
+  s.repeatLvlCount = file.Get<int>("_repeatLvlCount");
+  if (s.repeatLvlCount < 1 || s.repeatLvlCount > s.totalLevels) {
     file.Field("_repeatLvlCount")
-        .Fail(fmt::format("must be in 1.._totalLevels (1..{})", s._totalLevels));
+        .Fail(fmt::format("must be in 1.._totalLevels (1..{})", s.totalLevels));
   }
   const auto bonus = file.Array("_bonusLvlCounts");
   for (const engine::JsonReader& entry : bonus) {
     const int index = entry.As<int>();
-    if (index < 1 || index > s._totalLevels) {
-      entry.Fail(fmt::format("bonus index {} is outside 1..{}", index, s._totalLevels));
+    if (index < 1 || index > s.totalLevels) {
+      entry.Fail(fmt::format("bonus index {} is outside 1..{}", index, s.totalLevels));
     }
-    if (std::count(s._bonusLvlCounts.begin(), s._bonusLvlCounts.end(), index) > 0) {
+    if (std::count(s.bonusLvlCounts.begin(), s.bonusLvlCounts.end(), index) > 0) {
       entry.Fail(fmt::format("bonus index {} is listed twice", index));
     }
-    s._bonusLvlCounts.push_back(index);
+    s.bonusLvlCounts.push_back(index);
   }
-  s._lvlNo = file.Get<int>("_lvlNo");
-  s._isManualLvlNo = file.Get<bool>("_isManualLvlNo");
+  s.lvlNo = file.Get<int>("_lvlNo");
+  s.isManualLvlNo = file.Get<bool>("_isManualLvlNo");
   return s;
 }
 
@@ -57,8 +57,8 @@ std::map<std::string, vantrel::LevelAsset> ReadLevelInfos(const engine::JsonRead
     vantrel::LevelAsset info;
     info.name = entry.Get<std::string>("name");
     // Their ranges keep every payout far inside a count of coins.
-    info._baseMoneyOnGameCompletion = entry.Get<int>("_baseMoneyOnGameCompletion");
-    info._baseMoneymultiplicationFactor = entry.Get<float>("_baseMoneymultiplicationFactor");
+    info.baseMoneyOnGameCompletion = entry.Get<int>("_baseMoneyOnGameCompletion");
+    info.baseMoneyMultiplicationFactor = entry.Get<float>("_baseMoneymultiplicationFactor");
     const std::string name = info.name;
     if (!infos.emplace(name, std::move(info)).second) {
       entry.Field("name").Fail(fmt::format("Level_SO '{}' is declared twice", name));
@@ -143,7 +143,7 @@ ContentReport ReadGameContent(const engine::ResourceStore& resources, ContentPro
       [&] {
         if (!loaded.meta || !loaded.race) return;
         if (auto bad =
-                CheckRankPlaces(content.meta->rank, content.race->tuning._carSpawnPoints.size())) {
+                CheckRankPlaces(content.meta->rank, content.race->tuning.carSpawnPoints.size())) {
           problems.push_back(*bad);
         }
       },

@@ -30,8 +30,7 @@ struct GameContent {
   std::unique_ptr<CollectContent> collect;                // data/obstacles.json, upgrade data
   CollectTuning collectTuning;                            // data/collect_tuning.json
   std::unique_ptr<MetaContent> meta;                      // data/boosters.json, economy_ui.json
-  std::unique_ptr<RaceContent>
-      race;  // data/car_models.json, PrefabsDataAsset.json, race_tuning.json
+  std::unique_ptr<RaceContent> race;  // data/car_models.json, PrefabsData_SO.json, race_tuning.json
 };
 
 // Which parts of a GameContent loaded.
@@ -71,9 +70,9 @@ engine::Result<std::unique_ptr<GameContent>> LoadGameContent(
 // The most money settings level_info.json may declare.
 inline constexpr std::size_t kMaxLevelInfos = 1000;
 
-// The level sequence of level_manager.json: _totalLevels in its range (1 to 1000: the game looks
-// for each one's template as it starts), _repeatLvlCount in 1.._totalLevels, bonus indices in
-// 1.._totalLevels and distinct.
+// The level sequence of level_manager.json: totalLevels in its range (1 to 1000: the game looks
+// for each one's template as it starts), repeatLvlCount in 1..totalLevels, bonus indices in
+// 1..totalLevels and distinct.
 vantrel::LevelSequence ReadLevelSequence(const engine::JsonReader& file);
 std::map<std::string, vantrel::LevelAsset> ReadLevelInfos(const engine::JsonReader& file);
 

@@ -243,7 +243,7 @@ void BuildManagers(engine::Scene& scene, GameContent& content, const GameScenePa
           runtime.RequireService<engine::PreferenceStore>("the game manager"),
           *wiring.HolderChannel<BoolEventChannelAsset>("GameManager", "_OnGameFinish_SO_Bool"),
           parts.panels, *parts.startButton)
-      ._holeParent.Reset(parts.hole);
+      .holeParent.Reset(parts.hole);
 
   scene.CreateObject("LevelManager", &root)
       .AddComponent<LevelManager>(LevelManager::Setup{

@@ -117,7 +117,7 @@ void CheckPlacement(const LevelTemplate& level, const vantrel::ObstacleCatalog& 
   for (const PlacedObject& o : placed) {
     if (!o.kind) continue;
     ++obstacles;
-    totalValue += o.kind->Value;
+    totalValue += o.kind->value;
   }
   if (obstacles == 0) {
     Refuse(file, "objects", "places no obstacle: a level needs something to swallow");

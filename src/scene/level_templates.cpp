@@ -112,8 +112,8 @@ std::vector<LevelTemplate> LoadLevelTemplates(
     const std::map<std::string, vantrel::LevelAsset>& levelInfos, const CollectContent& collect,
     std::vector<std::string>& errors) {
   std::vector<LevelTemplate> templates;
-  for (int index = 1; index <= sequence._totalLevels; ++index) {
-    const auto& bonusList = sequence._bonusLvlCounts;
+  for (int index = 1; index <= sequence.totalLevels; ++index) {
+    const auto& bonusList = sequence.bonusLvlCounts;
     const bool bonus = std::find(bonusList.begin(), bonusList.end(), index) != bonusList.end();
     const std::string path = vantrel::LevelManager::TemplatePath(index, bonus);
     // The store maps "Levels/Level_3 Variant" to <root>/levels/Levels/Level_3 Variant.json.

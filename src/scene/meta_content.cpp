@@ -60,10 +60,10 @@ EconomyLook ReadEconomyLook(const engine::JsonReader& document) {
   }
   const engine::JsonReader hint = file.Object("upgradeHint");
   RejectUnknownFields(hint, {"_oldSortOrder", "_newSortOrder", "_handOffset"});
-  look.upgradeHint._oldSortOrder = hint.Get<int>("_oldSortOrder");
-  look.upgradeHint._newSortOrder = hint.Get<int>("_newSortOrder");
+  look.upgradeHint.oldSortOrder = hint.Get<int>("_oldSortOrder");
+  look.upgradeHint.newSortOrder = hint.Get<int>("_newSortOrder");
   hint.Field("_handOffset");  // required
-  look.upgradeHint._handOffset = ReadVec3(hint, "_handOffset", glm::vec3(0.0f));
+  look.upgradeHint.handOffset = ReadVec3(hint, "_handOffset", glm::vec3(0.0f));
   const engine::JsonReader notice = file.Object("notEnoughMoney");
   RejectUnknownFields(notice, {"text"});
   look.notEnoughMoneyText = ReadLabel(notice, "text");
@@ -89,7 +89,7 @@ vantrel::RankData ReadRankData(const engine::JsonReader& document) {
   if (rewards.empty() || rewards.size() > 9) {
     file.Field("_rankWiseMoney").Fail("expected one reward per place, 1 to 9 places");
   }
-  for (const engine::JsonReader& reward : rewards) data._rankWiseMoney.push_back(reward.As<int>());
+  for (const engine::JsonReader& reward : rewards) data.rankWiseMoney.push_back(reward.As<int>());
   data.nameLength = file.Get<int>("nameLength");
   std::set<std::string> seen;
   for (const engine::JsonReader& entry : ReadList(file, "_names", kMaxOpponentNames)) {
@@ -99,21 +99,21 @@ vantrel::RankData ReadRankData(const engine::JsonReader& document) {
       entry.Fail(fmt::format("'{}' is longer than nameLength ({})", name, data.nameLength));
     }
     if (!seen.insert(name).second) entry.Fail(fmt::format("'{}' is listed twice", name));
-    data._names.push_back(std::move(name));
+    data.names.push_back(std::move(name));
   }
-  if (data._names.size() + 1 < data._rankWiseMoney.size()) {
+  if (data.names.size() + 1 < data.rankWiseMoney.size()) {
     file.Field("_names").Fail(fmt::format("needs at least {} names, one per opponent row",
-                                          data._rankWiseMoney.size() - 1));
+                                          data.rankWiseMoney.size() - 1));
   }
-  data._playerNameBgColor = ReadColor(file, "_playerNameBgColor");
-  data._normalPlayerNameRankColor = ReadColor(file, "_normalPlayerNameRankColor");
+  data.playerNameBgColor = ReadColor(file, "_playerNameBgColor");
+  data.normalPlayerNameRankColor = ReadColor(file, "_normalPlayerNameRankColor");
   return data;
 }
 
 std::optional<std::string> CheckRankPlaces(const vantrel::RankData& rank, std::size_t cars) {
-  if (rank._rankWiseMoney.size() >= cars) return std::nullopt;
+  if (rank.rankWiseMoney.size() >= cars) return std::nullopt;
   return fmt::format("data/ranking.json: _rankWiseMoney: {} places for a race of {} cars",
-                     rank._rankWiseMoney.size(), cars);
+                     rank.rankWiseMoney.size(), cars);
 }
 
 engine::Result<std::unique_ptr<MetaContent>> LoadMetaContent(

@@ -193,7 +193,7 @@ UpgradeManager::Panel BuildUpgradePanel(engine::Scene& scene, GameContent& conte
   const ChannelWiring& wiring = content.wiring;
 
   engine::Canvas& canvas =
-      engine::ui::CreateCanvas(scene, "UpgradeCanvas", look.upgradeHint._oldSortOrder);
+      engine::ui::CreateCanvas(scene, "UpgradeCanvas", look.upgradeHint.oldSortOrder);
   // In the lower half, over the start object's top and under the hole's place.
   GameObject& panel =
       engine::ui::CreateRect(scene, "UpgradePanel", canvas.gameObject(),
@@ -230,13 +230,13 @@ BoosterElement& BuildBoosterButton(engine::Scene& scene, GameObject& bar, float 
                          Place::At({0.5f, 0.5f}, {x, 0.0f}, {230.0f, 230.0f}), kMetaCard, 40.0f);
   GameObject& root = card.gameObject();
   auto& group = root.AddComponent<engine::CanvasGroup>();
-  MetaIcon(scene, root, Place::At({0.5f, 1.0f}, {0.0f, -18.0f}, {104.0f, 104.0f}), info._icon,
+  MetaIcon(scene, root, Place::At({0.5f, 1.0f}, {0.0f, -18.0f}, {104.0f, 104.0f}), info.icon,
            kMetaCard);
   MetaLabel(scene, "Label", root, Place::At({0.5f, 0.0f}, {0.0f, 70.0f}, {220.0f, 40.0f}),
-            info._text, 34.0f, kInk);
+            info.text, 34.0f, kInk);
   const PriceTagParts price =
       PriceTag(scene, root, Place::At({0.5f, 0.0f}, {0.0f, 14.0f}, {170.0f, 52.0f}));
-  price.value->SetText(std::to_string(info._price));
+  price.value->SetText(std::to_string(info.price));
   engine::Image& badge = engine::ui::CreateImage(
       scene, "Badge", root, Place::At({1.0f, 1.0f}, {16.0f, 16.0f}, {76.0f, 76.0f}), kBadge,
       engine::ImageShape::Circle);

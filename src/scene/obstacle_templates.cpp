@@ -86,7 +86,7 @@ engine::GameObject& BuildObstacle(engine::Scene& scene, const vantrel::ObstacleK
 void RegisterObstacleTemplates(engine::TemplateRegistry& registry, const CollectContent& content,
                                const ChannelWiring& wiring) {
   for (const vantrel::ObstacleKind& kind : content.catalog.kinds) {
-    vantrel::ObstacleAsset* asset = content.kinds[static_cast<std::size_t>(kind.Index)].get();
+    vantrel::ObstacleAsset* asset = content.kinds[static_cast<std::size_t>(kind.index)].get();
     registry.Register(
         kind.templateName(),
         [&kind, asset, &content, &wiring](engine::Scene& scene) -> engine::GameObject& {

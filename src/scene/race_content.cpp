@@ -207,10 +207,10 @@ vantrel::AccelerationSystem::Tuning ReadGauge(const JsonReader& gauge) {
   vantrel::AccelerationSystem::Tuning g;
   // The zone ends ascend within the scale; the needle climbs to the green end.
   float below = 0.0f;
-  for (auto [field, into] : {std::pair{"_firstRedZoneEndVal", &g.zones._firstRedZoneEndVal},
-                             std::pair{"_yellowZoneEndVal", &g.zones._yellowZoneEndVal},
-                             std::pair{"_orangeZoneEndVal", &g.zones._orangeZoneEndVal},
-                             std::pair{"_greenZoneEndVal", &g.zones._greenZoneEndVal}}) {
+  for (auto [field, into] : {std::pair{"_firstRedZoneEndVal", &g.zones.firstRedZoneEndVal},
+                             std::pair{"_yellowZoneEndVal", &g.zones.yellowZoneEndVal},
+                             std::pair{"_orangeZoneEndVal", &g.zones.orangeZoneEndVal},
+                             std::pair{"_greenZoneEndVal", &g.zones.greenZoneEndVal}}) {
     *into = gauge.Get<float>(field);
     if (!(*into > below && *into <= 1.0f)) {
       gauge.Field(field).Fail(fmt::format(
@@ -218,16 +218,16 @@ vantrel::AccelerationSystem::Tuning ReadGauge(const JsonReader& gauge) {
     }
     below = *into;
   }
-  g.boosts._redZoneBoost = gauge.Get<float>("_redZoneBoost");
-  g.boosts._yellowZoneBoost = gauge.Get<float>("_yellowZoneBoost");
-  g.boosts._orangeZoneBoost = gauge.Get<float>("_orangeZoneBoost");
-  g.boosts._greenZoneBoost = gauge.Get<float>("_greenZoneBoost");
-  g._timeToReachAutoGear = gauge.Get<float>("_timeToReachAutoGear");
-  g._speedToResetNeedle = gauge.Get<float>("_speedToResetNeedle");
-  g._viberateTime = gauge.Get<float>("_viberateTime");
-  g._rpmMultiplier = gauge.Get<float>("_rpmMultiplier");
-  g._totalGearChanges = gauge.Get<int>("_totalGearChanges");
-  g._timesToTutorialShow = gauge.Get<int>("_timesToTutorialShow");
+  g.boosts.redZoneBoost = gauge.Get<float>("_redZoneBoost");
+  g.boosts.yellowZoneBoost = gauge.Get<float>("_yellowZoneBoost");
+  g.boosts.orangeZoneBoost = gauge.Get<float>("_orangeZoneBoost");
+  g.boosts.greenZoneBoost = gauge.Get<float>("_greenZoneBoost");
+  g.timeToReachAutoGear = gauge.Get<float>("_timeToReachAutoGear");
+  g.speedToResetNeedle = gauge.Get<float>("_speedToResetNeedle");
+  g.vibrateTime = gauge.Get<float>("_viberateTime");
+  g.rpmMultiplier = gauge.Get<float>("_rpmMultiplier");
+  g.totalGearChanges = gauge.Get<int>("_totalGearChanges");
+  g.timesToTutorialShow = gauge.Get<int>("_timesToTutorialShow");
   return g;
 }
 
@@ -265,24 +265,24 @@ vantrel::PrefabsDataAsset ReadPrefabsData(const JsonReader& document,
   for (const JsonReader& entry : ReadList(file, "_carData", RaceContent::kMaxCars)) {
     RejectUnknownFields(entry, {"_modlePrefab", "_mats"});
     vantrel::CarData car;
-    car._modlePrefab = entry.Get<std::string>("_modlePrefab");
+    car.modelPrefab = entry.Get<std::string>("_modlePrefab");
     auto model = std::find_if(models.begin(), models.end(), [&](const CarModelSpec& m) {
-      return m.templateName() == car._modlePrefab;
+      return m.templateName() == car.modelPrefab;
     });
     if (model == models.end()) {
       entry.Field("_modlePrefab")
           .Fail(fmt::format("no car model template named '{}' (models are \"CarModel/<name>\" "
                             "of data/car_models.json)",
-                            car._modlePrefab));
+                            car.modelPrefab));
     }
-    car._mats = ReadMaterials(entry, model->name);
-    data._carData.push_back(std::move(car));
+    car.mats = ReadMaterials(entry, model->name);
+    data.carData.push_back(std::move(car));
   }
-  data._playerCarPrefab = ReadNonEmptyText(file, "_playerCarPrefab");
-  data._enemyCarPrefab = ReadNonEmptyText(file, "_enemyCarPrefab");
-  data._trackPrefab = ReadNonEmptyText(file, "_trackPrefab");
-  data._sizeUpNotification = ReadNonEmptyText(file, "_sizeUpNotification");
-  data._notEnoughMoneyPrefab = ReadNonEmptyText(file, "_notEnoughMoneyPrefab");
+  data.playerCarPrefab = ReadNonEmptyText(file, "_playerCarPrefab");
+  data.enemyCarPrefab = ReadNonEmptyText(file, "_enemyCarPrefab");
+  data.trackPrefab = ReadNonEmptyText(file, "_trackPrefab");
+  data.sizeUpNotification = ReadNonEmptyText(file, "_sizeUpNotification");
+  data.notEnoughMoneyPrefab = ReadNonEmptyText(file, "_notEnoughMoneyPrefab");
   return data;
 }
 
@@ -294,48 +294,48 @@ RaceTuning ReadRaceTuning(const JsonReader& document, std::size_t carTableSize) 
   const JsonReader handOver = file.Object("handOver");
   RejectUnknownFields(handOver, {"_carSpawnPoints", "_startPosOffset", "_minOfCarSpeed",
                                  "_maxCarSpeed", "_easeType"});
-  t._carSpawnPoints = ReadPoints(handOver, "_carSpawnPoints", RaceContent::kMaxCars);
-  if (t._carSpawnPoints.size() < 3) {
+  t.carSpawnPoints = ReadPoints(handOver, "_carSpawnPoints", RaceContent::kMaxCars);
+  if (t.carSpawnPoints.size() < 3) {
     handOver.Field("_carSpawnPoints")
         .Fail(fmt::format("needs at least 3 spawn points (the player's, the track's and a "
                           "rival's), got {}",
-                          t._carSpawnPoints.size()));
+                          t.carSpawnPoints.size()));
   }
-  if (carTableSize < t._carSpawnPoints.size()) {
+  if (carTableSize < t.carSpawnPoints.size()) {
     handOver.Field("_carSpawnPoints")
         .Fail(fmt::format("{} spawn points need at least {} cars in the car table "
                           "(PrefabsData_SO._carData), which has {}",
-                          t._carSpawnPoints.size(), t._carSpawnPoints.size(), carTableSize));
+                          t.carSpawnPoints.size(), t.carSpawnPoints.size(), carTableSize));
   }
-  t._startPosOffset = handOver.Get<float>("_startPosOffset");
-  t._minOfCarSpeed = handOver.Get<float>("_minOfCarSpeed");
-  t._maxCarSpeed = handOver.Get<float>("_maxCarSpeed");
-  if (t._maxCarSpeed < t._minOfCarSpeed) {
+  t.startPosOffset = handOver.Get<float>("_startPosOffset");
+  t.minOfCarSpeed = handOver.Get<float>("_minOfCarSpeed");
+  t.maxCarSpeed = handOver.Get<float>("_maxCarSpeed");
+  if (t.maxCarSpeed < t.minOfCarSpeed) {
     handOver.Field("_maxCarSpeed").Fail("must not be below _minOfCarSpeed");
   }
-  t._easeType = ReadEaseCurve(handOver, "_easeType");
+  t.easeType = ReadEaseCurve(handOver, "_easeType");
 
   const JsonReader fire = file.Object("firePanel");
   RejectUnknownFields(fire, {"_maxElementsToFire", "_fireDelay"});
-  t._maxElementsToFire = fire.Get<int>("_maxElementsToFire");
-  t._fireDelay = fire.Get<float>("_fireDelay");
+  t.maxElementsToFire = fire.Get<int>("_maxElementsToFire");
+  t.fireDelay = fire.Get<float>("_fireDelay");
 
   const JsonReader player = file.Object("playerCar");
   RejectUnknownFields(player, {"_curve", "_partsFallingCurve"});
-  t._curve = ReadEaseCurve(player, "_curve");
-  t._partsFallingCurve = ReadEaseCurve(player, "_partsFallingCurve");
+  t.curve = ReadEaseCurve(player, "_curve");
+  t.partsFallingCurve = ReadEaseCurve(player, "_partsFallingCurve");
 
   const JsonReader body = file.Object("carBody");
   RejectUnknownFields(body, {"size"});
   t.carBodySize = ReadRequiredVec3(body, "size");
   const JsonReader countdown = file.Object("countdown");
   RejectUnknownFields(countdown, {"_count", "_incInYPos"});
-  t._count = countdown.Get<int>("_count");
-  t._incInYPos = countdown.Get<float>("_incInYPos");
+  t.count = countdown.Get<int>("_count");
+  t.incInYPos = countdown.Get<float>("_incInYPos");
   t.gauge = ReadGauge(file.Object("gauge"));
-  t.track = ReadTrack(file.Object("track"), t._startPosOffset);
+  t.track = ReadTrack(file.Object("track"), t.startPosOffset);
   // The player who collected nothing drives the whole race at the slowest speed.
-  const float slowestRace = t.track.length / t._minOfCarSpeed;
+  const float slowestRace = t.track.length / t.minOfCarSpeed;
   if (slowestRace > RaceTuning::kMaxRaceSeconds) {
     handOver.Field("_minOfCarSpeed")
         .Fail(fmt::format("a car this slow takes {:.0f} s over the {} m of track.length; a race "
@@ -360,7 +360,7 @@ engine::Result<std::unique_ptr<RaceContent>> LoadRaceContent(
   content->prefabs = std::move(prefabs.value());
   auto tuning = engine::ReadDocument<RaceTuning>(
       resources.LoadData("race_tuning"), [&](const JsonReader& file) {
-        return ReadRaceTuning(file, content->prefabs._carData.size());
+        return ReadRaceTuning(file, content->prefabs.carData.size());
       });
   if (!tuning) return Out::Fail(tuning.error());
   content->tuning = std::move(tuning.value());

@@ -90,22 +90,22 @@ struct RaceTuning {
 
   // The hand-over: spawn points around the hole (its unit scale), the last the player's;
   // the start line's distance from them; the race speeds and curve.
-  std::vector<glm::vec3> _carSpawnPoints;
-  float _startPosOffset = 0.0f;
-  float _minOfCarSpeed = 0.0f;
-  float _maxCarSpeed = 0.0f;
-  engine::tween::EaseCurve _easeType;
+  std::vector<glm::vec3> carSpawnPoints;
+  float startPosOffset = 0.0f;
+  float minOfCarSpeed = 0.0f;
+  float maxCarSpeed = 0.0f;
+  engine::tween::EaseCurve easeType;
   // The fire button.
-  int _maxElementsToFire = 0;
-  float _fireDelay = 0.0f;
+  int maxElementsToFire = 0;
+  float fireDelay = 0.0f;
   // The player's car: the ease of a boosted move and of a part's drop.
-  engine::tween::EaseCurve _curve;
-  engine::tween::EaseCurve _partsFallingCurve;
+  engine::tween::EaseCurve curve;
+  engine::tween::EaseCurve partsFallingCurve;
   // Every car's body for the finish volume.
   glm::vec3 carBodySize{0.0f};
   // The countdown: its first number, and how far each number drifts up (canvas units).
-  int _count = 0;
-  float _incInYPos = 0.0f;
+  int count = 0;
+  float incInYPos = 0.0f;
   // The acceleration gauge.
   vantrel::AccelerationSystem::Tuning gauge;
   TrackSpec track;
@@ -139,7 +139,7 @@ vantrel::PrefabsDataAsset ReadPrefabsData(const engine::JsonReader& file,
 // the player's car.
 RaceTuning ReadRaceTuning(const engine::JsonReader& file, std::size_t carTableSize);
 
-// car_models.json, PrefabsDataAsset.json and race_tuning.json; the error names the file and field.
+// car_models.json, PrefabsData_SO.json and race_tuning.json; the error names the file and field.
 engine::Result<std::unique_ptr<RaceContent>> LoadRaceContent(
     const engine::ResourceStore& resources);
 

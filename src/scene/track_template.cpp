@@ -74,13 +74,13 @@ struct TrackFrame {
 TrackFrame FrameOf(const RaceTuning& tuning) {
   const TrackSpec& spec = tuning.track;
   TrackFrame f;
-  const float origin = tuning._carSpawnPoints[2].x;
-  for (const glm::vec3& point : tuning._carSpawnPoints) f.lanes.push_back(point.x - origin);
+  const float origin = tuning.carSpawnPoints[2].x;
+  for (const glm::vec3& point : tuning.carSpawnPoints) f.lanes.push_back(point.x - origin);
   std::sort(f.lanes.begin(), f.lanes.end());
   f.left = f.lanes.front() - spec.roadMargin;
   f.right = f.lanes.back() + spec.roadMargin;
   f.begin = -spec.behindSpawn;
-  f.start = tuning._startPosOffset;
+  f.start = tuning.startPosOffset;
   f.finish = f.start + spec.length;
   f.end = f.finish + spec.beyondEnd;
   return f;
@@ -213,7 +213,7 @@ GameObject& BuildTrack(engine::Scene& scene, const RaceContent& content) {
 }  // namespace
 
 void RegisterTrackTemplate(engine::TemplateRegistry& registry, const RaceContent& content) {
-  registry.Register(content.prefabs._trackPrefab, [&content](engine::Scene& scene) -> GameObject& {
+  registry.Register(content.prefabs.trackPrefab, [&content](engine::Scene& scene) -> GameObject& {
     return BuildTrack(scene, content);
   });
 }

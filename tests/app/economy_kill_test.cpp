@@ -61,7 +61,7 @@ struct PriceList {
     PriceList list;
     const auto levels = [](const auto& table) {
       std::vector<int> prices;
-      for (const auto& level : table.incrementData) prices.push_back(level.PriceToUpgrade);
+      for (const auto& level : table.incrementData) prices.push_back(level.priceToUpgrade);
       return prices;
     };
     const auto time = vantrel::LoadTimeData(resources);
@@ -72,7 +72,7 @@ struct PriceList {
     list.upgrades["SizeUpgrade"] = levels(size.value().levels);
     list.upgrades["PowerUpgrade"] = levels(power.value());
     for (const auto& booster : boosters.value()) {
-      list.boosters[booster.name] = booster._price;
+      list.boosters[booster.name] = booster.price;
     }
     return list;
   }

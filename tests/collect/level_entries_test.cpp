@@ -65,8 +65,8 @@ TEST(LevelEntriesTest, BadEntriesNameTheFileAndTheField) {
 }
 
 TEST_F(GameTest, TheLevelBuildsItsObstaclesWhereItPlacesThemAndCarriesItsField) {
-  ASSERT_TRUE(game.StartGame());
-  vantrel::Level* level = game.level();
+  ASSERT_TRUE(game_.StartGame());
+  vantrel::Level* level = game_.level();
   ASSERT_NE(level, nullptr);
   auto* field = level->GetComponent<vantrel::LevelFieldData>();
   ASSERT_NE(field, nullptr);
@@ -81,7 +81,7 @@ TEST_F(GameTest, TheLevelBuildsItsObstaclesWhereItPlacesThemAndCarriesItsField) 
   auto* body = crate->GetComponentInChildren<vantrel::Obstacle>();
   ASSERT_NE(body, nullptr);
   EXPECT_NEAR(body->transform().position().y, 0.18f, 1e-5f);
-  EXPECT_EQ(level->TotalObstacles, 38);
+  EXPECT_EQ(level->totalObstacles, 38);
 }
 
 }  // namespace

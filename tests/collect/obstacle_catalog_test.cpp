@@ -49,8 +49,8 @@ TEST(ObstacleCatalogTest, ReadsKindsInIndexOrderWithTheirTemplateAndDefaults) {
   EXPECT_EQ(catalog.kinds[1].name, "Crate");
   const auto* crate = catalog.Find("Obstacle/Crate");
   ASSERT_NE(crate, nullptr);
-  EXPECT_EQ(crate->Index, 1);
-  EXPECT_FLOAT_EQ(crate->Value, 2.5f);
+  EXPECT_EQ(crate->index, 1);
+  EXPECT_FLOAT_EQ(crate->value, 2.5f);
   EXPECT_EQ(crate->collider.shape, ObstacleShape::Box);
   // The collider's centre defaults to half its height above the ground.
   EXPECT_FLOAT_EQ(crate->colliderCenter.y, 0.3f);

@@ -13,10 +13,10 @@ namespace {
 
 class ScoreTest : public GameTest {
  protected:
-  void SetUp() override { ASSERT_TRUE(game.StartGame()); }
+  void SetUp() override { ASSERT_TRUE(game_.StartGame()); }
   int CountOf(const std::string& kind) const {
-    for (const auto& item : vantrel::Managers::LevelManager(game.runtime())->grabbedItems()) {
-      if (item.Obstacle_SO->name == kind) return item.Count;
+    for (const auto& item : vantrel::Managers::LevelManager(game_.runtime())->grabbedItems()) {
+      if (item.obstacleAsset->name == kind) return item.count;
     }
     return -1;
   }
@@ -26,11 +26,11 @@ class ScoreTest : public GameTest {
 };
 
 TEST_F(ScoreTest, CountsByKindOnlyWhatComesFromAnObstacle) {
-  auto* trigger = game.Find<vantrel::ScoreTrigger>();
+  auto* trigger = game_.Find<vantrel::ScoreTrigger>();
   ASSERT_NE(trigger, nullptr);
-  vantrel::Obstacle* ball = game.AddObstacle("Ball", {-4.0f, 0.0f, -2.0f});
-  vantrel::Obstacle* bus = game.AddObstacle("Bus", {4.0f, 0.0f, -2.0f});
-  engine::Scene& scene = game.runtime().scene();
+  vantrel::Obstacle* ball = game_.AddObstacle("Ball", {-4.0f, 0.0f, -2.0f});
+  vantrel::Obstacle* bus = game_.AddObstacle("Bus", {4.0f, 0.0f, -2.0f});
+  engine::Scene& scene = game_.runtime().scene();
   // A collider whose parent carries no Obstacle, and one with no parent at all.
   engine::GameObject& stray = scene.CreateObject("Stray");
   auto& strayCollider =
@@ -54,11 +54,11 @@ TEST_F(ScoreTest, CountsByKindOnlyWhatComesFromAnObstacle) {
     trigger->OnTriggerEnter(*s.collider);
     EXPECT_EQ(CountOf("Ball"), s.balls) << s.what;
     EXPECT_EQ(CountOf("Bus"), s.buses) << s.what;
-    EXPECT_EQ(vantrel::Managers::LevelManager(game.runtime())->_totalGrabbedCount, s.total)
+    EXPECT_EQ(vantrel::Managers::LevelManager(game_.runtime())->totalGrabbedCount, s.total)
         << s.what;
-    EXPECT_FLOAT_EQ(game.hole->totalScore(), s.score) << s.what;
+    EXPECT_FLOAT_EQ(game_.hole->totalScore(), s.score) << s.what;
   }
-  EXPECT_FALSE(game.hole->isTimeComplete());
+  EXPECT_FALSE(game_.hole->isTimeComplete());
 }
 
 // The ways one obstacle reaches the score trigger more than once.
@@ -77,7 +77,7 @@ class CountOnceTest : public ScoreTest, public testing::WithParamInterface<Again
  protected:
   // A ball dropped under the ground, away from the hole, falling through the trigger.
   vantrel::Obstacle* DropBall() {
-    vantrel::Obstacle* ball = game.AddObstacle("Ball", {4.0f, -1.2f, 3.0f});
+    vantrel::Obstacle* ball = game_.AddObstacle("Ball", {4.0f, -1.2f, 3.0f});
     if (ball) ball->GetComponent<engine::Rigidbody>()->SetKinematic(false);
     return ball;
   }
@@ -86,20 +86,20 @@ class CountOnceTest : public ScoreTest, public testing::WithParamInterface<Again
     constexpr float kTriggerBottom = vantrel::FieldLayout::kScoreTriggerTop - 1.2f;
     for (int i = 0; i < 120; ++i) {
       if (!ball || ball->transform().position().y < kTriggerBottom - 0.5f) return true;
-      game.Frames(1);
+      game_.Frames(1);
     }
     return false;
   }
   int Swallowed() const {
-    return vantrel::Managers::LevelManager(game.runtime())->_totalGrabbedCount;
+    return vantrel::Managers::LevelManager(game_.runtime())->totalGrabbedCount;
   }
 };
 
 TEST_P(CountOnceTest, AnObstacleThatReachesTheTriggerAgainIsCountedOnce) {
   const AgainCase& c = GetParam();
-  engine::Scene& scene = game.runtime().scene();
+  engine::Scene& scene = game_.runtime().scene();
   const int before = Swallowed();
-  const float scoreBefore = game.hole->totalScore();
+  const float scoreBefore = game_.hole->totalScore();
   vantrel::Obstacle* dropped = DropBall();
   ASSERT_NE(dropped, nullptr);
   engine::Handle<vantrel::Obstacle> ball(dropped);
@@ -128,13 +128,13 @@ TEST_P(CountOnceTest, AnObstacleThatReachesTheTriggerAgainIsCountedOnce) {
   if (c.again == Again::ShrinkAtTheEnd && ball) {
     // The phase ends while the ball is still under the trigger: its root shrinks away, drawing
     // the body back up towards the root on the field, through the trigger.
-    game.hole->OnCompleteTime();
-    game.Seconds(0.3f);
+    game_.hole->OnCompleteTime();
+    game_.Seconds(0.3f);
   }
-  game.Seconds(0.5f);
+  game_.Seconds(0.5f);
   EXPECT_EQ(Swallowed(), before + 1);
   EXPECT_EQ(CountOf("Ball"), 1);
-  EXPECT_FLOAT_EQ(game.hole->totalScore(), scoreBefore + 1.0f);
+  EXPECT_FLOAT_EQ(game_.hole->totalScore(), scoreBefore + 1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, CountOnceTest,

@@ -17,27 +17,27 @@ namespace {
 
 class ChannelTest : public testing::Test {
  protected:
-  std::vector<std::string> log;
-  ChannelAssets assets;  // channel assets outlive the scenes that listen to them
-  engine::Runtime runtime;
-  VoidEventChannelAsset& channel =
-      *assets.Find<VoidEventChannelAsset>(assets.Create("VoidEventChannel_SO", "GameInit")->name());
+  std::vector<std::string> log_;
+  ChannelAssets assets_;  // channel assets outlive the scenes that listen to them
+  engine::Runtime runtime_;
+  VoidEventChannelAsset& channel_ = *assets_.Find<VoidEventChannelAsset>(
+      assets_.Create("VoidEventChannel_SO", "GameInit")->name());
 
   // A listener on its own object whose single response notes label.
   VoidEventListener& Listen(const std::string& label, VoidEventChannelAsset& on) {
-    auto& listener = runtime.scene().CreateObject(label).AddComponent<VoidEventListener>(&on);
-    listener.responses().AddPersistent([this, label] { log.push_back(label); });
+    auto& listener = runtime_.scene().CreateObject(label).AddComponent<VoidEventListener>(&on);
+    listener.responses().AddPersistent([this, label] { log_.push_back(label); });
     return listener;
   }
-  VoidEventListener& Listen(const std::string& label) { return Listen(label, channel); }
+  VoidEventListener& Listen(const std::string& label) { return Listen(label, channel_); }
 };
 
 TEST_F(ChannelTest, AssetResponsesRunFirstThenListenersInEnableOrder) {
-  channel.OnEventRaise->AddPersistent([this] { log.push_back("asset"); });
+  channel_.onEventRaise->AddPersistent([this] { log_.push_back("asset"); });
   Listen("b");
   Listen("a");
-  channel.Raise();
-  EXPECT_THAT(log, ElementsAre("asset", "b", "a"));
+  channel_.Raise();
+  EXPECT_THAT(log_, ElementsAre("asset", "b", "a"));
 }
 
 TEST_F(ChannelTest, ReenabledListenerMovesToTheEnd) {
@@ -45,30 +45,31 @@ TEST_F(ChannelTest, ReenabledListenerMovesToTheEnd) {
   Listen("second");
   first.SetEnabled(false);
   first.SetEnabled(true);
-  channel.Raise();
-  EXPECT_THAT(log, ElementsAre("second", "first"));
+  channel_.Raise();
+  EXPECT_THAT(log_, ElementsAre("second", "first"));
 }
 
 TEST_F(ChannelTest, ListenerDisabledDuringRaiseStillGetsThatRaiseOnly) {
-  auto& killer = runtime.scene().CreateObject("killer").AddComponent<VoidEventListener>(&channel);
+  auto& killer = runtime_.scene().CreateObject("killer").AddComponent<VoidEventListener>(&channel_);
   VoidEventListener& victim = Listen("victim");
   Listen("after");
   killer.responses().AddPersistent([&] { victim.SetEnabled(false); });
-  channel.Raise();
-  channel.Raise();
-  EXPECT_THAT(log, ElementsAre("victim", "after", "after"));
+  channel_.Raise();
+  channel_.Raise();
+  EXPECT_THAT(log_, ElementsAre("victim", "after", "after"));
 }
 
 TEST_F(ChannelTest, ListenerEnabledDuringRaiseOnlyGetsLaterRaises) {
   VoidEventListener* late = nullptr;
-  auto& enabler = runtime.scene().CreateObject("enabler").AddComponent<VoidEventListener>(&channel);
+  auto& enabler =
+      runtime_.scene().CreateObject("enabler").AddComponent<VoidEventListener>(&channel_);
   enabler.responses().AddPersistent([&] {
     if (!late) late = &Listen("late");
   });
-  channel.Raise();
-  EXPECT_THAT(log, IsEmpty());
-  channel.Raise();
-  EXPECT_THAT(log, ElementsAre("late"));
+  channel_.Raise();
+  EXPECT_THAT(log_, IsEmpty());
+  channel_.Raise();
+  EXPECT_THAT(log_, ElementsAre("late"));
 }
 
 TEST_F(ChannelTest, DisablingTwiceOrWithoutEnablingLeavesSubscribersAlone) {
@@ -76,57 +77,57 @@ TEST_F(ChannelTest, DisablingTwiceOrWithoutEnablingLeavesSubscribersAlone) {
   Listen("b");
   a.SetEnabled(false);
   a.SetEnabled(false);
-  EXPECT_EQ(channel.OnEventRaise->connectionCount(), 1u);
-  engine::GameObject& asleep = runtime.scene().CreateObject("asleep");
+  EXPECT_EQ(channel_.onEventRaise->connectionCount(), 1u);
+  engine::GameObject& asleep = runtime_.scene().CreateObject("asleep");
   asleep.SetActive(false);
-  VoidEventListener& never = asleep.AddComponent<VoidEventListener>(&channel);
+  VoidEventListener& never = asleep.AddComponent<VoidEventListener>(&channel_);
   never.SetEnabled(false);
-  runtime.scene().Destroy(asleep);  // never enabled, so never connected
-  runtime.Frame(1.0f / 60.0f);
-  EXPECT_EQ(channel.OnEventRaise->connectionCount(), 1u);
-  channel.Raise();
-  EXPECT_THAT(log, ElementsAre("b"));
+  runtime_.scene().Destroy(asleep);  // never enabled, so never connected
+  runtime_.Frame(1.0f / 60.0f);
+  EXPECT_EQ(channel_.onEventRaise->connectionCount(), 1u);
+  channel_.Raise();
+  EXPECT_THAT(log_, ElementsAre("b"));
 }
 
 TEST_F(ChannelTest, NestedRaiseRunsToCompletionBeforeTheNextListener) {
-  auto& inner = *assets.Find<FloatEventChannelAsset>(
-      assets.Create("FloatEventChannel_SO", "TotalScore")->name());
+  auto& inner = *assets_.Find<FloatEventChannelAsset>(
+      assets_.Create("FloatEventChannel_SO", "TotalScore")->name());
   auto& scoreListener =
-      runtime.scene().CreateObject("score").AddComponent<FloatEventListener>(&inner);
+      runtime_.scene().CreateObject("score").AddComponent<FloatEventListener>(&inner);
   scoreListener.responses().AddPersistent(
-      [this](float v) { log.push_back("score " + std::to_string(static_cast<int>(v))); });
-  auto& hole = runtime.scene().CreateObject("hole").AddComponent<VoidEventListener>(&channel);
+      [this](float v) { log_.push_back("score " + std::to_string(static_cast<int>(v))); });
+  auto& hole = runtime_.scene().CreateObject("hole").AddComponent<VoidEventListener>(&channel_);
   hole.responses().AddPersistent([&] {
-    log.push_back("hole");
+    log_.push_back("hole");
     inner.Raise(0.0f);
   });
   Listen("level");
-  channel.Raise();
-  EXPECT_THAT(log, ElementsAre("hole", "score 0", "level"));
+  channel_.Raise();
+  EXPECT_THAT(log_, ElementsAre("hole", "score 0", "level"));
 }
 
 TEST_F(ChannelTest, SharedAssetReachesAllListenersAndAssetsOfOneClassAreIndependent) {
-  auto& other = *assets.Find<VoidEventChannelAsset>(
-      assets.Create("VoidEventChannel_SO", "GameStart")->name());
+  auto& other = *assets_.Find<VoidEventChannelAsset>(
+      assets_.Create("VoidEventChannel_SO", "GameStart")->name());
   Listen("init");
   Listen("start", other);
-  VoidEventChannelAsset* holderA = &channel;  // two holders' fields on one asset
-  VoidEventChannelAsset* holderB = assets.Find<VoidEventChannelAsset>("GameInit");
+  VoidEventChannelAsset* holderA = &channel_;  // two holders' fields on one asset
+  VoidEventChannelAsset* holderB = assets_.Find<VoidEventChannelAsset>("GameInit");
   holderA->Raise();
   holderB->Raise();
-  EXPECT_THAT(log, ElementsAre("init", "init"));
+  EXPECT_THAT(log_, ElementsAre("init", "init"));
   other.Raise();
-  EXPECT_THAT(log, ElementsAre("init", "init", "start"));
+  EXPECT_THAT(log_, ElementsAre("init", "init", "start"));
 }
 
 TEST_F(ChannelTest, DestroyedListenerStopsAtTheEndOfTheFrame) {
   VoidEventListener& gone = Listen("gone");
-  runtime.scene().Destroy(gone.gameObject());
-  channel.Raise();  // still there until the frame ends
-  runtime.Frame(1.0f / 60.0f);
-  channel.Raise();
-  EXPECT_THAT(log, ElementsAre("gone"));
-  EXPECT_EQ(channel.OnEventRaise->connectionCount(), 0u);
+  runtime_.scene().Destroy(gone.gameObject());
+  channel_.Raise();  // still there until the frame ends
+  runtime_.Frame(1.0f / 60.0f);
+  channel_.Raise();
+  EXPECT_THAT(log_, ElementsAre("gone"));
+  EXPECT_EQ(channel_.onEventRaise->connectionCount(), 0u);
 }
 
 TEST(ChannelPayloadTest, DoubleChannelWidensTheSinglePrecisionValue) {

@@ -37,20 +37,20 @@ TEST(BoosterStockTest, IsReadWithinItsRangeAndCountsWithoutOverflow) {
     store_test::LogCapture log;
     BoosterInfoAsset more({"TimeBooster", BoosterEffect::Time, "", "", 50}, prefs);
     more.Load();
-    EXPECT_EQ(more._count, c.loaded);
+    EXPECT_EQ(more.count, c.loaded);
     EXPECT_EQ(prefs.GetInt("TimeBooster"), c.stored) << "reading writes nothing";
     EXPECT_EQ(!log.lines().empty(), c.reported) << log.Text();
     if (c.reported) {
       EXPECT_THAT(log.Text(), HasSubstr("'TimeBooster'"));
     }
     more.IncCount();
-    EXPECT_EQ(more._count, c.afterOneMore);
+    EXPECT_EQ(more.count, c.afterOneMore);
     EXPECT_EQ(prefs.GetInt("TimeBooster"), c.afterOneMore);
 
     prefs.SetInt("TimeBooster", c.stored);
     BoosterInfoAsset used({"TimeBooster", BoosterEffect::Time, "", "", 50}, prefs);
     used.OnDecBoosterCount();
-    EXPECT_EQ(used._count, c.afterOneUsed);
+    EXPECT_EQ(used.count, c.afterOneUsed);
   }
 }
 

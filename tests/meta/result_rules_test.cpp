@@ -49,8 +49,8 @@ TEST(ResultRulesTest, LevelMoneyIsTheBasePlusTheCollectedShareOfIt) {
   };
   for (const MoneyCase& c : cases) {
     LevelAsset info;
-    info._baseMoneyOnGameCompletion = c.base;
-    info._baseMoneymultiplicationFactor = c.factor;
+    info.baseMoneyOnGameCompletion = c.base;
+    info.baseMoneyMultiplicationFactor = c.factor;
     EXPECT_EQ(CalculatedMoney(info, c.collected, c.total), c.money) << c.name;
   }
 }

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SizeDataTest, CanUpgradeExactlyWhenTheStepsThresholdIsReached) {
   SizeDataTables tables = meta_test::SizeTables();
-  tables.runtimeSizeData[1].ReqValForUpgrade = 0;
+  tables.runtimeSizeData[1].reqValForUpgrade = 0;
   SizeDataAsset size(tables, prefs());
   size.Init();
 

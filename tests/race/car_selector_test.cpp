@@ -23,7 +23,7 @@ std::vector<CarData> Table(const std::vector<int>& colours) {
   std::vector<CarData> table;
   for (int n : colours) {
     CarData car;
-    for (int i = 0; i < n; ++i) car._mats.push_back(engine::Material::Create("c", glm::vec4(1.0f)));
+    for (int i = 0; i < n; ++i) car.mats.push_back(engine::Material::Create("c", glm::vec4(1.0f)));
     table.push_back(std::move(car));
   }
   return table;

@@ -28,7 +28,7 @@ struct CarWorld {
     engine::Transform& model = runtime.scene().CreateObject("Model", &root).transform();
     car = &root.AddComponent<vantrel::PlayerCar>(
         vantrel::PlayerCar::Setup{tweens, model, EaseIn(), engine::tween::EaseCurve::Linear()});
-    car->_setRaceSliderValue = [this](float v, int index) {
+    car->setRaceSliderValue = [this](float v, int index) {
       progress.push_back(v);
       EXPECT_EQ(index, 0);
     };
@@ -88,7 +88,7 @@ TEST(CarTest, ProgressStaysWithinTheRaceEvenPastTheEnd) {
   auto& car = root.AddComponent<vantrel::EnemyCar>(
       tweens, runtime.scene().CreateObject("Model", &root).transform());
   std::vector<float> progress;
-  car._setRaceSliderValue = [&progress](float v, int index) {
+  car.setRaceSliderValue = [&progress](float v, int index) {
     progress.push_back(v);
     EXPECT_EQ(index, 3);
   };

@@ -28,8 +28,8 @@ struct Countdown {
         channels.Create("VoidEventChannel_SO", "ShakeCars"));
     auto* start = static_cast<vantrel::VoidEventChannelAsset*>(
         channels.Create("VoidEventChannel_SO", "StartRace"));
-    shake->OnEventRaise->AddPersistent([this] { Log("shake"); });
-    start->OnEventRaise->AddPersistent([this] { Log("start race"); });
+    shake->onEventRaise->AddPersistent([this] { Log("shake"); });
+    start->onEventRaise->AddPersistent([this] { Log("start race"); });
     engine::Scene& scene = feedback.runtime.scene();
     engine::GameObject& panel = scene.CreateObject("CountingPanel");
     engine::GameObject& labelObject = scene.CreateObject("Count", &panel);

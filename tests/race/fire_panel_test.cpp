@@ -37,10 +37,10 @@ class FirePanel {
         channels_.Create("Obstacle_SOandIntChannel_SO", "FireObstacles"));
     overChannel_ = static_cast<vantrel::VoidEventChannelAsset*>(
         channels_.Create("VoidEventChannel_SO", "Over"));
-    fireChannel_->OnEventRaise->AddPersistent([this](vantrel::ObstacleAsset* kind, int count) {
+    fireChannel_->onEventRaise->AddPersistent([this](vantrel::ObstacleAsset* kind, int count) {
       shots.push_back({kind->name, count, runtime.time().frameCount});
     });
-    overChannel_->OnEventRaise->AddPersistent(
+    overChannel_->onEventRaise->AddPersistent(
         [this] { bulletsOver.push_back(runtime.time().frameCount); });
     for (const char* name : {"Crate", "Ball", "Can"}) {
       kinds_.emplace_back();

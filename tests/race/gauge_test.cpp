@@ -49,7 +49,7 @@ TEST(GaugeTest, AtInitialisationTheNeedleRestsAndEngineIsIdle) {
 
 TEST(GaugeTest, TheRestartValueRisesFromGearToGear) {
   auto tuning = TestTuning();
-  tuning._totalGearChanges = 5;
+  tuning.totalGearChanges = 5;
   GaugeWorld world(tuning);
   world.StartRace();
   EXPECT_EQ(world.gauge->shift(), 0);
@@ -128,7 +128,7 @@ TEST(GaugeTest, AfterTheLastGearAndAfterTheFinishTapsAreNotRead) {
 
 TEST(GaugeTest, TheTapHintStopsTheGameInTheGreenUntilTheTap) {
   auto tuning = TestTuning();
-  tuning._timesToTutorialShow = 1;
+  tuning.timesToTutorialShow = 1;
   GaugeWorld world(tuning);
   world.StartRace();
   ASSERT_TRUE(world.UntilClimbing());

@@ -36,11 +36,11 @@ inline vantrel::AccelerationSystem::Tuning TestTuning() {
   vantrel::AccelerationSystem::Tuning t;
   t.zones = {0.5f, 0.68f, 0.86f, 0.94f};
   t.boosts = {-3.0f, 0.25f, 0.5f, 3.0f};
-  t._timeToReachAutoGear = 1.0f;
-  t._speedToResetNeedle = 2.5f;
-  t._viberateTime = 0.1f;
-  t._totalGearChanges = 3;
-  t._timesToTutorialShow = 0;
+  t.timeToReachAutoGear = 1.0f;
+  t.speedToResetNeedle = 2.5f;
+  t.vibrateTime = 0.1f;
+  t.totalGearChanges = 3;
+  t.timesToTutorialShow = 0;
   return t;
 }
 
@@ -124,13 +124,13 @@ class GaugeWorld {
     auto& channel = *static_cast<vantrel::FloatEventChannelAsset*>(
         channels_.Create("FloatEventChannel_SO", name));
     std::vector<float>* log = name == "Boost" ? &boosts : name == "Rpm" ? &rpms : nullptr;
-    if (log) channel.OnEventRaise->AddPersistent([log](float v) { log->push_back(v); });
+    if (log) channel.onEventRaise->AddPersistent([log](float v) { log->push_back(v); });
     return channel;
   }
   vantrel::VoidEventChannelAsset& Shift() {
     auto& channel = *static_cast<vantrel::VoidEventChannelAsset*>(
         channels_.Create("VoidEventChannel_SO", "Shift"));
-    channel.OnEventRaise->AddPersistent([this] { ++shifts; });
+    channel.onEventRaise->AddPersistent([this] { ++shifts; });
     return channel;
   }
 

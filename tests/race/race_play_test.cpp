@@ -46,7 +46,7 @@ bool PanelOpen(const BootedGame& game) {
 int ShotsFor(const std::vector<vantrel::GrabbedItem>& tally, int singles) {
   int shots = 0;
   for (const vantrel::GrabbedItem& item : tally) {
-    shots += std::min(item.Count, singles) + (item.Count > singles ? 1 : 0);
+    shots += std::min(item.count, singles) + (item.count > singles ? 1 : 0);
   }
   return shots;
 }
@@ -60,15 +60,15 @@ void Touch(BootedGame& game) {
 // Where the player's car lines up: its spawn point's z plus the start offset.
 float StartLineOf(const BootedGame& game) {
   const scene::RaceTuning& tuning = game.content().race->tuning;
-  return game.hole->transform().position().z + tuning._carSpawnPoints.back().z +
-         tuning._startPosOffset;
+  return game.hole->transform().position().z + tuning.carSpawnPoints.back().z +
+         tuning.startPosOffset;
 }
 
 // Shifts at "Perfect!" in every gear (and taps when the hint asks) until the level settles.
 void RaceWell(BootedGame& game, int limitFrames) {
   vantrel::AccelerationSystem* gauge = game.Find<vantrel::AccelerationSystem>();
   const vantrel::NeedleZones& zones = gauge->tuning().zones;
-  const float aim = 0.5f * (zones._orangeZoneEndVal + zones._greenZoneEndVal);
+  const float aim = 0.5f * (zones.orangeZoneEndVal + zones.greenZoneEndVal);
   for (int i = 0; i < limitFrames && game.trace.Count("phase", "finish") == 0; ++i) {
     if (gauge->readsTaps() && (gauge->isTapHintShowing() || gauge->value() >= aim)) {
       Touch(game);
@@ -114,7 +114,7 @@ TEST(RacePlayTest, LevelOneFromTheLastObjectToTheFinish) {
   EXPECT_EQ(game.trace.Count("sound", "OutFromHole", "cue") - cuesBefore, ShotsFor(tally, 6));
   EXPECT_FLOAT_EQ(game.hole->totalValueOfFired(), levels->GetTotalValueOfGrabbed());
   for (std::size_t i = 0; i < tally.size(); ++i) {
-    EXPECT_EQ(levels->grabbedItems()[i].Count, tally[i].Count) << "the level's tally is kept";
+    EXPECT_EQ(levels->grabbedItems()[i].count, tally[i].count) << "the level's tally is kept";
   }
 
   // Everything collected reveals every part; the car then drives to the start line.
@@ -177,7 +177,7 @@ TEST(RacePlayTest, EachShotIsOneProjectileCarryingTheValueOfItsCount) {
   EndCollectingNow(game);
   ASSERT_NE(game.hole->GetPlayerCar(), nullptr);
   vantrel::ObstacleAsset* kind =
-      vantrel::Managers::LevelManager(game.runtime())->grabbedItems().back().Obstacle_SO;
+      vantrel::Managers::LevelManager(game.runtime())->grabbedItems().back().obstacleAsset;
   const float before = game.hole->totalValueOfFired();
   game.hole->FireObstacles(kind, 5);
   game.Frames(1);
@@ -225,7 +225,7 @@ TEST(RacePlayTest, NothingCollectedRacesAtTheSlowestSpeedAndFinishesLast) {
   EXPECT_EQ(car->carModel()->partNo(), 0) << "nothing fired, nothing revealed";
   game.Seconds(3.3f);
   const scene::RaceTuning& tuning = game.content().race->tuning;
-  EXPECT_FLOAT_EQ(car->speed(), tuning._minOfCarSpeed);
+  EXPECT_FLOAT_EQ(car->speed(), tuning.minOfCarSpeed);
   // No tap but the one the first race's hint waits for: every rival gets there first, in the
   // order of their speeds.
   vantrel::AccelerationSystem* gauge = game.Find<vantrel::AccelerationSystem>();
@@ -257,17 +257,17 @@ TEST(RacePlayTest, TheCameraFramesEachPhase) {
   const vantrel::CameraDirector::Views& views = game.content().collectTuning.views;
   // The level's set-up: on the hole, at the collect view.
   EXPECT_EQ(rig->follow(), &game.hole->transform());
-  EXPECT_NEAR(glm::distance(rig->gameObject().transform().eulerAngles(), views._initialRotations),
+  EXPECT_NEAR(glm::distance(rig->gameObject().transform().eulerAngles(), views.initialRotations),
               0.0f, 1e-3f);
   game.TapStart();
   game.Frames(2);
   game.hole->OnCompleteTime();
   game.Seconds(0.68f);
-  EXPECT_NEAR(glm::distance(rig->followOffset(), views._OffsetOnCompleteTime), 0.0f, 0.05f);
+  EXPECT_NEAR(glm::distance(rig->followOffset(), views.offsetOnCompleteTime), 0.0f, 0.05f);
   // The cars spawned: the view pulls back to frame them.
   game.Seconds(0.8f);
-  EXPECT_NEAR(glm::distance(rig->followOffset(), views._offSetOnOnSpawnCars), 0.0f, 1e-3f);
-  EXPECT_NEAR(glm::distance(rig->gameObject().transform().eulerAngles(), views._rotOnOnSpawnCars),
+  EXPECT_NEAR(glm::distance(rig->followOffset(), views.offsetOnSpawnCars), 0.0f, 1e-3f);
+  EXPECT_NEAR(glm::distance(rig->gameObject().transform().eulerAngles(), views.rotOnSpawnCars),
               0.0f, 1e-2f);
   // Nothing to fire: 1.5 s after the chassis lands the camera takes the car, damped at first.
   const engine::Transform* car = &game.hole->GetPlayerCar()->transform();
@@ -278,9 +278,9 @@ TEST(RacePlayTest, TheCameraFramesEachPhase) {
   EXPECT_GT(rig->xDamping(), 4.5f);
   game.Seconds(0.6f);
   EXPECT_EQ(rig->damping(), glm::vec3(0.0f));
-  EXPECT_NEAR(glm::distance(rig->followOffset(), views._OffsetOnCompleteBullets), 0.0f, 1e-3f);
+  EXPECT_NEAR(glm::distance(rig->followOffset(), views.offsetOnCompleteBullets), 0.0f, 1e-3f);
   EXPECT_NEAR(
-      glm::distance(rig->gameObject().transform().eulerAngles(), views._rotOnCompleteBullets), 0.0f,
+      glm::distance(rig->gameObject().transform().eulerAngles(), views.rotOnCompleteBullets), 0.0f,
       1e-2f);
   EXPECT_EQ(rig->fieldOfView(), 60.0f);
 }

@@ -33,7 +33,7 @@ Variant MakeVariant(const vantrel::ObstacleKind& kind, float scale) {
   Variant v;
   v.kind = kind.name;
   v.scale = scale;
-  v.value = kind.Value;
+  v.value = kind.value;
   v.footprint = HalfReach(kind) * scale;
   const glm::vec3 size = kind.collider.size * scale;
   v.minHoleSize = kind.collider.shape == vantrel::ObstacleShape::Box
@@ -63,10 +63,10 @@ engine::Result<ContentModel> ReadContentModel(const engine::ResourceStore& resou
   auto size = vantrel::LoadSizeData(resources);
   if (!size) return Out::Fail(size.error());
   for (const vantrel::SizeUpgradeOnRunTime& step : size.value().runtimeSizeData) {
-    model.growth.sizes.push_back(step.HoleSize);
-    model.growth.thresholds.push_back(step.ReqValForUpgrade);
+    model.growth.sizes.push_back(step.holeSize);
+    model.growth.thresholds.push_back(step.reqValForUpgrade);
   }
-  model.growth.startSize = size.value().levels.incrementData.front().HoleSize;
+  model.growth.startSize = size.value().levels.incrementData.front().holeSize;
 
   auto sequence = engine::ReadDocument<Sequence>(resources.LoadData("level_manager"), ReadSequence);
   if (!sequence) return Out::Fail(sequence.error());

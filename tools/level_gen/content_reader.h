@@ -7,7 +7,7 @@
 namespace level_gen {
 
 // Builds the generator's content model from the game's data files: the obstacle kinds
-// (data/obstacles.json), the hole's growth steps and starting size (data/SizeDataAsset.json) and
+// (data/obstacles.json), the hole's growth steps and starting size (data/SizeData_SO.json) and
 // the level sequence (data/level_manager.json). Each kind becomes a placeable variant at scale
 // 1; the larger kinds also at bigger scales, the objects that ask for a grown hole.
 engine::Result<ContentModel> ReadContentModel(const engine::ResourceStore& resources);

@@ -9,7 +9,7 @@ namespace {
 template <class T>
 std::unique_ptr<ChannelAsset> MakeLoaded(const std::string& name) {
   auto channel = std::make_unique<T>(name);
-  channel->OnEventRaise.emplace();
+  channel->onEventRaise.emplace();
   return channel;
 }
 

@@ -33,11 +33,11 @@ class EventChannel : public ChannelAsset {
   using EventType = EventT;
   using ChannelAsset::ChannelAsset;
 
-  std::optional<EventT> OnEventRaise;
+  std::optional<EventT> onEventRaise;
 
   void Raise(RaiseArgs... args) {
-    if (!OnEventRaise) return;
-    OnEventRaise->Invoke(args...);
+    if (!onEventRaise) return;
+    onEventRaise->Invoke(args...);
   }
 };
 
