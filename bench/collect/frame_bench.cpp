@@ -20,7 +20,7 @@ namespace {
 constexpr int kObstacles = 1000;
 
 vantrel::HoleParent* Hole(engine::Runtime& runtime) {
-  vantrel::GameManager* game = vantrel::Managers::GameManager(runtime);
+  vantrel::GameManager* game = vantrel::Managers::gameManager(runtime);
   return game ? game->holeParent.Get() : nullptr;
 }
 

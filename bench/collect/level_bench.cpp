@@ -27,7 +27,7 @@ void LevelAutoplayOne(benchmark::State& state) {
     game->RunUntil(
         [&game] {
           const vantrel::LevelManager* levels =
-              vantrel::Managers::LevelManager(game->session().runtime());
+              vantrel::Managers::levelManager(game->session().runtime());
           return levels && levels->currentLvl;
         },
         600);

@@ -22,10 +22,10 @@ namespace {
 using bench_collect::BenchGame;
 
 bool Racing(engine::Runtime& runtime) {
-  vantrel::GameManager* game = vantrel::Managers::GameManager(runtime);
+  vantrel::GameManager* game = vantrel::Managers::gameManager(runtime);
   vantrel::HoleParent* hole = game ? game->holeParent.Get() : nullptr;
   const vantrel::PlayerCar* car = hole ? hole->GetPlayerCar() : nullptr;
-  return car && car->speed() > 0.0f && !vantrel::GameManager::s_isGameOver(runtime);
+  return car && car->speed() > 0.0f && !vantrel::GameManager::isGameOver(runtime);
 }
 
 struct Race {

@@ -60,7 +60,7 @@ AutoplayBot::~AutoplayBot() {
 void AutoplayBot::Step() {
   if (phase_ == Phase::Done) return;
   ++phaseFrames_;
-  vantrel::LevelManager* levels = vantrel::Managers::LevelManager(*runtime_);
+  vantrel::LevelManager* levels = vantrel::Managers::levelManager(*runtime_);
   // A new level instance (the next level or a retry) starts a new round.
   if (vantrel::Level* level = levels ? levels->currentLvl.Get() : nullptr;
       level && level != level_.Get()) {
@@ -103,7 +103,7 @@ void AutoplayBot::Step() {
     case Phase::Collecting:
       if (hole->isTimeComplete()) {
         collect_.Release();
-        phase_ = vantrel::LevelManager::s_IsBonusLvl(*runtime_) ? Phase::Settling : Phase::Racing;
+        phase_ = vantrel::LevelManager::isBonusLvl(*runtime_) ? Phase::Settling : Phase::Racing;
         phaseFrames_ = 0;
       } else if (waited > kCollectGiveUpFactor * giveUpSeconds_) {
         GiveUp(fmt::format("nothing more the bot can swallow after {:.0f} s", waited));
@@ -113,7 +113,7 @@ void AutoplayBot::Step() {
       }
       break;
     case Phase::Racing:
-      if (vantrel::GameManager::s_isGameOver(*runtime_)) {
+      if (vantrel::GameManager::isGameOver(*runtime_)) {
         // The player's place settled the level.
         const vantrel::PlayerCar* car = hole->GetPlayerCar();
         const std::optional<int> rank =
@@ -124,7 +124,7 @@ void AutoplayBot::Step() {
       }
       break;
     case Phase::Settling:
-      if (vantrel::GameManager::s_isGameOver(*runtime_)) Settle(std::nullopt, true);
+      if (vantrel::GameManager::isGameOver(*runtime_)) Settle(std::nullopt, true);
       break;
     case Phase::WaitForPanel:
       // The way on shows once the level's payouts are in: report the balance, then go on.
@@ -144,7 +144,7 @@ void AutoplayBot::Step() {
 }
 
 void AutoplayBot::GiveUp(const std::string& why) {
-  const int level = level_ ? pending_.level : vantrel::LevelManager::s_lvlCount(*runtime_) + 1;
+  const int level = level_ ? pending_.level : vantrel::LevelManager::lvlCount(*runtime_) + 1;
   failure_ = fmt::format("autoplay: level {}{}, {}: {}; stopping after {} of {} levels", level,
                          pending_.templatePath.empty() ? "" : " (" + pending_.templatePath + ")",
                          PhaseName(static_cast<int>(phase_)), why, reported_, levels_);
@@ -171,16 +171,16 @@ void AutoplayBot::StartLevel(vantrel::Level& level) {
   race_.Reset();
   // Who is playing what is read now: a settled level moves the counters on.
   pending_ = LevelReport{};
-  pending_.level = vantrel::LevelManager::s_lvlCount(*runtime_) + 1;
-  pending_.bonus = vantrel::LevelManager::s_IsBonusLvl(*runtime_);
-  pending_.attempt = vantrel::LevelManager::s_attemptCount(*runtime_);
-  if (const vantrel::LevelManager* levels = vantrel::Managers::LevelManager(*runtime_)) {
+  pending_.level = vantrel::LevelManager::lvlCount(*runtime_) + 1;
+  pending_.bonus = vantrel::LevelManager::isBonusLvl(*runtime_);
+  pending_.attempt = vantrel::LevelManager::attemptCount(*runtime_);
+  if (const vantrel::LevelManager* levels = vantrel::Managers::levelManager(*runtime_)) {
     pending_.templatePath = levels->currentTemplatePath();
   }
 }
 
 void AutoplayBot::Settle(std::optional<int> rank, std::optional<bool> won) {
-  const vantrel::LevelManager* levels = vantrel::Managers::LevelManager(*runtime_);
+  const vantrel::LevelManager* levels = vantrel::Managers::levelManager(*runtime_);
   LevelReport& report = pending_;
   if (levels) {
     report.swallowed = levels->totalGrabbedCount;
@@ -203,7 +203,7 @@ void AutoplayBot::Settle(std::optional<int> rank, std::optional<bool> won) {
 
 void AutoplayBot::Report() {
   // The balance after the level money, the place's reward and the chest.
-  pending_.coins = vantrel::CoinManager::s_coin(*runtime_);
+  pending_.coins = vantrel::CoinManager::coin(*runtime_);
   writeLine_(FormatReportLine(pending_));
   reportedThisLevel_ = true;
   ++reported_;
@@ -250,7 +250,7 @@ engine::Button* AutoplayBot::FindResultButton() const {
   for (vantrel::ResultPanel* panel : runtime_->scene().FindObjectsOfType<vantrel::ResultPanel>()) {
     screens.push_back(&panel->gameObject());
   }
-  if (vantrel::RankManager* ranks = vantrel::RankManager::Instance(*runtime_)) {
+  if (vantrel::RankManager* ranks = vantrel::RankManager::instance(*runtime_)) {
     screens.push_back(&ranks->gameObject());
   }
   for (engine::GameObject* screen : screens) {

@@ -34,7 +34,7 @@ void CollectPlayer::Reset() {
 void CollectPlayer::Step() {
   ++frames_;
   vantrel::HoleParent* hole = FindHole(*runtime_);
-  const vantrel::LevelManager* levels = vantrel::Managers::LevelManager(*runtime_);
+  const vantrel::LevelManager* levels = vantrel::Managers::levelManager(*runtime_);
   if (!hole || !levels) return;
   if (!field_) field_.Reset(FindField(*runtime_));
   if (obstacles_.empty()) obstacles_ = FindObstacles(*runtime_);

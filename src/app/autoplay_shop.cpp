@@ -66,7 +66,7 @@ bool AutoplayShop::Shopping() {
       step_ = TapCheapestUpgrade() ? Step::WaitForPurchase : Step::Done;
       break;
     case Step::WaitForPurchase:
-      if (vantrel::CoinManager::s_coin(*runtime_) != balanceBefore_) {
+      if (vantrel::CoinManager::coin(*runtime_) != balanceBefore_) {
         step_ = Step::Done;
       } else if (++waitedFrames_ > kPurchaseWaitFrames) {
         engine::log::Warning("autoplay: the upgrade it tapped was not bought; playing on");
@@ -80,7 +80,7 @@ bool AutoplayShop::Shopping() {
 }
 
 bool AutoplayShop::TapCheapestUpgrade() {
-  vantrel::UpgradeManager* manager = vantrel::Managers::UpgradeManager(*runtime_);
+  vantrel::UpgradeManager* manager = vantrel::Managers::upgradeManager(*runtime_);
   if (!manager || !manager->isPanelOpen()) return false;
   const vantrel::UpgradeAssets& assets = manager->upgrades();
   const std::array<UpgradeOffer, 3> offers = {OfferOf(*runtime_, *assets.time),
@@ -93,7 +93,7 @@ bool AutoplayShop::TapCheapestUpgrade() {
   }
   vantrel::UpgradeButton* button = cheapest < 0 ? nullptr : manager->upgradeButton(cheapest);
   if (!button) return false;
-  balanceBefore_ = vantrel::CoinManager::s_coin(*runtime_);
+  balanceBefore_ = vantrel::CoinManager::coin(*runtime_);
   return TapButton(*runtime_, *button);
 }
 
@@ -106,7 +106,7 @@ void AutoplayShop::Collecting() {
 
 bool AutoplayShop::BehindPace() const {
   const auto* timer = runtime_->scene().FindObjectOfType<vantrel::MyTimer>();
-  const vantrel::LevelManager* levels = vantrel::Managers::LevelManager(*runtime_);
+  const vantrel::LevelManager* levels = vantrel::Managers::levelManager(*runtime_);
   const vantrel::Level* level = levels ? levels->currentLvl.Get() : nullptr;
   if (!timer || !timer->isTimerStarted() || timer->seconds() <= 0.0f || !level ||
       level->totalBaseScoreInLvl <= 0.0f) {

@@ -26,7 +26,7 @@ constexpr float kFallenBelow = -0.1f;
 }  // namespace
 
 vantrel::HoleParent* FindHole(engine::Runtime& runtime) {
-  if (vantrel::GameManager* game = vantrel::Managers::GameManager(runtime)) {
+  if (vantrel::GameManager* game = vantrel::Managers::gameManager(runtime)) {
     if (vantrel::HoleParent* hole = game->holeParent.Get()) return hole;
   }
   const auto holes = runtime.scene().FindObjectsOfType<vantrel::HoleParent>();

@@ -94,12 +94,12 @@ void CameraDirector::TweenDamping(float time, float delay, const glm::vec3& from
       .SetTarget(*camera);
 }
 
-void CameraDirector::ChangeAndReturnFOV(float v, float time, float returnBacktime) {
+void CameraDirector::ChangeAndReturnFOV(float v, float time, float returnBackTime) {
   engine::VirtualCamera* camera = virtualCamera_.Get();
   if (!camera) return;
   auto set = [camera](float f) { camera->SetFieldOfView(f); };
   tweens_->Virtual(kRestingFieldOfView, v, time, set).SetEase(Ease::InSine).SetTarget(*camera);
-  tweens_->Virtual(v, kRestingFieldOfView, returnBacktime, set)
+  tweens_->Virtual(v, kRestingFieldOfView, returnBackTime, set)
       .SetEase(Ease::OutSine)
       .SetDelay(time)
       .SetTarget(*camera);

@@ -53,7 +53,7 @@ class CameraDirector : public engine::Component {
   void OnSpawnCars(float time, engine::tween::Ease ease);
   void SetOffsetAndRotationOnCompleteBullets(float time, float delay);
   void TweenDamping(float time, float delay, const glm::vec3& from, const glm::vec3& to);
-  void ChangeAndReturnFOV(float v, float time, float returnBacktime);
+  void ChangeAndReturnFOV(float v, float time, float returnBackTime);
   void Stop();
 
  private:

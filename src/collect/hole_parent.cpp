@@ -49,7 +49,7 @@ HoleParent::HoleParent(Setup setup)
 namespace {
 
 Level* CurrentLevel(engine::Runtime& runtime) {
-  return Managers::LevelManager(runtime)->currentLvl.Get();
+  return Managers::levelManager(runtime)->currentLvl.Get();
 }
 
 }  // namespace
@@ -71,7 +71,7 @@ void HoleParent::Init() {
   // The first level has no timer; it shows the steering hint instead.
   engine::GameObject* tutorial = controlTutorial_.Get();
   MyTimer* timer = myTimer_.Get();
-  if (LevelManager::s_lvlCount(runtime()) != 0) {
+  if (LevelManager::lvlCount(runtime()) != 0) {
     if (tutorial) ObjectHelpers::Hide(*tutorial);
     if (timer) timer->SetTimerOnInitialize();
   } else {
@@ -113,16 +113,16 @@ void HoleParent::OnGameStart() {
   if (engine::GameObject* tutorial = controlTutorial_.Get()) ObjectHelpers::Hide(*tutorial);
   HoleController* controller = holeController_.Get();
   if (controller) controller->StartInput();
-  if (LevelManager::s_lvlCount(runtime()) != 0) {
+  if (LevelManager::lvlCount(runtime()) != 0) {
     if (MyTimer* timer = myTimer_.Get()) timer->StartTimer();
   }
   if (controller) controller->SetSpeedBeforePlay(0.0f);
 }
 
-void HoleParent::IncreaseScore(float additionatScore) {
-  totalScore_ += additionatScore;
+void HoleParent::IncreaseScore(float additionalScore) {
+  totalScore_ += additionalScore;
   setTotalScore_->Raise(totalScore_);
-  tempScore_ += additionatScore;
+  tempScore_ += additionalScore;
   // After the end of the phase objects still count towards the total, nothing else.
   if (isTimeComplete_) return;
   const int r = sizeDataAsset_->GetNextLvlValue();
@@ -185,8 +185,8 @@ void HoleParent::OnCompleteTime() {
   if (engine::Image* fill = fillImg_.Get()) engine::tween::FillAmount(*tweens_, *fill, 0.0f, 0.35f);
   tweens_->Kill(kScaleTweenId);
   TweenScale(1.0f, 0.7f).OnComplete([this] {
-    if (LevelManager::s_IsBonusLvl(runtime())) {
-      Managers::GameManager(runtime())->Result(true);
+    if (LevelManager::isBonusLvl(runtime())) {
+      Managers::gameManager(runtime())->Result(true);
     } else {
       StartRaceModule();
     }
@@ -195,15 +195,15 @@ void HoleParent::OnCompleteTime() {
 
 void HoleParent::TraceCollectEnd() {
   engine::Runtime& rt = runtime();
-  const LevelManager* levels = Managers::LevelManager(rt);
+  const LevelManager* levels = Managers::levelManager(rt);
   const Level* level = levels->currentLvl.Get();
   const int swallowed = levels->totalGrabbedCount;
   const int objects = level ? level->totalObstacles : 0;
   const char* why = level && swallowed >= objects ? "all swallowed" : "time up";
   rt.Trace({{"ev", "phase"},
             {"name", "collect_end"},
-            {"detail", fmt::format("level {}: {}, {} of {} objects",
-                                   LevelManager::s_lvlCount(rt) + 1, why, swallowed, objects)}});
+            {"detail", fmt::format("level {}: {}, {} of {} objects", LevelManager::lvlCount(rt) + 1,
+                                   why, swallowed, objects)}});
 }
 
 void HoleParent::OnDestroy() {

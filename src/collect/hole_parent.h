@@ -87,13 +87,13 @@ class HoleParent : public engine::Component {
   // Response to the game-start channel.
   void OnGameStart();
   // Response to the score channel: a swallowed object's calculated value.
-  void IncreaseScore(float additionatScore);
+  void IncreaseScore(float additionalScore);
   // Response to the size kind's upgrade channel (a size level bought before play).
   void OnUpgradeSizeByButton();
   // The end of the collect phase (time up or everything swallowed); runs once per level.
   void OnCompleteTime();
   // Response to the fire channel: one projectile into the car, worth count objects of its kind.
-  void FireObstacles(ObstacleAsset* obstacle_SO, int count);
+  void FireObstacles(ObstacleAsset* obstacleAsset, int count);
   // Response to the bullets-over channel: the car drives to the start line.
   void OnCompleteBullets();
 

@@ -115,7 +115,7 @@ void HoleParent::StartRaceModule() {
 const CarData* HoleParent::SetCar() {
   engine::Runtime& rt = runtime();
   const std::span<const CarData> table = prefabData_->carData;
-  const int level = LevelManager::s_lvlCount(rt);
+  const int level = LevelManager::lvlCount(rt);
   CarSelection stored;
   if (level != 0) stored = ReadStoredCarSelection(rt, *prefs_, table);
   const CarSelection chosen = ChooseCar(level, stored, table, rt.random());
@@ -126,16 +126,16 @@ const CarData* HoleParent::SetCar() {
   return &entry;
 }
 
-void HoleParent::FireObstacles(ObstacleAsset* obstacle_SO, int count) {
-  if (!obstacle_SO) return;
+void HoleParent::FireObstacles(ObstacleAsset* obstacleAsset, int count) {
+  if (!obstacleAsset) return;
   engine::Random& random = runtime().random();
   const float x = Helper::RandomFloat(random, 0.0f, 360.0f);
   const float y = Helper::RandomFloat(random, 0.0f, 360.0f);
   const float z = Helper::RandomFloat(random, 0.0f, 360.0f);
   engine::GameObject* shot = runtime().templates().Instantiate(
-      scene(), obstacle_SO->projectilePrefab, transform().position(),
+      scene(), obstacleAsset->projectilePrefab, transform().position(),
       engine::Transform::EulerToQuat({x, y, z}));
-  totalValueOfFired_ += obstacle_SO->GetCalculatedValue() * static_cast<float>(count);
+  totalValueOfFired_ += obstacleAsset->GetCalculatedValue() * static_cast<float>(count);
   PlayerCar* car = playerCar_.Get();
   Projectile* projectile = shot ? shot->GetComponent<Projectile>() : nullptr;
   if (projectile && car) projectile->OnSpawn(car->transform().position(), 0.5f);
@@ -177,7 +177,7 @@ void HoleParent::OnCompleteCounting() {
   tweens_->Kill(kScaleTweenId);
   TweenScale(0.0f, 0.0f);
   engine::Runtime& rt = runtime();
-  const LevelManager* levels = Managers::LevelManager(rt);
+  const LevelManager* levels = Managers::levelManager(rt);
   const Level* level = levels->currentLvl.Get();
   const RaceSpeeds speeds =
       ComputeRaceSpeeds(minOfCarSpeed_, maxCarSpeed_, levels->GetTotalValueOfGrabbed(),

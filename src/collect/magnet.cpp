@@ -32,7 +32,7 @@ void Magnet::SetRadius(float holeCollRadius) {
   if (engine::ParticleSystem* particles = attractParticle_.Get()) particles->Stop();
 }
 
-void Magnet::StartAttrating() {
+void Magnet::StartAttracting() {
   if (engine::SphereCollider* coll = coll_.Get()) coll->SetRadius(radiusMultiplier_ * radius_);
   if (engine::ParticleSystem* particles = attractParticle_.Get()) particles->Play();
   // Real time: the magnet's switch-off ignores the game's time scale.

@@ -28,7 +28,7 @@ class Magnet : public engine::Component {
   // At every level set-up, with the radius of the hole's collider: off at once.
   void SetRadius(float holeCollRadius);
   // On for secForMagnet seconds of real time; an earlier switch-off timer keeps running.
-  void StartAttrating();
+  void StartAttracting();
   // Off: every switch-off timer goes, the volume closes in 0.01 s.
   void StopMagnet();
 

@@ -25,11 +25,11 @@ class ObstacleAsset;
 // zone and pulled towards the hole while it is inside the hole's pull volume or the magnet's.
 class Obstacle : public engine::Component {
  public:
-  Obstacle(engine::PhysicsWorld& physics, vantrel::ObstacleAsset* kind, engine::Rigidbody* rb,
+  Obstacle(engine::PhysicsWorld& physics, ObstacleAsset* kind, engine::Rigidbody* rb,
            engine::ConstantForce* constForce)
       : obstacleAsset(kind), physics_(&physics), rb_(rb), constForce_(constForce) {}
 
-  vantrel::ObstacleAsset* obstacleAsset;  // the obstacle's kind
+  ObstacleAsset* obstacleAsset;  // the obstacle's kind
 
   // Response to the ignore-collision channel: the body's first collider ignores coll.
   void IgnoreColl(engine::Collider* coll);

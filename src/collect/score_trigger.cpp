@@ -13,7 +13,7 @@ void ScoreTrigger::OnTriggerEnter(engine::Collider& other) {
   if (!obstacle || !obstacle->TakeCount()) return;
   // Counted first: for the level's last object the collect phase has ended when its score
   // arrives, so the hole adds it to its total without growing.
-  Managers::LevelManager(runtime())->AddObstacle(obstacle->obstacleAsset);
+  Managers::levelManager(runtime())->AddObstacle(obstacle->obstacleAsset);
   if (onIncHoleScale_ && obstacle->obstacleAsset) {
     onIncHoleScale_->Raise(obstacle->obstacleAsset->GetCalculatedValue());
   }

@@ -14,7 +14,7 @@ std::string CollectedCountText::Format(int swallowed, int objects) {
 }
 
 void CollectedCountText::Refresh() {
-  const LevelManager* levels = Managers::LevelManager(runtime());
+  const LevelManager* levels = Managers::levelManager(runtime());
   engine::Text* text = text_.Get();
   if (!levels || !text) return;
   const Level* level = levels->currentLvl.Get();

@@ -40,7 +40,7 @@ void GameManager::TracePhase(const char* name, const std::string& detail) {
 }
 
 void GameManager::Init() {
-  s_isGameOver(runtime()) = false;
+  isGameOver(runtime()) = false;
   payout_ = {};
   runtime().time().targetFrameRate = 60;
   for (auto* panel : {victoryPanel_.Get(), losePanel_.Get(), bonusPanel_.Get()}) {
@@ -50,16 +50,16 @@ void GameManager::Init() {
 }
 
 void GameManager::OnGameStartPlaying() {
-  const int level = LevelManager::s_lvlCount(runtime()) + 1;
+  const int level = LevelManager::lvlCount(runtime()) + 1;
   sdk_->LevelStarted(level);
   if (engine::GameObject* start = startButton_.Get()) ObjectHelpers::Hide(*start);
   TracePhase("start", LevelDetail(level));
 }
 
 void GameManager::Result(bool state) {
-  bool& isGameOver = s_isGameOver(runtime());
-  if (isGameOver) return;
-  isGameOver = true;
+  bool& gameOver = isGameOver(runtime());
+  if (gameOver) return;
+  gameOver = true;
   TracePhase("finish", state ? "won" : "lost");
   runtime().Trace({{"ev", "result"}, {"won", state}});
   onGameFinish_->Raise(state);
@@ -76,7 +76,7 @@ int GameManager::PlayerPlace() const {
 engine::Routine GameManager::ResultRoutine(bool won, float wait) {
   engine::Runtime& rt = runtime();
   // Read before any counter changes, so start and result report the same level.
-  const int level = LevelManager::s_lvlCount(rt) + 1;
+  const int level = LevelManager::lvlCount(rt) + 1;
   AudioManager* audio = AudioManager::instance(rt);
   CustomHaptic* haptic = CustomHaptic::instance(rt);
   if (won) {
@@ -95,7 +95,7 @@ engine::Routine GameManager::ResultRoutine(bool won, float wait) {
     if (audio) audio->GameLose();
   }
   co_await engine::WaitForSeconds(wait);
-  const bool bonus = LevelManager::s_IsBonusLvl(rt);
+  const bool bonus = LevelManager::isBonusLvl(rt);
   const char* kind = bonus ? "bonus" : won ? "victory" : "lose";
   ResultPanel* panel = bonus ? bonusPanel_.Get() : won ? victoryPanel_.Get() : losePanel_.Get();
   if (panel) {

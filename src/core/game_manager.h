@@ -24,9 +24,7 @@ class HoleParent;
 class GameManager : public engine::Component {
  public:
   // From the first Result of a level to the next Init.
-  static bool& s_isGameOver(engine::Runtime& runtime) {
-    return GameSession::Of(runtime).isGameOver;
-  }
+  static bool& isGameOver(engine::Runtime& runtime) { return GameSession::Of(runtime).isGameOver; }
 
   struct Panels {
     ResultPanel* victoryPanel = nullptr;

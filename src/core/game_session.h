@@ -21,11 +21,11 @@ class SpawnedObjectsParent;
 // What one run of the game keeps across levels and scene changes: the level counters, the
 // game-over flag, the coin balance and the registry of the game scene's managers. It belongs to
 // the runtime (made on first use, gone with it), so two runs in one process share nothing and a
-// new run always starts fresh. The classes that own each value reach it through accessors with
-// the names the game's design gives them (LevelManager::s_lvlCount, Managers::GameManager...).
+// new run always starts fresh. The classes that own each value reach it through accessors named
+// after the design's statics (LevelManager::lvlCount for s_lvlCount, Managers::gameManager...).
 struct GameSession {
   // Level progression (LevelManager).
-  int lvlCount = 0;      // levels won; the level shown is s_lvlCount + 1
+  int lvlCount = 0;      // levels won; the level shown is lvlCount + 1
   int lvlIndex = 1;      // template index, from 1
   int attemptCount = 1;  // attempts at the current level, from 1
   bool isBonusLvl = false;
@@ -38,12 +38,12 @@ struct GameSession {
   std::int32_t coin = 0;
 
   // The registry of the game scene's managers (Managers), filled when the registry wakes.
-  engine::Handle<vantrel::GameManager> gameManager;
-  engine::Handle<vantrel::LevelManager> levelManager;
-  engine::Handle<vantrel::CoinManager> coinManager;
-  engine::Handle<vantrel::UpgradeManager> upgradeManager;
-  engine::Handle<vantrel::AssembleManager> attackingUIManager;
-  engine::Handle<vantrel::SpawnedObjectsParent> spawnedObjectsParent;
+  engine::Handle<GameManager> gameManager;
+  engine::Handle<LevelManager> levelManager;
+  engine::Handle<CoinManager> coinManager;
+  engine::Handle<UpgradeManager> upgradeManager;
+  engine::Handle<AssembleManager> attackingUIManager;
+  engine::Handle<SpawnedObjectsParent> spawnedObjectsParent;
   // Where the race track and the cars are created (SpawnedObjectsParent).
   engine::Handle<engine::Transform> spawnedObjectsTransform;
 

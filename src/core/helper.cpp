@@ -4,12 +4,12 @@
 
 namespace vantrel {
 
-float Helper::RandomFloat(engine::Random& random, float min, float Max) {
-  return random.Range(min, Max);
+float Helper::RandomFloat(engine::Random& random, float min, float max) {
+  return random.Range(min, max);
 }
 
-int Helper::RandomInt(engine::Random& random, int min, int Max) {
-  return random.Range(min, Max);
+int Helper::RandomInt(engine::Random& random, int min, int max) {
+  return random.Range(min, max);
 }
 
 bool Helper::RandomBool(engine::Random& random) {

@@ -13,9 +13,9 @@ namespace vantrel {
 class Helper {
  public:
   // Uniform in [min, Max], both ends included.
-  static float RandomFloat(engine::Random& random, float min, float Max);
+  static float RandomFloat(engine::Random& random, float min, float max);
   // Uniform in [min, Max), Max excluded; min when the range is empty.
-  static int RandomInt(engine::Random& random, int min, int Max);
+  static int RandomInt(engine::Random& random, int min, int max);
   // True when a uniform value in [0, 1] is above 0.5.
   static bool RandomBool(engine::Random& random);
   // An index chosen with probability proportional to its weight; -1 for no weights.

@@ -134,17 +134,17 @@ void LevelManager::DecreaseCount() {
   prefs_->SetInt(PlayerPrefsKeys::kLevelCount, session.lvlCount);
 }
 
-void LevelManager::AddObstacle(ObstacleAsset* obstacle_SO) {
-  if (!obstacle_SO) {
+void LevelManager::AddObstacle(ObstacleAsset* obstacleAsset) {
+  if (!obstacleAsset) {
     engine::log::Error("LevelManager.AddObstacle: an obstacle without a kind is not counted");
     return;
   }
-  const int index = obstacle_SO->index;
+  const int index = obstacleAsset->index;
   if (index < 0 || index >= static_cast<int>(grabbedItem_.size())) {
     engine::log::Error(
         "LevelManager.AddObstacle: kind '{}' has index {}, but the tally has {} "
         "entries; the object is not counted",
-        obstacle_SO->name, index, grabbedItem_.size());
+        obstacleAsset->name, index, grabbedItem_.size());
     return;
   }
   grabbedItem_[static_cast<std::size_t>(index)].count += 1;
@@ -172,7 +172,7 @@ bool LevelManager::HasCollectedAll() const {
 void LevelManager::OpenAttackingPanel() {
   // The fire panel consumes copies, so the tally stays whole for the race speeds.
   std::vector<GrabbedItem> copies = grabbedItem_;
-  Managers::AttackingUIManager(runtime())->Open(std::move(copies));
+  Managers::attackingUIManager(runtime())->Open(std::move(copies));
 }
 
 }  // namespace vantrel

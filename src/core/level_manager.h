@@ -38,15 +38,13 @@ struct LevelSequence {
 class LevelManager : public engine::Component {
  public:
   // The run's level counters.
-  static int& s_lvlCount(engine::Runtime& runtime) { return GameSession::Of(runtime).lvlCount; }
-  static int& s_LvlIndex(engine::Runtime& runtime) { return GameSession::Of(runtime).lvlIndex; }
-  static int& s_attemptCount(engine::Runtime& runtime) {
+  static int& lvlCount(engine::Runtime& runtime) { return GameSession::Of(runtime).lvlCount; }
+  static int& lvlIndex(engine::Runtime& runtime) { return GameSession::Of(runtime).lvlIndex; }
+  static int& attemptCount(engine::Runtime& runtime) {
     return GameSession::Of(runtime).attemptCount;
   }
-  static bool& s_IsBonusLvl(engine::Runtime& runtime) {
-    return GameSession::Of(runtime).isBonusLvl;
-  }
-  static bool& s_IsMagnetBoosterTutOn(engine::Runtime& runtime) {
+  static bool& isBonusLvl(engine::Runtime& runtime) { return GameSession::Of(runtime).isBonusLvl; }
+  static bool& isMagnetBoosterTutOn(engine::Runtime& runtime) {
     return GameSession::Of(runtime).isMagnetBoosterTutOn;
   }
 
@@ -83,7 +81,7 @@ class LevelManager : public engine::Component {
   // One level back (to totalLevels below 0); the template index is left alone.
   void DecreaseCount();
   // Counts one swallowed object of its kind; the level's last one ends the collect phase.
-  void AddObstacle(ObstacleAsset* obstacle_SO);
+  void AddObstacle(ObstacleAsset* obstacleAsset);
   float GetTotalValueOfGrabbed() const;
   bool HasCollectedAll() const;
   // Hands a copy of the tally to the fire panel.

@@ -36,7 +36,7 @@ class RunSnapshot {
     lvlCount_ = session.lvlCount;
     lvlIndex_ = session.lvlIndex;
     attempt_ = session.attemptCount;
-    balance_ = CoinManager::s_coin(runtime);
+    balance_ = CoinManager::coin(runtime);
     if (upgrades_) {
       const UpgradeAssets& assets = upgrades_->upgrades();
       levels_ = {assets.time->GetCurrentLvl(), assets.size->GetCurrentLvl(),
@@ -59,7 +59,7 @@ class RunSnapshot {
       assets.power->RestoreLevel(levels_[2]);
     }
     if (booster_) booster_->RestoreCount(stock_);
-    if (CoinManager* coins = Managers::CoinManager(*runtime_)) coins->RestoreBalance(balance_);
+    if (CoinManager* coins = Managers::coinManager(*runtime_)) coins->RestoreBalance(balance_);
   }
 
  private:
@@ -78,11 +78,10 @@ class RunSnapshot {
 
 LevelPayout SettleLevel(engine::Runtime& runtime, engine::PreferenceStore& prefs, bool won,
                         int place) {
-  LevelManager* levels = Managers::LevelManager(runtime);
-  UpgradeManager* upgrades = Managers::UpgradeManager(runtime);
-  CoinManager* coins = Managers::CoinManager(runtime);
-  RankManager* ranks =
-      LevelManager::s_IsBonusLvl(runtime) ? nullptr : RankManager::Instance(runtime);
+  LevelManager* levels = Managers::levelManager(runtime);
+  UpgradeManager* upgrades = Managers::upgradeManager(runtime);
+  CoinManager* coins = Managers::coinManager(runtime);
+  RankManager* ranks = LevelManager::isBonusLvl(runtime) ? nullptr : RankManager::instance(runtime);
 
   LevelPayout payout;
   payout.won = won;
@@ -94,7 +93,7 @@ LevelPayout SettleLevel(engine::Runtime& runtime, engine::PreferenceStore& prefs
     payout.placeReward = ranks->GetRewardOfRank(place);
   }
 
-  const int levelNumber = LevelManager::s_lvlCount(runtime) + 1;
+  const int levelNumber = LevelManager::lvlCount(runtime) + 1;
   RunSnapshot snapshot(runtime, upgrades);
   engine::PreferenceStore::Transaction books(prefs);
   if (upgrades) upgrades->OnGameFinish(won);

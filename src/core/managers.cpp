@@ -36,14 +36,14 @@ T& FindUnder(const engine::GameObject& root, const char* typeName) {
 
 void Managers::Awake() {
   GameSession& session = GameSession::Of(runtime());
-  session.gameManager.Reset(&FindUnder<vantrel::GameManager>(gameObject(), "GameManager"));
-  session.levelManager.Reset(&FindUnder<vantrel::LevelManager>(gameObject(), "LevelManager"));
-  session.coinManager.Reset(&FindUnder<vantrel::CoinManager>(gameObject(), "CoinManager"));
-  session.upgradeManager.Reset(&FindUnder<vantrel::UpgradeManager>(gameObject(), "UpgradeManager"));
+  session.gameManager.Reset(&FindUnder<GameManager>(gameObject(), "GameManager"));
+  session.levelManager.Reset(&FindUnder<LevelManager>(gameObject(), "LevelManager"));
+  session.coinManager.Reset(&FindUnder<CoinManager>(gameObject(), "CoinManager"));
+  session.upgradeManager.Reset(&FindUnder<UpgradeManager>(gameObject(), "UpgradeManager"));
   session.spawnedObjectsParent.Reset(
-      &FindUnder<vantrel::SpawnedObjectsParent>(gameObject(), "SpawnedObjectsParent"));
+      &FindUnder<SpawnedObjectsParent>(gameObject(), "SpawnedObjectsParent"));
   // The fire panel sits with the screen, not under the registry.
-  vantrel::AssembleManager* assemble = scene().FindObjectOfType<vantrel::AssembleManager>();
+  AssembleManager* assemble = scene().FindObjectOfType<AssembleManager>();
   if (!assemble) MissingManager(gameObject(), "AssembleManager", "in the scene");
   session.attackingUIManager.Reset(assemble);
   Initialize();
@@ -51,26 +51,25 @@ void Managers::Awake() {
 
 void Managers::Initialize() {
   engine::Runtime& rt = runtime();
-  SpawnedObjectsParent(rt)->Init();
-  LevelManager(rt)->Init();
-  CoinManager(rt)->Init();
-  GameManager(rt)->Init();
-  UpgradeManager(rt)->Init();
-  AttackingUIManager(rt)->Init();
+  spawnedObjectsParent(rt)->Init();
+  levelManager(rt)->Init();
+  coinManager(rt)->Init();
+  gameManager(rt)->Init();
+  upgradeManager(rt)->Init();
+  attackingUIManager(rt)->Init();
   StartRoutine(RaiseGameInitNextFrame());
 }
 
 engine::Routine Managers::RaiseGameInitNextFrame() {
   co_await engine::NextFrame();
   engine::Runtime& rt = runtime();
-  const vantrel::LevelManager* level = LevelManager(rt);
+  const LevelManager* level = levelManager(rt);
   const std::string& path = level->currentTemplatePath();
-  rt.Trace(
-      {{"ev", "phase"},
-       {"name", "init"},
-       {"detail", fmt::format("level {}, {}, attempt {}", vantrel::LevelManager::s_lvlCount(rt) + 1,
-                              path.empty() ? "no template" : path,
-                              vantrel::LevelManager::s_attemptCount(rt))}});
+  rt.Trace({{"ev", "phase"},
+            {"name", "init"},
+            {"detail",
+             fmt::format("level {}, {}, attempt {}", LevelManager::lvlCount(rt) + 1,
+                         path.empty() ? "no template" : path, LevelManager::attemptCount(rt))}});
   onGameInit_->Raise();
 }
 

@@ -24,22 +24,22 @@ class SpawnedObjectsParent;
 // with a message naming it.
 class Managers : public engine::Component {
  public:
-  static vantrel::GameManager* GameManager(engine::Runtime& runtime) {
+  static GameManager* gameManager(engine::Runtime& runtime) {
     return GameSession::Of(runtime).gameManager.Get();
   }
-  static vantrel::LevelManager* LevelManager(engine::Runtime& runtime) {
+  static LevelManager* levelManager(engine::Runtime& runtime) {
     return GameSession::Of(runtime).levelManager.Get();
   }
-  static vantrel::CoinManager* CoinManager(engine::Runtime& runtime) {
+  static CoinManager* coinManager(engine::Runtime& runtime) {
     return GameSession::Of(runtime).coinManager.Get();
   }
-  static vantrel::UpgradeManager* UpgradeManager(engine::Runtime& runtime) {
+  static UpgradeManager* upgradeManager(engine::Runtime& runtime) {
     return GameSession::Of(runtime).upgradeManager.Get();
   }
-  static vantrel::AssembleManager* AttackingUIManager(engine::Runtime& runtime) {
+  static AssembleManager* attackingUIManager(engine::Runtime& runtime) {
     return GameSession::Of(runtime).attackingUIManager.Get();
   }
-  static vantrel::SpawnedObjectsParent* SpawnedObjectsParent(engine::Runtime& runtime) {
+  static SpawnedObjectsParent* spawnedObjectsParent(engine::Runtime& runtime) {
     return GameSession::Of(runtime).spawnedObjectsParent.Get();
   }
 

@@ -20,21 +20,21 @@ ProgressController::ProgressController(engine::tween::TweenManager& tweens,
 
 void ProgressController::Init() {
   if (engine::Slider* bar = lvlProgressSlider_.Get()) {
-    if (LevelManager::s_IsBonusLvl(runtime())) {
+    if (LevelManager::isBonusLvl(runtime())) {
       ObjectHelpers::Hide(bar->gameObject());
     } else {
       ObjectHelpers::Show(bar->gameObject());
     }
   }
   if (engine::Text* label = attemptTxt_.Get()) {
-    label->SetText("ATTEMPT: " + std::to_string(LevelManager::s_attemptCount(runtime())));
+    label->SetText("ATTEMPT: " + std::to_string(LevelManager::attemptCount(runtime())));
   }
 }
 
 void ProgressController::SetProgress(float totalScore) {
   engine::Slider* bar = lvlProgressSlider_.Get();
   if (!bar) return;
-  const Level* level = Managers::LevelManager(runtime())->currentLvl.Get();
+  const Level* level = Managers::levelManager(runtime())->currentLvl.Get();
   const float total = level ? level->totalBaseScoreInLvl : 0.0f;
   const float t = total == 0.0f ? 0.0f : std::clamp(totalScore / total, 0.0f, 1.0f);
   const float target = bar->minValue() + (bar->maxValue() - bar->minValue()) * t;

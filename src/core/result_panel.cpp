@@ -18,7 +18,7 @@ ResultPanel::ResultPanel(engine::Text& coinTxt, engine::Transform& coinStartPos)
 void ResultPanel::Open() {
   ObjectHelpers::Show(gameObject());
   GiveCalculatedMoney();
-  if (RankManager* ranks = RankManager::Instance(runtime())) ranks->OpenRankPanel(Payout());
+  if (RankManager* ranks = RankManager::instance(runtime())) ranks->OpenRankPanel(Payout());
 }
 
 void ResultPanel::Close() {
@@ -27,7 +27,7 @@ void ResultPanel::Close() {
 
 const LevelPayout& ResultPanel::Payout() {
   static const LevelPayout kNothing;
-  const GameManager* game = Managers::GameManager(runtime());
+  const GameManager* game = Managers::gameManager(runtime());
   return game ? game->payout() : kNothing;
 }
 
@@ -37,7 +37,7 @@ int ResultPanel::PlayerPlace() {
 
 void ResultPanel::GiveCalculatedMoney() {
   const int money = Payout().levelMoney;
-  if (CoinManager* coins = Managers::CoinManager(runtime())) {
+  if (CoinManager* coins = Managers::coinManager(runtime())) {
     if (engine::Transform* start = coinStartPos_.Get()) {
       coins->ShowPaidWithBurst(money, *start);
     } else {

@@ -14,7 +14,7 @@ namespace vantrel {
 class SpawnedObjectsParent : public engine::Component {
  public:
   // The parent of the spawned race objects in this run.
-  static engine::Transform* _trans(engine::Runtime& runtime) {
+  static engine::Transform* trans(engine::Runtime& runtime) {
     return GameSession::Of(runtime).spawnedObjectsTransform.Get();
   }
 

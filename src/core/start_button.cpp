@@ -19,7 +19,7 @@ void StartButton::OnTap() {
   }
   if (AudioManager* audio = AudioManager::instance(runtime())) audio->Button();
   ObjectHelpers::Hide(gameObject());
-  Managers::UpgradeManager(runtime())->CloseUpgradePanel();
+  Managers::upgradeManager(runtime())->CloseUpgradePanel();
   onGameStartEvent_->Raise();
 }
 

@@ -6,7 +6,7 @@ class ObstacleAsset;
 
 // One collected kind and how many of it: the level keeps one per kind, the fire panel a copy.
 struct GrabbedItem {
-  vantrel::ObstacleAsset* obstacleAsset = nullptr;
+  ObstacleAsset* obstacleAsset = nullptr;
   int count = 0;
 
   void Reset() { count = 0; }

@@ -50,7 +50,7 @@ void AudioManager::Count1() {
 void AudioManager::Go() {
   Cue("Go", go, goVol, true);
 }
-void AudioManager::CarAssemmble() {
+void AudioManager::CarAssemble() {
   Cue("CarAssemmble", carAssemble, carAssembleVol, true);
 }
 void AudioManager::UpgradePower() {
@@ -107,8 +107,8 @@ void AudioManager::PlaySingleSound(const Clip& sound) {
   PlaySingleSound(sound, 1.0f);
 }
 
-void AudioManager::PlaySingleSound(const Clip& sound, float _volume) {
-  if (engine::AudioSource* source = audioSource_.Get()) source->PlayOneShot(sound, _volume);
+void AudioManager::PlaySingleSound(const Clip& sound, float volume) {
+  if (engine::AudioSource* source = audioSource_.Get()) source->PlayOneShot(sound, volume);
 }
 
 }  // namespace vantrel

@@ -52,7 +52,7 @@ class AudioManager : public engine::Component {
   void Count2();        // soft haptic
   void Count1();        // soft haptic
   void Go();            // soft haptic
-  void CarAssemmble();  // soft haptic
+  void CarAssemble();   // soft haptic
   void UpgradePower();  // soft haptic
   void UpgradeTime();   // soft haptic
   void UpgradeSize();   // soft haptic
@@ -69,7 +69,7 @@ class AudioManager : public engine::Component {
   void SetClip(Clip clip);
   void SetVolume(float volume);
   void PlaySingleSound(const Clip& sound);
-  void PlaySingleSound(const Clip& sound, float _volume);
+  void PlaySingleSound(const Clip& sound, float volume);
 
   engine::AudioSource* audioSource() const { return audioSource_.Get(); }
 

@@ -34,8 +34,8 @@ class CustomHaptic : public engine::Component {
   virtual void LightButton();
   virtual void MediumButton();
   virtual void HeavyButton();
-  virtual void ContinuousHaptic(float _intensity, float _sharpness, float _time);
-  virtual void UpdateContinuousHaptic(float _intensity, float _sharpness);
+  virtual void ContinuousHaptic(float intensity, float sharpness, float time);
+  virtual void UpdateContinuousHaptic(float intensity, float sharpness);
   virtual void StopContinuousHaptic();
 
  protected:

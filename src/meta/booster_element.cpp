@@ -38,10 +38,10 @@ void BoosterElement::OnClickButton() {
   if (info_->count != 0) {
     info_->OnDecBoosterCount();
     UseBooster();
-  } else if (info_->HasEnoughMoney(CoinManager::s_coin(rt))) {
+  } else if (info_->HasEnoughMoney(CoinManager::coin(rt))) {
     if (!BuyWithCoins(rt, *prefs_, info_->price, 0.7f, {})) return;
     UseBooster();
-  } else if (!LevelManager::s_IsMagnetBoosterTutOn(rt)) {
+  } else if (!LevelManager::isMagnetBoosterTutOn(rt)) {
     NotEnoughMoney();
   } else {
     UseBooster();  // the magnet hint lets a booster be tried for free

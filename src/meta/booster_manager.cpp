@@ -25,7 +25,7 @@ void BoosterManager::OnInit() {
   engine::Runtime& rt = runtime();
   // Level numbers 0 and 1 (as unsigned: any other below 2 too) and bonus levels have no bar.
   barDue_ =
-      !(static_cast<unsigned>(LevelManager::s_lvlCount(rt)) < 2u || LevelManager::s_IsBonusLvl(rt));
+      !(static_cast<unsigned>(LevelManager::lvlCount(rt)) < 2u || LevelManager::isBonusLvl(rt));
   if (engine::GameObject* bar = elementsParent_.Get()) ObjectHelpers::Hide(*bar);
   for (auto& element : boosterEles_) {
     if (element) element->SetInteractivity(true);
@@ -36,7 +36,7 @@ void BoosterManager::OnInit() {
 void BoosterManager::OnGameStart() {
   if (!barDue_) return;
   if (engine::GameObject* bar = elementsParent_.Get()) ObjectHelpers::Show(*bar);
-  if (LevelManager::s_IsMagnetBoosterTutOn(runtime())) StartMagnetBoosterTut();
+  if (LevelManager::isMagnetBoosterTutOn(runtime())) StartMagnetBoosterTut();
 }
 
 void BoosterManager::OnCompleteTimer() {
@@ -59,7 +59,7 @@ void BoosterManager::StartMagnetBoosterTut() {
 }
 
 void BoosterManager::StopMagnetBooster() {
-  bool& hintOn = LevelManager::s_IsMagnetBoosterTutOn(runtime());
+  bool& hintOn = LevelManager::isMagnetBoosterTutOn(runtime());
   if (!hintOn) return;
   hintOn = false;
   BoosterElement* magnet = boosterEles_.size() > 1 ? boosterEles_[1].Get() : nullptr;

@@ -151,7 +151,7 @@ void Chest::AnimateCards(int rank, BoosterInfoAsset* boosterInfo, int reward,
     boosterCard->SetText("1");
     coinX = -105.0f;
   }
-  if (CoinManager* coins = Managers::CoinManager(runtime())) coins->ShowPaid(reward, 0.3f, 0.0f);
+  if (CoinManager* coins = Managers::coinManager(runtime())) coins->ShowPaid(reward, 0.3f, 0.0f);
   runtime().Trace({{"ev", "rank_reward"}, {"place", rank}, {"coins", reward}});
   ChestCard* coinCard = coinCard_.Get();
   if (!coinCard) {

@@ -37,14 +37,14 @@ void CoinManager::Init() {
   // The store reports a value it cannot read or that is out of range, and gives the default or
   // the nearest value in range; the value itself is only replaced by the next change of the
   // balance.
-  std::int32_t& balance = s_coin(runtime());
+  std::int32_t& balance = coin(runtime());
   balance = prefs_->GetIntInRange(PlayerPrefsKeys::kCoin, 0, StoredCounterRanges::kCoin);
   ShowNow(balance);
   Announce();
 }
 
 void CoinManager::UpdateCoin(std::int64_t additionalCoins) {
-  std::int32_t& balance = s_coin(runtime());
+  std::int32_t& balance = coin(runtime());
   balance = engine::SaturatingAdd(balance, additionalCoins, StoredCounterRanges::kCoin);
   prefs_->SetInt(PlayerPrefsKeys::kCoin, balance);
   Announce();
@@ -52,17 +52,17 @@ void CoinManager::UpdateCoin(std::int64_t additionalCoins) {
 
 void CoinManager::UpdateCoinAndSetText(int amount) {
   UpdateCoin(amount);
-  ShowNow(s_coin(runtime()));
+  ShowNow(coin(runtime()));
 }
 
 void CoinManager::UpdateCoinAndAnimateText(int amount, float time, float wait) {
-  const std::int32_t before = s_coin(runtime());
+  const std::int32_t before = coin(runtime());
   UpdateCoin(amount);
   AnimateText(before, time, wait);
 }
 
 void CoinManager::AnimateText(int start, float time, float wait) {
-  CountLabel(count_.IsActive() ? shown_ : start, s_coin(runtime()), time, wait);
+  CountLabel(count_.IsActive() ? shown_ : start, coin(runtime()), time, wait);
 }
 
 void CoinManager::CountLabel(std::int64_t from, std::int64_t to, float time, float wait) {
@@ -101,13 +101,13 @@ void CoinManager::UpdateAndAnimateCoins(int additionalCoins, engine::Transform& 
 }
 
 void CoinManager::RestoreBalance(std::int32_t balance) {
-  s_coin(runtime()) = balance;
+  coin(runtime()) = balance;
   ShowNow(balance);
   Announce();
 }
 
 void CoinManager::ShowPaid(std::int64_t amount, float time, float wait) {
-  const std::int64_t to = std::min<std::int64_t>(labelTarget_ + amount, s_coin(runtime()));
+  const std::int64_t to = std::min<std::int64_t>(labelTarget_ + amount, coin(runtime()));
   CountLabel(shown_, std::max(to, shown_), time, wait);
 }
 
@@ -135,7 +135,7 @@ void CoinManager::SetText(std::int64_t value) {
 }
 
 void CoinManager::Announce() {
-  onChangeCoinsEvent_->Raise(s_coin(runtime()));
+  onChangeCoinsEvent_->Raise(coin(runtime()));
 }
 
 }  // namespace vantrel

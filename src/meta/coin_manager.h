@@ -28,7 +28,7 @@ namespace vantrel {
 class CoinManager : public engine::Component {
  public:
   // The run's coin balance.
-  static std::int32_t& s_coin(engine::Runtime& runtime) { return GameSession::Of(runtime).coin; }
+  static std::int32_t& coin(engine::Runtime& runtime) { return GameSession::Of(runtime).coin; }
 
   // What the coins work with, set where the scene is built. The label, the landing point and the
   // coin template are the counter's; without them only the balance is kept.

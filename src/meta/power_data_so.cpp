@@ -13,7 +13,7 @@ void PowerDataAsset::Init() {
   SetCurrentLvl(ReadSavedLevel(PlayerPrefsKeys::kPowerUpgrade));
 }
 
-void PowerDataAsset::SavePrefrence() {
+void PowerDataAsset::SavePreference() {
   WriteSavedLevel(PlayerPrefsKeys::kPowerUpgrade);
 }
 

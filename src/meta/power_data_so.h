@@ -16,7 +16,7 @@ class PowerDataAsset final : public UpgradeDataAsset<PowerData>, public CarPower
   float GetPowerMultiplier() const override;
 
  protected:
-  void SavePrefrence() override;
+  void SavePreference() override;
 };
 
 }  // namespace vantrel

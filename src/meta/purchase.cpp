@@ -9,8 +9,8 @@ namespace vantrel {
 
 bool BuyWithCoins(engine::Runtime& runtime, engine::PreferenceStore& prefs, int price,
                   float countSeconds, const PurchasedItem& item) {
-  vantrel::CoinManager* coins = Managers::CoinManager(runtime);
-  const std::int32_t before = CoinManager::s_coin(runtime);
+  CoinManager* coins = Managers::coinManager(runtime);
+  const std::int32_t before = CoinManager::coin(runtime);
   engine::PreferenceStore::Transaction purchase(prefs);
   coins->UpdateCoinAndAnimateText(-price, countSeconds, 0.0f);
   if (item.take) item.take();

@@ -43,7 +43,7 @@ void HideIf(engine::GameObject* object) {
 
 }  // namespace
 
-RankManager* RankManager::Instance(engine::Runtime& runtime) {
+RankManager* RankManager::instance(engine::Runtime& runtime) {
   return engine::SceneInstance<RankManager>(runtime);
 }
 
@@ -144,7 +144,7 @@ std::vector<std::string> RankManager::DrawOpponentNames(int playerRank) {
 
 int RankManager::GetRewardOfRank(int rank) const {
   if (rank < 1 || rank > static_cast<int>(data_.rankWiseMoney.size())) return 0;
-  const LevelManager* levels = Managers::LevelManager(runtime());
+  const LevelManager* levels = Managers::levelManager(runtime());
   const Level* level = levels ? levels->currentLvl.Get() : nullptr;
   const float factor =
       level && level->lvlInfo ? level->lvlInfo->baseMoneyMultiplicationFactor : 0.0f;
@@ -152,7 +152,7 @@ int RankManager::GetRewardOfRank(int rank) const {
 }
 
 void RankManager::AnimateCoins(int reward, engine::Transform& t) {
-  if (CoinManager* coins = Managers::CoinManager(runtime()))
+  if (CoinManager* coins = Managers::coinManager(runtime()))
     coins->ShowTakenAndGivenBack(reward, t);
 }
 
@@ -177,7 +177,7 @@ std::vector<std::string> RankManager::GetRandomNames(int noOfNames) {
 BoosterInfoAsset* RankManager::ChooseChestBooster(int playerRank) {
   // A win has counted the level already: 1 is the first place on the very first level.
   const int choice =
-      ChestBoosterChoice(runtime().random(), playerRank, LevelManager::s_lvlCount(runtime()),
+      ChestBoosterChoice(runtime().random(), playerRank, LevelManager::lvlCount(runtime()),
                          static_cast<int>(boosterInfos_.size()));
   return choice < 0 ? nullptr : boosterInfos_[static_cast<std::size_t>(choice)];
 }

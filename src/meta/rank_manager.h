@@ -37,7 +37,7 @@ class RankManager : public engine::Component {
   static constexpr const char* kDefaultName = "Player";
 
   // The run's rank manager (none in a scene without one).
-  static RankManager* Instance(engine::Runtime& runtime);
+  static RankManager* instance(engine::Runtime& runtime);
 
   // What the ranking works with, set where the scene is built.
   struct Setup {

@@ -23,7 +23,7 @@ void SizeDataAsset::Init() {
   SetCurrentLvl(ReadSavedLevel(PlayerPrefsKeys::kSizeUpgrade));
 }
 
-void SizeDataAsset::SavePrefrence() {
+void SizeDataAsset::SavePreference() {
   WriteSavedLevel(PlayerPrefsKeys::kSizeUpgrade);
   AlignGrowthStep();
 }

@@ -45,7 +45,7 @@ class SizeDataAsset : public UpgradeDataAsset<SizeDataForUpgradeButton> {
 
  protected:
   // Saves the level, then moves the growth step up to the bought size.
-  void SavePrefrence() override;
+  void SavePreference() override;
   // Levels are bought before play, so the growth step starts again from the restored size.
   void OnLevelRestored() override;
 

@@ -13,7 +13,7 @@ void TimeDataAsset::Init() {
   SetCurrentLvl(ReadSavedLevel(PlayerPrefsKeys::kTimeUpgrade));
 }
 
-void TimeDataAsset::SavePrefrence() {
+void TimeDataAsset::SavePreference() {
   WriteSavedLevel(PlayerPrefsKeys::kTimeUpgrade);
 }
 

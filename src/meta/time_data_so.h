@@ -14,7 +14,7 @@ class TimeDataAsset : public UpgradeDataAsset<TimeData> {
   int GetTime() const;
 
  protected:
-  void SavePrefrence() override;
+  void SavePreference() override;
 };
 
 }  // namespace vantrel

@@ -37,10 +37,10 @@ class UpgradeButton : public engine::Component {
 
   // Level and price, or the max tag; dimmed unless the next level can be paid for.
   template <class T>
-  void UpgradeTextInfo(const UpgradeDataAsset<T>& upgradeData_SO) {
-    if (upgradeData_SO.IsUpgradesAvailable()) {
-      ShowLevelAndPrice(upgradeData_SO.GetCurrentLvl(), upgradeData_SO.GetPrice());
-      ToggleInteractable(upgradeData_SO.HasEnoughMoney(runtime()));
+  void UpgradeTextInfo(const UpgradeDataAsset<T>& upgradeDataAsset) {
+    if (upgradeDataAsset.IsUpgradesAvailable()) {
+      ShowLevelAndPrice(upgradeDataAsset.GetCurrentLvl(), upgradeDataAsset.GetPrice());
+      ToggleInteractable(upgradeDataAsset.HasEnoughMoney(runtime()));
     } else {
       ShowMaxTag();
       ToggleInteractable(false);

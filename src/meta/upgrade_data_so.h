@@ -35,12 +35,12 @@ class UpgradeDataAsset {
   void UpgradeByButton() {
     if (!IsUpgradesAvailable()) return;
     currentLvl_ += 1;
-    SavePrefrence();
+    SavePreference();
   }
 
   // The run's coin balance covers the price; equality is enough.
   bool HasEnoughMoney(engine::Runtime& runtime) const {
-    return CoinManager::s_coin(runtime) >= GetPrice();
+    return CoinManager::coin(runtime) >= GetPrice();
   }
   bool IsUpgradesAvailable() const { return currentLvl_ < LevelCount() - 1; }
   // The price of the next level; at the last level, that record's price all the same.
@@ -65,14 +65,14 @@ class UpgradeDataAsset {
       throw std::invalid_argument(source_ + ": an upgrade table needs a level");
   }
 
-  virtual void SavePrefrence() = 0;
+  virtual void SavePreference() = 0;
   // What follows the level when RestoreLevel puts it back.
   virtual void OnLevelRestored() {}
 
   // Not clamped: every caller passes a level of the table.
   void SetCurrentLvl(int v) {
     currentLvl_ = v;
-    SavePrefrence();
+    SavePreference();
   }
 
   // The level saved under key, or 0 when none is; a level the table does not have reads as the

@@ -41,7 +41,7 @@ void UpgradeManager::Init() {
   for (auto& button : upgradeBtns_) {
     if (button) button->SaveParentAndIndex();
   }
-  if (LevelManager::s_lvlCount(runtime()) == 0 || LevelManager::s_IsBonusLvl(runtime())) {
+  if (LevelManager::lvlCount(runtime()) == 0 || LevelManager::isBonusLvl(runtime())) {
     CloseUpgradePanel();
   } else {
     OpenUpgradePanel();
@@ -107,8 +107,8 @@ engine::Routine UpgradeManager::HandTutorial() {
   co_await engine::WaitForSeconds(0.1f);
   engine::Runtime& rt = runtime();
   // Level numbers 1 and 2, first attempt.
-  const bool due = static_cast<unsigned>(LevelManager::s_lvlCount(rt) - 1) < 2u &&
-                   LevelManager::s_attemptCount(rt) == 1;
+  const bool due = static_cast<unsigned>(LevelManager::lvlCount(rt) - 1) < 2u &&
+                   LevelManager::attemptCount(rt) == 1;
   if (!due) co_return;
   SetSortOrder(newSortOrder_);
   ResetButtonsPlace();

@@ -29,7 +29,7 @@ void UpgradeType<T>::ButtonPress() {
       {[&data] { data.UpgradeByButton(); }, [&data, level] { data.RestoreLevel(level); }});
   if (!bought) return;
   onUpgrade_->Raise();
-  Managers::UpgradeManager(runtime())->CheckForTutorial();
+  Managers::upgradeManager(runtime())->CheckForTutorial();
   OnUpgrade();
 }
 

@@ -111,7 +111,7 @@ void AccelerationSystem::Open() {
   }
   // The name the ranking keeps for the player.
   if (engine::Text* label = raceSliderTxt_.Get()) {
-    const RankManager* ranks = RankManager::Instance(runtime());
+    const RankManager* ranks = RankManager::instance(runtime());
     label->SetText(
         ranks ? ranks->GetPlayerName()
               : prefs_->GetString(PlayerPrefsKeys::kPlayerName, RankManager::kDefaultName));
@@ -171,10 +171,10 @@ void AccelerationSystem::IncNeedle() {
       .SetId(NeedleId())
       .SetTarget(*this)
       .OnUpdate([this] { CheckTapHint(); })
-      .OnComplete([this] { ViberateNeedel(); });
+      .OnComplete([this] { VibrateNeedle(); });
 }
 
-void AccelerationSystem::ViberateNeedel() {
+void AccelerationSystem::VibrateNeedle() {
   if (shift() >= tuning_.totalGearChanges) return;
   KillNeedle();
   tweens_

@@ -78,7 +78,7 @@ class AccelerationSystem : public engine::Component {
   void OnStartRace();
   void ResetNeedle();
   void IncNeedle();
-  void ViberateNeedel();
+  void VibrateNeedle();
   void SetNeedleRotation(float val);
   void TweenPerfectText(const std::string& newText);
   // Progress bar i shows v (0..1) of the race.

@@ -12,19 +12,19 @@
 
 namespace vantrel {
 
-Car::Car(engine::tween::TweenManager& tweens, engine::Transform& modleParent)
-    : tweens_(&tweens), modelParent_(modleParent) {}
+Car::Car(engine::tween::TweenManager& tweens, engine::Transform& modelParent)
+    : tweens_(&tweens), modelParent_(modelParent) {}
 
 int Car::id() const {
   return transform().GetInstanceID();
 }
 
-CarModel* Car::SetModle(const std::string& modlePrefab,
+CarModel* Car::SetModel(const std::string& modelPrefab,
                         const std::shared_ptr<engine::Material>& mat) {
   engine::Transform* parent = modelParent_.Get();
   if (!parent) return nullptr;
   engine::GameObject* model =
-      runtime().templates().Instantiate(scene(), modlePrefab, parent->position(),
+      runtime().templates().Instantiate(scene(), modelPrefab, parent->position(),
                                         glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &parent->gameObject());
   CarModel* carModel = model ? model->GetComponent<CarModel>() : nullptr;
   carModel_.Reset(carModel);

@@ -24,11 +24,11 @@ class CarModel;
 // curve at its own speed. Every move tween carries the car transform's instance id.
 class Car : public engine::Component {
  public:
-  Car(engine::tween::TweenManager& tweens, engine::Transform& modleParent);
+  Car(engine::tween::TweenManager& tweens, engine::Transform& modelParent);
 
   // Creates the model template at the model parent with no rotation, under it, and paints it.
   // Returns nullptr (reported by the template registry) for an unknown template.
-  CarModel* SetModle(const std::string& modlePrefab, const std::shared_ptr<engine::Material>& mat);
+  CarModel* SetModel(const std::string& modelPrefab, const std::shared_ptr<engine::Material>& mat);
   virtual void StartRace(const engine::tween::EaseCurve& easeType, float newSpeed, float endPos,
                          int index);
   // Takes the place at the finish and runs out past the end.
@@ -40,7 +40,7 @@ class Car : public engine::Component {
   int rank() const { return rank_; }
   int index() const { return index_; }
   float endZPos() const { return endZPos_; }
-  float startZpos() const { return startZPos_; }
+  float startZPos() const { return startZPos_; }
 
   // The progress report of a race (0..1 of the way from the start to the end, and the race
   // index).

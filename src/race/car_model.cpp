@@ -74,7 +74,7 @@ void CarModel::HideAllParts() {
 }
 
 void CarModel::PlayLandingSound() {
-  if (AudioManager* audio = AudioManager::instance(runtime())) audio->CarAssemmble();
+  if (AudioManager* audio = AudioManager::instance(runtime())) audio->CarAssemble();
 }
 
 void CarModel::AnimatePartsOnSpawn() {
@@ -99,7 +99,7 @@ void CarModel::AnimatePartsOnSpawn() {
   const float delay = static_cast<float>(tyres_.size() + 1) * kDropStagger;
   drop(*body, 0.7f, delay).OnComplete([this] {
     // The car stands on its wheels: the fire panel opens.
-    if (LevelManager* levels = Managers::LevelManager(runtime())) levels->OpenAttackingPanel();
+    if (LevelManager* levels = Managers::levelManager(runtime())) levels->OpenAttackingPanel();
     PlayLandingSound();
   });
 }

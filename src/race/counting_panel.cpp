@@ -37,7 +37,7 @@ void CountingPanel::OnInit() {
 void CountingPanel::StartCounting(std::function<void()> actionOnCompleteCount) {
   if (engine::Text* label = countText_.Get()) ObjectHelpers::Show(label->gameObject());
   shakeCarsEvent_->Raise();
-  StartRoutine(Sounting(std::move(actionOnCompleteCount)));
+  StartRoutine(Counting(std::move(actionOnCompleteCount)));
 }
 
 void CountingPanel::ShowStep(const std::string& text) {
@@ -50,7 +50,7 @@ void CountingPanel::ShowStep(const std::string& text) {
   PopLabel(*tweens_, *label, incInYPos_);
 }
 
-engine::Routine CountingPanel::Sounting(std::function<void()> actionOnCompleteCount) {
+engine::Routine CountingPanel::Counting(std::function<void()> actionOnCompleteCount) {
   while (true) {
     const int shown = tempCount_;
     ShowStep(std::to_string(shown));

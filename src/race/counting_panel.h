@@ -45,7 +45,7 @@ class CountingPanel : public engine::Component {
   void Awake() override;
 
  private:
-  engine::Routine Sounting(std::function<void()> actionOnCompleteCount);
+  engine::Routine Counting(std::function<void()> actionOnCompleteCount);
   void ShowStep(const std::string& text);
 
   engine::tween::TweenManager* tweens_;

@@ -63,7 +63,7 @@ void PlayerCar::StartRace(const engine::tween::EaseCurve& easeType, float newSpe
 void PlayerCar::SetRank(int rank) {
   Car::SetRank(rank);
   if (engine::ParticleSystem* wind = windParticles_.Get()) wind->Stop();
-  Managers::GameManager(runtime())->Result(rank == 1);
+  Managers::gameManager(runtime())->Result(rank == 1);
   if (onReachEndPoint_) onReachEndPoint_->Raise(rank);
   StopSound();
 }
@@ -104,7 +104,7 @@ void PlayerCar::SetEngineSound(engine::EngineSound* engineSound) {
 }
 
 void PlayerCar::TweenDissolveVal(float time, float totalCalValueOfFired) {
-  const LevelManager* levels = Managers::LevelManager(runtime());
+  const LevelManager* levels = Managers::levelManager(runtime());
   const Level* level = levels ? levels->currentLvl.Get() : nullptr;
   const float total = level ? level->totalBaseScoreInLvl : 0.0f;
   const float percentage =

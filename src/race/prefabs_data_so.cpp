@@ -21,7 +21,7 @@ namespace {
 // An instance of a template under the spawned-objects parent, with no rotation.
 engine::GameObject* Spawn(engine::Scene& scene, const std::string& name,
                           const glm::vec3& position) {
-  engine::Transform* parent = SpawnedObjectsParent::_trans(scene.runtime());
+  engine::Transform* parent = SpawnedObjectsParent::trans(scene.runtime());
   return scene.runtime().templates().Instantiate(scene, name, position,
                                                  glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
                                                  parent ? &parent->gameObject() : nullptr);
@@ -46,7 +46,7 @@ PlayerCar* PrefabsDataAsset::GetAndSetPlayerCar(engine::Scene& scene, const glm:
   auto* car = SpawnWith<PlayerCar>(scene, playerCarPrefab, position, "PlayerCar");
   if (!car) return nullptr;
   const auto colour = static_cast<std::size_t>(colorNo);
-  CarModel* model = car->SetModle(element.modelPrefab,
+  CarModel* model = car->SetModel(element.modelPrefab,
                                   colour < element.mats.size() ? element.mats[colour] : nullptr);
   if (!model) return car;
   car->percentages = model->partThresholds();
@@ -60,7 +60,7 @@ EnemyCar* PrefabsDataAsset::GetAndSetEnemyCar(engine::Scene& scene, const glm::v
                                               const CarData& element) const {
   auto* car = SpawnWith<EnemyCar>(scene, enemyCarPrefab, position, "EnemyCar");
   if (!car) return nullptr;
-  CarModel* model = car->SetModle(element.modelPrefab,
+  CarModel* model = car->SetModel(element.modelPrefab,
                                   ListHelpers::RandomEle(element.mats, scene.runtime().random()));
   if (model) model->StartTyreRotation();
   return car;

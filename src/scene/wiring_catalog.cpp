@@ -128,7 +128,7 @@ const std::vector<ResponseKind>& Responses() {
       {"MyTimer.IncTimerRunTime", kVoid, "",
        BindCall<VoidEventListener, MyTimer, &MyTimer::IncTimerRunTime>, FindInScene<MyTimer>},
       {"Magnet.StartAttrating", kVoid, "",
-       BindCall<VoidEventListener, Magnet, &Magnet::StartAttrating>, FindInScene<Magnet>},
+       BindCall<VoidEventListener, Magnet, &Magnet::StartAttracting>, FindInScene<Magnet>},
       {"Obstacle.IgnoreColl", kCollider, "Obstacle",
        BindCall<ColliderEventListener, Obstacle, &Obstacle::IgnoreColl>},
       {"Obstacle.OnAttractToHole", kVector3, "Obstacle",

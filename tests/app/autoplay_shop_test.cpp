@@ -130,7 +130,7 @@ TEST_F(BoosterPolicyTest, UsesTheFirstBoosterInStockOnceTheLevelIsBehind) {
   EXPECT_EQ(Used("Speed"), 1);
   StandStill(3.0f);
   EXPECT_EQ(Used("Magnet"), 1) << "each booster once a level";
-  EXPECT_EQ(vantrel::CoinManager::s_coin(game_.runtime()), 1000);
+  EXPECT_EQ(vantrel::CoinManager::coin(game_.runtime()), 1000);
 }
 
 }  // namespace

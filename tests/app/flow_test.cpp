@@ -548,7 +548,7 @@ TEST_P(ScreenFlowTest, EachScreenIsLeftAsAPlayerLeavesIt) {
     case Way::UpgradeHintLeftByStarting: {
       ASSERT_NE(showing("HintOverlay"), nullptr);
       if (c.way == Way::UpgradeHintLeftByStarting) break;
-      const int balance = vantrel::CoinManager::s_coin(rt);
+      const int balance = vantrel::CoinManager::coin(rt);
       for (int bought = 0; bought < 20 && showing("HintOverlay"); ++bought) {
         auto* next = showing("HintOverlay")->GetComponentInChildren<vantrel::UpgradeButton>();
         ASSERT_NE(next, nullptr) << "the hint shows no button";
@@ -556,7 +556,7 @@ TEST_P(ScreenFlowTest, EachScreenIsLeftAsAPlayerLeavesIt) {
         game_.Seconds(0.2f);
       }
       EXPECT_EQ(showing("HintOverlay"), nullptr) << "the hint outlived every purchase";
-      EXPECT_LT(vantrel::CoinManager::s_coin(rt), balance);
+      EXPECT_LT(vantrel::CoinManager::coin(rt), balance);
       break;
     }
     case Way::OfferClaimed:
@@ -595,7 +595,7 @@ TEST_P(ScreenFlowTest, EachScreenIsLeftAsAPlayerLeavesIt) {
                                   Screen::Victory, Screen::Chest, Screen::Next}),
                 "");
       TakeTheWayOn(wayOn, false);
-      EXPECT_EQ(vantrel::LevelManager::s_lvlCount(rt), c.progress.levelCount + 1);
+      EXPECT_EQ(vantrel::LevelManager::lvlCount(rt), c.progress.levelCount + 1);
       break;
     }
     case Way::LostToRetryByKey: {
@@ -604,7 +604,7 @@ TEST_P(ScreenFlowTest, EachScreenIsLeftAsAPlayerLeavesIt) {
                 "");
       EXPECT_FALSE(player_.Saw(Screen::FirePanel)) << "nothing to fire, nothing to press";
       TakeTheWayOn(wayOn, true);
-      EXPECT_EQ(vantrel::LevelManager::s_attemptCount(rt), c.progress.attempt + 1);
+      EXPECT_EQ(vantrel::LevelManager::attemptCount(rt), c.progress.attempt + 1);
       break;
     }
     case Way::CountdownTappedThrough: {
@@ -772,9 +772,9 @@ TEST_P(KeyFlowTest, EachScreenIsLeftByTheKeyAlone) {
     }
     case KeyRoute::UpgradeHintPassed: {
       ASSERT_NE(showing("HintOverlay"), nullptr);
-      const int balance = vantrel::CoinManager::s_coin(rt);
+      const int balance = vantrel::CoinManager::coin(rt);
       EXPECT_TRUE(StartedByOnePress()) << "the hinted start screen was not left by " << by;
-      EXPECT_EQ(vantrel::CoinManager::s_coin(rt), balance) << "the key bought the hinted upgrade";
+      EXPECT_EQ(vantrel::CoinManager::coin(rt), balance) << "the key bought the hinted upgrade";
       return;
     }
     case KeyRoute::OfferClaimed: {
@@ -843,7 +843,7 @@ TEST_P(KeyFlowTest, EachScreenIsLeftByTheKeyAlone) {
       EXPECT_EQ(Missing(player_, {Screen::Countdown, Screen::Race, Screen::Lose, Screen::Retry}),
                 "");
       ASSERT_TRUE(TakenByOnePress(wayOn)) << "RETRY was not pressed by " << by;
-      EXPECT_EQ(vantrel::LevelManager::s_attemptCount(rt), c.progress.attempt + 1);
+      EXPECT_EQ(vantrel::LevelManager::attemptCount(rt), c.progress.attempt + 1);
       EXPECT_TRUE(StartedByOnePress()) << "the retried start was not left by " << by;
       break;
     }

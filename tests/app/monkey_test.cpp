@@ -185,7 +185,7 @@ class MonkeyTest : public testing::TestWithParam<MonkeyRun> {
     for (vantrel::StartButton* s : rt.scene().FindObjectsOfType<vantrel::StartButton>()) {
       if (s->gameObject().activeInHierarchy()) seen_.insert(Phase::StartScreen);
     }
-    if (auto* upgrades = vantrel::Managers::UpgradeManager(rt); upgrades && upgrades->isPanelOpen())
+    if (auto* upgrades = vantrel::Managers::upgradeManager(rt); upgrades && upgrades->isPanelOpen())
       seen_.insert(Phase::UpgradePanel);
     if (game_.hole && game_.hole->holeController() && game_.hole->holeController()->isSteering())
       seen_.insert(Phase::Collect);
@@ -209,12 +209,12 @@ class MonkeyTest : public testing::TestWithParam<MonkeyRun> {
     engine::Runtime& rt = game_.runtime();
     SCOPED_TRACE("frame " + std::to_string(frame));
     const auto inRange = [](std::int64_t v, engine::IntRange r) { return r.Contains(v); };
-    ASSERT_TRUE(inRange(vantrel::LevelManager::s_lvlCount(rt), StoredCounterRanges::kLevelCount));
+    ASSERT_TRUE(inRange(vantrel::LevelManager::lvlCount(rt), StoredCounterRanges::kLevelCount));
     ASSERT_TRUE(
-        inRange(vantrel::LevelManager::s_attemptCount(rt), StoredCounterRanges::kAttemptCount));
-    ASSERT_TRUE(inRange(vantrel::CoinManager::s_coin(rt), StoredCounterRanges::kCoin))
-        << vantrel::CoinManager::s_coin(rt);
-    ASSERT_TRUE(inRange(vantrel::LevelManager::s_LvlIndex(rt),
+        inRange(vantrel::LevelManager::attemptCount(rt), StoredCounterRanges::kAttemptCount));
+    ASSERT_TRUE(inRange(vantrel::CoinManager::coin(rt), StoredCounterRanges::kCoin))
+        << vantrel::CoinManager::coin(rt);
+    ASSERT_TRUE(inRange(vantrel::LevelManager::lvlIndex(rt),
                         {1, game_.content().levelSequence.totalLevels}));
     for (const auto& booster : game_.content().meta->boosters) {
       ASSERT_TRUE(inRange(booster->count, StoredCounterRanges::kBoosterStock)) << booster->name();

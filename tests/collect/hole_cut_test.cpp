@@ -74,14 +74,14 @@ TEST_F(HoleCutTest, TheCutLetsAnObjectThatFitsFallAndHoldsOneThatDoesNot) {
   EXPECT_LT(crateBody->transform().position().y, -0.5f);
   game_.Seconds(1.0f);
   EXPECT_FALSE(crateBody) << "the crate should have landed on the destructive surface";
-  EXPECT_EQ(vantrel::Managers::LevelManager(game_.runtime())->totalGrabbedCount, 1);
+  EXPECT_EQ(vantrel::Managers::levelManager(game_.runtime())->totalGrabbedCount, 1);
 
   // Under the house, 2.2 wide: it rests on the cut ground around the opening.
   game_.hole->transform().SetPosition({4.0f, 0.0f, -2.0f});
   game_.Seconds(1.5f);
   EXPECT_FALSE(houseBody->isKinematic());  // the fall zone reached it
   EXPECT_GT(house->transform().position().y, 0.9f);
-  EXPECT_EQ(vantrel::Managers::LevelManager(game_.runtime())->totalGrabbedCount, 1);
+  EXPECT_EQ(vantrel::Managers::levelManager(game_.runtime())->totalGrabbedCount, 1);
 }
 
 }  // namespace

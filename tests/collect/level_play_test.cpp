@@ -23,7 +23,7 @@ TEST_F(GameTest, LevelOneEndsWithEveryObjectSwallowed) {
   }
   ASSERT_TRUE(hole->isTimeComplete())
       << game_.Resting().size() << " objects left after " << frame << " frames";
-  EXPECT_EQ(vantrel::Managers::LevelManager(game_.runtime())->totalGrabbedCount, total);
+  EXPECT_EQ(vantrel::Managers::levelManager(game_.runtime())->totalGrabbedCount, total);
   EXPECT_EQ(game_.trace.Count("phase", "collect_end"), 1);
   EXPECT_GT(hole->holeController()->cutCount(), 100);
   EXPECT_FALSE(hole->holeController()->isSteering());
@@ -31,7 +31,7 @@ TEST_F(GameTest, LevelOneEndsWithEveryObjectSwallowed) {
   game_.Frames(60);
   EXPECT_FLOAT_EQ(hole->transform().localScale().x, 1.0f);
   EXPECT_NE(hole->GetPlayerCar(), nullptr);
-  vantrel::Managers::GameManager(game_.runtime())->Result(true);
+  vantrel::Managers::gameManager(game_.runtime())->Result(true);
   EXPECT_EQ(game_.trace.Count("phase", "finish"), 1);
 
   // The way on from the victory panel starts the next level through the game's own flow: a fresh
@@ -42,7 +42,7 @@ TEST_F(GameTest, LevelOneEndsWithEveryObjectSwallowed) {
   for (int i = 0; i < 10 && game_.trace.Count("phase", "init") < 2; ++i) game_.Frames(1);
   game_.Frames(2);
   ASSERT_EQ(game_.trace.Count("phase", "init"), 2);
-  EXPECT_EQ(vantrel::LevelManager::s_lvlCount(game_.runtime()), 1);
+  EXPECT_EQ(vantrel::LevelManager::lvlCount(game_.runtime()), 1);
   EXPECT_FALSE(hole->isTimeComplete());
   EXPECT_EQ(hole->totalScore(), 0.0f);
   EXPECT_EQ(hole->transform().position(), glm::vec3(0.0f));
@@ -50,7 +50,7 @@ TEST_F(GameTest, LevelOneEndsWithEveryObjectSwallowed) {
   EXPECT_FLOAT_EQ(hole->transform().localScale().x, size->GetSizeBeforePlay());
   EXPECT_FLOAT_EQ(size->GetSizeWhileRunTime(), size->GetInitialSize());
   EXPECT_EQ(game_.Resting().size(), static_cast<std::size_t>(game_.level()->totalObstacles));
-  EXPECT_EQ(vantrel::Managers::LevelManager(game_.runtime())->totalGrabbedCount, 0);
+  EXPECT_EQ(vantrel::Managers::levelManager(game_.runtime())->totalGrabbedCount, 0);
   game_.TapStart();
   EXPECT_TRUE(hole->holeController()->isSteering());
   EXPECT_TRUE(game_.runtime().scene().Find("Game Canvas/Timer") != nullptr);

@@ -48,7 +48,7 @@ TEST_F(LookTest, TheHoleIsDarkOnTheGroundWhileItSwallows) {
   // Grown two steps, with the magnet on.
   game_->hole->IncreaseScore(1000.0f);
   game_->hole->IncreaseScore(1000.0f);
-  game_->Find<vantrel::Magnet>()->StartAttrating();
+  game_->Find<vantrel::Magnet>()->StartAttracting();
   for (int i = 0; i < 30; ++i) game_->SteerToNearest();
   Shot("collect-grown.png");
 }

@@ -44,7 +44,7 @@ TEST_F(MagnetTest, ObjectsMoveAtTheirVolumesSpeedTowardsTheHole) {
   EXPECT_FLOAT_EQ(Distance(around), aroundStart);
   EXPECT_FLOAT_EQ(Distance(far), farStart);
 
-  magnet_->StartAttrating();
+  magnet_->StartAttracting();
   EXPECT_TRUE(magnet_->isOn());
   game_.Frames(2);
   const float aroundOn = Distance(around);
@@ -55,11 +55,11 @@ TEST_F(MagnetTest, ObjectsMoveAtTheirVolumesSpeedTowardsTheHole) {
 
 TEST_F(MagnetTest, TwoStartsInARowEndWithTheFirstStartsTimer) {
   const float seconds = 6.0f;  // the magnet's time on (scene data)
-  magnet_->StartAttrating();
+  magnet_->StartAttracting();
   const float radius = volume_->radius();
   EXPECT_GT(radius, 0.0f);
   game_.Seconds(2.0f);
-  magnet_->StartAttrating();  // the booster and the too-difficult claim, say
+  magnet_->StartAttracting();  // the booster and the too-difficult claim, say
   EXPECT_FLOAT_EQ(volume_->radius(), radius);
   auto* tweens = engine::tween::TweenManager::Of(game_.runtime());
   EXPECT_TRUE(tweens->IsTweening(magnet_->MagnetTweenId()));
@@ -73,7 +73,7 @@ TEST_F(MagnetTest, TwoStartsInARowEndWithTheFirstStartsTimer) {
 }
 
 TEST_F(MagnetTest, ANewLevelSwitchesTheMagnetOffAtOnce) {
-  magnet_->StartAttrating();
+  magnet_->StartAttracting();
   game_.hole->Init();
   EXPECT_FALSE(magnet_->isOn());
 }

@@ -15,7 +15,7 @@ class ScoreTest : public GameTest {
  protected:
   void SetUp() override { ASSERT_TRUE(game_.StartGame()); }
   int CountOf(const std::string& kind) const {
-    for (const auto& item : vantrel::Managers::LevelManager(game_.runtime())->grabbedItems()) {
+    for (const auto& item : vantrel::Managers::levelManager(game_.runtime())->grabbedItems()) {
       if (item.obstacleAsset->name == kind) return item.count;
     }
     return -1;
@@ -54,7 +54,7 @@ TEST_F(ScoreTest, CountsByKindOnlyWhatComesFromAnObstacle) {
     trigger->OnTriggerEnter(*s.collider);
     EXPECT_EQ(CountOf("Ball"), s.balls) << s.what;
     EXPECT_EQ(CountOf("Bus"), s.buses) << s.what;
-    EXPECT_EQ(vantrel::Managers::LevelManager(game_.runtime())->totalGrabbedCount, s.total)
+    EXPECT_EQ(vantrel::Managers::levelManager(game_.runtime())->totalGrabbedCount, s.total)
         << s.what;
     EXPECT_FLOAT_EQ(game_.hole->totalScore(), s.score) << s.what;
   }
@@ -91,7 +91,7 @@ class CountOnceTest : public ScoreTest, public testing::WithParamInterface<Again
     return false;
   }
   int Swallowed() const {
-    return vantrel::Managers::LevelManager(game_.runtime())->totalGrabbedCount;
+    return vantrel::Managers::levelManager(game_.runtime())->totalGrabbedCount;
   }
 };
 

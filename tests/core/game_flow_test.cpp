@@ -52,7 +52,7 @@ class GameFlowTest : public CoreFixture {
 
     auto& startListener = scene.CreateObject("start").AddComponent<VoidEventListener>(&gameStart_);
     startListener.responses().AddPersistent(
-        [this] { Managers::GameManager(runtime_)->OnGameStartPlaying(); });
+        [this] { Managers::gameManager(runtime_)->OnGameStartPlaying(); });
   }
 
   // What left the game after the start: SDK calls, saves, sounds and haptics, in order.
@@ -116,11 +116,11 @@ TEST_F(GameFlowTest, ResultTwiceKeepsTheFirstAndOpensOnePanelASecondLater) {
   startObject_->GetComponent<StartButton>()->OnTap();
   EXPECT_FALSE(startObject_->activeSelf());
   const auto frame = runtime_.time().frameCount;
-  Managers::GameManager(runtime_)->Result(true);
-  Managers::GameManager(runtime_)->Result(false);
+  Managers::gameManager(runtime_)->Result(true);
+  Managers::gameManager(runtime_)->Result(false);
   EXPECT_THAT(Sdk(), ElementsAre("level_started 1", "level_completed 1"));
-  EXPECT_EQ(LevelManager::s_lvlCount(runtime_), 1);  // counted at once, inside Result
-  EXPECT_EQ(LevelManager::s_attemptCount(runtime_), 1);
+  EXPECT_EQ(LevelManager::lvlCount(runtime_), 1);  // counted at once, inside Result
+  EXPECT_EQ(LevelManager::attemptCount(runtime_), 1);
   Frames(59);
   EXPECT_THAT(log_, ElementsAre("init 1 start shown 1", "finish won"));
   Frames(2);
@@ -141,7 +141,7 @@ TEST_F(GameFlowTest, LossCountsTheAttemptAndTheRetryStartsReadyAgain) {
   Build(LevelSequence{1, 1, {}, 0, false});
   Frames(1);
   startObject_->GetComponent<StartButton>()->OnTap();
-  Managers::GameManager(runtime_)->Result(false);
+  Managers::gameManager(runtime_)->Result(false);
   Frames(61);
   EXPECT_THAT(Sdk(), ElementsAre("level_started 1", "level_failed 1"));
   EXPECT_THAT(Outputs(), ElementsAre("level_failed", "AttemptCount", "haptic failure", "GameLose"));
@@ -149,11 +149,11 @@ TEST_F(GameFlowTest, LossCountsTheAttemptAndTheRetryStartsReadyAgain) {
   log_.clear();
   runtime_.scene().FindObjectOfType<Managers>()->Initialize();  // the retry button
   EXPECT_TRUE(startObject_->activeSelf());
-  EXPECT_FALSE(GameManager::s_isGameOver(runtime_));
+  EXPECT_FALSE(GameManager::isGameOver(runtime_));
   EXPECT_FALSE(panels_.losePanel->gameObject().activeSelf());
   Frames(1);
   EXPECT_EQ(log_.front().rfind("init ", 0), 0u);
-  EXPECT_EQ(LevelManager::s_attemptCount(runtime_), 2);
+  EXPECT_EQ(LevelManager::attemptCount(runtime_), 2);
 }
 
 struct BonusCase {
@@ -168,9 +168,9 @@ TEST_P(BonusResultTest, BonusLevelOpensTheBonusPanelWhateverTheResult) {
   RegisterLevels(2, 2);
   Build(LevelSequence{2, 1, {1}, 0, false});
   Frames(1);
-  ASSERT_TRUE(LevelManager::s_IsBonusLvl(runtime_));
+  ASSERT_TRUE(LevelManager::isBonusLvl(runtime_));
   trace_.events.clear();  // what the result writes
-  Managers::GameManager(runtime_)->Result(GetParam().won);
+  Managers::gameManager(runtime_)->Result(GetParam().won);
   Frames(61);
   EXPECT_EQ(log_.back().rfind("bonus ", 0), 0u);
   std::string writes;
@@ -199,7 +199,7 @@ TEST_F(GameFlowTest, StartObjectStartsTheLevelOnce) {
 TEST_F(GameFlowTest, InitializeClearsTheSpawnedObjectsByTheEndOfTheFrame) {
   RegisterLevels(1, 1);
   Build();
-  engine::GameObject& spawned = SpawnedObjectsParent::_trans(runtime_)->gameObject();
+  engine::GameObject& spawned = SpawnedObjectsParent::trans(runtime_)->gameObject();
   engine::Handle<engine::GameObject> track(runtime_.scene().CreateObject("Track", &spawned));
   runtime_.scene().CreateObject("Car", &spawned);
   runtime_.scene().FindObjectOfType<Managers>()->Initialize();

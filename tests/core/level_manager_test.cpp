@@ -46,8 +46,8 @@ TEST_F(LevelManagerTest, FirstRunIsLevelOneAttemptOneWithThePanelClosed) {
   EXPECT_EQ(levels.currentTemplatePath(), "Levels/Level_1 Variant");
   ASSERT_TRUE(levels.currentLvl);
   EXPECT_EQ(&levels.currentLvl->gameObject().parent()->transform(), &levels.transform());
-  EXPECT_EQ(LevelManager::s_attemptCount(runtime_), 1);
-  EXPECT_FALSE(LevelManager::s_IsBonusLvl(runtime_));
+  EXPECT_EQ(LevelManager::attemptCount(runtime_), 1);
+  EXPECT_FALSE(LevelManager::isBonusLvl(runtime_));
   EXPECT_FALSE(panel_->isOpen());
   EXPECT_TRUE(PrefWrites().empty());  // reading writes nothing
 }
@@ -71,7 +71,7 @@ TEST_P(LevelSequenceTest, TemplateIndexRepeatsAfterTheLastWhileTheLabelCountsOn)
     levels.IncrementLevelCount();
     levels.Init();
   }
-  EXPECT_EQ(LevelManager::s_LvlIndex(runtime_), GetParam().index);
+  EXPECT_EQ(LevelManager::lvlIndex(runtime_), GetParam().index);
   EXPECT_EQ(label_->text(), GetParam().label);
   EXPECT_EQ(levels.currentTemplatePath(), LevelManager::TemplatePath(GetParam().index, false));
 }
@@ -113,7 +113,7 @@ TEST_P(TooDifficultTest, PanelOpensFromTheFourthAttempt) {
   LevelManager& levels = Make(Sequence(1, 1));
   levels.Init();
   EXPECT_EQ(panel_->isOpen(), GetParam().panelOpen);
-  EXPECT_EQ(LevelManager::s_attemptCount(runtime_), GetParam().storedAttempts);
+  EXPECT_EQ(LevelManager::attemptCount(runtime_), GetParam().storedAttempts);
 }
 
 INSTANTIATE_TEST_SUITE_P(Attempts, TooDifficultTest,
@@ -136,7 +136,7 @@ TEST_F(LevelManagerTest, ThreeFailuresOpenThePanelUntilAWin) {
   levels.IncrementLevelCount();
   levels.Init();
   EXPECT_FALSE(panel_->isOpen());
-  EXPECT_EQ(LevelManager::s_attemptCount(runtime_), 1);
+  EXPECT_EQ(LevelManager::attemptCount(runtime_), 1);
 }
 
 TEST_F(LevelManagerTest, MagnetTutorialOnlyOnTheSecondAttemptOfTheThirdLevel) {
@@ -148,7 +148,7 @@ TEST_F(LevelManagerTest, MagnetTutorialOnlyOnTheSecondAttemptOfTheThirdLevel) {
     prefs_.SetInt("LevelCount", count);
     prefs_.SetInt("AttemptCount", attempt);
     levels.Init();
-    EXPECT_EQ(LevelManager::s_IsMagnetBoosterTutOn(runtime_), expected) << count << "/" << attempt;
+    EXPECT_EQ(LevelManager::isMagnetBoosterTutOn(runtime_), expected) << count << "/" << attempt;
   }
 }
 
@@ -160,7 +160,7 @@ TEST_F(LevelManagerTest, BonusIndexLoadsTheBonusTemplateEveryTimeTheSequencePass
   levels.Init();
   for (int i = 0; i < 6; ++i) {
     paths.push_back(levels.currentTemplatePath() +
-                    (LevelManager::s_IsBonusLvl(runtime_) ? " bonus" : ""));
+                    (LevelManager::isBonusLvl(runtime_) ? " bonus" : ""));
     levels.IncrementLevelCount();
     levels.Init();
   }
@@ -204,9 +204,9 @@ TEST_P(BadStoredCounterTest, PlaysTheNearestValidValueAndKeepsTheStoredOne) {
   LevelManager& levels = Make(Sequence(8, 1));
   store_test::LogCapture log;
   levels.Init();
-  EXPECT_EQ(LevelManager::s_lvlCount(runtime_), c.levelCount);
-  EXPECT_EQ(LevelManager::s_LvlIndex(runtime_), c.index);
-  EXPECT_EQ(LevelManager::s_attemptCount(runtime_), c.attempts);
+  EXPECT_EQ(LevelManager::lvlCount(runtime_), c.levelCount);
+  EXPECT_EQ(LevelManager::lvlIndex(runtime_), c.index);
+  EXPECT_EQ(LevelManager::attemptCount(runtime_), c.attempts);
   EXPECT_TRUE(levels.currentLvl);
   EXPECT_THAT(log.Text(), HasSubstr(c.reported));
   EXPECT_EQ(prefs_.GetInt(c.key, 12345), c.stored);
@@ -237,9 +237,9 @@ TEST_F(LevelManagerTest, CountersAtTheTopOfTheirRangeStayThere) {
   levels.Init();
   EXPECT_EQ(label_->text(), "Level 1000001");
   levels.IncAttemptCounts();
-  EXPECT_EQ(LevelManager::s_attemptCount(runtime_), 1'000'000);
+  EXPECT_EQ(LevelManager::attemptCount(runtime_), 1'000'000);
   levels.IncrementLevelCount();
-  EXPECT_EQ(LevelManager::s_lvlCount(runtime_), 1'000'000);
+  EXPECT_EQ(LevelManager::lvlCount(runtime_), 1'000'000);
   levels.Init();
   EXPECT_EQ(label_->text(), "Level 1000001");
   EXPECT_EQ(prefs_.GetInt("LevelCount"), 1'000'000);
@@ -266,8 +266,8 @@ TEST_F(LevelManagerTest, DecreaseCountWrapsToTheTotalAndLeavesTheIndex) {
   levels.Init();
   trace_.events.clear();
   levels.DecreaseCount();
-  EXPECT_EQ(LevelManager::s_lvlCount(runtime_), 7);
-  EXPECT_EQ(LevelManager::s_LvlIndex(runtime_), 4);
+  EXPECT_EQ(LevelManager::lvlCount(runtime_), 7);
+  EXPECT_EQ(LevelManager::lvlIndex(runtime_), 4);
   EXPECT_THAT(PrefWrites(), ElementsAre("LevelCount=7"));
 }
 

@@ -63,12 +63,12 @@ INSTANTIATE_TEST_SUITE_P(
                     ProgressCase{0.0f, 5.0f, 10.0f}));  // no obstacles: the minimum
 
 TEST_F(ProgressControllerTest, InitShowsTheAttemptAndHidesTheBarInABonusLevel) {
-  LevelManager::s_attemptCount(runtime_) = 3;
-  LevelManager::s_IsBonusLvl(runtime_) = true;
+  LevelManager::attemptCount(runtime_) = 3;
+  LevelManager::isBonusLvl(runtime_) = true;
   progress_->Init();
   EXPECT_EQ(attempt_->text(), "ATTEMPT: 3");
   EXPECT_FALSE(bar_->gameObject().activeSelf());
-  LevelManager::s_IsBonusLvl(runtime_) = false;
+  LevelManager::isBonusLvl(runtime_) = false;
   progress_->Init();
   EXPECT_TRUE(bar_->gameObject().activeSelf());
   progress_->OnTimeComplete();

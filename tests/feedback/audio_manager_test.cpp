@@ -29,7 +29,7 @@ const CueCase kCues[] = {
     {&AudioManager::Count2, "Count2", &AudioManager::count2, &AudioManager::count2Vol, true},
     {&AudioManager::Count1, "Count1", &AudioManager::count1, &AudioManager::count1Vol, true},
     {&AudioManager::Go, "Go", &AudioManager::go, &AudioManager::goVol, true},
-    {&AudioManager::CarAssemmble, "CarAssemmble", &AudioManager::carAssemble,
+    {&AudioManager::CarAssemble, "CarAssemmble", &AudioManager::carAssemble,
      &AudioManager::carAssembleVol, true},
     {&AudioManager::UpgradePower, "UpgradePower", &AudioManager::powerUpgrade,
      &AudioManager::powerUpgradeVol, true},
@@ -51,8 +51,8 @@ const CueCase kCues[] = {
 
 // The collider type belongs to the physics module; AudioCollider never looks at it.
 engine::Collider& AnyCollider() {
-  static int stand_in = 0;
-  return *reinterpret_cast<engine::Collider*>(&stand_in);
+  static int standIn = 0;
+  return *reinterpret_cast<engine::Collider*>(&standIn);
 }
 
 class AudioManagerTest : public ::testing::Test {

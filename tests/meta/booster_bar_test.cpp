@@ -169,7 +169,7 @@ TEST_F(BoosterBarTest, AStockThatGrowsBeforeItsButtonStartsAddsToTheSavedStock) 
 
 TEST_F(BoosterBarTest, TheMagnetHintLiftsTheMagnetAndEndsWhenItIsUsed) {
   StartOnLevel(2, 0, {{"AttemptCount", 2}});
-  EXPECT_TRUE(vantrel::LevelManager::s_IsMagnetBoosterTutOn(runtime()));
+  EXPECT_TRUE(vantrel::LevelManager::isMagnetBoosterTutOn(runtime()));
   game_.TapStart();
   game_.Frames(1);
   ASSERT_TRUE(boosters().isHintShown());
@@ -188,7 +188,7 @@ TEST_F(BoosterBarTest, TheMagnetHintLiftsTheMagnetAndEndsWhenItIsUsed) {
   Press(kMagnet);  // no stock, no coins: free while the hint is on
   EXPECT_TRUE(game_.Find<vantrel::Magnet>()->isOn());
   EXPECT_FALSE(boosters().isHintShown());
-  EXPECT_FALSE(vantrel::LevelManager::s_IsMagnetBoosterTutOn(runtime()));
+  EXPECT_FALSE(vantrel::LevelManager::isMagnetBoosterTutOn(runtime()));
   EXPECT_EQ(Element(kMagnet).transform().parent(), &bar->transform());
   EXPECT_EQ(Element(kMagnet).gameObject().GetSiblingIndex(), kMagnet);
   Press(kTime);  // the hint is over: no more free boosters

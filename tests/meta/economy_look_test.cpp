@@ -36,7 +36,7 @@ TEST_F(EconomyLookTest, CoinsFlyIntoTheCounterOverThePanels) {
   game_->Seconds(0.3f);
   const int goldBefore = GoldPixels(Shot("economy-bar-notice.png"));
 
-  auto* coins = vantrel::Managers::CoinManager(game_->runtime());
+  auto* coins = vantrel::Managers::coinManager(game_->runtime());
   coins->UpdateAndAnimateCoins(
       120, game_->runtime().scene().Find("BoosterCanvas/Boosters/Bar/Magnet")->transform());
   game_->Seconds(0.9f);
@@ -44,7 +44,7 @@ TEST_F(EconomyLookTest, CoinsFlyIntoTheCounterOverThePanels) {
   EXPECT_GT(goldFlying, goldBefore + 1000) << "the flying coins show";
   game_->Seconds(1.8f);
   EXPECT_LT(GoldPixels(Shot("economy-landed.png")), goldBefore + 200) << "and go once landed";
-  EXPECT_EQ(vantrel::CoinManager::s_coin(game_->runtime()), 125);
+  EXPECT_EQ(vantrel::CoinManager::coin(game_->runtime()), 125);
 }
 
 }  // namespace

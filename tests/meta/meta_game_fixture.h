@@ -52,11 +52,11 @@ class MetaGameTest : public testing::Test {
   }
 
   engine::Runtime& runtime() { return game_.runtime(); }
-  vantrel::CoinManager& coins() { return *vantrel::Managers::CoinManager(runtime()); }
-  vantrel::UpgradeManager& upgrades() { return *vantrel::Managers::UpgradeManager(runtime()); }
+  vantrel::CoinManager& coins() { return *vantrel::Managers::coinManager(runtime()); }
+  vantrel::UpgradeManager& upgrades() { return *vantrel::Managers::upgradeManager(runtime()); }
   vantrel::UpgradeAssets& assets() { return game_.content().collect->upgrades; }
   vantrel::BoosterManager& boosters() { return *game_.Find<vantrel::BoosterManager>(); }
-  std::int32_t balance() { return vantrel::CoinManager::s_coin(runtime()); }
+  std::int32_t balance() { return vantrel::CoinManager::coin(runtime()); }
   const std::string& CoinLabel() {
     return runtime()
         .scene()

@@ -36,7 +36,7 @@ constexpr const char* kRankPanel = "ResultCanvas/Ranking/Rank Panel";
 class ResultsTest : public MetaGameTest {
  protected:
   bool Shown(const std::string& path) { return runtime().scene().Find(path) != nullptr; }
-  RankManager& ranks() { return *RankManager::Instance(runtime()); }
+  RankManager& ranks() { return *RankManager::instance(runtime()); }
   // The level starts, its collect phase ends at once (nothing swallowed), the cars line up and
   // the player's car takes `place` at the finish.
   void FinishRaceAt(int place) {
@@ -153,7 +153,7 @@ TEST_P(PlaceTest, ThePanelPaysThenTheRankPanelPaysThePlaceAndLeadsOn) {
   EXPECT_EQ(InitCount(), inits + 1);
   EXPECT_FALSE(Shown(kRankPanel));
   EXPECT_FALSE(Shown(std::string("ResultCanvas/") + c.panel));
-  EXPECT_EQ(vantrel::LevelManager::s_lvlCount(runtime()), c.place == 1 ? 4 : 3);
+  EXPECT_EQ(vantrel::LevelManager::lvlCount(runtime()), c.place == 1 ? 4 : 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -197,7 +197,7 @@ class CollectedMoneyTest : public ResultsTest, public testing::WithParamInterfac
 TEST_P(CollectedMoneyTest, AWinWithThePowerUpgradePaysWhatALossPays) {
   StartOnLevel(3, 0, {{"PowerUpgrade", 2}});
   game_.TapStart();
-  vantrel::LevelManager& levels = *vantrel::Managers::LevelManager(runtime());
+  vantrel::LevelManager& levels = *vantrel::Managers::levelManager(runtime());
   for (vantrel::Obstacle* o : runtime().scene().FindObjectsOfType<vantrel::Obstacle>()) {
     levels.AddObstacle(o->obstacleAsset);  // a full collection: the last one ends the phase
   }
@@ -231,7 +231,7 @@ TEST_F(ResultsTest, AResultThatCannotBeSavedPaysNothingAndIsPlayedAgain) {
     other.Exec("ROLLBACK");
   }
   EXPECT_NE(log.Text().find("could not be saved"), std::string::npos) << log.Text();
-  EXPECT_EQ(vantrel::LevelManager::s_lvlCount(runtime()), 3);
+  EXPECT_EQ(vantrel::LevelManager::lvlCount(runtime()), 3);
   EXPECT_EQ(balance(), 500);
   EXPECT_EQ(Saved("LevelCount"), 3);
   EXPECT_EQ(Saved("Coin"), 500);
@@ -245,7 +245,7 @@ TEST_F(ResultsTest, AResultThatCannotBeSavedPaysNothingAndIsPlayedAgain) {
   EXPECT_FLOAT_EQ(chest->boosterCard()->transform().localScale().x, 0.0f) << "no booster";
   game_.TapUi(kNext);
   game_.Frames(3);
-  EXPECT_EQ(vantrel::LevelManager::s_lvlCount(runtime()), 3) << "the same level again";
+  EXPECT_EQ(vantrel::LevelManager::lvlCount(runtime()), 3) << "the same level again";
   EXPECT_EQ(balance(), 500);
 }
 
@@ -270,7 +270,7 @@ TEST_F(ResultsTest, TheVeryFirstWinFindsTheSecondBoosterBesideTheCoins) {
 
 TEST_F(ResultsTest, ABonusLevelPaysItsMoneyAndGoesOnWithItsOwnButton) {
   StartOnLevel(5, 0, {{"TempLvl", 6}});
-  ASSERT_TRUE(vantrel::LevelManager::s_IsBonusLvl(runtime()));
+  ASSERT_TRUE(vantrel::LevelManager::isBonusLvl(runtime()));
   game_.TapStart();
   game_.hole->OnCompleteTime();  // a bonus level ends with its collect phase, as a win
   game_.Seconds(0.7f + 1.1f);    // the hole shrinks back, then the panel comes
@@ -285,13 +285,13 @@ TEST_F(ResultsTest, ABonusLevelPaysItsMoneyAndGoesOnWithItsOwnButton) {
   game_.TapUi("ResultCanvas/Bonus Panel/Card/Continue");
   game_.Frames(3);
   EXPECT_EQ(InitCount(), inits + 1);
-  EXPECT_FALSE(vantrel::LevelManager::s_IsBonusLvl(runtime()));
+  EXPECT_FALSE(vantrel::LevelManager::isBonusLvl(runtime()));
 }
 
 TEST_F(ResultsTest, APlaceWithoutARowStillLeadsOnWithTheRetry) {
   StartOnLevel(3, 200);
   game_.TapStart();
-  vantrel::Managers::GameManager(runtime())->Result(false);  // no race: no place
+  vantrel::Managers::gameManager(runtime())->Result(false);  // no race: no place
   game_.Seconds(1.1f);
   ASSERT_TRUE(Shown(kRankPanel));
   for (const vantrel::RankElement* row : ranks().rows()) EXPECT_FALSE(row->isHighlighted());

@@ -134,13 +134,13 @@ TEST_F(UpgradeDataTest, HasEnoughMoneyIncludesAnExactBalance) {
     bool enough;
   };
   for (const Case c : {Case{19, false}, Case{20, true}, Case{21, true}, Case{-5, false}}) {
-    CoinManager::s_coin(runtime_) = c.coins;
+    CoinManager::coin(runtime_) = c.coins;
     EXPECT_EQ(time.HasEnoughMoney(runtime_), c.enough) << c.coins << " coins";
   }
   // Buying does not spend: the caller pays before it upgrades.
-  CoinManager::s_coin(runtime_) = 20;
+  CoinManager::coin(runtime_) = 20;
   time.UpgradeByButton();
-  EXPECT_EQ(CoinManager::s_coin(runtime_), 20);
+  EXPECT_EQ(CoinManager::coin(runtime_), 20);
 }
 
 TEST_F(UpgradeDataTest, ResetDataGoesBackToLevelZeroAndSavesIt) {

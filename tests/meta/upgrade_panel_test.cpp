@@ -52,7 +52,7 @@ class UpgradePanelTest : public MetaGameTest {
   }
   void Settle(bool won, const char* panel) {
     game_.TapStart();
-    vantrel::Managers::GameManager(runtime())->Result(won);
+    vantrel::Managers::gameManager(runtime())->Result(won);
     game_.Seconds(1.1f);
     // No race was run, so there is no place: the rank panel leads on with its retry button.
     ASSERT_NE(game_.runtime().scene().Find(std::string("ResultCanvas/") + panel), nullptr);

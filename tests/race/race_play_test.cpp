@@ -86,7 +86,7 @@ TEST(RacePlayTest, LevelOneFromTheLastObjectToTheFinish) {
     if (!game.SteerToNearest()) game.Frames(1);
   }
   ASSERT_TRUE(game.hole->isTimeComplete());
-  const vantrel::LevelManager* levels = vantrel::Managers::LevelManager(game.runtime());
+  const vantrel::LevelManager* levels = vantrel::Managers::levelManager(game.runtime());
   const std::vector<vantrel::GrabbedItem> tally = levels->grabbedItems();
 
   // The hole settles back to unit size, then the race is laid out in front of it.
@@ -177,7 +177,7 @@ TEST(RacePlayTest, EachShotIsOneProjectileCarryingTheValueOfItsCount) {
   EndCollectingNow(game);
   ASSERT_NE(game.hole->GetPlayerCar(), nullptr);
   vantrel::ObstacleAsset* kind =
-      vantrel::Managers::LevelManager(game.runtime())->grabbedItems().back().obstacleAsset;
+      vantrel::Managers::levelManager(game.runtime())->grabbedItems().back().obstacleAsset;
   const float before = game.hole->totalValueOfFired();
   game.hole->FireObstacles(kind, 5);
   game.Frames(1);

@@ -248,7 +248,7 @@ TEST_P(HudLayoutTest, AFarLevelWithTheTimerAndTheOffer) {
 
 TEST_P(HudLayoutTest, TheResultWithWhatWasCollected) {
   ASSERT_TRUE(game_->StartGame());
-  vantrel::Managers::GameManager(game_->runtime())->Result(true);
+  vantrel::Managers::gameManager(game_->runtime())->Result(true);
   game_->Frames(65);
   ASSERT_NE(game_->runtime().scene().Find("ResultCanvas/Victory Panel"), nullptr);
   CheckLabels("the victory panel");

@@ -57,7 +57,7 @@ TEST_F(PlayTest, TapStartLoseThenRetryThroughTheScreen) {
   EXPECT_FALSE(start->activeSelf());
   EXPECT_EQ(Count("sdk", "what", "level_started"), 1);
 
-  vantrel::Managers::GameManager(runtime_)->Result(false);
+  vantrel::Managers::gameManager(runtime_)->Result(false);
   EXPECT_EQ(Count("sound", "cue", "GameLose"), 1);
   EXPECT_EQ(Count("haptic", "kind", "failure"), 1);
   Frames(61);
@@ -73,7 +73,7 @@ TEST_F(PlayTest, TapStartLoseThenRetryThroughTheScreen) {
 
 TEST_F(PlayTest, WinMovesToTheNextLevelLabel) {
   RunUntilInitCount(1);
-  vantrel::Managers::GameManager(runtime_)->Result(true);
+  vantrel::Managers::gameManager(runtime_)->Result(true);
   Frames(61);
   TapUi("ResultCanvas/Ranking/Retry");  // without a race there is no place to go on from
   RunUntilInitCount(2);

@@ -203,7 +203,7 @@ TEST_F(BootTest, BootsIntoTheGameSceneAndInitialisesLevelOne) {
   }
   ASSERT_NE(phase, nullptr);
   EXPECT_EQ((*phase)["detail"], "level 1, Levels/Level_1 Variant, attempt 1");
-  auto* levels = vantrel::Managers::LevelManager(runtime_);
+  auto* levels = vantrel::Managers::levelManager(runtime_);
   ASSERT_NE(levels, nullptr);
   ASSERT_TRUE(levels->currentLvl);
   EXPECT_EQ(levels->currentLvl->gameObject().name(), "Level_1 Variant");

@@ -106,7 +106,7 @@ bool BootedGame::SteerToNearest() {
 }
 
 vantrel::Level* BootedGame::level() const {
-  return vantrel::Managers::LevelManager(runtime())->currentLvl.Get();
+  return vantrel::Managers::levelManager(runtime())->currentLvl.Get();
 }
 
 vantrel::Obstacle* BootedGame::AddObstacle(const std::string& kind, const glm::vec3& at) {
