@@ -9,7 +9,7 @@
 #include "core/level_manager.h"
 #include "core/managers.h"
 #include "meta/booster_element.h"
-#include "meta/booster_info_so.h"
+#include "meta/booster_info_asset.h"
 #include "meta/booster_manager.h"
 #include "meta/coin_manager.h"
 #include "meta/upgrade_assets.h"

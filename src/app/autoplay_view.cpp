@@ -8,7 +8,7 @@
 #include "collect/obstacle.h"
 #include "core/game_manager.h"
 #include "core/managers.h"
-#include "data/obstacle_so.h"
+#include "data/obstacle_asset.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"

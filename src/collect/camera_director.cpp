@@ -1,6 +1,6 @@
 #include "collect/camera_director.h"
 
-#include "meta/size_data_so.h"
+#include "meta/size_data_asset.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"

@@ -15,7 +15,7 @@
 #include "core/managers.h"
 #include "core/object_helpers.h"
 #include "feedback/audio_manager.h"
-#include "meta/size_data_so.h"
+#include "meta/size_data_asset.h"
 #include "platform/render/particle_system.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"

@@ -3,7 +3,7 @@
 #include "collect/obstacle.h"
 #include "core/level_manager.h"
 #include "core/managers.h"
-#include "data/obstacle_so.h"
+#include "data/obstacle_asset.h"
 #include "platform/runtime/game_object.h"
 
 namespace vantrel {

@@ -2,7 +2,7 @@
 
 #include "collect/obstacle.h"
 #include "core/object_helpers.h"
-#include "data/obstacle_so.h"
+#include "data/obstacle_asset.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/log.h"
 

@@ -7,7 +7,7 @@
 #include "core/level.h"
 #include "core/managers.h"
 #include "core/player_prefs_keys.h"
-#include "data/obstacle_so.h"
+#include "data/obstacle_asset.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"

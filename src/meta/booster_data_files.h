@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "meta/booster_info_so.h"
+#include "meta/booster_info_asset.h"
 #include "platform/store/json_reader.h"
 #include "platform/store/resource_store.h"
 

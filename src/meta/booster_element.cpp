@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/level_manager.h"
-#include "meta/booster_info_so.h"
+#include "meta/booster_info_asset.h"
 #include "meta/coin_manager.h"
 #include "meta/not_enough_money.h"
 #include "meta/purchase.h"

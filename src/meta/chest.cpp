@@ -7,7 +7,7 @@
 #include "core/managers.h"
 #include "core/object_helpers.h"
 #include "feedback/audio_manager.h"
-#include "meta/booster_info_so.h"
+#include "meta/booster_info_asset.h"
 #include "meta/coin_manager.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"

@@ -8,7 +8,7 @@
 
 #include "core/helper.h"
 #include "core/list_helpers.h"
-#include "data/level_so.h"
+#include "data/level_asset.h"
 #include "platform/runtime/int_range.h"
 
 namespace vantrel {

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "meta/power_data_so.h"
-#include "meta/size_data_so.h"
-#include "meta/time_data_so.h"
+#include "meta/power_data_asset.h"
+#include "meta/size_data_asset.h"
+#include "meta/time_data_asset.h"
 #include "platform/store/preference_store.h"
 #include "platform/store/resource_store.h"
 

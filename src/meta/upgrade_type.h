@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/channels/event_channel.h"
-#include "meta/upgrade_data_so.h"
+#include "meta/upgrade_data_asset.h"
 #include "meta/upgrade_records.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/handle.h"

@@ -5,7 +5,7 @@
 #include <charconv>
 
 #include "core/helper.h"
-#include "race/prefabs_data_so.h"
+#include "race/prefabs_data_asset.h"
 
 namespace vantrel {
 

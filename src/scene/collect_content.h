@@ -7,7 +7,7 @@
 
 #include "collect/obstacle_catalog.h"
 #include "data/grabbed_item.h"
-#include "data/obstacle_so.h"
+#include "data/obstacle_asset.h"
 #include "meta/upgrade_assets.h"
 #include "meta/upgrade_records.h"
 #include "platform/store/resource_store.h"

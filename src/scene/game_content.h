@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/level_manager.h"
-#include "data/level_so.h"
+#include "data/level_asset.h"
 #include "platform/store/resource_store.h"
 #include "scene/channel_wiring.h"
 #include "scene/collect_content.h"

@@ -8,7 +8,7 @@
 
 #include "collect/level_field.h"
 #include "core/level_manager.h"
-#include "data/level_so.h"
+#include "data/level_asset.h"
 #include "platform/store/json_reader.h"
 #include "platform/store/resource_store.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "meta/booster_info_so.h"
+#include "meta/booster_info_asset.h"
 #include "meta/rank_data.h"
 #include "meta/upgrade_manager.h"
 #include "platform/store/json_reader.h"

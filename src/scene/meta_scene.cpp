@@ -3,7 +3,7 @@
 #include <string>
 
 #include "meta/booster_element.h"
-#include "meta/booster_info_so.h"
+#include "meta/booster_info_asset.h"
 #include "meta/booster_manager.h"
 #include "meta/coin.h"
 #include "meta/not_enough_money.h"

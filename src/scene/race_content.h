@@ -14,7 +14,7 @@
 #include "platform/store/resource_store.h"
 #include "platform/tween/ease_curve.h"
 #include "race/acceleration_system.h"
-#include "race/prefabs_data_so.h"
+#include "race/prefabs_data_asset.h"
 
 namespace scene {
 

@@ -32,7 +32,7 @@
 #include "core/player_prefs_keys.h"
 #include "core/start_button.h"
 #include "core/too_difficult_panel.h"
-#include "meta/booster_info_so.h"
+#include "meta/booster_info_asset.h"
 #include "meta/coin_manager.h"
 #include "meta/upgrade_manager.h"
 #include "platform/input/input.h"

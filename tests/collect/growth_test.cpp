@@ -3,7 +3,7 @@
 
 #include "collect/hole_parent.h"
 #include "game_fixture.h"
-#include "meta/size_data_so.h"
+#include "meta/size_data_asset.h"
 #include "platform/ui/image.h"
 
 namespace collect_test {

@@ -4,7 +4,7 @@
 
 #include "collect/field_layout.h"
 #include "collect/score_trigger.h"
-#include "data/obstacle_so.h"
+#include "data/obstacle_asset.h"
 #include "game_fixture.h"
 #include "platform/physics/primitive_colliders.h"
 

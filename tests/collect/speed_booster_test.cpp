@@ -2,7 +2,7 @@
 // and the speed booster's factor, applied once, for its time of real seconds.
 
 #include "game_fixture.h"
-#include "meta/size_data_so.h"
+#include "meta/size_data_asset.h"
 
 namespace collect_test {
 namespace {

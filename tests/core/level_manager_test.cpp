@@ -3,7 +3,7 @@
 #include "collect/obstacle.h"
 #include "core/too_difficult_panel.h"
 #include "core_fixture.h"
-#include "data/obstacle_so.h"
+#include "data/obstacle_asset.h"
 #include "platform/physics/physics_world.h"
 #include "platform/ui/text.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "../platform/store/store_test_util.h"
-#include "meta/booster_info_so.h"
+#include "meta/booster_info_asset.h"
 #include "platform/store/preference_store.h"
 
 namespace vantrel {

@@ -10,7 +10,7 @@
 #include <limits>
 #include <set>
 
-#include "data/level_so.h"
+#include "data/level_asset.h"
 #include "platform/runtime/random.h"
 
 namespace vantrel {

@@ -11,7 +11,7 @@
 
 #include "platform/render/material.h"
 #include "platform/runtime/random.h"
-#include "race/prefabs_data_so.h"
+#include "race/prefabs_data_asset.h"
 
 namespace {
 

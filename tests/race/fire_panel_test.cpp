@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/channels/channel_assets.h"
-#include "data/obstacle_so.h"
+#include "data/obstacle_asset.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scene.h"

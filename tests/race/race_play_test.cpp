@@ -15,7 +15,7 @@
 #include "core/level.h"
 #include "core/level_manager.h"
 #include "core/managers.h"
-#include "data/obstacle_so.h"
+#include "data/obstacle_asset.h"
 #include "platform/audio/engine_sound.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/runtime/game_object.h"

@@ -13,7 +13,7 @@
 #include "collect/my_timer.h"
 #include "core/start_button.h"
 #include "meta/settings_panel.h"
-#include "meta/size_data_so.h"
+#include "meta/size_data_asset.h"
 #include "meta/upgrade_assets.h"
 #include "platform/input/input.h"
 #include "platform/input/on_screen_joystick.h"

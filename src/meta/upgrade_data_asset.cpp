@@ -1,4 +1,4 @@
-#include "meta/upgrade_data_so.h"
+#include "meta/upgrade_data_asset.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/obstacle_so.h"
-#include "meta/upgrade_data_so.h"
+#include "data/obstacle_asset.h"
+#include "meta/upgrade_data_asset.h"
 
 namespace vantrel {
 

@@ -1,4 +1,4 @@
-#include "race/prefabs_data_so.h"
+#include "race/prefabs_data_asset.h"
 
 #include "core/list_helpers.h"
 #include "core/spawned_objects_parent.h"

@@ -3,7 +3,7 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
-#include "meta/upgrade_data_so.h"
+#include "meta/upgrade_data_asset.h"
 
 namespace vantrel {
 

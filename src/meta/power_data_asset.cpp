@@ -1,4 +1,4 @@
-#include "meta/power_data_so.h"
+#include "meta/power_data_asset.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "meta/time_data_so.h"
+#include "meta/time_data_asset.h"
 
 #include <utility>
 

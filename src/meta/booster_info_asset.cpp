@@ -1,4 +1,4 @@
-#include "meta/booster_info_so.h"
+#include "meta/booster_info_asset.h"
 
 #include <utility>
 

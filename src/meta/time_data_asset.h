@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/upgrade_data_so.h"
+#include "meta/upgrade_data_asset.h"
 
 namespace vantrel {
 

@@ -1,4 +1,4 @@
-#include "meta/size_data_so.h"
+#include "meta/size_data_asset.h"
 
 #include <algorithm>
 #include <stdexcept>
