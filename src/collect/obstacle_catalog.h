@@ -49,7 +49,7 @@ struct ObstacleKind {
   float footprint() const;
 };
 
-// Every obstacle kind, with entry i of `kinds` having Index i (so the level tally has one entry
+// Every obstacle kind, with entry i of `kinds` having index i (so the level tally has one entry
 // per kind), and the settings all obstacles share.
 struct ObstacleCatalog {
   // The constant force on a body inside the hole's fall zone, per unit of its mass.

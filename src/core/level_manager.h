@@ -55,7 +55,7 @@ class LevelManager : public engine::Component {
   struct Setup {
     engine::PreferenceStore& prefs;
     LevelSequence sequence;
-    // One entry per obstacle kind, in Index order.
+    // One entry per obstacle kind, in index order.
     std::vector<GrabbedItem> grabbedItem;
     // The player's hole, which every level starts at the world origin.
     engine::Transform& hole;

@@ -27,7 +27,7 @@ class ObstacleAsset {
   // car power multiplies (the content check) counts at its base value.
   const CarPower* carPower = nullptr;
 
-  // The car-power multiplier times Value: what the hole scores and the tally is worth.
+  // The car-power multiplier times value: what the hole scores and the tally is worth.
   float GetCalculatedValue() const {
     return (carPower ? carPower->GetPowerMultiplier() : 1.0f) * value;
   }

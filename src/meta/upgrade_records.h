@@ -7,7 +7,7 @@
 
 namespace vantrel {
 
-// One level of an upgrade kind. PriceToUpgrade is what going from this level to the next costs.
+// One level of an upgrade kind. priceToUpgrade is what going from this level to the next costs.
 struct UpgradeData {
   std::int32_t priceToUpgrade = 0;
 };

@@ -18,7 +18,7 @@ namespace scene {
 // ObstacleAsset per kind, shared for the whole run.
 struct CollectContent {
   vantrel::ObstacleCatalog catalog;
-  std::vector<std::unique_ptr<vantrel::ObstacleAsset>> kinds;  // kinds[i] has Index i
+  std::vector<std::unique_ptr<vantrel::ObstacleAsset>> kinds;  // kinds[i] has index i
   // The size, time and power data on the run's save store (UseUpgrades); their files are
   // checked when the content loads.
   vantrel::UpgradeAssets upgrades;
@@ -30,7 +30,7 @@ struct CollectContent {
   // follow its car power. Throws std::runtime_error when the files no longer load.
   void UseUpgrades(const engine::ResourceStore& resources, engine::PreferenceStore& prefs);
 
-  // The level tally's entries: one per kind, in Index order.
+  // The level tally's entries: one per kind, in index order.
   std::vector<vantrel::GrabbedItem> TallyEntries() const;
   // The template names a level may place ("Obstacle/<Kind>").
   std::set<std::string> TemplateNames() const;

@@ -105,7 +105,7 @@ void EveryKindHasATallyEntry(const engine::ResourceStore& resources, const GameC
                              const LoadedParts& loaded, std::vector<std::string>& problems) {
   const Checked content{resources, game, loaded};
   if (!content.loaded.collect) return;
-  // The level tally counts a kind into the entry at its Index (LevelManager.AddObstacle).
+  // The level tally counts a kind into the entry at its index (LevelManager.AddObstacle).
   const std::vector<vantrel::GrabbedItem> tally = content.content.collect->TallyEntries();
   const auto& kinds = content.content.collect->kinds;
   for (std::size_t i = 0; i < kinds.size(); ++i) {
