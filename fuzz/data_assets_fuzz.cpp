@@ -32,21 +32,21 @@ const fs::path& Assets() {
 }
 
 void PayWhatTheContentOffers(const scene::GameContent& content) {
-  const auto power = VANTREL::LoadPowerData(engine::ResourceStore(Assets()));
+  const auto power = vantrel::LoadPowerData(engine::ResourceStore(Assets()));
   if (!power) std::abort();  // the content loaded with it
   float strongest = 0.0f;
-  for (const VANTREL::PowerData& level : power.value().incrementData) {
-    strongest = std::max(strongest, level.PowerMultiplier);
+  for (const vantrel::PowerData& level : power.value().incrementData) {
+    strongest = std::max(strongest, level.powerMultiplier);
   }
   for (const scene::LevelTemplate& level : content.levelTemplates) {
     float total = 0.0f;
     for (const scene::PlacedObject& o : scene::PlacedObjectsOf(level, content.collect->catalog)) {
-      if (o.kind) total += o.kind->Value;
+      if (o.kind) total += o.kind->value;
     }
-    const VANTREL::Level_SO& info = *level.levelInfo;
-    if (VANTREL::CalculatedMoney(info, total * strongest, total) < 0) std::abort();
-    for (const int reward : content.meta->rank._rankWiseMoney) {
-      if (VANTREL::RewardOfRank(info._baseMoneymultiplicationFactor, reward) < 0) std::abort();
+    const vantrel::LevelAsset& info = *level.levelInfo;
+    if (vantrel::CalculatedMoney(info, total * strongest, total) < 0) std::abort();
+    for (const int reward : content.meta->rank.rankWiseMoney) {
+      if (vantrel::RewardOfRank(info.baseMoneyMultiplicationFactor, reward) < 0) std::abort();
     }
   }
 }

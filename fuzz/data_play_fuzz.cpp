@@ -40,7 +40,7 @@ void Play() {
   if (!game.ok()) std::abort();  // the same loading took the content
   app::AutoplayBot bot(game.session().runtime(), 1, [](const std::string&) {});
   game.RunUntil("phase:panel", 1, kMaxFrames);
-  auto* hole = game.session().runtime().scene().FindObjectOfType<VANTREL::HoleParent>(false);
+  auto* hole = game.session().runtime().scene().FindObjectOfType<vantrel::HoleParent>(false);
   if (!hole) return;
   const glm::vec3 p = hole->transform().position();
   if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) std::abort();

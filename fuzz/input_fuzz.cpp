@@ -76,13 +76,13 @@ constexpr std::array<engine::Key, 8> kKeys = {
     engine::Key::Space, engine::Key::Enter, engine::Key::Backspace, engine::Key::Escape};
 
 void CheckHole(engine::Runtime& runtime) {
-  auto* hole = runtime.scene().FindObjectOfType<VANTREL::HoleParent>(false);
-  auto* layout = runtime.scene().FindObjectOfType<VANTREL::FieldLayout>(false);
+  auto* hole = runtime.scene().FindObjectOfType<vantrel::HoleParent>(false);
+  auto* layout = runtime.scene().FindObjectOfType<vantrel::FieldLayout>(false);
   if (!hole || !layout) return;
   const glm::vec3 p = hole->transform().position();
   if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) std::abort();
   // The rim stops at the borders; the centre never passes them.
-  const VANTREL::LevelField& f = layout->field();
+  const vantrel::LevelField& f = layout->field();
   constexpr float kSlack = 0.01f;
   if (p.x < f.left - kSlack || p.x > f.right + kSlack || p.z < f.down - kSlack ||
       p.z > f.up + kSlack) {

@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!game.ok()) std::abort();  // the same reading took it
   app::AutoplayBot bot(game.session().runtime(), 1, [](const std::string&) {});
   game.RunUntil("phase:collect_end", 1, kFramesOfPlay);
-  auto* hole = game.session().runtime().scene().FindObjectOfType<VANTREL::HoleParent>(false);
+  auto* hole = game.session().runtime().scene().FindObjectOfType<vantrel::HoleParent>(false);
   if (!hole) std::abort();
   const glm::vec3 p = hole->transform().position();
   if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) std::abort();

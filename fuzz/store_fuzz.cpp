@@ -17,7 +17,7 @@
 
 namespace {
 
-using Keys = VANTREL::PlayerPrefsKeys;
+using Keys = vantrel::PlayerPrefsKeys;
 
 struct Key {
   std::string name;
@@ -27,22 +27,22 @@ struct Key {
 const std::vector<Key>& KnownKeys() {
   static const std::vector<Key> keys = [] {
     fuzz::QuietLog();
-    std::vector<Key> all = {{Keys::LevelCount},
-                            {Keys::TempLvl},
-                            {Keys::AttemptCount},
-                            {Keys::SizeUpgrade},
-                            {Keys::PowerUpgrade},
-                            {Keys::TimeUpgrade},
-                            {Keys::PlayerName, true},
-                            {Keys::CarSelector, true},
-                            {Keys::Coin},
+    std::vector<Key> all = {{Keys::kLevelCount},
+                            {Keys::kTempLvl},
+                            {Keys::kAttemptCount},
+                            {Keys::kSizeUpgrade},
+                            {Keys::kPowerUpgrade},
+                            {Keys::kTimeUpgrade},
+                            {Keys::kPlayerName, true},
+                            {Keys::kCarSelector, true},
+                            {Keys::kCoin},
                             {"Sound"},
                             {"Haptic"},
                             {"FirstTimeHaptic"}};
     // Each booster's stock is saved under its name.
-    auto boosters = VANTREL::LoadBoosters(engine::ResourceStore(fuzz::ShippedAssets()));
+    auto boosters = vantrel::LoadBoosters(engine::ResourceStore(fuzz::ShippedAssets()));
     if (!boosters) std::abort();
-    for (const VANTREL::BoosterRecord& booster : boosters.value()) all.push_back({booster.name});
+    for (const vantrel::BoosterRecord& booster : boosters.value()) all.push_back({booster.name});
     return all;
   }();
   return keys;

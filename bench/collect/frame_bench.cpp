@@ -19,13 +19,13 @@ namespace {
 
 constexpr int kObstacles = 1000;
 
-VANTREL::HoleParent* Hole(engine::Runtime& runtime) {
-  VANTREL::GameManager* game = VANTREL::Managers::GameManager(runtime);
-  return game ? game->_holeParent.Get() : nullptr;
+vantrel::HoleParent* Hole(engine::Runtime& runtime) {
+  vantrel::GameManager* game = vantrel::Managers::gameManager(runtime);
+  return game ? game->holeParent.Get() : nullptr;
 }
 
 bool Steering(engine::Runtime& runtime) {
-  VANTREL::HoleParent* hole = Hole(runtime);
+  vantrel::HoleParent* hole = Hole(runtime);
   return hole && hole->holeController() && hole->holeController()->isSteering();
 }
 
@@ -75,7 +75,7 @@ void FrameCollect1000(benchmark::State& state) {
     runtime.Frame(engine::Time::kFixedDeltaTime);
   }
   state.counters["obstacles_left"] =
-      static_cast<double>(runtime.scene().FindObjectsOfType<VANTREL::Obstacle>().size());
+      static_cast<double>(runtime.scene().FindObjectsOfType<vantrel::Obstacle>().size());
 }
 BENCHMARK(FrameCollect1000)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 

@@ -26,9 +26,9 @@ void LevelAutoplayOne(benchmark::State& state) {
     // Boot and scene loading are not the level: it starts when its template is instantiated.
     game->RunUntil(
         [&game] {
-          const VANTREL::LevelManager* levels =
-              VANTREL::Managers::LevelManager(game->session().runtime());
-          return levels && levels->_currentLvl;
+          const vantrel::LevelManager* levels =
+              vantrel::Managers::levelManager(game->session().runtime());
+          return levels && levels->currentLvl;
         },
         600);
     state.ResumeTiming();

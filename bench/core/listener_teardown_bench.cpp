@@ -26,8 +26,8 @@ template <Teardown kTeardown>
 void LevelTeardown(benchmark::State& state) {
   constexpr bool kListening = kTeardown != Teardown::DestroyPlain;
   const auto count = static_cast<int>(state.range(0));
-  VANTREL::ChannelAssets assets;
-  auto& channel = *assets.Find<VANTREL::VoidEventChannel_SO>(
+  vantrel::ChannelAssets assets;
+  auto& channel = *assets.Find<vantrel::VoidEventChannelAsset>(
       assets.Create("VoidEventChannel_SO", "GameInit")->name());
   engine::Runtime runtime;
   int received = 0;
@@ -40,7 +40,7 @@ void LevelTeardown(benchmark::State& state) {
     for (int i = 0; i < count; ++i) {
       engine::GameObject& obstacle = runtime.scene().CreateObject("Obstacle", &level);
       if constexpr (kListening) {
-        auto& listener = obstacle.AddComponent<VANTREL::VoidEventListner>(&channel);
+        auto& listener = obstacle.AddComponent<vantrel::VoidEventListener>(&channel);
         listener.responses().AddPersistent([&received] { ++received; });
         components.push_back(&listener);
       } else {

@@ -22,10 +22,10 @@ namespace {
 using bench_collect::BenchGame;
 
 bool Racing(engine::Runtime& runtime) {
-  VANTREL::GameManager* game = VANTREL::Managers::GameManager(runtime);
-  VANTREL::HoleParent* hole = game ? game->_holeParent.Get() : nullptr;
-  const VANTREL::PlayerCar* car = hole ? hole->GetPlayerCar() : nullptr;
-  return car && car->speed() > 0.0f && !VANTREL::GameManager::s_isGameOver(runtime);
+  vantrel::GameManager* game = vantrel::Managers::gameManager(runtime);
+  vantrel::HoleParent* hole = game ? game->holeParent.Get() : nullptr;
+  const vantrel::PlayerCar* car = hole ? hole->GetPlayerCar() : nullptr;
+  return car && car->speed() > 0.0f && !vantrel::GameManager::isGameOver(runtime);
 }
 
 struct Race {

@@ -60,13 +60,13 @@ AutoplayBot::~AutoplayBot() {
 void AutoplayBot::Step() {
   if (phase_ == Phase::Done) return;
   ++phaseFrames_;
-  VANTREL::LevelManager* levels = VANTREL::Managers::LevelManager(*runtime_);
+  vantrel::LevelManager* levels = vantrel::Managers::levelManager(*runtime_);
   // A new level instance (the next level or a retry) starts a new round.
-  if (VANTREL::Level* level = levels ? levels->_currentLvl.Get() : nullptr;
+  if (vantrel::Level* level = levels ? levels->currentLvl.Get() : nullptr;
       level && level != level_.Get()) {
     StartLevel(*level);
   }
-  VANTREL::HoleParent* hole = levels ? FindHole(*runtime_) : nullptr;
+  vantrel::HoleParent* hole = levels ? FindHole(*runtime_) : nullptr;
   if (!level_ || !hole) {
     if (phaseFrames_ > static_cast<std::int64_t>(giveUpSeconds_ * 60.0)) {
       GiveUp(fmt::format("no level has started for {:.0f} s", giveUpSeconds_));
@@ -103,7 +103,7 @@ void AutoplayBot::Step() {
     case Phase::Collecting:
       if (hole->isTimeComplete()) {
         collect_.Release();
-        phase_ = VANTREL::LevelManager::s_IsBonusLvl(*runtime_) ? Phase::Settling : Phase::Racing;
+        phase_ = vantrel::LevelManager::isBonusLvl(*runtime_) ? Phase::Settling : Phase::Racing;
         phaseFrames_ = 0;
       } else if (waited > kCollectGiveUpFactor * giveUpSeconds_) {
         GiveUp(fmt::format("nothing more the bot can swallow after {:.0f} s", waited));
@@ -113,9 +113,9 @@ void AutoplayBot::Step() {
       }
       break;
     case Phase::Racing:
-      if (VANTREL::GameManager::s_isGameOver(*runtime_)) {
+      if (vantrel::GameManager::isGameOver(*runtime_)) {
         // The player's place settled the level.
-        const VANTREL::PlayerCar* car = hole->GetPlayerCar();
+        const vantrel::PlayerCar* car = hole->GetPlayerCar();
         const std::optional<int> rank =
             car && car->rank() > 0 ? std::optional<int>(car->rank()) : std::nullopt;
         Settle(rank, rank ? std::optional<bool>(*rank == 1) : std::nullopt);
@@ -124,7 +124,7 @@ void AutoplayBot::Step() {
       }
       break;
     case Phase::Settling:
-      if (VANTREL::GameManager::s_isGameOver(*runtime_)) Settle(std::nullopt, true);
+      if (vantrel::GameManager::isGameOver(*runtime_)) Settle(std::nullopt, true);
       break;
     case Phase::WaitForPanel:
       // The way on shows once the level's payouts are in: report the balance, then go on.
@@ -144,7 +144,7 @@ void AutoplayBot::Step() {
 }
 
 void AutoplayBot::GiveUp(const std::string& why) {
-  const int level = level_ ? pending_.level : VANTREL::LevelManager::s_lvlCount(*runtime_) + 1;
+  const int level = level_ ? pending_.level : vantrel::LevelManager::lvlCount(*runtime_) + 1;
   failure_ = fmt::format("autoplay: level {}{}, {}: {}; stopping after {} of {} levels", level,
                          pending_.templatePath.empty() ? "" : " (" + pending_.templatePath + ")",
                          PhaseName(static_cast<int>(phase_)), why, reported_, levels_);
@@ -161,7 +161,7 @@ int AutoplayExitCode(const AutoplayBot& bot, int levels, bool framesLeft) {
   return 1;
 }
 
-void AutoplayBot::StartLevel(VANTREL::Level& level) {
+void AutoplayBot::StartLevel(vantrel::Level& level) {
   level_.Reset(&level);
   phase_ = Phase::WaitForStart;
   phaseFrames_ = 0;
@@ -171,24 +171,24 @@ void AutoplayBot::StartLevel(VANTREL::Level& level) {
   race_.Reset();
   // Who is playing what is read now: a settled level moves the counters on.
   pending_ = LevelReport{};
-  pending_.level = VANTREL::LevelManager::s_lvlCount(*runtime_) + 1;
-  pending_.bonus = VANTREL::LevelManager::s_IsBonusLvl(*runtime_);
-  pending_.attempt = VANTREL::LevelManager::s_attemptCount(*runtime_);
-  if (const VANTREL::LevelManager* levels = VANTREL::Managers::LevelManager(*runtime_)) {
+  pending_.level = vantrel::LevelManager::lvlCount(*runtime_) + 1;
+  pending_.bonus = vantrel::LevelManager::isBonusLvl(*runtime_);
+  pending_.attempt = vantrel::LevelManager::attemptCount(*runtime_);
+  if (const vantrel::LevelManager* levels = vantrel::Managers::levelManager(*runtime_)) {
     pending_.templatePath = levels->currentTemplatePath();
   }
 }
 
 void AutoplayBot::Settle(std::optional<int> rank, std::optional<bool> won) {
-  const VANTREL::LevelManager* levels = VANTREL::Managers::LevelManager(*runtime_);
+  const vantrel::LevelManager* levels = vantrel::Managers::levelManager(*runtime_);
   LevelReport& report = pending_;
   if (levels) {
-    report.swallowed = levels->_totalGrabbedCount;
+    report.swallowed = levels->totalGrabbedCount;
     report.collected = levels->GetTotalValueOfGrabbed();
   }
-  if (const VANTREL::Level* level = level_.Get()) {
-    report.objects = level->TotalObstacles;
-    report.total = level->TotalBaseScoreInLvl;
+  if (const vantrel::Level* level = level_.Get()) {
+    report.objects = level->totalObstacles;
+    report.total = level->totalBaseScoreInLvl;
   }
   report.rank = rank;  // a bonus level has no race
   report.won = won;
@@ -203,7 +203,7 @@ void AutoplayBot::Settle(std::optional<int> rank, std::optional<bool> won) {
 
 void AutoplayBot::Report() {
   // The balance after the level money, the place's reward and the chest.
-  pending_.coins = VANTREL::CoinManager::s_coin(*runtime_);
+  pending_.coins = vantrel::CoinManager::coin(*runtime_);
   writeLine_(FormatReportLine(pending_));
   reportedThisLevel_ = true;
   ++reported_;
@@ -216,7 +216,7 @@ void AutoplayBot::Report() {
 bool AutoplayBot::TapStartObject() {
   engine::Input* input = runtime_->GetService<engine::Input>();
   if (!input) return false;
-  for (VANTREL::StartButton* start : runtime_->scene().FindObjectsOfType<VANTREL::StartButton>()) {
+  for (vantrel::StartButton* start : runtime_->scene().FindObjectsOfType<vantrel::StartButton>()) {
     if (!start->gameObject().activeInHierarchy()) continue;
     if (auto point = ScreenPointOf(*runtime_, start->gameObject())) {
       input->InjectTap(*point);
@@ -227,14 +227,14 @@ bool AutoplayBot::TapStartObject() {
 }
 
 bool AutoplayBot::OfferIsOpen() const {
-  const auto* offer = runtime_->scene().FindObjectOfType<VANTREL::TooDifficultPanel>();
+  const auto* offer = runtime_->scene().FindObjectOfType<vantrel::TooDifficultPanel>();
   return offer && offer->isOpen();
 }
 
 bool AutoplayBot::TapClaimOffer() {
   engine::Input* input = runtime_->GetService<engine::Input>();
-  VANTREL::TooDifficultPanel* offer =
-      runtime_->scene().FindObjectOfType<VANTREL::TooDifficultPanel>();
+  vantrel::TooDifficultPanel* offer =
+      runtime_->scene().FindObjectOfType<vantrel::TooDifficultPanel>();
   if (!input || !offer || !offer->isOpen()) return false;
   // The offer also has a way to refuse it: the bot takes the boosters.
   for (engine::Button* button : offer->gameObject().GetComponentsInChildren<engine::Button>()) {
@@ -247,10 +247,10 @@ bool AutoplayBot::TapClaimOffer() {
 
 engine::Button* AutoplayBot::FindResultButton() const {
   std::vector<engine::GameObject*> screens;
-  for (VANTREL::ResultPanel* panel : runtime_->scene().FindObjectsOfType<VANTREL::ResultPanel>()) {
+  for (vantrel::ResultPanel* panel : runtime_->scene().FindObjectsOfType<vantrel::ResultPanel>()) {
     screens.push_back(&panel->gameObject());
   }
-  if (VANTREL::RankManager* ranks = VANTREL::RankManager::Instance(*runtime_)) {
+  if (vantrel::RankManager* ranks = vantrel::RankManager::instance(*runtime_)) {
     screens.push_back(&ranks->gameObject());
   }
   for (engine::GameObject* screen : screens) {

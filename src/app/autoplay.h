@@ -19,7 +19,7 @@ namespace engine {
 class Button;
 }
 
-namespace VANTREL {
+namespace vantrel {
 class Level;
 }
 
@@ -59,7 +59,7 @@ class AutoplayBot {
   void Step();
   // Stops the run: the bot cannot go on with this level.
   void GiveUp(const std::string& why);
-  void StartLevel(VANTREL::Level& level);
+  void StartLevel(vantrel::Level& level);
   // The level is settled: what the report says of it, but for the balance.
   void Settle(std::optional<int> rank, std::optional<bool> won);
   // Writes the level's line with the balance as it is now.
@@ -77,7 +77,7 @@ class AutoplayBot {
   engine::HookId hook_ = 0;
 
   Phase phase_ = Phase::WaitForLevel;
-  engine::Handle<VANTREL::Level> level_;
+  engine::Handle<vantrel::Level> level_;
   AutoplayShop shop_;
   CollectPlayer collect_;
   int reported_ = 0;

@@ -33,8 +33,8 @@ void CollectPlayer::Reset() {
 
 void CollectPlayer::Step() {
   ++frames_;
-  VANTREL::HoleParent* hole = FindHole(*runtime_);
-  const VANTREL::LevelManager* levels = VANTREL::Managers::LevelManager(*runtime_);
+  vantrel::HoleParent* hole = FindHole(*runtime_);
+  const vantrel::LevelManager* levels = vantrel::Managers::levelManager(*runtime_);
   if (!hole || !levels) return;
   if (!field_) field_.Reset(FindField(*runtime_));
   if (obstacles_.empty()) obstacles_ = FindObstacles(*runtime_);
@@ -58,10 +58,10 @@ void CollectPlayer::Step() {
   if (distance < 0.25f * seenHole.scale) {
     if (onTargetSince_ < 0.0) {
       onTargetSince_ = now;
-      swallowedOnArrival_ = levels->_totalGrabbedCount;
-    } else if (levels->_totalGrabbedCount != swallowedOnArrival_) {
+      swallowedOnArrival_ = levels->totalGrabbedCount;
+    } else if (levels->totalGrabbedCount != swallowedOnArrival_) {
       onTargetSince_ = now;  // still swallowing
-      swallowedOnArrival_ = levels->_totalGrabbedCount;
+      swallowedOnArrival_ = levels->totalGrabbedCount;
     } else if (now - onTargetSince_ > kStuckSeconds) {
       // Nothing drops here any more: leave what is left of this group for a while.
       for (const SeenObstacle& o : ViewObstacles(obstacles_)) {

@@ -14,7 +14,7 @@ namespace engine {
 class Runtime;
 }
 
-namespace VANTREL {
+namespace vantrel {
 class FieldLayout;
 }
 
@@ -40,7 +40,7 @@ class CollectPlayer {
 
   engine::Runtime* runtime_;
   std::int64_t frames_ = 0;
-  engine::Handle<const VANTREL::FieldLayout> field_;  // looked up once per level
+  engine::Handle<const vantrel::FieldLayout> field_;  // looked up once per level
   std::vector<WatchedObstacle> obstacles_;            // likewise
   std::optional<SteerTarget> target_;
   glm::vec2 stick_{0.0f};

@@ -24,8 +24,8 @@ constexpr std::int64_t kRetapFireFrames = 30;
 
 // A draw from the normal distribution (Box-Muller) on the bot's own generator.
 float Gaussian(engine::Random& random, float mean, float sigma) {
-  const float u = std::max(VANTREL::Helper::RandomFloat(random, 0.0f, 1.0f), 1e-6f);
-  const float v = VANTREL::Helper::RandomFloat(random, 0.0f, 1.0f);
+  const float u = std::max(vantrel::Helper::RandomFloat(random, 0.0f, 1.0f), 1e-6f);
+  const float v = vantrel::Helper::RandomFloat(random, 0.0f, 1.0f);
   return mean + sigma * std::sqrt(-2.0f * std::log(u)) * std::cos(6.2831853f * v);
 }
 
@@ -49,8 +49,8 @@ void RacePlayer::Step() {
 bool RacePlayer::TapFireButton() {
   engine::Input* input = runtime_->GetService<engine::Input>();
   if (!input) return false;
-  for (VANTREL::AssembleButton* fire :
-       runtime_->scene().FindObjectsOfType<VANTREL::AssembleButton>()) {
+  for (vantrel::AssembleButton* fire :
+       runtime_->scene().FindObjectsOfType<vantrel::AssembleButton>()) {
     if (!fire->isPressable()) continue;
     if (const engine::Button* button = fire->gameObject().GetComponent<engine::Button>()) {
       if (press_) {
@@ -64,13 +64,13 @@ bool RacePlayer::TapFireButton() {
   return false;
 }
 
-RacePlayer::TapPlan RacePlayer::Plan(const VANTREL::AccelerationSystem& gauge) {
-  const VANTREL::AccelerationSystem::Tuning& tuning = gauge.tuning();
-  const float orange = tuning.zones._orangeZoneEndVal;
-  const float green = tuning.zones._greenZoneEndVal;
+RacePlayer::TapPlan RacePlayer::Plan(const vantrel::AccelerationSystem& gauge) {
+  const vantrel::AccelerationSystem::Tuning& tuning = gauge.tuning();
+  const float orange = tuning.zones.orangeZoneEndVal;
+  const float green = tuning.zones.greenZoneEndVal;
   const float skill = std::clamp(settings_.skill, 0.0f, 1.0f);
   TapPlan plan;
-  if (VANTREL::Helper::RandomFloat(random_, 0.0f, 1.0f) < skill) {
+  if (vantrel::Helper::RandomFloat(random_, 0.0f, 1.0f) < skill) {
     // Aiming at the middle of "Perfect!", the less skilled the wider.
     const float middle = 0.5f * (orange + green);
     const float half = 0.5f * (green - orange);
@@ -79,15 +79,15 @@ RacePlayer::TapPlan RacePlayer::Plan(const VANTREL::AccelerationSystem& gauge) {
     plan.atValue = target;
   } else {
     // Any moment of the climb and its overshoot, or (past them) no tap at all.
-    const double gear = tuning._timeToReachAutoGear + 7.0 * tuning._viberateTime;
-    plan.atSecond = VANTREL::Helper::RandomFloat(random_, 0.0f, static_cast<float>(1.25 * gear));
+    const double gear = tuning.timeToReachAutoGear + 7.0 * tuning.vibrateTime;
+    plan.atSecond = vantrel::Helper::RandomFloat(random_, 0.0f, static_cast<float>(1.25 * gear));
   }
   return plan;
 }
 
 void RacePlayer::PlayGauge() {
-  if (!gauge_) gauge_.Reset(runtime_->scene().FindObjectOfType<VANTREL::AccelerationSystem>());
-  const VANTREL::AccelerationSystem* gauge = gauge_.Get();
+  if (!gauge_) gauge_.Reset(runtime_->scene().FindObjectOfType<vantrel::AccelerationSystem>());
+  const vantrel::AccelerationSystem* gauge = gauge_.Get();
   if (!gauge || !gauge->readsTaps()) return;
   if (gauge->shift() != plannedShift_) {
     plannedShift_ = gauge->shift();
@@ -109,7 +109,7 @@ void RacePlayer::PlayGauge() {
   }
 }
 
-void RacePlayer::TapGauge(const VANTREL::AccelerationSystem& gauge) {
+void RacePlayer::TapGauge(const vantrel::AccelerationSystem& gauge) {
   if (press_) {
     press_();
     return;

@@ -11,7 +11,7 @@ namespace engine {
 class Runtime;
 }
 
-namespace VANTREL {
+namespace vantrel {
 class AccelerationSystem;
 }
 
@@ -49,17 +49,17 @@ class RacePlayer {
     std::optional<float> atValue;    // once the needle reaches this value
     std::optional<double> atSecond;  // this long after the climb began
   };
-  TapPlan Plan(const VANTREL::AccelerationSystem& gauge);
+  TapPlan Plan(const vantrel::AccelerationSystem& gauge);
   void PlayGauge();
   bool TapFireButton();
-  void TapGauge(const VANTREL::AccelerationSystem& gauge);
+  void TapGauge(const vantrel::AccelerationSystem& gauge);
 
   engine::Runtime* runtime_;
   BotSettings settings_;
   std::function<void()> press_;
   engine::Random random_;
   std::int64_t framesSinceTap_ = 0;
-  engine::Handle<VANTREL::AccelerationSystem> gauge_;
+  engine::Handle<vantrel::AccelerationSystem> gauge_;
   int plannedShift_ = -1;
   double climbStart_ = 0.0;
   TapPlan plan_;

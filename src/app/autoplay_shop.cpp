@@ -9,7 +9,7 @@
 #include "core/level_manager.h"
 #include "core/managers.h"
 #include "meta/booster_element.h"
-#include "meta/booster_info_so.h"
+#include "meta/booster_info_asset.h"
 #include "meta/booster_manager.h"
 #include "meta/coin_manager.h"
 #include "meta/upgrade_assets.h"
@@ -66,7 +66,7 @@ bool AutoplayShop::Shopping() {
       step_ = TapCheapestUpgrade() ? Step::WaitForPurchase : Step::Done;
       break;
     case Step::WaitForPurchase:
-      if (VANTREL::CoinManager::s_coin(*runtime_) != balanceBefore_) {
+      if (vantrel::CoinManager::coin(*runtime_) != balanceBefore_) {
         step_ = Step::Done;
       } else if (++waitedFrames_ > kPurchaseWaitFrames) {
         engine::log::Warning("autoplay: the upgrade it tapped was not bought; playing on");
@@ -80,9 +80,9 @@ bool AutoplayShop::Shopping() {
 }
 
 bool AutoplayShop::TapCheapestUpgrade() {
-  VANTREL::UpgradeManager* manager = VANTREL::Managers::UpgradeManager(*runtime_);
+  vantrel::UpgradeManager* manager = vantrel::Managers::upgradeManager(*runtime_);
   if (!manager || !manager->isPanelOpen()) return false;
-  const VANTREL::UpgradeAssets& assets = manager->upgrades();
+  const vantrel::UpgradeAssets& assets = manager->upgrades();
   const std::array<UpgradeOffer, 3> offers = {OfferOf(*runtime_, *assets.time),
                                               OfferOf(*runtime_, *assets.size),
                                               OfferOf(*runtime_, *assets.power)};
@@ -91,9 +91,9 @@ bool AutoplayShop::TapCheapestUpgrade() {
     if (!offers[kind].forSale) continue;
     if (cheapest < 0 || offers[kind].price < offers[cheapest].price) cheapest = kind;
   }
-  VANTREL::UpgradeButton* button = cheapest < 0 ? nullptr : manager->upgradeButton(cheapest);
+  vantrel::UpgradeButton* button = cheapest < 0 ? nullptr : manager->upgradeButton(cheapest);
   if (!button) return false;
-  balanceBefore_ = VANTREL::CoinManager::s_coin(*runtime_);
+  balanceBefore_ = vantrel::CoinManager::coin(*runtime_);
   return TapButton(*runtime_, *button);
 }
 
@@ -105,24 +105,24 @@ void AutoplayShop::Collecting() {
 }
 
 bool AutoplayShop::BehindPace() const {
-  const auto* timer = runtime_->scene().FindObjectOfType<VANTREL::MyTimer>();
-  const VANTREL::LevelManager* levels = VANTREL::Managers::LevelManager(*runtime_);
-  const VANTREL::Level* level = levels ? levels->_currentLvl.Get() : nullptr;
+  const auto* timer = runtime_->scene().FindObjectOfType<vantrel::MyTimer>();
+  const vantrel::LevelManager* levels = vantrel::Managers::levelManager(*runtime_);
+  const vantrel::Level* level = levels ? levels->currentLvl.Get() : nullptr;
   if (!timer || !timer->isTimerStarted() || timer->seconds() <= 0.0f || !level ||
-      level->TotalBaseScoreInLvl <= 0.0f) {
+      level->totalBaseScoreInLvl <= 0.0f) {
     return false;
   }
   const double timeGone = 1.0 - timer->remainingSec() / timer->seconds();
-  const double swallowed = levels->GetTotalValueOfGrabbed() / level->TotalBaseScoreInLvl;
+  const double swallowed = levels->GetTotalValueOfGrabbed() / level->totalBaseScoreInLvl;
   return timeGone >= kPaceGrace && swallowed < timeGone - kPaceMargin;
 }
 
 void AutoplayShop::UseABoosterFromStock() {
-  const auto* bar = runtime_->scene().FindObjectOfType<VANTREL::BoosterManager>();
+  const auto* bar = runtime_->scene().FindObjectOfType<vantrel::BoosterManager>();
   if (!bar || !bar->isBarShown()) return;
   for (const auto& handle : bar->elements()) {
-    const VANTREL::BoosterElement* element = handle.Get();
-    if (!element || !element->isInteractable() || element->info()._count <= 0) continue;
+    const vantrel::BoosterElement* element = handle.Get();
+    if (!element || !element->isInteractable() || element->info().count <= 0) continue;
     TapButton(*runtime_, *element);
     return;
   }

@@ -8,7 +8,7 @@
 #include "collect/obstacle.h"
 #include "core/game_manager.h"
 #include "core/managers.h"
-#include "data/obstacle_so.h"
+#include "data/obstacle_asset.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
@@ -25,20 +25,20 @@ constexpr float kFallenBelow = -0.1f;
 
 }  // namespace
 
-VANTREL::HoleParent* FindHole(engine::Runtime& runtime) {
-  if (VANTREL::GameManager* game = VANTREL::Managers::GameManager(runtime)) {
-    if (VANTREL::HoleParent* hole = game->_holeParent.Get()) return hole;
+vantrel::HoleParent* FindHole(engine::Runtime& runtime) {
+  if (vantrel::GameManager* game = vantrel::Managers::gameManager(runtime)) {
+    if (vantrel::HoleParent* hole = game->holeParent.Get()) return hole;
   }
-  const auto holes = runtime.scene().FindObjectsOfType<VANTREL::HoleParent>();
+  const auto holes = runtime.scene().FindObjectsOfType<vantrel::HoleParent>();
   return holes.empty() ? nullptr : holes.front();
 }
 
-const VANTREL::FieldLayout* FindField(engine::Runtime& runtime) {
-  const auto layouts = runtime.scene().FindObjectsOfType<VANTREL::FieldLayout>();
+const vantrel::FieldLayout* FindField(engine::Runtime& runtime) {
+  const auto layouts = runtime.scene().FindObjectsOfType<vantrel::FieldLayout>();
   return layouts.empty() ? nullptr : layouts.front();
 }
 
-SeenHole ViewHole(const VANTREL::HoleParent& hole, const VANTREL::FieldLayout* field) {
+SeenHole ViewHole(const vantrel::HoleParent& hole, const vantrel::FieldLayout* field) {
   SeenHole seen;
   const glm::vec3 p = hole.transform().position();
   seen.position = {p.x, p.z};
@@ -46,7 +46,7 @@ SeenHole ViewHole(const VANTREL::HoleParent& hole, const VANTREL::FieldLayout* f
   const float half = 0.5f * seen.scale;
   // The rim stays between the borders of the level's field.
   if (field) {
-    const VANTREL::LevelField& f = field->field();
+    const vantrel::LevelField& f = field->field();
     seen.reachMin = {f.left + half, f.down + half};
     seen.reachMax = {f.right - half, f.up - half};
   }
@@ -55,13 +55,13 @@ SeenHole ViewHole(const VANTREL::HoleParent& hole, const VANTREL::FieldLayout* f
 
 std::vector<WatchedObstacle> FindObstacles(engine::Runtime& runtime) {
   std::vector<WatchedObstacle> all;
-  for (VANTREL::Obstacle* obstacle : runtime.scene().FindObjectsOfType<VANTREL::Obstacle>()) {
+  for (vantrel::Obstacle* obstacle : runtime.scene().FindObjectsOfType<vantrel::Obstacle>()) {
     const engine::Collider* collider =
         obstacle->gameObject().GetComponentInChildren<engine::Collider>();
-    if (!collider || !obstacle->Obstacle_SO) continue;
-    all.push_back({engine::Handle<VANTREL::Obstacle>(obstacle),
-                   obstacle->gameObject().GetInstanceID(), VANTREL::HoleScaleToSwallow(*collider),
-                   obstacle->Obstacle_SO->Value});
+    if (!collider || !obstacle->obstacleAsset) continue;
+    all.push_back({engine::Handle<vantrel::Obstacle>(obstacle),
+                   obstacle->gameObject().GetInstanceID(), vantrel::HoleScaleToSwallow(*collider),
+                   obstacle->obstacleAsset->value});
   }
   // Creation order is already the same on every run; sorting by id keeps it so even if the
   // scene's bookkeeping changes.
@@ -73,7 +73,7 @@ std::vector<WatchedObstacle> FindObstacles(engine::Runtime& runtime) {
 std::vector<SeenObstacle> ViewObstacles(const std::vector<WatchedObstacle>& all) {
   std::vector<SeenObstacle> seen;
   for (const WatchedObstacle& watched : all) {
-    const VANTREL::Obstacle* obstacle = watched.obstacle.Get();
+    const vantrel::Obstacle* obstacle = watched.obstacle.Get();
     if (!obstacle || !obstacle->isActiveAndEnabled()) continue;
     const glm::vec3 p = obstacle->transform().position();
     if (p.y < kFallenBelow) continue;

@@ -17,26 +17,26 @@ class GameObject;
 class Runtime;
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 class FieldLayout;
 class HoleParent;
 class Obstacle;
-}  // namespace VANTREL
+}  // namespace vantrel
 
 namespace app {
 
 // The player's hole (the game scene has one); null before the scene is up.
-VANTREL::HoleParent* FindHole(engine::Runtime& runtime);
+vantrel::HoleParent* FindHole(engine::Runtime& runtime);
 
 // The field of the level being played (the game scene has one); null before the scene is up.
-const VANTREL::FieldLayout* FindField(engine::Runtime& runtime);
+const vantrel::FieldLayout* FindField(engine::Runtime& runtime);
 
 // The hole, its scale and how far its centre can go inside the field's borders.
-SeenHole ViewHole(const VANTREL::HoleParent& hole, const VANTREL::FieldLayout* field);
+SeenHole ViewHole(const vantrel::HoleParent& hole, const vantrel::FieldLayout* field);
 
 // An obstacle of the level being played, with what does not change while it rests.
 struct WatchedObstacle {
-  engine::Handle<VANTREL::Obstacle> obstacle;
+  engine::Handle<vantrel::Obstacle> obstacle;
   std::int64_t id = 0;
   float holeScaleNeeded = 0.0f;
   float value = 0.0f;

@@ -38,7 +38,7 @@ FrontEnd::~FrontEnd() {
 
 void LoadDemoScene(engine::Runtime& runtime) {
   runtime.RegisterScene(kDemoSceneIndex, "Demo",
-                        {[](engine::Scene& scene) { VANTREL::BuildDemoScene(scene); }});
+                        {[](engine::Scene& scene) { vantrel::BuildDemoScene(scene); }});
   runtime.LoadScene(kDemoSceneIndex);
 }
 

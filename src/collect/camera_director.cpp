@@ -1,80 +1,80 @@
 #include "collect/camera_director.h"
 
-#include "meta/size_data_so.h"
+#include "meta/size_data_asset.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
 #include "platform/tween/shortcuts.h"
 #include "platform/tween/tween_manager.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 using engine::tween::Ease;
 using engine::tween::TweenManager;
 
 CameraDirector::CameraDirector(TweenManager& tweens, engine::VirtualCamera& virtualCamera,
-                               SizeData_SO& sizeData, Views views)
-    : tweens_(&tweens), _virtualCamera(virtualCamera), _sizeData_SO(&sizeData), views_(views) {}
+                               SizeDataAsset& sizeData, Views views)
+    : tweens_(&tweens), virtualCamera_(virtualCamera), sizeDataAsset_(&sizeData), views_(views) {}
 
 void CameraDirector::ChangeTarget(engine::Transform* target) {
-  if (engine::VirtualCamera* camera = _virtualCamera.Get()) camera->SetFollow(target);
+  if (engine::VirtualCamera* camera = virtualCamera_.Get()) camera->SetFollow(target);
 }
 
 void CameraDirector::ChangeRotation(const glm::vec3& newRotation, float time, Ease ease,
                                     float delay) {
-  tweens_->Kill(s_rotationTweenId);
+  tweens_->Kill(kRotationTweenId);
   engine::tween::Rotate(*tweens_, transform(), newRotation, time)
       .SetDelay(delay)
       .SetEase(ease)
-      .SetId(s_rotationTweenId);
+      .SetId(kRotationTweenId);
 }
 
 void CameraDirector::ChangeOffset(const glm::vec3& newOffSet, float time, Ease ease, float delay,
                                   bool isSpeedBased) {
-  engine::VirtualCamera* camera = _virtualCamera.Get();
+  engine::VirtualCamera* camera = virtualCamera_.Get();
   if (!camera) return;
-  tweens_->Kill(s_offsetTweenId);
+  tweens_->Kill(kOffsetTweenId);
   tweens_
       ->To([camera] { return camera->followOffset(); },
            [camera](const glm::vec3& o) { camera->SetFollowOffset(o); }, newOffSet, time)
       .SetDelay(delay)
       .SetSpeedBased(isSpeedBased)
       .SetEase(ease)
-      .SetId(s_offsetTweenId)
+      .SetId(kOffsetTweenId)
       .SetTarget(*camera);
 }
 
 void CameraDirector::SetInitialRotations() {
-  if (engine::VirtualCamera* camera = _virtualCamera.Get()) camera->SetEnabled(true);
-  ChangeRotation(views_._initialRotations, 0.0f, Ease::Linear);
+  if (engine::VirtualCamera* camera = virtualCamera_.Get()) camera->SetEnabled(true);
+  ChangeRotation(views_.initialRotations, 0.0f, Ease::Linear);
 }
 
 void CameraDirector::SetOffsetOnButtonUpgradeBasis(float time, Ease ease) {
-  ChangeOffset(_sizeData_SO->GetOffsetOfButton(), time, ease);
+  ChangeOffset(sizeDataAsset_->GetOffsetOfButton(), time, ease);
 }
 
 void CameraDirector::SetRunTimeOffset(float time, Ease ease) {
-  ChangeOffset(_sizeData_SO->GetRunTimeOffset(), time, ease);
+  ChangeOffset(sizeDataAsset_->GetRunTimeOffset(), time, ease);
 }
 
 void CameraDirector::SetOffsetOnCompleteTimer(float time, Ease ease) {
-  ChangeOffset(views_._OffsetOnCompleteTime, time, ease);
+  ChangeOffset(views_.offsetOnCompleteTime, time, ease);
 }
 
 void CameraDirector::OnSpawnCars(float time, Ease ease) {
-  ChangeOffset(views_._offSetOnOnSpawnCars, time, ease);
-  ChangeRotation(views_._rotOnOnSpawnCars, time, ease);
+  ChangeOffset(views_.offsetOnSpawnCars, time, ease);
+  ChangeRotation(views_.rotOnSpawnCars, time, ease);
 }
 
 void CameraDirector::SetOffsetAndRotationOnCompleteBullets(float time, float delay) {
   TweenDamping(time, 0.0f, glm::vec3(5.0f), glm::vec3(0.0f));
-  ChangeOffset(views_._OffsetOnCompleteBullets, time, Ease::Linear, delay);
-  ChangeRotation(views_._rotOnCompleteBullets, time, Ease::Linear, delay);
+  ChangeOffset(views_.offsetOnCompleteBullets, time, Ease::Linear, delay);
+  ChangeRotation(views_.rotOnCompleteBullets, time, Ease::Linear, delay);
 }
 
 void CameraDirector::TweenDamping(float time, float delay, const glm::vec3& from,
                                   const glm::vec3& to) {
-  engine::VirtualCamera* camera = _virtualCamera.Get();
+  engine::VirtualCamera* camera = virtualCamera_.Get();
   if (!camera) return;
   camera->SetDamping(from);
   tweens_
@@ -94,19 +94,19 @@ void CameraDirector::TweenDamping(float time, float delay, const glm::vec3& from
       .SetTarget(*camera);
 }
 
-void CameraDirector::ChangeAndReturnFOV(float v, float time, float returnBacktime) {
-  engine::VirtualCamera* camera = _virtualCamera.Get();
+void CameraDirector::ChangeAndReturnFOV(float v, float time, float returnBackTime) {
+  engine::VirtualCamera* camera = virtualCamera_.Get();
   if (!camera) return;
   auto set = [camera](float f) { camera->SetFieldOfView(f); };
   tweens_->Virtual(kRestingFieldOfView, v, time, set).SetEase(Ease::InSine).SetTarget(*camera);
-  tweens_->Virtual(v, kRestingFieldOfView, returnBacktime, set)
+  tweens_->Virtual(v, kRestingFieldOfView, returnBackTime, set)
       .SetEase(Ease::OutSine)
       .SetDelay(time)
       .SetTarget(*camera);
 }
 
 void CameraDirector::Stop() {
-  if (engine::VirtualCamera* camera = _virtualCamera.Get()) camera->SetEnabled(false);
+  if (engine::VirtualCamera* camera = virtualCamera_.Get()) camera->SetEnabled(false);
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -14,32 +14,32 @@ class TweenManager;
 }
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
-class SizeData_SO;
+class SizeDataAsset;
 
 // The one component that moves the game camera, on the virtual camera's object: it changes the
 // follow target, tweens the follow offset and the damping, turns the camera and kicks the field
 // of view, with one call per moment of the game.
 class CameraDirector : public engine::Component {
  public:
-  static constexpr const char* s_offsetTweenId = "OffsetTween";
-  static constexpr const char* s_rotationTweenId = "RotateTween";
+  static constexpr const char* kOffsetTweenId = "OffsetTween";
+  static constexpr const char* kRotationTweenId = "RotateTween";
   static constexpr float kRestingFieldOfView = 60.0f;
 
   // The tuned views of each phase (Euler degrees for rotations), read from the collect tuning
   // data.
   struct Views {
-    glm::vec3 _initialRotations{0.0f};
-    glm::vec3 _OffsetOnCompleteTime{0.0f};
-    glm::vec3 _OffsetOnCompleteBullets{0.0f};
-    glm::vec3 _rotOnCompleteBullets{0.0f};
-    glm::vec3 _offSetOnOnSpawnCars{0.0f};
-    glm::vec3 _rotOnOnSpawnCars{0.0f};
+    glm::vec3 initialRotations{0.0f};
+    glm::vec3 offsetOnCompleteTime{0.0f};
+    glm::vec3 offsetOnCompleteBullets{0.0f};
+    glm::vec3 rotOnCompleteBullets{0.0f};
+    glm::vec3 offsetOnSpawnCars{0.0f};
+    glm::vec3 rotOnSpawnCars{0.0f};
   };
 
   CameraDirector(engine::tween::TweenManager& tweens, engine::VirtualCamera& virtualCamera,
-                 SizeData_SO& sizeData, Views views);
+                 SizeDataAsset& sizeData, Views views);
 
   void ChangeTarget(engine::Transform* target);
   void ChangeRotation(const glm::vec3& newRotation, float time, engine::tween::Ease ease,
@@ -53,14 +53,14 @@ class CameraDirector : public engine::Component {
   void OnSpawnCars(float time, engine::tween::Ease ease);
   void SetOffsetAndRotationOnCompleteBullets(float time, float delay);
   void TweenDamping(float time, float delay, const glm::vec3& from, const glm::vec3& to);
-  void ChangeAndReturnFOV(float v, float time, float returnBacktime);
+  void ChangeAndReturnFOV(float v, float time, float returnBackTime);
   void Stop();
 
  private:
   engine::tween::TweenManager* tweens_;
-  engine::Handle<engine::VirtualCamera> _virtualCamera;
-  SizeData_SO* _sizeData_SO;
+  engine::Handle<engine::VirtualCamera> virtualCamera_;
+  SizeDataAsset* sizeDataAsset_;
   Views views_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -10,7 +10,7 @@
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 namespace {
 
@@ -64,4 +64,4 @@ void CameraFieldFrame::LateUpdate() {
   camera->SetFollowArea(area.min, area.max);
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

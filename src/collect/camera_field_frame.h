@@ -11,7 +11,7 @@ class Transform;
 class VirtualCamera;
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 class FieldLayout;
 
@@ -66,4 +66,4 @@ class CameraFieldFrame : public engine::Component {
   FieldFrameTuning tuning_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

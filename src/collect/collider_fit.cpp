@@ -7,7 +7,7 @@
 #include "platform/physics/collider.h"
 #include "platform/runtime/transform.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 float HoleScaleToSwallow(const engine::Collider& collider) {
   const engine::ColliderShape shape = collider.shape();
@@ -55,4 +55,4 @@ FootprintLength LongAxisOf(const engine::Collider& collider) {
   return {flat / length, 0.5f * along};
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -6,7 +6,7 @@ namespace engine {
 class Collider;
 }
 
-namespace VANTREL {
+namespace vantrel {
 
 // The smallest hole scale whose opening swallows this collider as it stands in the scene (its
 // shape and its transform's scale), by the rule of collect/hole_opening.h.
@@ -20,4 +20,4 @@ struct FootprintLength {
 };
 FootprintLength LongAxisOf(const engine::Collider& collider);
 
-}  // namespace VANTREL
+}  // namespace vantrel

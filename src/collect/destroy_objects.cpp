@@ -3,7 +3,7 @@
 #include "collect/obstacle.h"
 #include "platform/physics/collision.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 void DestroyObjects::OnCollisionEnter(const engine::Collision& collision) {
   if (!collision.collider) return;
@@ -12,4 +12,4 @@ void DestroyObjects::OnCollisionEnter(const engine::Collision& collision) {
   }
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -2,7 +2,7 @@
 
 #include "platform/runtime/component.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 // The solid surface below the score trigger that fallen obstacles land on: it destroys them.
 class DestroyObjects : public engine::Component {
@@ -10,4 +10,4 @@ class DestroyObjects : public engine::Component {
   void OnCollisionEnter(const engine::Collision& collision) override;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -10,7 +10,7 @@
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/scene.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 namespace {
 
@@ -145,4 +145,4 @@ void FieldBackdrop::Apply(const LevelField& field) {
   trees_->SetData(std::move(trees));
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

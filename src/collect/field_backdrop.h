@@ -10,7 +10,7 @@ class Material;
 class Mesh;
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 // What the player sees around a level's field, laid out again for each field: a low kerb just
 // outside the borders, so the field visibly ends where the hole stops, and beyond it a darker
@@ -36,4 +36,4 @@ class FieldBackdrop : public engine::Component {
   LevelField laid_;  // the field it was last laid out round
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

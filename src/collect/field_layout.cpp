@@ -4,7 +4,7 @@
 #include "platform/render/material.h"
 #include "platform/runtime/game_object.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 namespace {
 
@@ -56,4 +56,4 @@ void FieldLayout::Apply(const LevelField& field) {
   if (FieldBackdrop* backdrop = backdrop_.Get()) backdrop->Apply(field);
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

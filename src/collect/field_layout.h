@@ -12,7 +12,7 @@ namespace engine {
 class Material;
 }
 
-namespace VANTREL {
+namespace vantrel {
 
 class FieldBackdrop;
 
@@ -61,4 +61,4 @@ class FieldLayout : public engine::Component {
   LevelField field_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

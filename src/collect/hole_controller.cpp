@@ -1,7 +1,7 @@
 #include "collect/hole_controller.h"
 
 #include "collect/hole_movement.h"
-#include "meta/size_data_so.h"
+#include "meta/size_data_asset.h"
 #include "platform/input/on_screen_joystick.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/mesh.h"
@@ -10,76 +10,76 @@
 #include "platform/runtime/runtime.h"
 #include "platform/tween/tween_manager.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 HoleController::HoleController(Setup setup)
     : tweens_(&setup.tweens),
       physics_(&setup.physics),
-      _ignoreColl_SO(setup.ignoreColl),
-      LeftBorder(setup.leftBorder),
-      RightBorder(setup.rightBorder),
-      UpBorder(setup.upBorder),
-      DownBorder(setup.downBorder),
+      ignoreColl_(setup.ignoreColl),
+      leftBorder_(setup.leftBorder),
+      rightBorder_(setup.rightBorder),
+      upBorder_(setup.upBorder),
+      downBorder_(setup.downBorder),
       hole2DCollider(setup.hole2DCollider),
       ground2DCollider(setup.ground2DCollider),
-      _generatedMeshCollider(setup.generatedMeshCollider),
-      _groundCollider(setup.groundCollider),
-      onScreenJoystick(setup.onScreenJoystick),
+      generatedMeshCollider_(setup.generatedMeshCollider),
+      groundCollider_(setup.groundCollider),
+      onScreenJoystick_(setup.onScreenJoystick),
       groundMesh_(std::move(setup.groundMesh)),
-      _speedMultiplier(setup.speedMultiplier),
-      _timerForIncreasedSpeed(setup.timerForIncreasedSpeed),
-      _sizeData_SO(setup.sizeData) {}
+      speedMultiplier_(setup.speedMultiplier),
+      timerForIncreasedSpeed_(setup.timerForIncreasedSpeed),
+      sizeDataAsset_(setup.sizeData) {}
 
 std::string HoleController::TweenId(const char* suffix) const {
   return std::to_string(transform().GetInstanceID()) + suffix;
 }
 
 void HoleController::OnInit() {
-  if (_ignoreColl_SO) _ignoreColl_SO->Raise(_generatedMeshCollider.Get());
+  if (ignoreColl_) ignoreColl_->Raise(generatedMeshCollider_.Get());
   SetRunTimeSpeed(0.0f);
 }
 
 void HoleController::StartInput() {
-  movement = &HoleController::Move;
-  if (engine::OnScreenJoystick* joystick = onScreenJoystick.Get()) {
+  movement_ = &HoleController::Move;
+  if (engine::OnScreenJoystick* joystick = onScreenJoystick_.Get()) {
     joystick->gameObject().SetActive(true);
   }
 }
 
 void HoleController::StopInput() {
-  movement = nullptr;
+  movement_ = nullptr;
   velocity_ = glm::vec3(0.0f);
-  if (engine::OnScreenJoystick* joystick = onScreenJoystick.Get()) {
+  if (engine::OnScreenJoystick* joystick = onScreenJoystick_.Get()) {
     joystick->ResetInput();
     joystick->gameObject().SetActive(false);
   }
 }
 
 void HoleController::SetSpeedBeforePlay(float time) {
-  if (_sizeData_SO) SetSpeed(_sizeData_SO->GetSpeedBeforePlay(), time);
+  if (sizeDataAsset_) SetSpeed(sizeDataAsset_->GetSpeedBeforePlay(), time);
 }
 
 void HoleController::SetRunTimeSpeed(float time) {
   // The booster's factor is applied once, in SetSpeed, on this path as on the before-play one.
-  if (_sizeData_SO) SetSpeed(_sizeData_SO->GetRunTimeSpeed(), time);
+  if (sizeDataAsset_) SetSpeed(sizeDataAsset_->GetRunTimeSpeed(), time);
 }
 
 void HoleController::SetSpeed(float newSpeed, float time) {
   const std::string id = TweenId("Speed");
   tweens_->Kill(id);
-  if (_isSpeedBoosterOn) newSpeed *= _speedMultiplier;
+  if (isSpeedBoosterOn_) newSpeed *= speedMultiplier_;
   tweens_
-      ->To([this] { return _currentSpeed; }, [this](float v) { _currentSpeed = v; }, newSpeed,
+      ->To([this] { return currentSpeed_; }, [this](float v) { currentSpeed_ = v; }, newSpeed,
            2.0f * time)
       .SetId(id)
       .SetTarget(*this);
 }
 
 void HoleController::MultiplySpeed() {
-  _isSpeedBoosterOn = true;
+  isSpeedBoosterOn_ = true;
   SetRunTimeSpeed(0.25f);
   // An earlier end timer is left running: the first one to fire ends the booster.
-  tweens_->DelayedCall(_timerForIncreasedSpeed, [this] { ResetSpeed(); })
+  tweens_->DelayedCall(timerForIncreasedSpeed_, [this] { ResetSpeed(); })
       .SetUpdate(true)
       .SetId(TweenId("TimeMultiplier"))
       .SetTarget(*this);
@@ -87,7 +87,7 @@ void HoleController::MultiplySpeed() {
 
 void HoleController::ResetSpeed() {
   tweens_->Kill(TweenId("TimeMultiplier"));
-  _isSpeedBoosterOn = false;
+  isSpeedBoosterOn_ = false;
   SetRunTimeSpeed(0.25f);
 }
 
@@ -100,21 +100,21 @@ void HoleController::OnUpgradeSize() {
 
 void HoleController::Update() {
   velocity_ = glm::vec3(0.0f);
-  if (movement) (this->*movement)();
+  if (movement_) (this->*movement_)();
 }
 
 void HoleController::Move() {
-  engine::OnScreenJoystick* joystick = onScreenJoystick.Get();
+  engine::OnScreenJoystick* joystick = onScreenJoystick_.Get();
   if (!joystick) return;
   const glm::vec2 d = joystick->direction();
   if (glm::length(d) == 0.0f) return;
-  if (!LeftBorder || !RightBorder || !UpBorder || !DownBorder) return;
+  if (!leftBorder_ || !rightBorder_ || !upBorder_ || !downBorder_) return;
   const float dt = runtime().time().deltaTime;
-  const float step = _currentSpeed * dt;
+  const float step = currentSpeed_ * dt;
   const glm::vec3 p = transform().position();
   const float half = 0.5f * transform().localScale().x;
-  const HoleBorders borders{LeftBorder->position().x, RightBorder->position().x,
-                            DownBorder->position().z, UpBorder->position().z};
+  const HoleBorders borders{leftBorder_->position().x, rightBorder_->position().x,
+                            downBorder_->position().z, upBorder_->position().z};
   const glm::vec3 move = HoleMoveStep(p, half, d, step, borders);
   // A step dropped on both axes leaves the transform (and so the cut) untouched.
   if (move.x == 0.0f && move.z == 0.0f) return;
@@ -154,20 +154,20 @@ void HoleController::MakeHole2D() {
 
 void HoleController::Make3DMeshCollider() {
   engine::PolygonCollider2D* ground = ground2DCollider.Get();
-  engine::MeshCollider* cut = _generatedMeshCollider.Get();
+  engine::MeshCollider* cut = generatedMeshCollider_.Get();
   if (!ground || !cut) return;
   // The new mesh replaces the last one, which goes once nothing holds it.
   auto mesh = std::make_shared<const engine::MeshData>(ground->MakeMesh());
   cut->SetMesh(mesh);
   if (groundMesh_) groundMesh_->SetData(*mesh);
-  generatedMesh = std::move(mesh);
+  generatedMesh_ = std::move(mesh);
   ++cutCount_;
 }
 
 void HoleController::IgnoreFlatGround(engine::Collider& other, bool ignore) {
-  if (engine::Collider* flat = _groundCollider.Get())
+  if (engine::Collider* flat = groundCollider_.Get())
     physics_->IgnoreCollision(other, *flat, ignore);
-  if (engine::Collider* cut = _generatedMeshCollider.Get()) {
+  if (engine::Collider* cut = generatedMeshCollider_.Get()) {
     physics_->IgnoreCollision(other, *cut, !ignore);
   }
 }
@@ -184,4 +184,4 @@ void HoleController::OnDestroy() {
   tweens_->Kill(TweenId("Speed"));
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

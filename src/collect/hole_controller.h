@@ -20,9 +20,9 @@ class TweenManager;
 }
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
-class SizeData_SO;
+class SizeDataAsset;
 
 // Moves the hole across the field by the on-screen joystick at a tweened speed, keeping its rim
 // inside four border markers; cuts the hole into the ground after each move; and hands objects
@@ -33,7 +33,7 @@ class HoleController : public engine::Component {
   struct Setup {
     engine::tween::TweenManager& tweens;
     engine::PhysicsWorld& physics;
-    ColliderEventChannel_SO* ignoreColl = nullptr;
+    ColliderEventChannelAsset* ignoreColl = nullptr;
     engine::Transform* leftBorder = nullptr;
     engine::Transform* rightBorder = nullptr;
     engine::Transform* upBorder = nullptr;
@@ -43,7 +43,7 @@ class HoleController : public engine::Component {
     engine::MeshCollider* generatedMeshCollider = nullptr;  // the cut ground
     engine::Collider* groundCollider = nullptr;             // the flat ground
     engine::OnScreenJoystick* onScreenJoystick = nullptr;
-    SizeData_SO* sizeData = nullptr;
+    SizeDataAsset* sizeData = nullptr;
     float speedMultiplier = 1.5f;         // the speed booster's factor
     float timerForIncreasedSpeed = 8.0f;  // the speed booster's seconds
     // Drawn with the cut ground's mesh so the opening shows (optional).
@@ -71,13 +71,13 @@ class HoleController : public engine::Component {
   void MakeHole2D();
   void Make3DMeshCollider();
 
-  float currentSpeed() const { return _currentSpeed; }
+  float currentSpeed() const { return currentSpeed_; }
   // How fast the hole moved in the last frame, in world units per second (0 at rest).
   const glm::vec3& velocity() const { return velocity_; }
-  bool isSteering() const { return movement != nullptr; }
-  bool isSpeedBoosterOn() const { return _isSpeedBoosterOn; }
-  engine::MeshCollider* generatedMeshCollider() const { return _generatedMeshCollider.Get(); }
-  engine::Collider* groundCollider() const { return _groundCollider.Get(); }
+  bool isSteering() const { return movement_ != nullptr; }
+  bool isSpeedBoosterOn() const { return isSpeedBoosterOn_; }
+  engine::MeshCollider* generatedMeshCollider() const { return generatedMeshCollider_.Get(); }
+  engine::Collider* groundCollider() const { return groundCollider_.Get(); }
   int cutCount() const { return cutCount_; }
 
   // The hole's outline scale for a hole scale s: (s + 0.15 s) x 0.5.
@@ -99,29 +99,29 @@ class HoleController : public engine::Component {
   void CutIfChanged();
   void IgnoreFlatGround(engine::Collider& other, bool ignore);
 
-  void (HoleController::*movement)() = nullptr;
+  void (HoleController::*movement_)() = nullptr;
   engine::tween::TweenManager* tweens_;
   engine::PhysicsWorld* physics_;
-  ColliderEventChannel_SO* _ignoreColl_SO;
-  engine::Handle<engine::Transform> LeftBorder, RightBorder, UpBorder, DownBorder;
+  ColliderEventChannelAsset* ignoreColl_;
+  engine::Handle<engine::Transform> leftBorder_, rightBorder_, upBorder_, downBorder_;
 
  public:
   engine::Handle<engine::PolygonCollider2D> hole2DCollider;
   engine::Handle<engine::PolygonCollider2D> ground2DCollider;
 
  private:
-  engine::Handle<engine::MeshCollider> _generatedMeshCollider;
-  engine::Handle<engine::Collider> _groundCollider;
-  engine::Handle<engine::OnScreenJoystick> onScreenJoystick;
-  std::shared_ptr<const engine::MeshData> generatedMesh;
+  engine::Handle<engine::MeshCollider> generatedMeshCollider_;
+  engine::Handle<engine::Collider> groundCollider_;
+  engine::Handle<engine::OnScreenJoystick> onScreenJoystick_;
+  std::shared_ptr<const engine::MeshData> generatedMesh_;
   std::shared_ptr<engine::Mesh> groundMesh_;
-  float _speedMultiplier;
-  float _timerForIncreasedSpeed;
-  float _currentSpeed = 0.0f;
+  float speedMultiplier_;
+  float timerForIncreasedSpeed_;
+  float currentSpeed_ = 0.0f;
   glm::vec3 velocity_{0.0f};
-  bool _isSpeedBoosterOn = false;
-  SizeData_SO* _sizeData_SO;
+  bool isSpeedBoosterOn_ = false;
+  SizeDataAsset* sizeDataAsset_;
   int cutCount_ = 0;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

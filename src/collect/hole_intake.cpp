@@ -8,7 +8,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/runtime/game_object.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 HoleIntake::HoleIntake(HoleController& controller, Tuning tuning)
     : controller_(controller), tuning_(tuning) {}
@@ -51,9 +51,9 @@ bool HoleIntake::Carry(Inside& in, const glm::vec3& centre, float radius, float 
   if (HoleScaleToSwallow(collider) > scale) return true;  // too big: it rests on the rim
   // A long object drawn to the very middle would lie across the opening on both ends of the rim;
   // drawn a little off along its length, one end hangs over the opening and it tips in end first.
-  const FootprintLength long_ = LongAxisOf(collider);
-  const float offset = std::max(0.0f, long_.half - tuning_.longReach * radius);
-  const glm::vec2 side = glm::dot(-gap, long_.axis) < 0.0f ? -long_.axis : long_.axis;
+  const FootprintLength longAxis = LongAxisOf(collider);
+  const float offset = std::max(0.0f, longAxis.half - tuning_.longReach * radius);
+  const glm::vec2 side = glm::dot(-gap, longAxis.axis) < 0.0f ? -longAxis.axis : longAxis.axis;
   const glm::vec2 to = gap + side * offset;
   const glm::vec3 v = body->velocity();
   const glm::vec3 hole = controller_ ? controller_->velocity() : glm::vec3(0.0f);
@@ -61,4 +61,4 @@ bool HoleIntake::Carry(Inside& in, const glm::vec3& centre, float radius, float 
   return true;
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -6,7 +6,7 @@
 #include "platform/runtime/component.h"
 #include "platform/runtime/handle.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 class HoleController;
 
@@ -43,4 +43,4 @@ class HoleIntake : public engine::Component {
   std::vector<Inside> inside_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -2,7 +2,7 @@
 
 #include "platform/runtime/game_object.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 namespace {
 
@@ -25,4 +25,4 @@ void HoleLook::LateUpdate() {
   }
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -3,7 +3,7 @@
 #include "platform/runtime/component.h"
 #include "platform/runtime/handle.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 // Keeps the hole's visible pieces on its opening: the dark well below the cut ground and the
 // rim around it follow the hole across the field and match the opening's radius, while the
@@ -20,4 +20,4 @@ class HoleLook : public engine::Component {
   engine::Handle<engine::Transform> rim_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

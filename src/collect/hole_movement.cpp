@@ -1,6 +1,6 @@
 #include "collect/hole_movement.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 glm::vec3 HoleMoveStep(const glm::vec3& position, float half, const glm::vec2& direction,
                        float step, const HoleBorders& borders) {
@@ -12,4 +12,4 @@ glm::vec3 HoleMoveStep(const glm::vec3& position, float half, const glm::vec2& d
   return {xInside ? dx : 0.0f, 0.0f, zInside ? dz : 0.0f};
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-namespace VANTREL {
+namespace vantrel {
 
 // The four limits of the hole's rim: world x of the left and right border markers, world z of
 // the near (down) and far (up) ones.
@@ -20,4 +20,4 @@ struct HoleBorders {
 glm::vec3 HoleMoveStep(const glm::vec3& position, float half, const glm::vec2& direction,
                        float step, const HoleBorders& borders);
 
-}  // namespace VANTREL
+}  // namespace vantrel

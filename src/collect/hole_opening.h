@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace VANTREL {
+namespace vantrel {
 
 // The hole's opening is a circle of radius 0.575 x the hole's scale (assets/levels/README.md).
 inline constexpr float kOpeningDiameterPerHoleScale = 1.15f;
@@ -35,4 +35,4 @@ inline float HoleScaleToSwallowBox(float x, float z) {
   return std::min(flat, tipping);
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

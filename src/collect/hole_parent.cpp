@@ -9,13 +9,13 @@
 #include "collect/hole_controller.h"
 #include "collect/magnet.h"
 #include "collect/my_timer.h"
-#include "core/extentions.h"
 #include "core/game_manager.h"
 #include "core/level.h"
 #include "core/level_manager.h"
 #include "core/managers.h"
+#include "core/object_helpers.h"
 #include "feedback/audio_manager.h"
-#include "meta/size_data_so.h"
+#include "meta/size_data_asset.h"
 #include "platform/render/particle_system.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
@@ -24,32 +24,32 @@
 #include "platform/tween/ui_shortcuts.h"
 #include "platform/ui/image.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 using engine::tween::Ease;
 using engine::tween::TweenManager;
 
 HoleParent::HoleParent(Setup setup)
     : tweens_(&setup.tweens),
-      _setTotalScore_float(&setup.setTotalScore),
-      _OnCompleteTimeOrConsumedAll(&setup.onCompleteTimeOrConsumedAll),
-      _sizeData_SO(&setup.sizeData),
-      _holeController(setup.holeController),
-      _vC(setup.vC),
-      _myTimer(setup.myTimer),
-      _fillImg(setup.fillImg),
-      _holeColl(setup.holeColl),
-      _controlTutorial(setup.controlTutorial),
-      _effectParticle(setup.effectParticle),
-      _upgradeParticles(setup.upgradeParticles),
-      _notificationsParent(setup.notificationsParent),
+      setTotalScore_(&setup.setTotalScore),
+      onCompleteTimeOrConsumedAll_(&setup.onCompleteTimeOrConsumedAll),
+      sizeDataAsset_(&setup.sizeData),
+      holeController_(setup.holeController),
+      vC_(setup.vC),
+      myTimer_(setup.myTimer),
+      fillImg_(setup.fillImg),
+      holeColl_(setup.holeColl),
+      controlTutorial_(setup.controlTutorial),
+      effectParticle_(setup.effectParticle),
+      upgradeParticles_(setup.upgradeParticles),
+      notificationsParent_(setup.notificationsParent),
       sizeUpNotice_(std::move(setup.sizeUpNotice)),
       fieldLayout_(setup.fieldLayout) {}
 
 namespace {
 
 Level* CurrentLevel(engine::Runtime& runtime) {
-  return Managers::LevelManager(runtime)->_currentLvl.Get();
+  return Managers::levelManager(runtime)->currentLvl.Get();
 }
 
 }  // namespace
@@ -60,34 +60,34 @@ void HoleParent::Init() {
     auto* data = level->GetComponent<LevelFieldData>();
     if (FieldLayout* layout = fieldLayout_.Get(); layout && data) layout->Apply(data->field);
   }
-  _isTimeComplete = false;
-  if (engine::ParticleSystem* effect = _effectParticle.Get()) effect->Play();
-  _totalValueOfFired = 0.0f;
-  _tempScore = 0.0f;
-  _totalScore = 0.0f;
-  _setTotalScore_float->Raise(0.0f);
-  if (HoleController* controller = _holeController.Get()) controller->OnInit();
+  isTimeComplete_ = false;
+  if (engine::ParticleSystem* effect = effectParticle_.Get()) effect->Play();
+  totalValueOfFired_ = 0.0f;
+  tempScore_ = 0.0f;
+  totalScore_ = 0.0f;
+  setTotalScore_->Raise(0.0f);
+  if (HoleController* controller = holeController_.Get()) controller->OnInit();
   InitRace();
   // The first level has no timer; it shows the steering hint instead.
-  engine::GameObject* tutorial = _controlTutorial.Get();
-  MyTimer* timer = _myTimer.Get();
-  if (LevelManager::s_lvlCount(runtime()) != 0) {
-    if (tutorial) Extentions::Hide(*tutorial);
+  engine::GameObject* tutorial = controlTutorial_.Get();
+  MyTimer* timer = myTimer_.Get();
+  if (LevelManager::lvlCount(runtime()) != 0) {
+    if (tutorial) ObjectHelpers::Hide(*tutorial);
     if (timer) timer->SetTimerOnInitialize();
   } else {
     if (timer) timer->StopTimerAndHide();
-    if (tutorial) Extentions::Show(*tutorial);
+    if (tutorial) ObjectHelpers::Show(*tutorial);
   }
-  tweens_->Kill(s_scaleTweenId);
-  tweens_->Kill(s_fillImgTweenId);
-  if (engine::Image* fill = _fillImg.Get()) fill->SetFillAmount(0.0f);
+  tweens_->Kill(kScaleTweenId);
+  tweens_->Kill(kFillImgTweenId);
+  if (engine::Image* fill = fillImg_.Get()) fill->SetFillAmount(0.0f);
   // The upgrade data was reloaded by the registry's initialisation a frame ago.
   transform().SetPosition(glm::vec3(0.0f));
-  SetScale(_sizeData_SO->GetSizeBeforePlay());
+  SetScale(sizeDataAsset_->GetSizeBeforePlay());
   if (Magnet* magnet = gameObject().GetComponentInChildren<Magnet>(true)) {
-    magnet->SetRadius(_holeColl ? _holeColl->radius() : 0.0f);
+    magnet->SetRadius(holeColl_ ? holeColl_->radius() : 0.0f);
   }
-  if (CameraDirector* camera = _vC.Get()) {
+  if (CameraDirector* camera = vC_.Get()) {
     camera->ChangeTarget(&transform());
     camera->SetOffsetOnButtonUpgradeBasis(0.0f, Ease::Linear);
     camera->SetInitialRotations();
@@ -96,45 +96,45 @@ void HoleParent::Init() {
 
 void HoleParent::SetScale(float scale) {
   transform().SetLocalScale(glm::vec3(scale));
-  if (HoleController* controller = _holeController.Get()) controller->OnUpgradeSize();
+  if (HoleController* controller = holeController_.Get()) controller->OnUpgradeSize();
 }
 
 engine::tween::Tween HoleParent::TweenScale(float scale, float time) {
   // The hole's outline follows the scale at every step.
   return engine::tween::Scale(*tweens_, transform(), scale, time)
       .SetEase(Ease::InOutSine)
-      .SetId(s_scaleTweenId)
+      .SetId(kScaleTweenId)
       .OnUpdate([this] {
-        if (HoleController* controller = _holeController.Get()) controller->OnUpgradeSize();
+        if (HoleController* controller = holeController_.Get()) controller->OnUpgradeSize();
       });
 }
 
 void HoleParent::OnGameStart() {
-  if (engine::GameObject* tutorial = _controlTutorial.Get()) Extentions::Hide(*tutorial);
-  HoleController* controller = _holeController.Get();
+  if (engine::GameObject* tutorial = controlTutorial_.Get()) ObjectHelpers::Hide(*tutorial);
+  HoleController* controller = holeController_.Get();
   if (controller) controller->StartInput();
-  if (LevelManager::s_lvlCount(runtime()) != 0) {
-    if (MyTimer* timer = _myTimer.Get()) timer->StartTimer();
+  if (LevelManager::lvlCount(runtime()) != 0) {
+    if (MyTimer* timer = myTimer_.Get()) timer->StartTimer();
   }
   if (controller) controller->SetSpeedBeforePlay(0.0f);
 }
 
-void HoleParent::IncreaseScore(float additionatScore) {
-  _totalScore += additionatScore;
-  _setTotalScore_float->Raise(_totalScore);
-  _tempScore += additionatScore;
+void HoleParent::IncreaseScore(float additionalScore) {
+  totalScore_ += additionalScore;
+  setTotalScore_->Raise(totalScore_);
+  tempScore_ += additionalScore;
   // After the end of the phase objects still count towards the total, nothing else.
-  if (_isTimeComplete) return;
-  const int r = _sizeData_SO->GetNextLvlValue();
-  const float f = r == 0 ? 0.0f : std::clamp(_tempScore / static_cast<float>(r), 0.0f, 1.0f);
-  if (engine::Image* fill = _fillImg.Get()) {
-    tweens_->Kill(s_fillImgTweenId);
-    engine::tween::FillAmount(*tweens_, *fill, f, 0.2f).SetId(s_fillImgTweenId);
+  if (isTimeComplete_) return;
+  const int r = sizeDataAsset_->GetNextLvlValue();
+  const float f = r == 0 ? 0.0f : std::clamp(tempScore_ / static_cast<float>(r), 0.0f, 1.0f);
+  if (engine::Image* fill = fillImg_.Get()) {
+    tweens_->Kill(kFillImgTweenId);
+    engine::tween::FillAmount(*tweens_, *fill, f, 0.2f).SetId(kFillImgTweenId);
   }
-  if (_sizeData_SO->CanUpgrade(_tempScore)) {
+  if (sizeDataAsset_->CanUpgrade(tempScore_)) {
     // Score beyond the threshold is dropped, not carried over.
-    _tempScore = 0.0f;
-    _sizeData_SO->UpgradeOnRunTime();
+    tempScore_ = 0.0f;
+    sizeDataAsset_->UpgradeOnRunTime();
     StartRoutine(GrowAfterBarFills());
   }
 }
@@ -142,51 +142,51 @@ void HoleParent::IncreaseScore(float additionatScore) {
 engine::Routine HoleParent::GrowAfterBarFills() {
   // The bar is seen full before the hole grows.
   co_await engine::WaitForSeconds(0.2f);
-  if (HoleController* controller = _holeController.Get()) controller->SetRunTimeSpeed(0.4f);
+  if (HoleController* controller = holeController_.Get()) controller->SetRunTimeSpeed(0.4f);
   if (AudioManager* audio = AudioManager::instance(runtime())) audio->UpgradeSize();
   IncSize(0.4f);
 }
 
 void HoleParent::IncSize(float time) {
-  if (_isTimeComplete) return;
+  if (isTimeComplete_) return;
   if (!sizeUpNotice_.empty() && runtime().templates().Has(sizeUpNotice_)) {
     engine::GameObject* parent =
-        _notificationsParent ? &_notificationsParent->gameObject() : nullptr;
+        notificationsParent_ ? &notificationsParent_->gameObject() : nullptr;
     runtime().templates().Instantiate(scene(), sizeUpNotice_, parent);
   }
-  if (engine::ParticleSystem* burst = _upgradeParticles.Get()) burst->Play();
-  if (engine::Image* fill = _fillImg.Get()) {
-    tweens_->Kill(s_fillImgTweenId);
-    engine::tween::FillAmount(*tweens_, *fill, 0.0f, time * 0.5f).SetId(s_fillImgTweenId);
+  if (engine::ParticleSystem* burst = upgradeParticles_.Get()) burst->Play();
+  if (engine::Image* fill = fillImg_.Get()) {
+    tweens_->Kill(kFillImgTweenId);
+    engine::tween::FillAmount(*tweens_, *fill, 0.0f, time * 0.5f).SetId(kFillImgTweenId);
   }
-  tweens_->Kill(s_scaleTweenId);
-  TweenScale(_sizeData_SO->GetSizeWhileRunTime(), time);
-  if (CameraDirector* camera = _vC.Get()) camera->SetRunTimeOffset(time * 2.0f, Ease::InOutSine);
+  tweens_->Kill(kScaleTweenId);
+  TweenScale(sizeDataAsset_->GetSizeWhileRunTime(), time);
+  if (CameraDirector* camera = vC_.Get()) camera->SetRunTimeOffset(time * 2.0f, Ease::InOutSine);
 }
 
 void HoleParent::OnUpgradeSizeByButton() {
-  if (engine::ParticleSystem* burst = _upgradeParticles.Get()) burst->Play();
+  if (engine::ParticleSystem* burst = upgradeParticles_.Get()) burst->Play();
   // An earlier scale tween is left to run.
-  TweenScale(_sizeData_SO->GetSizeBeforePlay(), 0.1f);
-  if (CameraDirector* camera = _vC.Get()) {
+  TweenScale(sizeDataAsset_->GetSizeBeforePlay(), 0.1f);
+  if (CameraDirector* camera = vC_.Get()) {
     camera->SetOffsetOnButtonUpgradeBasis(0.1f, Ease::InOutSine);
   }
 }
 
 void HoleParent::OnCompleteTime() {
-  if (_isTimeComplete) return;
-  _isTimeComplete = true;
+  if (isTimeComplete_) return;
+  isTimeComplete_ = true;
   TraceCollectEnd();
-  _OnCompleteTimeOrConsumedAll->Raise();
-  if (engine::ParticleSystem* effect = _effectParticle.Get()) effect->Stop(true);
-  if (HoleController* controller = _holeController.Get()) controller->StopInput();
-  if (MyTimer* timer = _myTimer.Get()) timer->StopTimerAndHide();
-  if (CameraDirector* camera = _vC.Get()) camera->SetOffsetOnCompleteTimer(0.7f, Ease::InOutSine);
-  if (engine::Image* fill = _fillImg.Get()) engine::tween::FillAmount(*tweens_, *fill, 0.0f, 0.35f);
-  tweens_->Kill(s_scaleTweenId);
+  onCompleteTimeOrConsumedAll_->Raise();
+  if (engine::ParticleSystem* effect = effectParticle_.Get()) effect->Stop(true);
+  if (HoleController* controller = holeController_.Get()) controller->StopInput();
+  if (MyTimer* timer = myTimer_.Get()) timer->StopTimerAndHide();
+  if (CameraDirector* camera = vC_.Get()) camera->SetOffsetOnCompleteTimer(0.7f, Ease::InOutSine);
+  if (engine::Image* fill = fillImg_.Get()) engine::tween::FillAmount(*tweens_, *fill, 0.0f, 0.35f);
+  tweens_->Kill(kScaleTweenId);
   TweenScale(1.0f, 0.7f).OnComplete([this] {
-    if (LevelManager::s_IsBonusLvl(runtime())) {
-      Managers::GameManager(runtime())->Result(true);
+    if (LevelManager::isBonusLvl(runtime())) {
+      Managers::gameManager(runtime())->Result(true);
     } else {
       StartRaceModule();
     }
@@ -195,15 +195,15 @@ void HoleParent::OnCompleteTime() {
 
 void HoleParent::TraceCollectEnd() {
   engine::Runtime& rt = runtime();
-  const LevelManager* levels = Managers::LevelManager(rt);
-  const Level* level = levels->_currentLvl.Get();
-  const int swallowed = levels->_totalGrabbedCount;
-  const int objects = level ? level->TotalObstacles : 0;
+  const LevelManager* levels = Managers::levelManager(rt);
+  const Level* level = levels->currentLvl.Get();
+  const int swallowed = levels->totalGrabbedCount;
+  const int objects = level ? level->totalObstacles : 0;
   const char* why = level && swallowed >= objects ? "all swallowed" : "time up";
   rt.Trace({{"ev", "phase"},
             {"name", "collect_end"},
-            {"detail", fmt::format("level {}: {}, {} of {} objects",
-                                   LevelManager::s_lvlCount(rt) + 1, why, swallowed, objects)}});
+            {"detail", fmt::format("level {}: {}, {} of {} objects", LevelManager::lvlCount(rt) + 1,
+                                   why, swallowed, objects)}});
 }
 
 void HoleParent::OnDestroy() {
@@ -211,4 +211,4 @@ void HoleParent::OnDestroy() {
   tweens_->KillAll();
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -21,7 +21,7 @@ class TweenManager;
 }  // namespace tween
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 class AccelerationSystem;
 class CameraDirector;
@@ -31,10 +31,10 @@ class EnemyCar;
 class FieldLayout;
 class HoleController;
 class MyTimer;
-class Obstacle_SO;
+class ObstacleAsset;
 class PlayerCar;
-class PrefabsData_SO;
-class SizeData_SO;
+class PrefabsDataAsset;
+class SizeDataAsset;
 class Track;
 
 // The player's hole. During the collect phase it adds up the value of every swallowed object,
@@ -42,15 +42,15 @@ class Track;
 // hole up for each level, starts steering and the timer, and ends the collect phase once.
 class HoleParent : public engine::Component {
  public:
-  static constexpr const char* s_fillImgTweenId = "FillImgTween";
-  static constexpr const char* s_scaleTweenId = "ScaleTween";
+  static constexpr const char* kFillImgTweenId = "FillImgTween";
+  static constexpr const char* kScaleTweenId = "ScaleTween";
 
   // What the hole works with, set where the scene is built.
   struct Setup {
     engine::tween::TweenManager& tweens;
-    FloatEventChannel_SO& setTotalScore;
-    VoidEventChannel_SO& onCompleteTimeOrConsumedAll;
-    SizeData_SO& sizeData;
+    FloatEventChannelAsset& setTotalScore;
+    VoidEventChannelAsset& onCompleteTimeOrConsumedAll;
+    SizeDataAsset& sizeData;
     HoleController& holeController;
     CameraDirector& vC;
     MyTimer& myTimer;
@@ -69,7 +69,7 @@ class HoleParent : public engine::Component {
 
   // The race the hole hands the level over to, set where the race is built.
   struct RaceParts {
-    const PrefabsData_SO& prefabData;
+    const PrefabsDataAsset& prefabData;
     engine::PreferenceStore& prefs;  // the car choice
     // The last is the player's car, the others take one rival each; the track goes at index 2.
     std::vector<engine::Transform*> carSpawnPoints;
@@ -87,25 +87,25 @@ class HoleParent : public engine::Component {
   // Response to the game-start channel.
   void OnGameStart();
   // Response to the score channel: a swallowed object's calculated value.
-  void IncreaseScore(float additionatScore);
+  void IncreaseScore(float additionalScore);
   // Response to the size kind's upgrade channel (a size level bought before play).
   void OnUpgradeSizeByButton();
   // The end of the collect phase (time up or everything swallowed); runs once per level.
   void OnCompleteTime();
   // Response to the fire channel: one projectile into the car, worth count objects of its kind.
-  void FireObstacles(Obstacle_SO* obstacle_SO, int count);
+  void FireObstacles(ObstacleAsset* obstacleAsset, int count);
   // Response to the bullets-over channel: the car drives to the start line.
   void OnCompleteBullets();
 
-  PlayerCar* GetPlayerCar() const { return _playerCar.Get(); }
-  Track* track() const { return _track.Get(); }
-  const std::vector<engine::Handle<EnemyCar>>& enemyCars() const { return _enemyCars; }
-  float totalValueOfFired() const { return _totalValueOfFired; }
+  PlayerCar* GetPlayerCar() const { return playerCar_.Get(); }
+  Track* track() const { return track_.Get(); }
+  const std::vector<engine::Handle<EnemyCar>>& enemyCars() const { return enemyCars_; }
+  float totalValueOfFired() const { return totalValueOfFired_; }
 
-  float tempScore() const { return _tempScore; }
-  float totalScore() const { return _totalScore; }
-  bool isTimeComplete() const { return _isTimeComplete; }
-  HoleController* holeController() const { return _holeController.Get(); }
+  float tempScore() const { return tempScore_; }
+  float totalScore() const { return totalScore_; }
+  bool isTimeComplete() const { return isTimeComplete_; }
+  HoleController* holeController() const { return holeController_.Get(); }
 
  protected:
   void OnDestroy() override;
@@ -131,39 +131,39 @@ class HoleParent : public engine::Component {
   glm::vec3 SpawnPoint(std::size_t index) const;
   void TraceCollectEnd();
 
-  float _tempScore = 0.0f;
-  float _totalScore = 0.0f;
-  bool _isTimeComplete = false;
-  float _totalValueOfFired = 0.0f;
+  float tempScore_ = 0.0f;
+  float totalScore_ = 0.0f;
+  bool isTimeComplete_ = false;
+  float totalValueOfFired_ = 0.0f;
   engine::tween::TweenManager* tweens_;
-  FloatEventChannel_SO* _setTotalScore_float;
-  VoidEventChannel_SO* _OnCompleteTimeOrConsumedAll;
-  SizeData_SO* _sizeData_SO;
-  engine::Handle<HoleController> _holeController;
-  engine::Handle<CameraDirector> _vC;
-  engine::Handle<MyTimer> _myTimer;
-  engine::Handle<engine::Image> _fillImg;
-  engine::Handle<engine::SphereCollider> _holeColl;
-  engine::Handle<engine::GameObject> _controlTutorial;
-  engine::Handle<engine::ParticleSystem> _effectParticle;
-  engine::Handle<engine::ParticleSystem> _upgradeParticles;
-  engine::Handle<engine::Transform> _notificationsParent;
+  FloatEventChannelAsset* setTotalScore_;
+  VoidEventChannelAsset* onCompleteTimeOrConsumedAll_;
+  SizeDataAsset* sizeDataAsset_;
+  engine::Handle<HoleController> holeController_;
+  engine::Handle<CameraDirector> vC_;
+  engine::Handle<MyTimer> myTimer_;
+  engine::Handle<engine::Image> fillImg_;
+  engine::Handle<engine::SphereCollider> holeColl_;
+  engine::Handle<engine::GameObject> controlTutorial_;
+  engine::Handle<engine::ParticleSystem> effectParticle_;
+  engine::Handle<engine::ParticleSystem> upgradeParticles_;
+  engine::Handle<engine::Transform> notificationsParent_;
   std::string sizeUpNotice_;
   engine::Handle<FieldLayout> fieldLayout_;
 
   // The race half.
-  const PrefabsData_SO* _prefabData = nullptr;
+  const PrefabsDataAsset* prefabData_ = nullptr;
   engine::PreferenceStore* prefs_ = nullptr;
-  std::vector<engine::Handle<engine::Transform>> _carSpawnPoints;
-  float _minOfCarSpeed = 0.0f;
-  float _maxCarSpeed = 0.0f;
-  float _startPosOffset = 0.0f;
-  engine::tween::EaseCurve _easeType;
-  engine::Handle<AccelerationSystem> _accelerationSystem;
-  engine::Handle<CountingPanel> _countingPanel;
-  engine::Handle<PlayerCar> _playerCar;
-  engine::Handle<Track> _track;
-  std::vector<engine::Handle<EnemyCar>> _enemyCars;
+  std::vector<engine::Handle<engine::Transform>> carSpawnPoints_;
+  float minOfCarSpeed_ = 0.0f;
+  float maxCarSpeed_ = 0.0f;
+  float startPosOffset_ = 0.0f;
+  engine::tween::EaseCurve easeType_;
+  engine::Handle<AccelerationSystem> accelerationSystem_;
+  engine::Handle<CountingPanel> countingPanel_;
+  engine::Handle<PlayerCar> playerCar_;
+  engine::Handle<Track> track_;
+  std::vector<engine::Handle<EnemyCar>> enemyCars_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -5,14 +5,14 @@
 
 #include "collect/camera_director.h"
 #include "collect/hole_parent.h"
-#include "core/extentions.h"
 #include "core/game_manager.h"
 #include "core/helper.h"
 #include "core/level.h"
 #include "core/level_manager.h"
+#include "core/list_helpers.h"
 #include "core/managers.h"
 #include "core/player_prefs_keys.h"
-#include "data/obstacle_so.h"
+#include "data/obstacle_asset.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
@@ -24,12 +24,12 @@
 #include "race/car_selector.h"
 #include "race/counting_panel.h"
 #include "race/player_car.h"
-#include "race/prefabs_data_so.h"
+#include "race/prefabs_data_asset.h"
 #include "race/projectile.h"
 #include "race/race_speeds.h"
 #include "race/track.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 using engine::tween::Ease;
 
@@ -43,7 +43,7 @@ struct BadCarSelectorReported {
 
 CarSelection ReadStoredCarSelection(engine::Runtime& runtime, const engine::PreferenceStore& prefs,
                                     std::span<const CarData> table) {
-  const std::string stored = prefs.GetString(PlayerPrefsKeys::CarSelector, "0-0-0");
+  const std::string stored = prefs.GetString(PlayerPrefsKeys::kCarSelector, "0-0-0");
   const std::optional<CarSelection> parsed = ParseCarSelector(stored);
   if (parsed && FitsCarTable(*parsed, table)) return *parsed;
   bool& reported = runtime.State<BadCarSelectorReported>().reported;
@@ -52,7 +52,7 @@ CarSelection ReadStoredCarSelection(engine::Runtime& runtime, const engine::Pref
     engine::log::Warning(
         "the stored car choice \"{}\" ({}) is not a car and colour of the car table ({} cars); "
         "it is read as \"0-0-0\"",
-        stored, PlayerPrefsKeys::CarSelector, table.size());
+        stored, PlayerPrefsKeys::kCarSelector, table.size());
   }
   return CarSelection{};
 }
@@ -60,91 +60,91 @@ CarSelection ReadStoredCarSelection(engine::Runtime& runtime, const engine::Pref
 }  // namespace
 
 void HoleParent::SetRace(RaceParts parts) {
-  _prefabData = &parts.prefabData;
+  prefabData_ = &parts.prefabData;
   prefs_ = &parts.prefs;
-  _carSpawnPoints.clear();
-  for (engine::Transform* point : parts.carSpawnPoints) _carSpawnPoints.emplace_back(point);
-  _minOfCarSpeed = parts.minOfCarSpeed;
-  _maxCarSpeed = parts.maxCarSpeed;
-  _startPosOffset = parts.startPosOffset;
-  _easeType = std::move(parts.easeType);
-  _accelerationSystem.Reset(&parts.accelerationSystem);
-  _countingPanel.Reset(&parts.countingPanel);
+  carSpawnPoints_.clear();
+  for (engine::Transform* point : parts.carSpawnPoints) carSpawnPoints_.emplace_back(point);
+  minOfCarSpeed_ = parts.minOfCarSpeed;
+  maxCarSpeed_ = parts.maxCarSpeed;
+  startPosOffset_ = parts.startPosOffset;
+  easeType_ = std::move(parts.easeType);
+  accelerationSystem_.Reset(&parts.accelerationSystem);
+  countingPanel_.Reset(&parts.countingPanel);
 }
 
 void HoleParent::InitRace() {
-  _playerCar.Reset();
-  _track.Reset();
-  _enemyCars.clear();
-  if (AccelerationSystem* gauge = _accelerationSystem.Get()) gauge->OnInit();
-  if (CountingPanel* countdown = _countingPanel.Get()) countdown->OnInit();
+  playerCar_.Reset();
+  track_.Reset();
+  enemyCars_.clear();
+  if (AccelerationSystem* gauge = accelerationSystem_.Get()) gauge->OnInit();
+  if (CountingPanel* countdown = countingPanel_.Get()) countdown->OnInit();
 }
 
 glm::vec3 HoleParent::SpawnPoint(std::size_t index) const {
   const engine::Transform* point =
-      index < _carSpawnPoints.size() ? _carSpawnPoints[index].Get() : nullptr;
+      index < carSpawnPoints_.size() ? carSpawnPoints_[index].Get() : nullptr;
   return point ? point->position() : transform().position();
 }
 
 void HoleParent::StartRaceModule() {
   // The content check makes sure of both; a scene without a race cannot go on.
-  if (!_prefabData || _carSpawnPoints.size() < 3 ||
-      _prefabData->_carData.size() < _carSpawnPoints.size()) {
+  if (!prefabData_ || carSpawnPoints_.size() < 3 ||
+      prefabData_->carData.size() < carSpawnPoints_.size()) {
     engine::log::Error("the hole has no race to hand over to (spawn points or car table missing)");
     return;
   }
   engine::Scene& scene = this->scene();
-  _track.Reset(_prefabData->GetTrack(scene, SpawnPoint(2)));
+  track_.Reset(prefabData_->GetTrack(scene, SpawnPoint(2)));
   const CarData* playerEntry = SetCar();
 
   // Rivals: the table without the player's car, in random order, each on the start line.
   std::vector<const CarData*> candidates;
-  for (const CarData& entry : _prefabData->_carData) {
+  for (const CarData& entry : prefabData_->carData) {
     if (&entry != playerEntry) candidates.push_back(&entry);
   }
-  Extentions::Shuffle(candidates, runtime().random());
-  const std::size_t rivals = _carSpawnPoints.size() - 1;
-  _enemyCars.assign(rivals, engine::Handle<EnemyCar>());
+  ListHelpers::Shuffle(candidates, runtime().random());
+  const std::size_t rivals = carSpawnPoints_.size() - 1;
+  enemyCars_.assign(rivals, engine::Handle<EnemyCar>());
   for (std::size_t i = 0; i < rivals && i < candidates.size(); ++i) {
-    const glm::vec3 at = SpawnPoint(i) + glm::vec3(0.0f, 0.0f, _startPosOffset);
-    _enemyCars[i].Reset(_prefabData->GetAndSetEnemyCar(scene, at, *candidates[i]));
+    const glm::vec3 at = SpawnPoint(i) + glm::vec3(0.0f, 0.0f, startPosOffset_);
+    enemyCars_[i].Reset(prefabData_->GetAndSetEnemyCar(scene, at, *candidates[i]));
   }
-  if (CameraDirector* camera = _vC.Get()) camera->OnSpawnCars(0.7f, Ease::InOutSine);
+  if (CameraDirector* camera = vC_.Get()) camera->OnSpawnCars(0.7f, Ease::InOutSine);
 }
 
 const CarData* HoleParent::SetCar() {
   engine::Runtime& rt = runtime();
-  const std::span<const CarData> table = _prefabData->_carData;
-  const int level = LevelManager::s_lvlCount(rt);
+  const std::span<const CarData> table = prefabData_->carData;
+  const int level = LevelManager::lvlCount(rt);
   CarSelection stored;
   if (level != 0) stored = ReadStoredCarSelection(rt, *prefs_, table);
   const CarSelection chosen = ChooseCar(level, stored, table, rt.random());
-  prefs_->SetString(PlayerPrefsKeys::CarSelector, FormatCarSelector(chosen));
+  prefs_->SetString(PlayerPrefsKeys::kCarSelector, FormatCarSelector(chosen));
   const CarData& entry = table[static_cast<std::size_t>(chosen.car)];
-  _playerCar.Reset(_prefabData->GetAndSetPlayerCar(scene(), SpawnPoint(_carSpawnPoints.size() - 1),
+  playerCar_.Reset(prefabData_->GetAndSetPlayerCar(scene(), SpawnPoint(carSpawnPoints_.size() - 1),
                                                    entry, chosen.colour));
   return &entry;
 }
 
-void HoleParent::FireObstacles(Obstacle_SO* obstacle_SO, int count) {
-  if (!obstacle_SO) return;
+void HoleParent::FireObstacles(ObstacleAsset* obstacleAsset, int count) {
+  if (!obstacleAsset) return;
   engine::Random& random = runtime().random();
   const float x = Helper::RandomFloat(random, 0.0f, 360.0f);
   const float y = Helper::RandomFloat(random, 0.0f, 360.0f);
   const float z = Helper::RandomFloat(random, 0.0f, 360.0f);
   engine::GameObject* shot = runtime().templates().Instantiate(
-      scene(), obstacle_SO->ProjectilePrefab, transform().position(),
+      scene(), obstacleAsset->projectilePrefab, transform().position(),
       engine::Transform::EulerToQuat({x, y, z}));
-  _totalValueOfFired += obstacle_SO->GetCalculatedValue() * static_cast<float>(count);
-  PlayerCar* car = _playerCar.Get();
+  totalValueOfFired_ += obstacleAsset->GetCalculatedValue() * static_cast<float>(count);
+  PlayerCar* car = playerCar_.Get();
   Projectile* projectile = shot ? shot->GetComponent<Projectile>() : nullptr;
   if (projectile && car) projectile->OnSpawn(car->transform().position(), 0.5f);
-  StartRoutine(RevealAfterLanding(_totalValueOfFired));
+  StartRoutine(RevealAfterLanding(totalValueOfFired_));
 }
 
 engine::Routine HoleParent::RevealAfterLanding(float totalFired) {
   co_await engine::WaitForSeconds(0.5f);
-  if (PlayerCar* car = _playerCar.Get()) car->TweenDissolveVal(0.7f, totalFired);
+  if (PlayerCar* car = playerCar_.Get()) car->TweenDissolveVal(0.7f, totalFired);
 }
 
 void HoleParent::OnCompleteBullets() {
@@ -153,55 +153,55 @@ void HoleParent::OnCompleteBullets() {
 
 engine::Routine HoleParent::CompleteBullets() {
   co_await engine::WaitForSeconds(1.5f);
-  PlayerCar* car = _playerCar.Get();
-  if (CameraDirector* camera = _vC.Get(); camera && car) {
+  PlayerCar* car = playerCar_.Get();
+  if (CameraDirector* camera = vC_.Get(); camera && car) {
     camera->ChangeTarget(&car->transform());
     camera->SetOffsetAndRotationOnCompleteBullets(0.35f, 0.2f);
   }
   co_await engine::WaitForSeconds(0.55f);
-  car = _playerCar.Get();
+  car = playerCar_.Get();
   if (!car) co_return;
-  const float startLine = SpawnPoint(_carSpawnPoints.size() - 1).z + _startPosOffset;
+  const float startLine = SpawnPoint(carSpawnPoints_.size() - 1).z + startPosOffset_;
   car->MoveToStartPoint(startLine, 1.5f, [this] { OnArrivalAtStartLine(); });
 }
 
 void HoleParent::OnArrivalAtStartLine() {
-  if (AccelerationSystem* gauge = _accelerationSystem.Get()) gauge->Open();
-  if (CountingPanel* countdown = _countingPanel.Get()) {
+  if (AccelerationSystem* gauge = accelerationSystem_.Get()) gauge->Open();
+  if (CountingPanel* countdown = countingPanel_.Get()) {
     countdown->StartCounting([this] { OnCompleteCounting(); });
   }
 }
 
 void HoleParent::OnCompleteCounting() {
   // The hole is gone at once and the ground closes over it.
-  tweens_->Kill(s_scaleTweenId);
+  tweens_->Kill(kScaleTweenId);
   TweenScale(0.0f, 0.0f);
   engine::Runtime& rt = runtime();
-  const LevelManager* levels = Managers::LevelManager(rt);
-  const Level* level = levels->_currentLvl.Get();
+  const LevelManager* levels = Managers::levelManager(rt);
+  const Level* level = levels->currentLvl.Get();
   const RaceSpeeds speeds =
-      ComputeRaceSpeeds(_minOfCarSpeed, _maxCarSpeed, levels->GetTotalValueOfGrabbed(),
-                        level ? level->TotalBaseScoreInLvl : 0.0f,
-                        static_cast<int>(_enemyCars.size()), levels->HasCollectedAll());
-  Track* track = _track.Get();
+      ComputeRaceSpeeds(minOfCarSpeed_, maxCarSpeed_, levels->GetTotalValueOfGrabbed(),
+                        level ? level->totalBaseScoreInLvl : 0.0f,
+                        static_cast<int>(enemyCars_.size()), levels->HasCollectedAll());
+  Track* track = track_.Get();
   const float endZ = track ? track->GetEndZPos() : transform().position().z;
-  AccelerationSystem* gauge = _accelerationSystem.Get();
+  AccelerationSystem* gauge = accelerationSystem_.Get();
   // Every car's progress shows on the gauge's bars, the player's first.
   const auto progress = [gauge = engine::Handle<AccelerationSystem>(gauge)](float v, int index) {
     if (gauge) gauge->SetSliderValue(v, index);
   };
-  if (PlayerCar* car = _playerCar.Get()) {
-    car->_setRaceSliderValue = progress;
-    car->SetSlowestSpeed(_minOfCarSpeed);
-    car->StartRace(_easeType, speeds.player, endZ, 0);
+  if (PlayerCar* car = playerCar_.Get()) {
+    car->setRaceSliderValue = progress;
+    car->SetSlowestSpeed(minOfCarSpeed_);
+    car->StartRace(easeType_, speeds.player, endZ, 0);
   }
-  Extentions::Shuffle(_enemyCars, rt.random());
-  for (std::size_t i = 0; i < _enemyCars.size(); ++i) {
-    EnemyCar* rival = _enemyCars[i].Get();
+  ListHelpers::Shuffle(enemyCars_, rt.random());
+  for (std::size_t i = 0; i < enemyCars_.size(); ++i) {
+    EnemyCar* rival = enemyCars_[i].Get();
     if (!rival) continue;
-    rival->_setRaceSliderValue = progress;
-    rival->StartRace(_easeType, speeds.rivals[i], endZ, static_cast<int>(i) + 1);
+    rival->setRaceSliderValue = progress;
+    rival->StartRace(easeType_, speeds.rivals[i], endZ, static_cast<int>(i) + 1);
   }
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-namespace VANTREL {
+namespace vantrel {
 
 void RejectUnknownFields(const engine::JsonReader& object,
                          std::initializer_list<std::string_view> known) {
@@ -48,4 +48,4 @@ glm::vec4 ReadColor(const engine::JsonReader& object, std::string_view field) {
   return {v[0], v[1], v[2], v.size() == 4 ? v[3] : 1.0f};
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -8,7 +8,7 @@
 
 #include "platform/store/json_reader.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 // Checked reads shared by the collect phase's data files (and, for unknown fields, the scenes').
 // Each throws engine::DataError naming the file and the field.
@@ -27,4 +27,4 @@ glm::vec3 ReadVec3(const engine::JsonReader& object, std::string_view field, glm
 // [r, g, b] or [r, g, b, a] (alpha 1 when absent); each part's range is 0..1.
 glm::vec4 ReadColor(const engine::JsonReader& object, std::string_view field);
 
-}  // namespace VANTREL
+}  // namespace vantrel

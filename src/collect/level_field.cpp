@@ -8,7 +8,7 @@
 
 #include "collect/json_fields.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 LevelField ReadLevelField(const engine::JsonReader& field) {
   RejectUnknownFields(field, {"left", "right", "down", "up", "margin", "ground_color"});
@@ -28,4 +28,4 @@ LevelField ReadLevelField(const engine::JsonReader& field) {
   return f;
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -4,7 +4,7 @@
 
 #include "platform/store/json_reader.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 // The collect phase's field of one level template ("field" in assets/levels/README.md): the four
 // borders the hole's rim stays between and how far the ground reaches past them. The hole
@@ -26,4 +26,4 @@ struct LevelField {
 // (data/content_ranges.h) keep each border at least 1 from the origin and at most 100.
 LevelField ReadLevelField(const engine::JsonReader& field);
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -5,38 +5,38 @@
 #include "platform/runtime/runtime.h"
 #include "platform/tween/tween_manager.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 Magnet::Magnet(engine::tween::TweenManager& tweens, engine::ParticleSystem* attractParticle,
-               engine::SphereCollider* coll, Vector3EventChannel_SO* attractObstacles,
+               engine::SphereCollider* coll, Vector3EventChannelAsset* attractObstacles,
                float radiusMultiplier, float secForMagnet)
     : tweens_(&tweens),
-      _attractParticle(attractParticle),
-      _coll(coll),
-      _AttractObstacles(attractObstacles),
-      _radiusMultiplier(radiusMultiplier),
-      _secForMagnet(secForMagnet) {}
+      attractParticle_(attractParticle),
+      coll_(coll),
+      attractObstacles_(attractObstacles),
+      radiusMultiplier_(radiusMultiplier),
+      secForMagnet_(secForMagnet) {}
 
 std::string Magnet::MagnetTweenId() const {
   return std::to_string(transform().GetInstanceID()) + "Magnet";
 }
 
 bool Magnet::isOn() const {
-  const engine::SphereCollider* coll = _coll.Get();
+  const engine::SphereCollider* coll = coll_.Get();
   return coll && coll->radius() > 0.0f;
 }
 
 void Magnet::SetRadius(float holeCollRadius) {
-  _radius = holeCollRadius;
-  if (engine::SphereCollider* coll = _coll.Get()) coll->SetRadius(0.0f);
-  if (engine::ParticleSystem* particles = _attractParticle.Get()) particles->Stop();
+  radius_ = holeCollRadius;
+  if (engine::SphereCollider* coll = coll_.Get()) coll->SetRadius(0.0f);
+  if (engine::ParticleSystem* particles = attractParticle_.Get()) particles->Stop();
 }
 
-void Magnet::StartAttrating() {
-  if (engine::SphereCollider* coll = _coll.Get()) coll->SetRadius(_radiusMultiplier * _radius);
-  if (engine::ParticleSystem* particles = _attractParticle.Get()) particles->Play();
+void Magnet::StartAttracting() {
+  if (engine::SphereCollider* coll = coll_.Get()) coll->SetRadius(radiusMultiplier_ * radius_);
+  if (engine::ParticleSystem* particles = attractParticle_.Get()) particles->Play();
   // Real time: the magnet's switch-off ignores the game's time scale.
-  tweens_->DelayedCall(_secForMagnet, [this] { StopMagnet(); })
+  tweens_->DelayedCall(secForMagnet_, [this] { StopMagnet(); })
       .SetUpdate(true)
       .SetId(MagnetTweenId())
       .SetTarget(*this);
@@ -44,21 +44,21 @@ void Magnet::StartAttrating() {
 
 void Magnet::StopMagnet() {
   tweens_->Kill(MagnetTweenId());
-  if (engine::SphereCollider* coll = _coll.Get()) {
+  if (engine::SphereCollider* coll = coll_.Get()) {
     tweens_
         ->To([coll] { return coll->radius(); }, [coll](float r) { coll->SetRadius(r); }, 0.0f,
              0.01f)
         .SetTarget(*coll);
   }
-  if (engine::ParticleSystem* particles = _attractParticle.Get()) particles->Stop();
+  if (engine::ParticleSystem* particles = attractParticle_.Get()) particles->Stop();
 }
 
 void Magnet::Update() {
-  if (_AttractObstacles) _AttractObstacles->Raise(transform().position());
+  if (attractObstacles_) attractObstacles_->Raise(transform().position());
 }
 
 void Magnet::OnDestroy() {
   tweens_->Kill(MagnetTweenId());
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

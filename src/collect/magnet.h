@@ -14,7 +14,7 @@ class TweenManager;
 }
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 // The magnet booster, on a child of the hole: while it is on, its trigger volume (tagged
 // "Magnet") covers the objects around the hole, which then move towards it. Every frame it
@@ -22,13 +22,13 @@ namespace VANTREL {
 class Magnet : public engine::Component {
  public:
   Magnet(engine::tween::TweenManager& tweens, engine::ParticleSystem* attractParticle,
-         engine::SphereCollider* coll, Vector3EventChannel_SO* attractObstacles,
+         engine::SphereCollider* coll, Vector3EventChannelAsset* attractObstacles,
          float radiusMultiplier, float secForMagnet);
 
   // At every level set-up, with the radius of the hole's collider: off at once.
   void SetRadius(float holeCollRadius);
   // On for secForMagnet seconds of real time; an earlier switch-off timer keeps running.
-  void StartAttrating();
+  void StartAttracting();
   // Off: every switch-off timer goes, the volume closes in 0.01 s.
   void StopMagnet();
 
@@ -41,12 +41,12 @@ class Magnet : public engine::Component {
 
  private:
   engine::tween::TweenManager* tweens_;
-  engine::Handle<engine::ParticleSystem> _attractParticle;
-  engine::Handle<engine::SphereCollider> _coll;
-  Vector3EventChannel_SO* _AttractObstacles;
-  float _radius = 0.0f;
-  float _radiusMultiplier;
-  float _secForMagnet;
+  engine::Handle<engine::ParticleSystem> attractParticle_;
+  engine::Handle<engine::SphereCollider> coll_;
+  Vector3EventChannelAsset* attractObstacles_;
+  float radius_ = 0.0f;
+  float radiusMultiplier_;
+  float secForMagnet_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -8,7 +8,7 @@
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 MagnetLook::MagnetLook(engine::SphereCollider* volume, engine::Transform* reach,
                        std::shared_ptr<engine::Material> fill,
@@ -38,4 +38,4 @@ void MagnetLook::LateUpdate() {
   if (edge_) edge_->SetAlpha(edgeAlpha_ * pulse);
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -11,7 +11,7 @@ class ParticleSystem;
 class SphereCollider;
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 // The magnet's reach on the ground while it is on: a soft disc with a bright edge that follows
 // the magnet volume's radius and pulses gently, and the pull's particles drawn in from its edge.
@@ -35,4 +35,4 @@ class MagnetLook : public engine::Component {
   float edgeAlpha_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -4,25 +4,25 @@
 
 #include "collect/hole_parent.h"
 #include "collect/timer_text.h"
-#include "meta/time_data_so.h"
+#include "meta/time_data_asset.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
 #include "platform/tween/tween_manager.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 MyTimer::MyTimer(engine::tween::TweenManager& tweens, engine::Text& timerTxt,
-                 engine::Image& fillImg, TimeData_SO& timeData, int additionalTime)
+                 engine::Image& fillImg, TimeDataAsset& timeData, int additionalTime)
     : tweens_(&tweens),
-      _timerTxt(timerTxt),
-      _fillImg(fillImg),
-      _additionalTime(additionalTime),
-      _timeData_SO(&timeData) {}
+      timerTxt_(timerTxt),
+      fillImg_(fillImg),
+      additionalTime_(additionalTime),
+      timeDataAsset_(&timeData) {}
 
 void MyTimer::SetHoleParent(HoleParent* holeParent) {
-  _holeParent.Reset(holeParent);
+  holeParent_.Reset(holeParent);
 }
 
 std::string MyTimer::TimerTweenId() const {
@@ -32,27 +32,27 @@ std::string MyTimer::TimerTweenId() const {
 void MyTimer::SetTimerOnInitialize() {
   StopTimerAndHide();
   gameObject().SetActive(true);
-  _seconds = _remainingSec = static_cast<float>(_timeData_SO->GetTime());
+  seconds_ = remainingSec_ = static_cast<float>(timeDataAsset_->GetTime());
   SetVisuals();
 }
 
 void MyTimer::StartTimer() {
-  _isTimerStarted = true;
-  const float v = _remainingSec;
+  isTimerStarted_ = true;
+  const float v = remainingSec_;
   tweens_->Kill(TimerTweenId());
   // Linear on purpose: the library's default ease would make the displayed seconds run at an
   // uneven pace.
   tweens_
       ->Virtual(v, 0.0f, v,
                 [this](float left) {
-                  _remainingSec = left;
+                  remainingSec_ = left;
                   SetVisuals();
                 })
       .SetEase(engine::tween::Ease::Linear)
       .SetId(TimerTweenId())
       .SetTarget(*this)
       .OnComplete([this] {
-        if (HoleParent* hole = _holeParent.Get()) hole->OnCompleteTime();
+        if (HoleParent* hole = holeParent_.Get()) hole->OnCompleteTime();
         StopTimerAndHide();
       });
 }
@@ -60,25 +60,25 @@ void MyTimer::StartTimer() {
 void MyTimer::StopTimerAndHide() {
   tweens_->Kill(TimerTweenId());
   gameObject().SetActive(false);
-  _isTimerStarted = false;
+  isTimerStarted_ = false;
 }
 
 void MyTimer::OnUpgradeTimer() {
-  _seconds = _remainingSec = static_cast<float>(_timeData_SO->GetTime());
+  seconds_ = remainingSec_ = static_cast<float>(timeDataAsset_->GetTime());
   SetVisuals();
 }
 
 void MyTimer::IncTimerRunTime() {
-  _seconds += static_cast<float>(_additionalTime);
-  _remainingSec += static_cast<float>(_additionalTime);
+  seconds_ += static_cast<float>(additionalTime_);
+  remainingSec_ += static_cast<float>(additionalTime_);
   SetVisuals();
-  if (_isTimerStarted) StartTimer();
+  if (isTimerStarted_) StartTimer();
 }
 
 void MyTimer::SetVisuals() {
-  if (engine::Text* text = _timerTxt.Get()) text->SetText(TimerText(_remainingSec));
-  if (engine::Image* fill = _fillImg.Get()) {
-    fill->SetFillAmount(_seconds == 0.0f ? 0.0f : std::clamp(_remainingSec / _seconds, 0.0f, 1.0f));
+  if (engine::Text* text = timerTxt_.Get()) text->SetText(TimerText(remainingSec_));
+  if (engine::Image* fill = fillImg_.Get()) {
+    fill->SetFillAmount(seconds_ == 0.0f ? 0.0f : std::clamp(remainingSec_ / seconds_, 0.0f, 1.0f));
   }
 }
 
@@ -86,4 +86,4 @@ void MyTimer::OnDestroy() {
   tweens_->Kill(TimerTweenId());
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -13,10 +13,10 @@ class TweenManager;
 }
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 class HoleParent;
-class TimeData_SO;
+class TimeDataAsset;
 
 // The collect phase's countdown: the time left as "{0:00}:{1:00}" and as a draining fill. Its
 // length comes from the time upgrade; the time booster lengthens it; at zero it ends the
@@ -24,7 +24,7 @@ class TimeData_SO;
 class MyTimer : public engine::Component {
  public:
   MyTimer(engine::tween::TweenManager& tweens, engine::Text& timerTxt, engine::Image& fillImg,
-          TimeData_SO& timeData, int additionalTime);
+          TimeDataAsset& timeData, int additionalTime);
 
   // Set where the scene is built (the hole and the timer refer to each other).
   void SetHoleParent(HoleParent* holeParent);
@@ -40,9 +40,9 @@ class MyTimer : public engine::Component {
   // The time booster: more seconds, and a running countdown restarts from the new time left.
   void IncTimerRunTime();
 
-  float seconds() const { return _seconds; }
-  float remainingSec() const { return _remainingSec; }
-  bool isTimerStarted() const { return _isTimerStarted; }
+  float seconds() const { return seconds_; }
+  float remainingSec() const { return remainingSec_; }
+  bool isTimerStarted() const { return isTimerStarted_; }
   // The countdown tween's id: the transform's instance id followed by "Timer".
   std::string TimerTweenId() const;
 
@@ -53,14 +53,14 @@ class MyTimer : public engine::Component {
   engine::tween::TweenManager* tweens_;
   void SetVisuals();
 
-  float _seconds = 0.0f;
-  float _remainingSec = 0.0f;
-  engine::Handle<engine::Text> _timerTxt;
-  engine::Handle<engine::Image> _fillImg;
-  engine::Handle<HoleParent> _holeParent;
-  int _additionalTime;
-  bool _isTimerStarted = false;
-  TimeData_SO* _timeData_SO;
+  float seconds_ = 0.0f;
+  float remainingSec_ = 0.0f;
+  engine::Handle<engine::Text> timerTxt_;
+  engine::Handle<engine::Image> fillImg_;
+  engine::Handle<HoleParent> holeParent_;
+  int additionalTime_;
+  bool isTimerStarted_ = false;
+  TimeDataAsset* timeDataAsset_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -8,29 +8,29 @@
 #include "platform/tween/shortcuts.h"
 #include "platform/tween/tween_manager.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 void Obstacle::Awake() {
-  if (engine::ConstantForce* force = _constForce.Get()) force->SetEnabled(false);
+  if (engine::ConstantForce* force = constForce_.Get()) force->SetEnabled(false);
 }
 
 void Obstacle::OnTriggerEnter(engine::Collider& other) {
   if (other.gameObject().layer() == kFallZoneLayer) {
-    if (engine::Rigidbody* rb = _rb.Get()) rb->SetKinematic(false);
-    if (engine::ConstantForce* force = _constForce.Get()) force->SetEnabled(true);
+    if (engine::Rigidbody* rb = rb_.Get()) rb->SetKinematic(false);
+    if (engine::ConstantForce* force = constForce_.Get()) force->SetEnabled(true);
   }
-  if (other.gameObject().CompareTag(kInvisibleMagnetTag)) _isInHole = true;
-  if (other.gameObject().CompareTag(kMagnetTag)) _isAttracting = true;
+  if (other.gameObject().CompareTag(kInvisibleMagnetTag)) isInHole_ = true;
+  if (other.gameObject().CompareTag(kMagnetTag)) isAttracting_ = true;
   ListenWhilePulled();
 }
 
 void Obstacle::OnTriggerExit(engine::Collider& other) {
   if (other.gameObject().layer() == kFallZoneLayer) {
     // The body stays under physics.
-    if (engine::ConstantForce* force = _constForce.Get()) force->SetEnabled(false);
+    if (engine::ConstantForce* force = constForce_.Get()) force->SetEnabled(false);
   }
-  if (other.gameObject().CompareTag(kInvisibleMagnetTag)) _isInHole = false;
-  if (other.gameObject().CompareTag(kMagnetTag)) _isAttracting = false;
+  if (other.gameObject().CompareTag(kInvisibleMagnetTag)) isInHole_ = false;
+  if (other.gameObject().CompareTag(kMagnetTag)) isAttracting_ = false;
   ListenWhilePulled();
 }
 
@@ -41,7 +41,7 @@ void Obstacle::SetAttractionListener(engine::Component* listener) {
 
 void Obstacle::ListenWhilePulled() {
   if (engine::Component* listener = attractionListener_.Get()) {
-    listener->SetEnabled(_isAttracting || _isInHole);
+    listener->SetEnabled(isAttracting_ || isInHole_);
   }
 }
 
@@ -58,14 +58,14 @@ void Obstacle::IgnoreColl(engine::Collider* coll) {
 
 void Obstacle::OnAttractToHole(glm::vec3 holePose) {
   float speed = 0.0f;
-  if (_isAttracting) {
+  if (isAttracting_) {
     speed = kMagnetPullSpeed;
-  } else if (_isInHole) {
+  } else if (isInHole_) {
     speed = kHolePullSpeed;
   } else {
     return;
   }
-  engine::Rigidbody* rb = _rb.Get();
+  engine::Rigidbody* rb = rb_.Get();
   if (!rb) return;
   const glm::vec3 offset = holePose - transform().position();
   const float length = glm::length(offset);
@@ -89,7 +89,7 @@ Obstacle* ObstacleOfCollider(const engine::Collider& collider) {
 }
 
 void ObstacleParent::OnCompleteTime() {
-  if (Obstacle* obstacle = _obstacle.Get()) obstacle->SetEnabled(false);
+  if (Obstacle* obstacle = obstacle_.Get()) obstacle->SetEnabled(false);
   const int id = transform().GetInstanceID();
   engine::tween::Scale(*tweens_, transform(), 0.0f, 0.1f)
       .SetId(id)
@@ -104,4 +104,4 @@ void ObstacleParent::OnDestroy() {
   tweens_->Kill(transform().GetInstanceID());
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

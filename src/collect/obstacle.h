@@ -16,20 +16,20 @@ class TweenManager;
 }
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
-class Obstacle_SO;
+class ObstacleAsset;
 
 // The body of one obstacle: it rests (kinematic) until it enters the hole's fall zone, then
 // physics drops it through the opening, pushed down by its constant force while inside the
 // zone and pulled towards the hole while it is inside the hole's pull volume or the magnet's.
 class Obstacle : public engine::Component {
  public:
-  Obstacle(engine::PhysicsWorld& physics, VANTREL::Obstacle_SO* kind, engine::Rigidbody* rb,
+  Obstacle(engine::PhysicsWorld& physics, ObstacleAsset* kind, engine::Rigidbody* rb,
            engine::ConstantForce* constForce)
-      : Obstacle_SO(kind), physics_(&physics), _rb(rb), _constForce(constForce) {}
+      : obstacleAsset(kind), physics_(&physics), rb_(rb), constForce_(constForce) {}
 
-  VANTREL::Obstacle_SO* Obstacle_SO;  // the obstacle's kind
+  ObstacleAsset* obstacleAsset;  // the obstacle's kind
 
   // Response to the ignore-collision channel: the body's first collider ignores coll.
   void IgnoreColl(engine::Collider* coll);
@@ -42,8 +42,8 @@ class Obstacle : public engine::Component {
   // a pull volume, since outside them the attraction does nothing.
   void SetAttractionListener(engine::Component* listener);
 
-  bool isAttracting() const { return _isAttracting; }
-  bool isInHole() const { return _isInHole; }
+  bool isAttracting() const { return isAttracting_; }
+  bool isInHole() const { return isInHole_; }
 
   // The score trigger counts an obstacle once: true the first time it asks, false ever after.
   // A body can reach the trigger again (it bounces back up through it, the end of the phase
@@ -66,10 +66,10 @@ class Obstacle : public engine::Component {
   void ListenWhilePulled();
 
   engine::PhysicsWorld* physics_;
-  engine::Handle<engine::Rigidbody> _rb;
-  engine::Handle<engine::ConstantForce> _constForce;
-  bool _isAttracting = false;
-  bool _isInHole = false;
+  engine::Handle<engine::Rigidbody> rb_;
+  engine::Handle<engine::ConstantForce> constForce_;
+  bool isAttracting_ = false;
+  bool isInHole_ = false;
   bool counted_ = false;
   engine::Handle<engine::Component> attractionListener_;
 };
@@ -82,7 +82,7 @@ Obstacle* ObstacleOfCollider(const engine::Collider& collider);
 class ObstacleParent : public engine::Component {
  public:
   ObstacleParent(engine::tween::TweenManager& tweens, Obstacle* obstacle)
-      : tweens_(&tweens), _obstacle(obstacle) {}
+      : tweens_(&tweens), obstacle_(obstacle) {}
 
   // Response to the end-of-collection channel: the body stops reacting, the root shrinks to
   // nothing in 0.1 s and is hidden.
@@ -95,7 +95,7 @@ class ObstacleParent : public engine::Component {
 
  private:
   engine::tween::TweenManager* tweens_;
-  engine::Handle<Obstacle> _obstacle;
+  engine::Handle<Obstacle> obstacle_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -10,7 +10,7 @@
 #include "collect/json_fields.h"
 #include "data/content_ranges.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 namespace {
 
@@ -81,10 +81,10 @@ ObstacleKind ReadKind(const JsonReader& entry) {
       entry, {"name", "Index", "Value", "Sprite", "ProjectilePrefab", "mass", "collider", "parts"});
   ObstacleKind kind;
   kind.name = ReadNonEmpty(entry, "name");
-  kind.Index = entry.Get<int>("Index");
-  kind.Value = entry.Get<float>("Value");
-  kind.Sprite = ReadNonEmpty(entry, "Sprite");
-  kind.ProjectilePrefab = ReadNonEmpty(entry, "ProjectilePrefab");
+  kind.index = entry.Get<int>("Index");
+  kind.value = entry.Get<float>("Value");
+  kind.sprite = ReadNonEmpty(entry, "Sprite");
+  kind.projectilePrefab = ReadNonEmpty(entry, "ProjectilePrefab");
   kind.mass = entry.Get<float>("mass");
   const JsonReader collider = entry.Object("collider");
   RejectUnknownFields(collider, {"shape", "size", "center"});
@@ -133,21 +133,21 @@ ObstacleCatalog ReadObstacleCatalog(const JsonReader& document) {
         entry.Field("name").Fail(fmt::format("kind '{}' is declared twice", kind.name));
       }
     }
-    if (kind.Index < 0 || kind.Index >= static_cast<int>(entries.size())) {
+    if (kind.index < 0 || kind.index >= static_cast<int>(entries.size())) {
       entry.Field("Index").Fail(
           fmt::format("{} is outside 0..{}: every kind needs its own tally entry, numbered from 0",
-                      kind.Index, entries.size() - 1));
+                      kind.index, entries.size() - 1));
     }
-    const JsonReader*& slot = byIndex[static_cast<std::size_t>(kind.Index)];
+    const JsonReader*& slot = byIndex[static_cast<std::size_t>(kind.index)];
     if (slot) {
-      entry.Field("Index").Fail(fmt::format("index {} is already taken by '{}'", kind.Index,
+      entry.Field("Index").Fail(fmt::format("index {} is already taken by '{}'", kind.index,
                                             slot->Get<std::string>("name")));
     }
     slot = &entry;
     catalog.kinds.push_back(std::move(kind));
   }
   std::sort(catalog.kinds.begin(), catalog.kinds.end(),
-            [](const ObstacleKind& a, const ObstacleKind& b) { return a.Index < b.Index; });
+            [](const ObstacleKind& a, const ObstacleKind& b) { return a.index < b.index; });
   return catalog;
 }
 
@@ -156,4 +156,4 @@ engine::Result<ObstacleCatalog> LoadObstacleCatalog(const engine::ResourceStore&
                                                ReadObstacleCatalog);
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -8,7 +8,7 @@
 #include "platform/store/json_reader.h"
 #include "platform/store/resource_store.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 // A renderer primitive as the obstacle kinds use it. `size` is the full extent of the shape's box
 // in the kind's own frame (y up): a box's size; a sphere's diameter on every axis; a cylinder's or
@@ -29,15 +29,15 @@ struct ObstaclePart {
   glm::vec4 color{1.0f};
 };
 
-// One kind of obstacle as assets/data/obstacles.json describes it: the data of its Obstacle_SO
+// One kind of obstacle as assets/data/obstacles.json describes it: the data of its ObstacleAsset
 // (name, Index, Value, Sprite, ProjectilePrefab) and how its template is built: one collider
 // (the one that can reach the score trigger), the body's mass and the visible parts.
 struct ObstacleKind {
   std::string name;
-  int Index = 0;
-  float Value = 0.0f;
-  std::string Sprite;
-  std::string ProjectilePrefab;
+  int index = 0;
+  float value = 0.0f;
+  std::string sprite;
+  std::string projectilePrefab;
   float mass = 1.0f;
   ObstacleShapeSize collider;
   glm::vec3 colliderCenter{0.0f};  // in the kind's frame; the body's centre of mass
@@ -49,7 +49,7 @@ struct ObstacleKind {
   float footprint() const;
 };
 
-// Every obstacle kind, with entry i of `kinds` having Index i (so the level tally has one entry
+// Every obstacle kind, with entry i of `kinds` having index i (so the level tally has one entry
 // per kind), and the settings all obstacles share.
 struct ObstacleCatalog {
   // The constant force on a body inside the hole's fall zone, per unit of its mass.
@@ -76,4 +76,4 @@ ObstacleShapeSize ReadPartShape(const engine::JsonReader& object);
 ObstacleCatalog ReadObstacleCatalog(const engine::JsonReader& file);
 engine::Result<ObstacleCatalog> LoadObstacleCatalog(const engine::ResourceStore& resources);
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -3,20 +3,20 @@
 #include "collect/obstacle.h"
 #include "core/level_manager.h"
 #include "core/managers.h"
-#include "data/obstacle_so.h"
+#include "data/obstacle_asset.h"
 #include "platform/runtime/game_object.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 void ScoreTrigger::OnTriggerEnter(engine::Collider& other) {
   Obstacle* obstacle = ObstacleOfCollider(other);
   if (!obstacle || !obstacle->TakeCount()) return;
   // Counted first: for the level's last object the collect phase has ended when its score
   // arrives, so the hole adds it to its total without growing.
-  Managers::LevelManager(runtime())->AddObstacle(obstacle->Obstacle_SO);
-  if (_OnIncHoleScale_Float && obstacle->Obstacle_SO) {
-    _OnIncHoleScale_Float->Raise(obstacle->Obstacle_SO->GetCalculatedValue());
+  Managers::levelManager(runtime())->AddObstacle(obstacle->obstacleAsset);
+  if (onIncHoleScale_ && obstacle->obstacleAsset) {
+    onIncHoleScale_->Raise(obstacle->obstacleAsset->GetCalculatedValue());
   }
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -11,7 +11,7 @@
 #include "platform/tween/tween_manager.h"
 #include "platform/ui/text.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 TimerWarning::TimerWarning(engine::tween::TweenManager& tweens, MyTimer& timer, engine::Text& time,
                            Look look)
@@ -57,4 +57,4 @@ void TimerWarning::OnDestroy() {
   tweens_->Kill(PulseId());
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -13,7 +13,7 @@ class TweenManager;
 }
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 class MyTimer;
 
@@ -50,4 +50,4 @@ class TimerWarning : public engine::Component {
   int shownSecond_ = 0;  // the last second ticked; 0 while calm
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

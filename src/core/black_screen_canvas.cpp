@@ -1,20 +1,20 @@
 #include "core/black_screen_canvas.h"
 
-#include "core/extentions.h"
+#include "core/object_helpers.h"
 #include "platform/runtime/game_object.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 void BlackScreenCanvas::SetBlackImgAsParentOf(engine::Transform& obj) {
-  if (engine::Transform* parent = _parent.Get()) obj.gameObject().SetParent(&parent->gameObject());
+  if (engine::Transform* parent = parent_.Get()) obj.gameObject().SetParent(&parent->gameObject());
 }
 
 void BlackScreenCanvas::Open() {
-  Extentions::Show(gameObject());
+  ObjectHelpers::Show(gameObject());
 }
 
 void BlackScreenCanvas::Close() {
-  Extentions::Hide(gameObject());
+  ObjectHelpers::Hide(gameObject());
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -4,12 +4,12 @@
 #include "platform/runtime/handle.h"
 #include "platform/runtime/transform.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 // An overlay that darkens the screen behind a highlighted object.
 class BlackScreenCanvas : public engine::Component {
  public:
-  explicit BlackScreenCanvas(engine::Transform& parent) : _parent(parent) {}
+  explicit BlackScreenCanvas(engine::Transform& parent) : parent_(parent) {}
 
   // Puts obj under the overlay's container, keeping its world pose.
   void SetBlackImgAsParentOf(engine::Transform& obj);
@@ -17,7 +17,7 @@ class BlackScreenCanvas : public engine::Component {
   void Close();
 
  private:
-  engine::Handle<engine::Transform> _parent;
+  engine::Handle<engine::Transform> parent_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

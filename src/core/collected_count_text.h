@@ -9,7 +9,7 @@ namespace engine {
 class Text;
 }
 
-namespace VANTREL {
+namespace vantrel {
 
 // A label that shows how much of the level has been swallowed, from the level's tally: "12 of 38"
 // (objects swallowed of the level's objects). It follows the tally while it is shown, so it
@@ -33,4 +33,4 @@ class CollectedCountText : public engine::Component {
   int shownObjects_ = -1;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

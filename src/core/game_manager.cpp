@@ -3,17 +3,18 @@
 #include <string>
 
 #include "collect/hole_parent.h"
-#include "core/extentions.h"
 #include "core/level_manager.h"
 #include "core/level_settlement.h"
 #include "core/managers.h"
+#include "core/object_helpers.h"
 #include "feedback/audio_manager.h"
 #include "feedback/custom_haptic.h"
+#include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/sdk.h"
 #include "race/player_car.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 namespace {
 
@@ -24,50 +25,50 @@ std::string LevelDetail(int level) {
 }  // namespace
 
 GameManager::GameManager(engine::PublisherSdk& sdk, engine::PreferenceStore& prefs,
-                         BoolEventChannel_SO& onGameFinish, Panels panels,
+                         BoolEventChannelAsset& onGameFinish, Panels panels,
                          engine::GameObject& startButton)
     : sdk_(&sdk),
       prefs_(&prefs),
-      _OnGameFinish_SO_Bool(&onGameFinish),
-      _victoryPanel(panels._victoryPanel),
-      _losePanel(panels._losePanel),
-      _bonusPanel(panels._bonusPanel),
-      _startButton(startButton) {}
+      onGameFinish_(&onGameFinish),
+      victoryPanel_(panels.victoryPanel),
+      losePanel_(panels.losePanel),
+      bonusPanel_(panels.bonusPanel),
+      startButton_(startButton) {}
 
 void GameManager::TracePhase(const char* name, const std::string& detail) {
   runtime().Trace({{"ev", "phase"}, {"name", name}, {"detail", detail}});
 }
 
 void GameManager::Init() {
-  s_isGameOver(runtime()) = false;
+  isGameOver(runtime()) = false;
   payout_ = {};
   runtime().time().targetFrameRate = 60;
-  for (auto* panel : {_victoryPanel.Get(), _losePanel.Get(), _bonusPanel.Get()}) {
+  for (auto* panel : {victoryPanel_.Get(), losePanel_.Get(), bonusPanel_.Get()}) {
     if (panel) panel->Close();
   }
-  if (engine::GameObject* start = _startButton.Get()) Extentions::Show(*start);
+  if (engine::GameObject* start = startButton_.Get()) ObjectHelpers::Show(*start);
 }
 
 void GameManager::OnGameStartPlaying() {
-  const int level = LevelManager::s_lvlCount(runtime()) + 1;
+  const int level = LevelManager::lvlCount(runtime()) + 1;
   sdk_->LevelStarted(level);
-  if (engine::GameObject* start = _startButton.Get()) Extentions::Hide(*start);
+  if (engine::GameObject* start = startButton_.Get()) ObjectHelpers::Hide(*start);
   TracePhase("start", LevelDetail(level));
 }
 
 void GameManager::Result(bool state) {
-  bool& isGameOver = s_isGameOver(runtime());
-  if (isGameOver) return;
-  isGameOver = true;
+  bool& gameOver = isGameOver(runtime());
+  if (gameOver) return;
+  gameOver = true;
   TracePhase("finish", state ? "won" : "lost");
   runtime().Trace({{"ev", "result"}, {"won", state}});
-  _OnGameFinish_SO_Bool->Raise(state);
+  onGameFinish_->Raise(state);
   StartRoutine(ResultRoutine(state, 1.0f));
   runtime().CollectMemory();
 }
 
 int GameManager::PlayerPlace() const {
-  const HoleParent* hole = _holeParent.Get();
+  const HoleParent* hole = holeParent.Get();
   const PlayerCar* car = hole ? hole->GetPlayerCar() : nullptr;
   return car ? car->rank() : 0;
 }
@@ -75,7 +76,7 @@ int GameManager::PlayerPlace() const {
 engine::Routine GameManager::ResultRoutine(bool won, float wait) {
   engine::Runtime& rt = runtime();
   // Read before any counter changes, so start and result report the same level.
-  const int level = LevelManager::s_lvlCount(rt) + 1;
+  const int level = LevelManager::lvlCount(rt) + 1;
   AudioManager* audio = AudioManager::instance(rt);
   CustomHaptic* haptic = CustomHaptic::instance(rt);
   if (won) {
@@ -94,9 +95,9 @@ engine::Routine GameManager::ResultRoutine(bool won, float wait) {
     if (audio) audio->GameLose();
   }
   co_await engine::WaitForSeconds(wait);
-  const bool bonus = LevelManager::s_IsBonusLvl(rt);
+  const bool bonus = LevelManager::isBonusLvl(rt);
   const char* kind = bonus ? "bonus" : won ? "victory" : "lose";
-  ResultPanel* panel = bonus ? _bonusPanel.Get() : won ? _victoryPanel.Get() : _losePanel.Get();
+  ResultPanel* panel = bonus ? bonusPanel_.Get() : won ? victoryPanel_.Get() : losePanel_.Get();
   if (panel) {
     panel->Open();
   } else {
@@ -105,4 +106,4 @@ engine::Routine GameManager::ResultRoutine(bool won, float wait) {
   TracePhase("panel", kind);
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

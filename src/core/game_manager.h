@@ -14,7 +14,7 @@ class PublisherSdk;
 class Runtime;
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 class HoleParent;
 
@@ -24,18 +24,16 @@ class HoleParent;
 class GameManager : public engine::Component {
  public:
   // From the first Result of a level to the next Init.
-  static bool& s_isGameOver(engine::Runtime& runtime) {
-    return GameSession::Of(runtime).s_isGameOver;
-  }
+  static bool& isGameOver(engine::Runtime& runtime) { return GameSession::Of(runtime).isGameOver; }
 
   struct Panels {
-    ResultPanel* _victoryPanel = nullptr;
-    ResultPanel* _losePanel = nullptr;
-    ResultPanel* _bonusPanel = nullptr;
+    ResultPanel* victoryPanel = nullptr;
+    ResultPanel* losePanel = nullptr;
+    ResultPanel* bonusPanel = nullptr;
   };
 
   GameManager(engine::PublisherSdk& sdk, engine::PreferenceStore& prefs,
-              BoolEventChannel_SO& onGameFinish, Panels panels, engine::GameObject& startButton);
+              BoolEventChannelAsset& onGameFinish, Panels panels, engine::GameObject& startButton);
 
   // Fourth step of Managers.Initialize: game not over, 60 fps, panels closed, start object shown.
   void Init();
@@ -46,7 +44,7 @@ class GameManager : public engine::Component {
   // What the settled level paid (saved with its progress when it settled); empty before.
   const LevelPayout& payout() const { return payout_; }
 
-  engine::Handle<HoleParent> _holeParent;  // the player's hole, reached by other parts
+  engine::Handle<HoleParent> holeParent;  // the player's hole, reached by other parts
 
  private:
   engine::Routine ResultRoutine(bool won, float wait);
@@ -56,12 +54,12 @@ class GameManager : public engine::Component {
 
   engine::PublisherSdk* sdk_;
   engine::PreferenceStore* prefs_;
-  BoolEventChannel_SO* _OnGameFinish_SO_Bool;
-  engine::Handle<ResultPanel> _victoryPanel;
-  engine::Handle<ResultPanel> _losePanel;
-  engine::Handle<ResultPanel> _bonusPanel;
-  engine::Handle<engine::GameObject> _startButton;
+  BoolEventChannelAsset* onGameFinish_;
+  engine::Handle<ResultPanel> victoryPanel_;
+  engine::Handle<ResultPanel> losePanel_;
+  engine::Handle<ResultPanel> bonusPanel_;
+  engine::Handle<engine::GameObject> startButton_;
   LevelPayout payout_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -2,10 +2,10 @@
 
 #include "platform/runtime/runtime.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 GameSession& GameSession::Of(engine::Runtime& runtime) {
   return runtime.State<GameSession>();
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

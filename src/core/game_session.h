@@ -9,7 +9,7 @@ class Runtime;
 class Transform;
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 class GameManager;
 class LevelManager;
@@ -21,33 +21,33 @@ class SpawnedObjectsParent;
 // What one run of the game keeps across levels and scene changes: the level counters, the
 // game-over flag, the coin balance and the registry of the game scene's managers. It belongs to
 // the runtime (made on first use, gone with it), so two runs in one process share nothing and a
-// new run always starts fresh. The classes that own each value reach it through accessors with
-// the names the game's design gives them (LevelManager::s_lvlCount, Managers::GameManager...).
+// new run always starts fresh. The classes that own each value reach it through accessors named
+// after the design's statics (LevelManager::lvlCount for s_lvlCount, Managers::gameManager...).
 struct GameSession {
   // Level progression (LevelManager).
-  int s_lvlCount = 0;      // levels won; the level shown is s_lvlCount + 1
-  int s_LvlIndex = 1;      // template index, from 1
-  int s_attemptCount = 1;  // attempts at the current level, from 1
-  bool s_IsBonusLvl = false;
-  bool s_IsMagnetBoosterTutOn = false;
+  int lvlCount = 0;      // levels won; the level shown is lvlCount + 1
+  int lvlIndex = 1;      // template index, from 1
+  int attemptCount = 1;  // attempts at the current level, from 1
+  bool isBonusLvl = false;
+  bool isMagnetBoosterTutOn = false;
 
   // Game flow (GameManager): from the first result of a level to the next initialisation.
-  bool s_isGameOver = false;
+  bool isGameOver = false;
 
   // The coin balance (CoinManager).
-  std::int32_t s_coin = 0;
+  std::int32_t coin = 0;
 
   // The registry of the game scene's managers (Managers), filled when the registry wakes.
-  engine::Handle<VANTREL::GameManager> gameManager;
-  engine::Handle<VANTREL::LevelManager> levelManager;
-  engine::Handle<VANTREL::CoinManager> coinManager;
-  engine::Handle<VANTREL::UpgradeManager> upgradeManager;
-  engine::Handle<VANTREL::AssembleManager> attackingUIManager;
-  engine::Handle<VANTREL::SpawnedObjectsParent> spawnedObjectsParent;
+  engine::Handle<GameManager> gameManager;
+  engine::Handle<LevelManager> levelManager;
+  engine::Handle<CoinManager> coinManager;
+  engine::Handle<UpgradeManager> upgradeManager;
+  engine::Handle<AssembleManager> attackingUIManager;
+  engine::Handle<SpawnedObjectsParent> spawnedObjectsParent;
   // Where the race track and the cars are created (SpawnedObjectsParent).
   engine::Handle<engine::Transform> spawnedObjectsTransform;
 
   static GameSession& Of(engine::Runtime& runtime);
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

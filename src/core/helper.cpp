@@ -2,14 +2,14 @@
 
 #include "platform/runtime/random.h"
 
-namespace VANTREL {
+namespace vantrel {
 
-float Helper::RandomFloat(engine::Random& random, float min, float Max) {
-  return random.Range(min, Max);
+float Helper::RandomFloat(engine::Random& random, float min, float max) {
+  return random.Range(min, max);
 }
 
-int Helper::RandomInt(engine::Random& random, int min, int Max) {
-  return random.Range(min, Max);
+int Helper::RandomInt(engine::Random& random, int min, int max) {
+  return random.Range(min, max);
 }
 
 bool Helper::RandomBool(engine::Random& random) {
@@ -32,4 +32,4 @@ int Helper::ChooseProbabilityAt(std::span<const float> probabilityArray, float r
   return static_cast<int>(probabilityArray.size()) - 1;
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

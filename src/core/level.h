@@ -3,27 +3,27 @@
 #include "platform/runtime/component.h"
 #include "platform/runtime/handle.h"
 
-namespace VANTREL {
+namespace vantrel {
 
-struct Level_SO;
+struct LevelAsset;
 
 // The root of every level template: the level's money settings, and the totals its obstacles
 // add up to, computed when the game is initialised.
 class Level : public engine::Component {
  public:
-  Level(const Level_SO* lvlInfo, engine::GameObject* holeGameObj)
-      : _lvlInfo(lvlInfo), _holeGameObj(holeGameObj) {}
+  Level(const LevelAsset* info, engine::GameObject* holeGameObj)
+      : lvlInfo(info), holeGameObj_(holeGameObj) {}
 
-  float TotalBaseScoreInLvl = 0.0f;
-  int TotalObstacles = 0;
-  const Level_SO* _lvlInfo;
+  float totalBaseScoreInLvl = 0.0f;
+  int totalObstacles = 0;
+  const LevelAsset* lvlInfo;
 
   // Response to the game-init channel: hides the template's hole marker and sums the base value
   // of every obstacle on an active object of the level.
   void SetUp();
 
  private:
-  engine::Handle<engine::GameObject> _holeGameObj;
+  engine::Handle<engine::GameObject> holeGameObj_;
 };
 
 // A level that ends after its collect phase; it adds nothing to Level.
@@ -32,4 +32,4 @@ class BonusLvl final : public Level {
   using Level::Level;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

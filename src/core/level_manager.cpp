@@ -7,7 +7,7 @@
 #include "core/level.h"
 #include "core/managers.h"
 #include "core/player_prefs_keys.h"
-#include "data/obstacle_so.h"
+#include "data/obstacle_asset.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
@@ -15,7 +15,7 @@
 #include "platform/ui/text.h"
 #include "race/assemble_manager.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 std::string LevelManager::TemplatePath(int index, bool bonus) {
   return fmt::format("{0}/Level_{1} Variant", bonus ? "Bonus" : "Levels", index);
@@ -24,15 +24,15 @@ std::string LevelManager::TemplatePath(int index, bool bonus) {
 LevelManager::LevelManager(Setup setup)
     : prefs_(&setup.prefs),
       sequence_(std::move(setup.sequence)),
-      _grabbedItem(std::move(setup.grabbedItem)),
+      grabbedItem_(std::move(setup.grabbedItem)),
       hole_(setup.hole),
       onLastObstacle_(std::move(setup.onLastObstacle)),
-      _tooDiffPanel(setup.tooDiffPanel),
-      _lvlCountTxt(setup.lvlCountTxt),
-      _OnReahLastBullet(setup.onReachLastBullet) {}
+      tooDiffPanel_(setup.tooDiffPanel),
+      lvlCountTxt_(setup.lvlCountTxt),
+      onReachLastBullet_(setup.onReachLastBullet) {}
 
 bool LevelManager::IsBonusIndex(int index) const {
-  const auto& bonus = sequence_._bonusLvlCounts;
+  const auto& bonus = sequence_.bonusLvlCounts;
   return std::find(bonus.begin(), bonus.end(), index) != bonus.end();
 }
 
@@ -41,10 +41,10 @@ bool LevelManager::HasTemplate(int index) const {
 }
 
 int LevelManager::ReadTemplateIndex() {
-  const int total = std::max(sequence_._totalLevels, 1);
+  const int total = std::max(sequence_.totalLevels, 1);
   // A bad stored counter is played as the nearest valid one; only the game's own writes
   // replace it.
-  const int index = prefs_->GetIntInRange(PlayerPrefsKeys::TempLvl, 1, {1, total});
+  const int index = prefs_->GetIntInRange(PlayerPrefsKeys::kTempLvl, 1, {1, total});
   if (HasTemplate(index)) return index;
   // The nearest index whose template exists, the lower one first on a tie.
   for (int d = 1; d < total; ++d) {
@@ -67,33 +67,33 @@ int LevelManager::ReadTemplateIndex() {
 void LevelManager::Init() {
   GameSession& session = GameSession::Of(runtime());
   if (engine::Transform* hole = hole_.Get()) hole->SetPosition(glm::vec3(0.0f));
-  session.s_lvlCount =
-      prefs_->GetIntInRange(PlayerPrefsKeys::LevelCount, 0, StoredCounterRanges::LevelCount);
-  session.s_LvlIndex = ReadTemplateIndex();
-  if (engine::Text* label = _lvlCountTxt.Get())
-    label->SetText("Level " + std::to_string(session.s_lvlCount + 1));
-  session.s_attemptCount =
-      prefs_->GetIntInRange(PlayerPrefsKeys::AttemptCount, 1, StoredCounterRanges::AttemptCount);
+  session.lvlCount =
+      prefs_->GetIntInRange(PlayerPrefsKeys::kLevelCount, 0, StoredCounterRanges::kLevelCount);
+  session.lvlIndex = ReadTemplateIndex();
+  if (engine::Text* label = lvlCountTxt_.Get())
+    label->SetText("Level " + std::to_string(session.lvlCount + 1));
+  session.attemptCount =
+      prefs_->GetIntInRange(PlayerPrefsKeys::kAttemptCount, 1, StoredCounterRanges::kAttemptCount);
   // The too-difficult offer comes after three failed attempts.
-  if (TooDifficultPanel* panel = _tooDiffPanel.Get()) {
-    if (session.s_attemptCount > 3) {
+  if (TooDifficultPanel* panel = tooDiffPanel_.Get()) {
+    if (session.attemptCount > 3) {
       panel->OpenPanel();
     } else {
       panel->ClosePanel();
     }
   }
-  session.s_IsMagnetBoosterTutOn = session.s_lvlCount == 2 && session.s_attemptCount == 2;
-  _totalGrabbedCount = 0;
-  if (Level* previous = _currentLvl.Get()) scene().Destroy(previous->gameObject());
-  _currentLvl.Reset();
-  for (GrabbedItem& item : _grabbedItem) item.Reset();
-  session.s_IsBonusLvl = IsBonusIndex(session.s_LvlIndex);
+  session.isMagnetBoosterTutOn = session.lvlCount == 2 && session.attemptCount == 2;
+  totalGrabbedCount = 0;
+  if (Level* previous = currentLvl.Get()) scene().Destroy(previous->gameObject());
+  currentLvl.Reset();
+  for (GrabbedItem& item : grabbedItem_) item.Reset();
+  session.isBonusLvl = IsBonusIndex(session.lvlIndex);
   InstantiateCurrentLevel();
 }
 
 void LevelManager::InstantiateCurrentLevel() {
   const GameSession& session = GameSession::Of(runtime());
-  const std::string path = TemplatePath(session.s_LvlIndex, session.s_IsBonusLvl);
+  const std::string path = TemplatePath(session.lvlIndex, session.isBonusLvl);
   currentPath_.clear();
   if (!runtime().templates().Has(path)) return;  // reported while reading the index
   engine::GameObject* root = runtime().templates().Instantiate(
@@ -105,75 +105,74 @@ void LevelManager::InstantiateCurrentLevel() {
     if (root) scene().Destroy(*root);
     return;
   }
-  _currentLvl.Reset(level);
+  currentLvl.Reset(level);
   currentPath_ = path;
 }
 
 void LevelManager::IncrementLevelCount() {
   GameSession& session = GameSession::Of(runtime());
-  session.s_attemptCount = 1;
-  session.s_lvlCount =
-      engine::SaturatingAdd(session.s_lvlCount, 1, StoredCounterRanges::LevelCount);
-  session.s_LvlIndex += 1;
-  if (session.s_LvlIndex > sequence_._totalLevels) session.s_LvlIndex = sequence_._repeatLvlCount;
-  prefs_->SetInt(PlayerPrefsKeys::LevelCount, session.s_lvlCount);
-  prefs_->SetInt(PlayerPrefsKeys::TempLvl, session.s_LvlIndex);
-  prefs_->SetInt(PlayerPrefsKeys::AttemptCount, session.s_attemptCount);
+  session.attemptCount = 1;
+  session.lvlCount = engine::SaturatingAdd(session.lvlCount, 1, StoredCounterRanges::kLevelCount);
+  session.lvlIndex += 1;
+  if (session.lvlIndex > sequence_.totalLevels) session.lvlIndex = sequence_.repeatLvlCount;
+  prefs_->SetInt(PlayerPrefsKeys::kLevelCount, session.lvlCount);
+  prefs_->SetInt(PlayerPrefsKeys::kTempLvl, session.lvlIndex);
+  prefs_->SetInt(PlayerPrefsKeys::kAttemptCount, session.attemptCount);
 }
 
 void LevelManager::IncAttemptCounts() {
   GameSession& session = GameSession::Of(runtime());
-  session.s_attemptCount =
-      engine::SaturatingAdd(session.s_attemptCount, 1, StoredCounterRanges::AttemptCount);
-  prefs_->SetInt(PlayerPrefsKeys::AttemptCount, session.s_attemptCount);
+  session.attemptCount =
+      engine::SaturatingAdd(session.attemptCount, 1, StoredCounterRanges::kAttemptCount);
+  prefs_->SetInt(PlayerPrefsKeys::kAttemptCount, session.attemptCount);
 }
 
 void LevelManager::DecreaseCount() {
   GameSession& session = GameSession::Of(runtime());
-  session.s_lvlCount -= 1;
-  if (session.s_lvlCount < 0) session.s_lvlCount = sequence_._totalLevels;
-  prefs_->SetInt(PlayerPrefsKeys::LevelCount, session.s_lvlCount);
+  session.lvlCount -= 1;
+  if (session.lvlCount < 0) session.lvlCount = sequence_.totalLevels;
+  prefs_->SetInt(PlayerPrefsKeys::kLevelCount, session.lvlCount);
 }
 
-void LevelManager::AddObstacle(Obstacle_SO* obstacle_SO) {
-  if (!obstacle_SO) {
+void LevelManager::AddObstacle(ObstacleAsset* obstacleAsset) {
+  if (!obstacleAsset) {
     engine::log::Error("LevelManager.AddObstacle: an obstacle without a kind is not counted");
     return;
   }
-  const int index = obstacle_SO->Index;
-  if (index < 0 || index >= static_cast<int>(_grabbedItem.size())) {
+  const int index = obstacleAsset->index;
+  if (index < 0 || index >= static_cast<int>(grabbedItem_.size())) {
     engine::log::Error(
         "LevelManager.AddObstacle: kind '{}' has index {}, but the tally has {} "
         "entries; the object is not counted",
-        obstacle_SO->name, index, _grabbedItem.size());
+        obstacleAsset->name, index, grabbedItem_.size());
     return;
   }
-  _grabbedItem[static_cast<std::size_t>(index)].Count += 1;
-  _totalGrabbedCount += 1;
+  grabbedItem_[static_cast<std::size_t>(index)].count += 1;
+  totalGrabbedCount += 1;
   // Swallowing the last object ends the collect phase, as the end of the level time does;
   // objects still falling afterwards are counted but pass the total.
-  const Level* level = _currentLvl.Get();
-  if (level && _totalGrabbedCount == level->TotalObstacles && onLastObstacle_) onLastObstacle_();
+  const Level* level = currentLvl.Get();
+  if (level && totalGrabbedCount == level->totalObstacles && onLastObstacle_) onLastObstacle_();
 }
 
 float LevelManager::GetTotalValueOfGrabbed() const {
   float total = 0.0f;
-  for (const GrabbedItem& item : _grabbedItem) {
-    if (item.Obstacle_SO)
-      total += static_cast<float>(item.Count) * item.Obstacle_SO->GetCalculatedValue();
+  for (const GrabbedItem& item : grabbedItem_) {
+    if (item.obstacleAsset)
+      total += static_cast<float>(item.count) * item.obstacleAsset->GetCalculatedValue();
   }
   return total;
 }
 
 bool LevelManager::HasCollectedAll() const {
-  const Level* level = _currentLvl.Get();
-  return GetTotalValueOfGrabbed() >= (level ? level->TotalBaseScoreInLvl : 0.0f);
+  const Level* level = currentLvl.Get();
+  return GetTotalValueOfGrabbed() >= (level ? level->totalBaseScoreInLvl : 0.0f);
 }
 
 void LevelManager::OpenAttackingPanel() {
   // The fire panel consumes copies, so the tally stays whole for the race speeds.
-  std::vector<GrabbedItem> copies = _grabbedItem;
-  Managers::AttackingUIManager(runtime())->Open(std::move(copies));
+  std::vector<GrabbedItem> copies = grabbedItem_;
+  Managers::attackingUIManager(runtime())->Open(std::move(copies));
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -18,18 +18,18 @@ class Text;
 class Transform;
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 class Level;
-class Obstacle_SO;
+class ObstacleAsset;
 
 // The tuned values of the level sequence (assets/data/level_manager.json).
 struct LevelSequence {
-  int _totalLevels = 1;              // highest template index before the sequence repeats
-  int _repeatLvlCount = 1;           // index the sequence returns to after _totalLevels
-  std::vector<int> _bonusLvlCounts;  // template indices that are bonus levels
-  int _lvlNo = 0;                    // kept with the data; nothing reads it
-  bool _isManualLvlNo = false;       // kept with the data; nothing reads it
+  int totalLevels = 1;              // highest template index before the sequence repeats
+  int repeatLvlCount = 1;           // index the sequence returns to after totalLevels
+  std::vector<int> bonusLvlCounts;  // template indices that are bonus levels
+  int lvlNo = 0;                    // kept with the data; nothing reads it
+  bool isManualLvlNo = false;       // kept with the data; nothing reads it
 };
 
 // Decides which level is played and keeps the player's progress: levels won, the template index
@@ -38,16 +38,14 @@ struct LevelSequence {
 class LevelManager : public engine::Component {
  public:
   // The run's level counters.
-  static int& s_lvlCount(engine::Runtime& runtime) { return GameSession::Of(runtime).s_lvlCount; }
-  static int& s_LvlIndex(engine::Runtime& runtime) { return GameSession::Of(runtime).s_LvlIndex; }
-  static int& s_attemptCount(engine::Runtime& runtime) {
-    return GameSession::Of(runtime).s_attemptCount;
+  static int& lvlCount(engine::Runtime& runtime) { return GameSession::Of(runtime).lvlCount; }
+  static int& lvlIndex(engine::Runtime& runtime) { return GameSession::Of(runtime).lvlIndex; }
+  static int& attemptCount(engine::Runtime& runtime) {
+    return GameSession::Of(runtime).attemptCount;
   }
-  static bool& s_IsBonusLvl(engine::Runtime& runtime) {
-    return GameSession::Of(runtime).s_IsBonusLvl;
-  }
-  static bool& s_IsMagnetBoosterTutOn(engine::Runtime& runtime) {
-    return GameSession::Of(runtime).s_IsMagnetBoosterTutOn;
+  static bool& isBonusLvl(engine::Runtime& runtime) { return GameSession::Of(runtime).isBonusLvl; }
+  static bool& isMagnetBoosterTutOn(engine::Runtime& runtime) {
+    return GameSession::Of(runtime).isMagnetBoosterTutOn;
   }
 
   // "{Levels|Bonus}/Level_{index} Variant", the template path of an index.
@@ -57,7 +55,7 @@ class LevelManager : public engine::Component {
   struct Setup {
     engine::PreferenceStore& prefs;
     LevelSequence sequence;
-    // One entry per obstacle kind, in Index order.
+    // One entry per obstacle kind, in index order.
     std::vector<GrabbedItem> grabbedItem;
     // The player's hole, which every level starts at the world origin.
     engine::Transform& hole;
@@ -66,7 +64,7 @@ class LevelManager : public engine::Component {
     std::function<void()> onLastObstacle;
     TooDifficultPanel& tooDiffPanel;
     engine::Text& lvlCountTxt;
-    VoidEventChannel_SO* onReachLastBullet = nullptr;  // held, never raised
+    VoidEventChannelAsset* onReachLastBullet = nullptr;  // held, never raised
   };
 
   explicit LevelManager(Setup setup);
@@ -76,23 +74,23 @@ class LevelManager : public engine::Component {
   // index that has one is played; with no template at all no level is started.
   void Init();
   // After a won level: attempt 1, next level, next template index (repeating after
-  // _totalLevels); persisted in that order.
+  // totalLevels); persisted in that order.
   void IncrementLevelCount();
   // After a lost level: one more attempt, persisted.
   void IncAttemptCounts();
-  // One level back (to _totalLevels below 0); the template index is left alone.
+  // One level back (to totalLevels below 0); the template index is left alone.
   void DecreaseCount();
   // Counts one swallowed object of its kind; the level's last one ends the collect phase.
-  void AddObstacle(Obstacle_SO* obstacle_SO);
+  void AddObstacle(ObstacleAsset* obstacleAsset);
   float GetTotalValueOfGrabbed() const;
   bool HasCollectedAll() const;
   // Hands a copy of the tally to the fire panel.
   void OpenAttackingPanel();
 
-  engine::Handle<Level> _currentLvl;
-  int _totalGrabbedCount = 0;
+  engine::Handle<Level> currentLvl;
+  int totalGrabbedCount = 0;
 
-  const std::vector<GrabbedItem>& grabbedItems() const { return _grabbedItem; }
+  const std::vector<GrabbedItem>& grabbedItems() const { return grabbedItem_; }
   const LevelSequence& sequence() const { return sequence_; }
   // The template path of the current level; empty when none could be started.
   const std::string& currentTemplatePath() const { return currentPath_; }
@@ -105,13 +103,13 @@ class LevelManager : public engine::Component {
 
   engine::PreferenceStore* prefs_;
   LevelSequence sequence_;
-  std::vector<GrabbedItem> _grabbedItem;
+  std::vector<GrabbedItem> grabbedItem_;
   engine::Handle<engine::Transform> hole_;
   std::function<void()> onLastObstacle_;
-  engine::Handle<TooDifficultPanel> _tooDiffPanel;
-  engine::Handle<engine::Text> _lvlCountTxt;
-  VoidEventChannel_SO* _OnReahLastBullet;
+  engine::Handle<TooDifficultPanel> tooDiffPanel_;
+  engine::Handle<engine::Text> lvlCountTxt_;
+  VoidEventChannelAsset* onReachLastBullet_;
   std::string currentPath_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -5,8 +5,8 @@
 #include "core/level.h"
 #include "core/level_manager.h"
 #include "core/managers.h"
-#include "data/level_so.h"
-#include "meta/booster_info_so.h"
+#include "data/level_asset.h"
+#include "meta/booster_info_asset.h"
 #include "meta/coin_manager.h"
 #include "meta/rank_manager.h"
 #include "meta/result_rules.h"
@@ -16,15 +16,15 @@
 #include "platform/runtime/runtime.h"
 #include "platform/store/preference_store.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 namespace {
 
 std::int32_t LevelMoney(const LevelManager& levels) {
-  const Level* level = levels._currentLvl.Get();
-  if (!level || !level->_lvlInfo) return 0;
-  return CalculatedMoney(*level->_lvlInfo, levels.GetTotalValueOfGrabbed(),
-                         level->TotalBaseScoreInLvl);
+  const Level* level = levels.currentLvl.Get();
+  if (!level || !level->lvlInfo) return 0;
+  return CalculatedMoney(*level->lvlInfo, levels.GetTotalValueOfGrabbed(),
+                         level->totalBaseScoreInLvl);
 }
 
 // What the settlement may change in the run, kept to put back when its save fails.
@@ -33,25 +33,25 @@ class RunSnapshot {
   RunSnapshot(engine::Runtime& runtime, UpgradeManager* upgrades)
       : runtime_(&runtime), upgrades_(upgrades) {
     const GameSession& session = GameSession::Of(runtime);
-    lvlCount_ = session.s_lvlCount;
-    lvlIndex_ = session.s_LvlIndex;
-    attempt_ = session.s_attemptCount;
-    balance_ = CoinManager::s_coin(runtime);
+    lvlCount_ = session.lvlCount;
+    lvlIndex_ = session.lvlIndex;
+    attempt_ = session.attemptCount;
+    balance_ = CoinManager::coin(runtime);
     if (upgrades_) {
       const UpgradeAssets& assets = upgrades_->upgrades();
       levels_ = {assets.time->GetCurrentLvl(), assets.size->GetCurrentLvl(),
                  assets.power->GetCurrentLvl()};
     }
   }
-  void KeepStock(BoosterInfo_SO& booster) {
+  void KeepStock(BoosterInfoAsset& booster) {
     booster_ = &booster;
-    stock_ = booster._count;
+    stock_ = booster.count;
   }
   void PutBack() const {
     GameSession& session = GameSession::Of(*runtime_);
-    session.s_lvlCount = lvlCount_;
-    session.s_LvlIndex = lvlIndex_;
-    session.s_attemptCount = attempt_;
+    session.lvlCount = lvlCount_;
+    session.lvlIndex = lvlIndex_;
+    session.attemptCount = attempt_;
     if (upgrades_) {
       UpgradeAssets& assets = upgrades_->upgrades();
       assets.time->RestoreLevel(levels_[0]);
@@ -59,7 +59,7 @@ class RunSnapshot {
       assets.power->RestoreLevel(levels_[2]);
     }
     if (booster_) booster_->RestoreCount(stock_);
-    if (CoinManager* coins = Managers::CoinManager(*runtime_)) coins->RestoreBalance(balance_);
+    if (CoinManager* coins = Managers::coinManager(*runtime_)) coins->RestoreBalance(balance_);
   }
 
  private:
@@ -70,7 +70,7 @@ class RunSnapshot {
   int attempt_ = 1;
   std::int32_t balance_ = 0;
   std::array<int, 3> levels_{};
-  BoosterInfo_SO* booster_ = nullptr;
+  BoosterInfoAsset* booster_ = nullptr;
   std::int32_t stock_ = 0;
 };
 
@@ -78,11 +78,10 @@ class RunSnapshot {
 
 LevelPayout SettleLevel(engine::Runtime& runtime, engine::PreferenceStore& prefs, bool won,
                         int place) {
-  LevelManager* levels = Managers::LevelManager(runtime);
-  UpgradeManager* upgrades = Managers::UpgradeManager(runtime);
-  CoinManager* coins = Managers::CoinManager(runtime);
-  RankManager* ranks =
-      LevelManager::s_IsBonusLvl(runtime) ? nullptr : RankManager::Instance(runtime);
+  LevelManager* levels = Managers::levelManager(runtime);
+  UpgradeManager* upgrades = Managers::upgradeManager(runtime);
+  CoinManager* coins = Managers::coinManager(runtime);
+  RankManager* ranks = LevelManager::isBonusLvl(runtime) ? nullptr : RankManager::instance(runtime);
 
   LevelPayout payout;
   payout.won = won;
@@ -94,7 +93,7 @@ LevelPayout SettleLevel(engine::Runtime& runtime, engine::PreferenceStore& prefs
     payout.placeReward = ranks->GetRewardOfRank(place);
   }
 
-  const int levelNumber = LevelManager::s_lvlCount(runtime) + 1;
+  const int levelNumber = LevelManager::lvlCount(runtime) + 1;
   RunSnapshot snapshot(runtime, upgrades);
   engine::PreferenceStore::Transaction books(prefs);
   if (upgrades) upgrades->OnGameFinish(won);
@@ -132,4 +131,4 @@ LevelPayout SettleLevel(engine::Runtime& runtime, engine::PreferenceStore& prefs
   return payout;
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -7,7 +7,7 @@ class PreferenceStore;
 class Runtime;
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 // Settles a level's books when its result is known. It decides what the level pays: the level
 // money from what the hole collected, valued with the upgrades as they were played; the place's
@@ -22,4 +22,4 @@ namespace VANTREL {
 LevelPayout SettleLevel(engine::Runtime& runtime, engine::PreferenceStore& prefs, bool won,
                         int place);
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -13,7 +13,7 @@
 #include "platform/runtime/runtime.h"
 #include "race/assemble_manager.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 namespace {
 
@@ -36,14 +36,14 @@ T& FindUnder(const engine::GameObject& root, const char* typeName) {
 
 void Managers::Awake() {
   GameSession& session = GameSession::Of(runtime());
-  session.gameManager.Reset(&FindUnder<VANTREL::GameManager>(gameObject(), "GameManager"));
-  session.levelManager.Reset(&FindUnder<VANTREL::LevelManager>(gameObject(), "LevelManager"));
-  session.coinManager.Reset(&FindUnder<VANTREL::CoinManager>(gameObject(), "CoinManager"));
-  session.upgradeManager.Reset(&FindUnder<VANTREL::UpgradeManager>(gameObject(), "UpgradeManager"));
+  session.gameManager.Reset(&FindUnder<GameManager>(gameObject(), "GameManager"));
+  session.levelManager.Reset(&FindUnder<LevelManager>(gameObject(), "LevelManager"));
+  session.coinManager.Reset(&FindUnder<CoinManager>(gameObject(), "CoinManager"));
+  session.upgradeManager.Reset(&FindUnder<UpgradeManager>(gameObject(), "UpgradeManager"));
   session.spawnedObjectsParent.Reset(
-      &FindUnder<VANTREL::SpawnedObjectsParent>(gameObject(), "SpawnedObjectsParent"));
+      &FindUnder<SpawnedObjectsParent>(gameObject(), "SpawnedObjectsParent"));
   // The fire panel sits with the screen, not under the registry.
-  VANTREL::AssembleManager* assemble = scene().FindObjectOfType<VANTREL::AssembleManager>();
+  AssembleManager* assemble = scene().FindObjectOfType<AssembleManager>();
   if (!assemble) MissingManager(gameObject(), "AssembleManager", "in the scene");
   session.attackingUIManager.Reset(assemble);
   Initialize();
@@ -51,27 +51,26 @@ void Managers::Awake() {
 
 void Managers::Initialize() {
   engine::Runtime& rt = runtime();
-  SpawnedObjectsParent(rt)->Init();
-  LevelManager(rt)->Init();
-  CoinManager(rt)->Init();
-  GameManager(rt)->Init();
-  UpgradeManager(rt)->Init();
-  AttackingUIManager(rt)->Init();
+  spawnedObjectsParent(rt)->Init();
+  levelManager(rt)->Init();
+  coinManager(rt)->Init();
+  gameManager(rt)->Init();
+  upgradeManager(rt)->Init();
+  attackingUIManager(rt)->Init();
   StartRoutine(RaiseGameInitNextFrame());
 }
 
 engine::Routine Managers::RaiseGameInitNextFrame() {
   co_await engine::NextFrame();
   engine::Runtime& rt = runtime();
-  const VANTREL::LevelManager* level = LevelManager(rt);
+  const LevelManager* level = levelManager(rt);
   const std::string& path = level->currentTemplatePath();
-  rt.Trace(
-      {{"ev", "phase"},
-       {"name", "init"},
-       {"detail", fmt::format("level {}, {}, attempt {}", VANTREL::LevelManager::s_lvlCount(rt) + 1,
-                              path.empty() ? "no template" : path,
-                              VANTREL::LevelManager::s_attemptCount(rt))}});
-  _OnGameInit_SO_Void->Raise();
+  rt.Trace({{"ev", "phase"},
+            {"name", "init"},
+            {"detail",
+             fmt::format("level {}, {}, attempt {}", LevelManager::lvlCount(rt) + 1,
+                         path.empty() ? "no template" : path, LevelManager::attemptCount(rt))}});
+  onGameInit_->Raise();
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

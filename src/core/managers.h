@@ -9,7 +9,7 @@ namespace engine {
 class Runtime;
 }
 
-namespace VANTREL {
+namespace vantrel {
 
 class GameManager;
 class LevelManager;
@@ -24,26 +24,26 @@ class SpawnedObjectsParent;
 // with a message naming it.
 class Managers : public engine::Component {
  public:
-  static VANTREL::GameManager* GameManager(engine::Runtime& runtime) {
+  static GameManager* gameManager(engine::Runtime& runtime) {
     return GameSession::Of(runtime).gameManager.Get();
   }
-  static VANTREL::LevelManager* LevelManager(engine::Runtime& runtime) {
+  static LevelManager* levelManager(engine::Runtime& runtime) {
     return GameSession::Of(runtime).levelManager.Get();
   }
-  static VANTREL::CoinManager* CoinManager(engine::Runtime& runtime) {
+  static CoinManager* coinManager(engine::Runtime& runtime) {
     return GameSession::Of(runtime).coinManager.Get();
   }
-  static VANTREL::UpgradeManager* UpgradeManager(engine::Runtime& runtime) {
+  static UpgradeManager* upgradeManager(engine::Runtime& runtime) {
     return GameSession::Of(runtime).upgradeManager.Get();
   }
-  static VANTREL::AssembleManager* AttackingUIManager(engine::Runtime& runtime) {
+  static AssembleManager* attackingUIManager(engine::Runtime& runtime) {
     return GameSession::Of(runtime).attackingUIManager.Get();
   }
-  static VANTREL::SpawnedObjectsParent* SpawnedObjectsParent(engine::Runtime& runtime) {
+  static SpawnedObjectsParent* spawnedObjectsParent(engine::Runtime& runtime) {
     return GameSession::Of(runtime).spawnedObjectsParent.Get();
   }
 
-  explicit Managers(VoidEventChannel_SO& onGameInit) : _OnGameInit_SO_Void(&onGameInit) {}
+  explicit Managers(VoidEventChannelAsset& onGameInit) : onGameInit_(&onGameInit) {}
 
   // Clears the spawned race objects, then initialises the level, coins, game flow, upgrades and
   // the fire panel, each to completion, in this order; the game-init raise follows one frame
@@ -56,7 +56,7 @@ class Managers : public engine::Component {
  private:
   engine::Routine RaiseGameInitNextFrame();
 
-  VoidEventChannel_SO* _OnGameInit_SO_Void;
+  VoidEventChannelAsset* onGameInit_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

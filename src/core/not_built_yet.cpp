@@ -6,7 +6,7 @@
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 namespace {
 
@@ -23,4 +23,4 @@ void NotBuiltYet(engine::Runtime& runtime, std::string_view whatIsMissing) {
   engine::log::Warning("not built yet: {}", whatIsMissing);
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

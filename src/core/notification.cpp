@@ -9,7 +9,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 namespace {
 constexpr float kPopSeconds = 0.15f;
@@ -37,4 +37,4 @@ void Notification::Start() {
       .OnComplete([this] { scene().Destroy(gameObject()); });
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

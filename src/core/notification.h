@@ -6,7 +6,7 @@ namespace engine::tween {
 class TweenManager;
 }
 
-namespace VANTREL {
+namespace vantrel {
 
 // A floating notice on the HUD (the "SIZE UP!" notice): at creation it is set 50 canvas units up
 // in its parent, rises to 140 over 0.65 s (in-out sine) and then removes itself. It pops in and
@@ -27,4 +27,4 @@ class Notification : public engine::Component {
   engine::tween::TweenManager* tweens_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

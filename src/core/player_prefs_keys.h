@@ -2,22 +2,22 @@
 
 #include "platform/runtime/int_range.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 // The keys of the preference store that the game names through one place. Each is read and
 // written only by the operations that own it (see LevelManager for the level counters).
 struct PlayerPrefsKeys {
-  static constexpr const char* LevelCount = "LevelCount";        // int, default 0
-  static constexpr const char* TempLvl = "TempLvl";              // int, default 1
-  static constexpr const char* BonusLvlCount = "BonusLvlCount";  // never read or written
-  static constexpr const char* AttemptCount = "AttemptCount";    // int, default 1
-  static constexpr const char* SizeUpgrade = "SizeUpgrade";      // int, default 0
-  static constexpr const char* PowerUpgrade = "PowerUpgrade";    // int, default 0
-  static constexpr const char* TimeUpgrade = "TimeUpgrade";      // int, default 0
-  static constexpr const char* PlayerName = "PlayerName";        // string, default "Player"
-  static constexpr const char* Tutorial = "Tutorial";            // never read or written
-  static constexpr const char* CarSelector = "CarSelector";      // string "a-b-c", default "0-0-0"
-  static constexpr const char* Coin = "Coin";                    // int, default 0
+  static constexpr const char* kLevelCount = "LevelCount";        // int, default 0
+  static constexpr const char* kTempLvl = "TempLvl";              // int, default 1
+  static constexpr const char* kBonusLvlCount = "BonusLvlCount";  // never read or written
+  static constexpr const char* kAttemptCount = "AttemptCount";    // int, default 1
+  static constexpr const char* kSizeUpgrade = "SizeUpgrade";      // int, default 0
+  static constexpr const char* kPowerUpgrade = "PowerUpgrade";    // int, default 0
+  static constexpr const char* kTimeUpgrade = "TimeUpgrade";      // int, default 0
+  static constexpr const char* kPlayerName = "PlayerName";        // string, default "Player"
+  static constexpr const char* kTutorial = "Tutorial";            // never read or written
+  static constexpr const char* kCarSelector = "CarSelector";      // string "a-b-c", default "0-0-0"
+  static constexpr const char* kCoin = "Coin";                    // int, default 0
 };
 
 // How far each stored counter may go: far beyond what a player reaches, and far enough below the
@@ -27,10 +27,10 @@ struct PlayerPrefsKeys {
 // stops at the top. The template index and the upgrade levels are bounded by their data
 // (the level sequence, each upgrade table) instead.
 struct StoredCounterRanges {
-  static constexpr engine::IntRange LevelCount{0, 1'000'000};
-  static constexpr engine::IntRange AttemptCount{1, 1'000'000};
-  static constexpr engine::IntRange Coin{0, 2'147'483'647};
-  static constexpr engine::IntRange BoosterStock{0, 99'999};  // each booster kind's stock
+  static constexpr engine::IntRange kLevelCount{0, 1'000'000};
+  static constexpr engine::IntRange kAttemptCount{1, 1'000'000};
+  static constexpr engine::IntRange kCoin{0, 2'147'483'647};
+  static constexpr engine::IntRange kBoosterStock{0, 99'999};  // each booster kind's stock
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -3,39 +3,39 @@
 #include <algorithm>
 #include <string>
 
-#include "core/extentions.h"
 #include "core/level.h"
 #include "core/level_manager.h"
 #include "core/managers.h"
+#include "core/object_helpers.h"
 #include "platform/runtime/game_object.h"
 #include "platform/tween/tween_manager.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 ProgressController::ProgressController(engine::tween::TweenManager& tweens,
                                        engine::Slider& lvlProgressSlider, engine::Text& attemptTxt)
-    : tweens_(&tweens), _lvlProgressSlider(lvlProgressSlider), _attemptTxt(attemptTxt) {}
+    : tweens_(&tweens), lvlProgressSlider_(lvlProgressSlider), attemptTxt_(attemptTxt) {}
 
 void ProgressController::Init() {
-  if (engine::Slider* bar = _lvlProgressSlider.Get()) {
-    if (LevelManager::s_IsBonusLvl(runtime())) {
-      Extentions::Hide(bar->gameObject());
+  if (engine::Slider* bar = lvlProgressSlider_.Get()) {
+    if (LevelManager::isBonusLvl(runtime())) {
+      ObjectHelpers::Hide(bar->gameObject());
     } else {
-      Extentions::Show(bar->gameObject());
+      ObjectHelpers::Show(bar->gameObject());
     }
   }
-  if (engine::Text* label = _attemptTxt.Get()) {
-    label->SetText("ATTEMPT: " + std::to_string(LevelManager::s_attemptCount(runtime())));
+  if (engine::Text* label = attemptTxt_.Get()) {
+    label->SetText("ATTEMPT: " + std::to_string(LevelManager::attemptCount(runtime())));
   }
 }
 
 void ProgressController::SetProgress(float totalScore) {
-  engine::Slider* bar = _lvlProgressSlider.Get();
+  engine::Slider* bar = lvlProgressSlider_.Get();
   if (!bar) return;
-  const Level* level = Managers::LevelManager(runtime())->_currentLvl.Get();
-  const float total = level ? level->TotalBaseScoreInLvl : 0.0f;
+  const Level* level = Managers::levelManager(runtime())->currentLvl.Get();
+  const float total = level ? level->totalBaseScoreInLvl : 0.0f;
   const float t = total == 0.0f ? 0.0f : std::clamp(totalScore / total, 0.0f, 1.0f);
   const float target = bar->minValue() + (bar->maxValue() - bar->minValue()) * t;
   engine::Handle<engine::Slider> handle(bar);
@@ -50,7 +50,7 @@ void ProgressController::SetProgress(float totalScore) {
 }
 
 void ProgressController::OnTimeComplete() {
-  if (engine::Slider* bar = _lvlProgressSlider.Get()) Extentions::Hide(bar->gameObject());
+  if (engine::Slider* bar = lvlProgressSlider_.Get()) ObjectHelpers::Hide(bar->gameObject());
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -11,7 +11,7 @@ class TweenManager;
 }
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 // The level's progress bar and the attempt label.
 class ProgressController : public engine::Component {
@@ -30,8 +30,8 @@ class ProgressController : public engine::Component {
 
  private:
   engine::tween::TweenManager* tweens_;
-  engine::Handle<engine::Slider> _lvlProgressSlider;
-  engine::Handle<engine::Text> _attemptTxt;
+  engine::Handle<engine::Slider> lvlProgressSlider_;
+  engine::Handle<engine::Text> attemptTxt_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -2,32 +2,32 @@
 
 #include <string>
 
-#include "core/extentions.h"
 #include "core/game_manager.h"
 #include "core/managers.h"
+#include "core/object_helpers.h"
 #include "meta/coin_manager.h"
 #include "meta/rank_manager.h"
 #include "platform/runtime/runtime.h"
 #include "platform/ui/text.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 ResultPanel::ResultPanel(engine::Text& coinTxt, engine::Transform& coinStartPos)
-    : _coinTxt(coinTxt), _coinStartPos(coinStartPos) {}
+    : coinTxt_(coinTxt), coinStartPos_(coinStartPos) {}
 
 void ResultPanel::Open() {
-  Extentions::Show(gameObject());
+  ObjectHelpers::Show(gameObject());
   GiveCalculatedMoney();
-  if (RankManager* ranks = RankManager::Instance(runtime())) ranks->OpenRankPanel(Payout());
+  if (RankManager* ranks = RankManager::instance(runtime())) ranks->OpenRankPanel(Payout());
 }
 
 void ResultPanel::Close() {
-  Extentions::Hide(gameObject());
+  ObjectHelpers::Hide(gameObject());
 }
 
 const LevelPayout& ResultPanel::Payout() {
   static const LevelPayout kNothing;
-  const GameManager* game = Managers::GameManager(runtime());
+  const GameManager* game = Managers::gameManager(runtime());
   return game ? game->payout() : kNothing;
 }
 
@@ -37,15 +37,15 @@ int ResultPanel::PlayerPlace() {
 
 void ResultPanel::GiveCalculatedMoney() {
   const int money = Payout().levelMoney;
-  if (CoinManager* coins = Managers::CoinManager(runtime())) {
-    if (engine::Transform* start = _coinStartPos.Get()) {
+  if (CoinManager* coins = Managers::coinManager(runtime())) {
+    if (engine::Transform* start = coinStartPos_.Get()) {
       coins->ShowPaidWithBurst(money, *start);
     } else {
       coins->ShowPaid(money, 2.18f, 0.27f);
     }
   }
-  if (engine::Text* text = _coinTxt.Get()) text->SetText(std::to_string(money));
+  if (engine::Text* text = coinTxt_.Get()) text->SetText(std::to_string(money));
   runtime().Trace({{"ev", "level_money"}, {"coins", money}});
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

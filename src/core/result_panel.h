@@ -9,7 +9,7 @@ class Text;
 class Transform;
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 // The base of the panels the game flow opens when a level is settled (victory, lose, bonus).
 // Each shows the level money that the settled level paid, with a burst of coins into the
@@ -34,8 +34,8 @@ class ResultPanel : public engine::Component {
   // What the settled level paid.
   const LevelPayout& Payout();
 
-  engine::Handle<engine::Text> _coinTxt;
-  engine::Handle<engine::Transform> _coinStartPos;
+  engine::Handle<engine::Text> coinTxt_;
+  engine::Handle<engine::Transform> coinStartPos_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -5,10 +5,10 @@
 #include "platform/services/sdk.h"
 #include "platform/ui/slider.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 SceneChanger::SceneChanger(engine::PublisherSdk& sdk, engine::Slider* slider)
-    : sdk_(&sdk), loadingSlider(slider) {}
+    : sdk_(&sdk), loadingSlider_(slider) {}
 
 SceneChanger* SceneChanger::instance(engine::Runtime& runtime) {
   return engine::SceneInstance<SceneChanger>(runtime);
@@ -43,9 +43,9 @@ engine::Routine SceneChanger::LoadYourAsyncScene() {
   co_await engine::WaitForSeconds(0.1f);
   const auto load = runtime().LoadSceneAsync(kGameSceneIndex);
   while (!load->isDone) {
-    if (engine::Slider* slider = loadingSlider.Get()) slider->SetValue(load->progress);
+    if (engine::Slider* slider = loadingSlider_.Get()) slider->SetValue(load->progress);
     co_await engine::NextFrame();
   }
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

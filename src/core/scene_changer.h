@@ -11,7 +11,7 @@ class Runtime;
 class Slider;
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 // The boot scene's one component: asks for 60 fps, starts the publisher SDK, and once the SDK is
 // ready loads the game scene (build index 1) asynchronously behind the loading bar.
@@ -41,7 +41,7 @@ class SceneChanger : public engine::Component {
   engine::Routine LoadYourAsyncScene();
 
   engine::PublisherSdk* sdk_;
-  engine::Handle<engine::Slider> loadingSlider;
+  engine::Handle<engine::Slider> loadingSlider_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

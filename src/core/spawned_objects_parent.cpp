@@ -4,7 +4,7 @@
 #include "platform/runtime/scene.h"
 #include "platform/runtime/transform.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 void SpawnedObjectsParent::Awake() {
   GameSession::Of(runtime()).spawnedObjectsTransform.Reset(&transform());
@@ -16,4 +16,4 @@ void SpawnedObjectsParent::Init() {
   for (engine::GameObject* child : children) scene().Destroy(*child);
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -8,13 +8,13 @@ class Runtime;
 class Transform;
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 // Marks where the race track and the cars are created, and clears them for the next level.
 class SpawnedObjectsParent : public engine::Component {
  public:
   // The parent of the spawned race objects in this run.
-  static engine::Transform* _trans(engine::Runtime& runtime) {
+  static engine::Transform* trans(engine::Runtime& runtime) {
     return GameSession::Of(runtime).spawnedObjectsTransform.Get();
   }
 
@@ -25,4 +25,4 @@ class SpawnedObjectsParent : public engine::Component {
   void Awake() override;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -1,14 +1,14 @@
 #include "core/start_button.h"
 
-#include "core/extentions.h"
 #include "core/managers.h"
+#include "core/object_helpers.h"
 #include "core/too_difficult_panel.h"
 #include "feedback/audio_manager.h"
 #include "meta/upgrade_manager.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/scene_instance.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 void StartButton::OnTap() {
   if (!gameObject().activeInHierarchy()) return;  // hidden until the next level's Init
@@ -18,9 +18,9 @@ void StartButton::OnTap() {
     return;
   }
   if (AudioManager* audio = AudioManager::instance(runtime())) audio->Button();
-  Extentions::Hide(gameObject());
-  Managers::UpgradeManager(runtime())->CloseUpgradePanel();
-  _OnGameStartEvent->Raise();
+  ObjectHelpers::Hide(gameObject());
+  Managers::upgradeManager(runtime())->CloseUpgradePanel();
+  onGameStartEvent_->Raise();
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -3,18 +3,18 @@
 #include "core/channels/event_channel.h"
 #include "platform/runtime/component.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 // The tappable start object: a tap plays the button cue, hides it, closes the upgrade panel and
 // starts the level. It does nothing while the too-difficult offer is open.
 class StartButton : public engine::Component {
  public:
-  explicit StartButton(VoidEventChannel_SO& onGameStart) : _OnGameStartEvent(&onGameStart) {}
+  explicit StartButton(VoidEventChannelAsset& onGameStart) : onGameStartEvent_(&onGameStart) {}
 
   void OnTap() override;
 
  private:
-  VoidEventChannel_SO* _OnGameStartEvent;
+  VoidEventChannelAsset* onGameStartEvent_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -10,7 +10,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 namespace {
 
@@ -76,4 +76,4 @@ void StartTapArea::AfterCamera() {
   area->SetCenter(mid);
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -11,7 +11,7 @@ class BoxCollider;
 class RectTransform;
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 // The start object's tap area: the pad's own box, reaching under its label wherever the label
 // stands out past the pad. The label keeps its size on the screen while the pad gets smaller as
@@ -39,4 +39,4 @@ class StartTapArea : public engine::Component {
   engine::HookId hook_ = 0;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -1,23 +1,23 @@
 #include "core/too_difficult_panel.h"
 
-#include "core/extentions.h"
+#include "core/object_helpers.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/analytics.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 void TooDifficultPanel::OpenPanel() {
   playing_ = false;
   claimWaits_ = false;
-  if (engine::GameObject* panel = _panel.Get()) Extentions::Show(*panel);
+  if (engine::GameObject* panel = panel_.Get()) ObjectHelpers::Show(*panel);
 }
 
 void TooDifficultPanel::ClosePanel() {
-  if (engine::GameObject* panel = _panel.Get()) Extentions::Hide(*panel);
+  if (engine::GameObject* panel = panel_.Get()) ObjectHelpers::Hide(*panel);
 }
 
 bool TooDifficultPanel::isOpen() const {
-  const engine::GameObject* panel = _panel.Get();
+  const engine::GameObject* panel = panel_.Get();
   return panel && panel->activeSelf();
 }
 
@@ -33,9 +33,9 @@ void TooDifficultPanel::OnGameStart() {
 }
 
 void TooDifficultPanel::RaiseClaims() {
-  for (VoidEventChannel_SO* claim :
-       {channels_._ClaimTimerBoosterEvent, channels_._ClaimMagnetBoosterEvent,
-        channels_._ClaimSpeedBoosterEvent}) {
+  for (VoidEventChannelAsset* claim :
+       {channels_.claimTimerBoosterEvent, channels_.claimMagnetBoosterEvent,
+        channels_.claimSpeedBoosterEvent}) {
     if (claim) claim->Raise();
   }
 }
@@ -51,4 +51,4 @@ void TooDifficultPanel::OnClickClaimButton() {
   analytics_->DesignEvent("Claim All Boosters");
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

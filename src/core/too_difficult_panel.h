@@ -9,20 +9,20 @@ namespace engine {
 class Analytics;
 }
 
-namespace VANTREL {
+namespace vantrel {
 
 // After more than three attempts at a level, offers the timer, magnet and speed boosts together
 // for free. While it is open the level cannot start: the player claims or closes it first.
 class TooDifficultPanel : public engine::Component {
  public:
   struct ClaimChannels {
-    VoidEventChannel_SO* _ClaimTimerBoosterEvent = nullptr;
-    VoidEventChannel_SO* _ClaimMagnetBoosterEvent = nullptr;
-    VoidEventChannel_SO* _ClaimSpeedBoosterEvent = nullptr;
+    VoidEventChannelAsset* claimTimerBoosterEvent = nullptr;
+    VoidEventChannelAsset* claimMagnetBoosterEvent = nullptr;
+    VoidEventChannelAsset* claimSpeedBoosterEvent = nullptr;
   };
 
   TooDifficultPanel(engine::Analytics& analytics, engine::GameObject& panel, ClaimChannels channels)
-      : analytics_(&analytics), _panel(panel), channels_(channels) {}
+      : analytics_(&analytics), panel_(panel), channels_(channels) {}
 
   void OpenPanel();
   void ClosePanel();
@@ -41,10 +41,10 @@ class TooDifficultPanel : public engine::Component {
   void RaiseClaims();
 
   engine::Analytics* analytics_;
-  engine::Handle<engine::GameObject> _panel;
+  engine::Handle<engine::GameObject> panel_;
   ClaimChannels channels_;
   bool playing_ = false;     // the level on offer has started
   bool claimWaits_ = false;  // claimed before play
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace VANTREL {
+namespace vantrel {
 
 namespace {
 
@@ -254,4 +254,4 @@ const std::vector<const engine::NumberRanges*>& AllContentRanges() {
   return all;
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -6,7 +6,7 @@
 #include "platform/store/json_reader.h"
 #include "platform/store/number_ranges.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 // The one table of the values every number of the game's content may take: each data file,
 // the level templates, the sound manager's file. Each reader of those files reads through
@@ -49,4 +49,4 @@ inline engine::JsonReader ContentReader(const engine::JsonReader& file, std::str
   return file.WithRanges(ContentRanges(kind));
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -1,15 +1,15 @@
 #pragma once
 
-namespace VANTREL {
+namespace vantrel {
 
-class Obstacle_SO;
+class ObstacleAsset;
 
 // One collected kind and how many of it: the level keeps one per kind, the fire panel a copy.
 struct GrabbedItem {
-  VANTREL::Obstacle_SO* Obstacle_SO = nullptr;
-  int Count = 0;
+  ObstacleAsset* obstacleAsset = nullptr;
+  int count = 0;
 
-  void Reset() { Count = 0; }
+  void Reset() { count = 0; }
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

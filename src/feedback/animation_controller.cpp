@@ -1,30 +1,30 @@
 #include "feedback/animation_controller.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 void AnimationController::SetAnim(std::string_view parameter, bool state) {
-  if (engine::Animator* anim = _anim.Get()) anim->SetBool(parameter, state);
+  if (engine::Animator* animator = anim.Get()) animator->SetBool(parameter, state);
 }
 
 void AnimationController::SetAnim(std::string_view parameter, int no) {
-  if (engine::Animator* anim = _anim.Get()) anim->SetInteger(parameter, no);
+  if (engine::Animator* animator = anim.Get()) animator->SetInteger(parameter, no);
 }
 
 void AnimationController::SetAnim(std::string_view parameter, float no) {
-  if (engine::Animator* anim = _anim.Get()) anim->SetFloat(parameter, no);
+  if (engine::Animator* animator = anim.Get()) animator->SetFloat(parameter, no);
 }
 
 void AnimationController::SetAnim(std::string_view parameter) {
-  if (engine::Animator* anim = _anim.Get()) anim->SetTrigger(parameter);
+  if (engine::Animator* animator = anim.Get()) animator->SetTrigger(parameter);
 }
 
 void AnimationController::ResetAnim(std::string_view parameter) {
-  if (engine::Animator* anim = _anim.Get()) anim->ResetTrigger(parameter);
+  if (engine::Animator* animator = anim.Get()) animator->ResetTrigger(parameter);
 }
 
 engine::AnimatorStateInfo AnimationController::GetStateInfo(int v) const {
-  const engine::Animator* anim = _anim.Get();
-  return anim ? anim->GetCurrentAnimatorStateInfo(v) : engine::AnimatorStateInfo{};
+  const engine::Animator* animator = anim.Get();
+  return animator ? animator->GetCurrentAnimatorStateInfo(v) : engine::AnimatorStateInfo{};
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

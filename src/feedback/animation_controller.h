@@ -6,12 +6,12 @@
 #include "platform/runtime/component.h"
 #include "platform/runtime/handle.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 // A thin front for an object's animation state machine, for scene bindings.
 class AnimationController : public engine::Component {
  public:
-  engine::Handle<engine::Animator> _anim;  // editor-set
+  engine::Handle<engine::Animator> anim;  // editor-set
 
   void SetAnim(std::string_view parameter, bool state);
   void SetAnim(std::string_view parameter, int no);
@@ -21,4 +21,4 @@ class AnimationController : public engine::Component {
   engine::AnimatorStateInfo GetStateInfo(int v) const;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

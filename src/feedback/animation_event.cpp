@@ -2,16 +2,16 @@
 
 #include "platform/runtime/log.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 void AnimationEvent::InvokeEvent(int index) {
-  if (index < 0 || index >= static_cast<int>(_events.size())) {
+  if (index < 0 || index >= static_cast<int>(events.size())) {
     engine::log::Warning("{}: animation event {} is not configured ({} entries)", name(), index,
-                         _events.size());
+                         events.size());
     return;
   }
   // A copy: a callback may change the list.
-  const CallbackList callbacks = _events[static_cast<std::size_t>(index)];
+  const CallbackList callbacks = events[static_cast<std::size_t>(index)];
   for (const auto& callback : callbacks) {
     if (callback) callback();
   }
@@ -21,4 +21,4 @@ void AnimationEvent::OnAnimationEvent(const engine::AnimationClipEvent& event) {
   if (event.function == "InvokeEvent") InvokeEvent(event.intParameter);
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -6,14 +6,14 @@
 #include "platform/animation/animator.h"
 #include "platform/runtime/component.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 // Lets animation clips call editor-configured callbacks by index: a clip event "InvokeEvent" with
 // an int parameter on this object's state machine runs InvokeEvent(parameter).
 class AnimationEvent : public engine::Component, public engine::AnimationEventReceiver {
  public:
   using CallbackList = std::vector<std::function<void()>>;
-  std::vector<CallbackList> _events;  // editor-set; an empty list is an unset entry
+  std::vector<CallbackList> events;  // editor-set; an empty list is an unset entry
 
   // Runs the callbacks at index in order; an empty entry does nothing.
   void InvokeEvent(int index);
@@ -21,4 +21,4 @@ class AnimationEvent : public engine::Component, public engine::AnimationEventRe
   void OnAnimationEvent(const engine::AnimationClipEvent& event) override;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

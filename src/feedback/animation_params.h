@@ -2,15 +2,15 @@
 
 #include <string_view>
 
-namespace VANTREL {
+namespace vantrel {
 
 // Names of animation state-machine parameters, for callers that use them.
 struct AnimationParams {
-  static constexpr std::string_view Fight = "Fight";
-  static constexpr std::string_view Win = "Win";
-  static constexpr std::string_view Idle = "Idle";
-  static constexpr std::string_view Die = "Die";
-  static constexpr std::string_view Run = "Run";
+  static constexpr std::string_view kFight = "Fight";
+  static constexpr std::string_view kWin = "Win";
+  static constexpr std::string_view kIdle = "Idle";
+  static constexpr std::string_view kDie = "Die";
+  static constexpr std::string_view kRun = "Run";
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -2,7 +2,7 @@
 
 #include "platform/runtime/component.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 // On an object with a trigger volume: anything that enters plays the fall-in cue and gives a soft
 // haptic tap. The tap does not depend on the sound switch.
@@ -11,4 +11,4 @@ class AudioCollider : public engine::Component {
   void OnTriggerEnter(engine::Collider& other) override;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -6,7 +6,7 @@
 #include "platform/runtime/scene_instance.h"
 #include "platform/store/preference_store.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 AudioManager* AudioManager::instance(engine::Runtime& runtime) {
   return engine::SceneInstance<AudioManager>(runtime);
@@ -30,52 +30,52 @@ void AudioManager::Cue(std::string_view name, const Clip& clip, float volume, bo
 }
 
 void AudioManager::FallInHole() {
-  Cue("FallInHole", _fallInHole, _fallInHoleVol, false);
+  Cue("FallInHole", fallInHole, fallInHoleVol, false);
 }
 void AudioManager::OutFromHole() {
-  Cue("OutFromHole", _outFromHole, _outFromHoleVol, false);
+  Cue("OutFromHole", outFromHole, outFromHoleVol, false);
 }
 void AudioManager::Button() {
-  Cue("Button", _button, _buttonVol, true);
+  Cue("Button", button, buttonVol, true);
 }
 void AudioManager::Count3() {
-  Cue("Count3", _count3, _count3Vol, true);
+  Cue("Count3", count3, count3Vol, true);
 }
 void AudioManager::Count2() {
-  Cue("Count2", _count2, _count2Vol, true);
+  Cue("Count2", count2, count2Vol, true);
 }
 void AudioManager::Count1() {
-  Cue("Count1", _count1, _count1Vol, true);
+  Cue("Count1", count1, count1Vol, true);
 }
 void AudioManager::Go() {
-  Cue("Go", _go, _goVol, true);
+  Cue("Go", go, goVol, true);
 }
-void AudioManager::CarAssemmble() {
-  Cue("CarAssemmble", _carAssemmble, _carAssemmbleVol, true);
+void AudioManager::CarAssemble() {
+  Cue("CarAssemmble", carAssemble, carAssembleVol, true);
 }
 void AudioManager::UpgradePower() {
-  Cue("UpgradePower", _powerUpgrade, _powerUpgradeVol, true);
+  Cue("UpgradePower", powerUpgrade, powerUpgradeVol, true);
 }
 void AudioManager::UpgradeTime() {
-  Cue("UpgradeTime", _timeUpgrade, _timeUpgradeVol, true);
+  Cue("UpgradeTime", timeUpgrade, timeUpgradeVol, true);
 }
 void AudioManager::UpgradeSize() {
-  Cue("UpgradeSize", _sizeUpgrade, _sizeUpgradeVol, true);
+  Cue("UpgradeSize", sizeUpgrade, sizeUpgradeVol, true);
 }
 void AudioManager::CoinReach() {
-  Cue("CoinReach", _coinReach, _coinReachVol, true);
+  Cue("CoinReach", coinReach, coinReachVol, true);
 }
 void AudioManager::GameWin() {
-  Cue("GameWin", _win, _winVol, false);
+  Cue("GameWin", win, winVol, false);
 }
 void AudioManager::GameLose() {
-  Cue("GameLose", _lose, _loseVol, false);
+  Cue("GameLose", lose, loseVol, false);
 }
 void AudioManager::GearShift() {
-  Cue("GearShift", _gearShift, _gearShiftVol, false);
+  Cue("GearShift", gearShift, gearShiftVol, false);
 }
 void AudioManager::OpenChest() {
-  Cue("OpenChest", _openChest, _openChestVol, false);
+  Cue("OpenChest", openChest, openChestVol, false);
 }
 
 void AudioManager::TimerTick() {
@@ -107,8 +107,8 @@ void AudioManager::PlaySingleSound(const Clip& sound) {
   PlaySingleSound(sound, 1.0f);
 }
 
-void AudioManager::PlaySingleSound(const Clip& sound, float _volume) {
-  if (engine::AudioSource* source = audioSource_.Get()) source->PlayOneShot(sound, _volume);
+void AudioManager::PlaySingleSound(const Clip& sound, float volume) {
+  if (engine::AudioSource* source = audioSource_.Get()) source->PlayOneShot(sound, volume);
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

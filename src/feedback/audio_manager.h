@@ -12,7 +12,7 @@ class PreferenceStore;
 class Runtime;
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 // Plays every sound of the game through the sound source on its object: a fixed set of named cues,
 // each a one-shot of its own clip at its own volume, and the music the source holds. The persisted
@@ -30,13 +30,12 @@ class AudioManager : public engine::Component {
   explicit AudioManager(const engine::PreferenceStore& prefs) : prefs_(&prefs) {}
 
   // Clips and one-shot volumes (0..1), editor-set.
-  Clip _fallInHole, _outFromHole, _button, _count3, _count2, _count1, _go, _carAssemmble,
-      _powerUpgrade, _timeUpgrade, _sizeUpgrade, _coinReach, _win, _lose, _gearShift, _openChest;
-  float _fallInHoleVol = 1.0f, _outFromHoleVol = 1.0f, _buttonVol = 1.0f, _count3Vol = 1.0f,
-        _count2Vol = 1.0f, _count1Vol = 1.0f, _goVol = 1.0f, _carAssemmbleVol = 1.0f,
-        _powerUpgradeVol = 1.0f, _timeUpgradeVol = 1.0f, _sizeUpgradeVol = 1.0f,
-        _coinReachVol = 1.0f, _winVol = 1.0f, _loseVol = 1.0f, _gearShiftVol = 1.0f,
-        _openChestVol = 1.0f;
+  Clip fallInHole, outFromHole, button, count3, count2, count1, go, carAssemble, powerUpgrade,
+      timeUpgrade, sizeUpgrade, coinReach, win, lose, gearShift, openChest;
+  float fallInHoleVol = 1.0f, outFromHoleVol = 1.0f, buttonVol = 1.0f, count3Vol = 1.0f,
+        count2Vol = 1.0f, count1Vol = 1.0f, goVol = 1.0f, carAssembleVol = 1.0f,
+        powerUpgradeVol = 1.0f, timeUpgradeVol = 1.0f, sizeUpgradeVol = 1.0f, coinReachVol = 1.0f,
+        winVol = 1.0f, loseVol = 1.0f, gearShiftVol = 1.0f, openChestVol = 1.0f;
   bool isAudioOn = true;
 
   // Added by this project beside the design's cues: the level timer's tick in its last seconds,
@@ -53,7 +52,7 @@ class AudioManager : public engine::Component {
   void Count2();        // soft haptic
   void Count1();        // soft haptic
   void Go();            // soft haptic
-  void CarAssemmble();  // soft haptic
+  void CarAssemble();   // soft haptic
   void UpgradePower();  // soft haptic
   void UpgradeTime();   // soft haptic
   void UpgradeSize();   // soft haptic
@@ -70,7 +69,7 @@ class AudioManager : public engine::Component {
   void SetClip(Clip clip);
   void SetVolume(float volume);
   void PlaySingleSound(const Clip& sound);
-  void PlaySingleSound(const Clip& sound, float _volume);
+  void PlaySingleSound(const Clip& sound, float volume);
 
   engine::AudioSource* audioSource() const { return audioSource_.Get(); }
 
@@ -86,4 +85,4 @@ class AudioManager : public engine::Component {
   engine::Handle<engine::AudioSource> audioSource_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

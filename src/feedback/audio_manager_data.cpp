@@ -14,7 +14,7 @@
 #include "platform/runtime/log.h"
 #include "platform/store/json_reader.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 namespace {
 
@@ -25,22 +25,22 @@ struct CueField {
 };
 
 constexpr std::array<CueField, 17> kCueFields{{
-    {"_fallInHole", &AudioManager::_fallInHole, &AudioManager::_fallInHoleVol},
-    {"_outFromHole", &AudioManager::_outFromHole, &AudioManager::_outFromHoleVol},
-    {"_button", &AudioManager::_button, &AudioManager::_buttonVol},
-    {"_count3", &AudioManager::_count3, &AudioManager::_count3Vol},
-    {"_count2", &AudioManager::_count2, &AudioManager::_count2Vol},
-    {"_count1", &AudioManager::_count1, &AudioManager::_count1Vol},
-    {"_go", &AudioManager::_go, &AudioManager::_goVol},
-    {"_carAssemmble", &AudioManager::_carAssemmble, &AudioManager::_carAssemmbleVol},
-    {"_powerUpgrade", &AudioManager::_powerUpgrade, &AudioManager::_powerUpgradeVol},
-    {"_timeUpgrade", &AudioManager::_timeUpgrade, &AudioManager::_timeUpgradeVol},
-    {"_sizeUpgrade", &AudioManager::_sizeUpgrade, &AudioManager::_sizeUpgradeVol},
-    {"_coinReach", &AudioManager::_coinReach, &AudioManager::_coinReachVol},
-    {"_win", &AudioManager::_win, &AudioManager::_winVol},
-    {"_lose", &AudioManager::_lose, &AudioManager::_loseVol},
-    {"_gearShift", &AudioManager::_gearShift, &AudioManager::_gearShiftVol},
-    {"_openChest", &AudioManager::_openChest, &AudioManager::_openChestVol},
+    {"_fallInHole", &AudioManager::fallInHole, &AudioManager::fallInHoleVol},
+    {"_outFromHole", &AudioManager::outFromHole, &AudioManager::outFromHoleVol},
+    {"_button", &AudioManager::button, &AudioManager::buttonVol},
+    {"_count3", &AudioManager::count3, &AudioManager::count3Vol},
+    {"_count2", &AudioManager::count2, &AudioManager::count2Vol},
+    {"_count1", &AudioManager::count1, &AudioManager::count1Vol},
+    {"_go", &AudioManager::go, &AudioManager::goVol},
+    {"_carAssemmble", &AudioManager::carAssemble, &AudioManager::carAssembleVol},
+    {"_powerUpgrade", &AudioManager::powerUpgrade, &AudioManager::powerUpgradeVol},
+    {"_timeUpgrade", &AudioManager::timeUpgrade, &AudioManager::timeUpgradeVol},
+    {"_sizeUpgrade", &AudioManager::sizeUpgrade, &AudioManager::sizeUpgradeVol},
+    {"_coinReach", &AudioManager::coinReach, &AudioManager::coinReachVol},
+    {"_win", &AudioManager::win, &AudioManager::winVol},
+    {"_lose", &AudioManager::lose, &AudioManager::loseVol},
+    {"_gearShift", &AudioManager::gearShift, &AudioManager::gearShiftVol},
+    {"_openChest", &AudioManager::openChest, &AudioManager::openChestVol},
     // Added by this project.
     {"timerTick", &AudioManager::timerTick, &AudioManager::timerTickVol},
 }};
@@ -156,4 +156,4 @@ AudioManager& AddAudioManager(engine::GameObject& object, const engine::Resource
   return manager;
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

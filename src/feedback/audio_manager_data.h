@@ -8,7 +8,7 @@
 #include "platform/runtime/game_object.h"
 #include "platform/store/resource_store.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 // The sound manager's file, in the assets folder.
 inline constexpr std::string_view kAudioDataFile = "audio/audio.json";
@@ -30,4 +30,4 @@ std::vector<std::string> LoadAudioManagerData(AudioManager& manager,
 AudioManager& AddAudioManager(engine::GameObject& object, const engine::ResourceStore& assets,
                               const engine::PreferenceStore& prefs);
 
-}  // namespace VANTREL
+}  // namespace vantrel

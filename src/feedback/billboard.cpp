@@ -1,13 +1,13 @@
 #include "feedback/billboard.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 engine::GameObject* Billboard::MainCamera(engine::Scene& scene) {
   return scene.FindWithTag("MainCamera");
 }
 
 void Billboard::Awake() {
-  cam.Reset(MainCamera(scene()));
+  cam_.Reset(MainCamera(scene()));
 }
 
 // Turned in the camera stage, after the camera has moved for the frame, so the label never lags
@@ -27,8 +27,8 @@ void Billboard::OnDisable() {
 void Billboard::AfterCamera() {
   if (!isActiveAndEnabled() || isDestroying()) return;
   // A camera made after this label, or a replaced one, is picked up again.
-  if (!cam) cam.Reset(MainCamera(scene()));
-  if (const engine::GameObject* camera = cam.Get()) Face(*camera);
+  if (!cam_) cam_.Reset(MainCamera(scene()));
+  if (const engine::GameObject* camera = cam_.Get()) Face(*camera);
 }
 
 void Billboard::SetRot() {
@@ -42,4 +42,4 @@ void Billboard::Face(const engine::GameObject& camera) {
   transform().LookAt(transform().position() + view.forward(), view.up());
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

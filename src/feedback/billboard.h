@@ -4,7 +4,7 @@
 #include "platform/runtime/handle.h"
 #include "platform/runtime/runtime.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 // Keeps a world-space label or icon turned the way the main camera looks (parallel to the view,
 // not towards the camera's position), so it reads flat on screen wherever it is.
@@ -25,8 +25,8 @@ class Billboard : public engine::Component {
   void Face(const engine::GameObject& camera);
   void AfterCamera();
 
-  engine::Handle<engine::GameObject> cam;  // the main camera, looked up at creation
+  engine::Handle<engine::GameObject> cam_;  // the main camera, looked up at creation
   engine::HookId hook_ = 0;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

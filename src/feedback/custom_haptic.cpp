@@ -4,7 +4,7 @@
 #include "platform/runtime/scene_instance.h"
 #include "platform/store/preference_store.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 CustomHaptic* CustomHaptic::instance(engine::Runtime& runtime) {
   return engine::SceneInstance<CustomHaptic>(runtime);
@@ -56,16 +56,16 @@ void CustomHaptic::HeavyButton() {
   OneShot(engine::HapticKind::HeavyImpact);
 }
 
-void CustomHaptic::ContinuousHaptic(float _intensity, float _sharpness, float _time) {
-  if (engine::Haptics* haptics = Enabled()) haptics->StartContinuous(_intensity, _sharpness, _time);
+void CustomHaptic::ContinuousHaptic(float intensity, float sharpness, float time) {
+  if (engine::Haptics* haptics = Enabled()) haptics->StartContinuous(intensity, sharpness, time);
 }
 
-void CustomHaptic::UpdateContinuousHaptic(float _intensity, float _sharpness) {
-  if (engine::Haptics* haptics = Enabled()) haptics->UpdateContinuous(_intensity, _sharpness);
+void CustomHaptic::UpdateContinuousHaptic(float intensity, float sharpness) {
+  if (engine::Haptics* haptics = Enabled()) haptics->UpdateContinuous(intensity, sharpness);
 }
 
 void CustomHaptic::StopContinuousHaptic() {
   if (engine::Haptics* haptics = Enabled()) haptics->StopContinuous();
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

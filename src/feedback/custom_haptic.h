@@ -9,7 +9,7 @@ class PreferenceStore;
 class Runtime;
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 // The game's one door to the haptic motor: nine one-shot kinds and a continuous haptic, all
 // behind the persisted "Haptic" switch, which is read again on every request. One per scene.
@@ -34,8 +34,8 @@ class CustomHaptic : public engine::Component {
   virtual void LightButton();
   virtual void MediumButton();
   virtual void HeavyButton();
-  virtual void ContinuousHaptic(float _intensity, float _sharpness, float _time);
-  virtual void UpdateContinuousHaptic(float _intensity, float _sharpness);
+  virtual void ContinuousHaptic(float intensity, float sharpness, float time);
+  virtual void UpdateContinuousHaptic(float intensity, float sharpness);
   virtual void StopContinuousHaptic();
 
  protected:
@@ -51,4 +51,4 @@ class CustomHaptic : public engine::Component {
   engine::Haptics* haptics_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

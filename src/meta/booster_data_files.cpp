@@ -10,22 +10,22 @@
 #include "core/player_prefs_keys.h"
 #include "data/content_ranges.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 namespace {
 
 // Every other key the game saves under: a booster named like one would overwrite it.
-constexpr std::array<std::string_view, 14> kOtherKeys = {PlayerPrefsKeys::LevelCount,
-                                                         PlayerPrefsKeys::TempLvl,
-                                                         PlayerPrefsKeys::BonusLvlCount,
-                                                         PlayerPrefsKeys::AttemptCount,
-                                                         PlayerPrefsKeys::SizeUpgrade,
-                                                         PlayerPrefsKeys::PowerUpgrade,
-                                                         PlayerPrefsKeys::TimeUpgrade,
-                                                         PlayerPrefsKeys::PlayerName,
-                                                         PlayerPrefsKeys::Tutorial,
-                                                         PlayerPrefsKeys::CarSelector,
-                                                         PlayerPrefsKeys::Coin,
+constexpr std::array<std::string_view, 14> kOtherKeys = {PlayerPrefsKeys::kLevelCount,
+                                                         PlayerPrefsKeys::kTempLvl,
+                                                         PlayerPrefsKeys::kBonusLvlCount,
+                                                         PlayerPrefsKeys::kAttemptCount,
+                                                         PlayerPrefsKeys::kSizeUpgrade,
+                                                         PlayerPrefsKeys::kPowerUpgrade,
+                                                         PlayerPrefsKeys::kTimeUpgrade,
+                                                         PlayerPrefsKeys::kPlayerName,
+                                                         PlayerPrefsKeys::kTutorial,
+                                                         PlayerPrefsKeys::kCarSelector,
+                                                         PlayerPrefsKeys::kCoin,
                                                          "Sound",
                                                          "Haptic",
                                                          "FirstTimeHaptic"};
@@ -84,9 +84,9 @@ std::vector<BoosterRecord> ReadBoosters(const engine::JsonReader& document) {
       }
     }
     record.effect = ReadEffect(entry);
-    record._text = NotEmpty(entry, "_text");
-    record._icon = NotEmpty(entry, "_icon");
-    record._price = entry.Get<int>("_price");
+    record.text = NotEmpty(entry, "_text");
+    record.icon = NotEmpty(entry, "_icon");
+    record.price = entry.Get<int>("_price");
     boosters.push_back(std::move(record));
   }
   if (boosters[1].effect != BoosterEffect::Magnet) {
@@ -101,4 +101,4 @@ engine::Result<std::vector<BoosterRecord>> LoadBoosters(const engine::ResourceSt
                                                           ReadBoosters);
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

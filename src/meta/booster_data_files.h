@@ -3,11 +3,11 @@
 #include <string_view>
 #include <vector>
 
-#include "meta/booster_info_so.h"
+#include "meta/booster_info_asset.h"
 #include "platform/store/json_reader.h"
 #include "platform/store/resource_store.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 // The boosters of the bar, in its order, in assets/data/boosters.json:
 //   {"boosters": [{"name": "Timer", "effect": "Time", "_text": "TIME", "_price": 75,
@@ -21,4 +21,4 @@ inline constexpr std::string_view kBoostersFile = "boosters";
 std::vector<BoosterRecord> ReadBoosters(const engine::JsonReader& file);
 engine::Result<std::vector<BoosterRecord>> LoadBoosters(const engine::ResourceStore& store);
 
-}  // namespace VANTREL
+}  // namespace vantrel

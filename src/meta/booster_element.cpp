@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "core/extentions.h"
 #include "core/level_manager.h"
-#include "meta/booster_info_so.h"
+#include "meta/booster_info_asset.h"
 #include "meta/coin_manager.h"
 #include "meta/not_enough_money.h"
 #include "meta/purchase.h"
@@ -14,35 +13,35 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 BoosterElement::BoosterElement(Setup setup)
-    : _info(&setup.info),
-      _countTxt(setup.countTxt),
-      _canvasGroup(setup.canvasGroup),
-      _OnSelectABoosterEvent(&setup.onSelectABooster),
+    : info_(&setup.info),
+      countTxt_(setup.countTxt),
+      canvasGroup_(setup.canvasGroup),
+      onSelectABoosterEvent_(&setup.onSelectABooster),
       prefs_(&setup.prefs),
       tweens_(&setup.tweens),
       analytics_(&setup.analytics),
       priceTag_(setup.priceTag) {}
 
 void BoosterElement::Start() {
-  _info->_onIncCount = [self = engine::Handle<BoosterElement>(this)] {
+  info_->onIncCount = [self = engine::Handle<BoosterElement>(this)] {
     if (BoosterElement* element = self.Get()) element->SetCountText();
   };
-  _info->Load();
+  info_->Load();
   SetCountText();
 }
 
 void BoosterElement::OnClickButton() {
   engine::Runtime& rt = runtime();
-  if (_info->_count != 0) {
-    _info->OnDecBoosterCount();
+  if (info_->count != 0) {
+    info_->OnDecBoosterCount();
     UseBooster();
-  } else if (_info->HasEnoughMoney(CoinManager::s_coin(rt))) {
-    if (!BuyWithCoins(rt, *prefs_, _info->_price, 0.7f, {})) return;
+  } else if (info_->HasEnoughMoney(CoinManager::coin(rt))) {
+    if (!BuyWithCoins(rt, *prefs_, info_->price, 0.7f, {})) return;
     UseBooster();
-  } else if (!LevelManager::s_IsMagnetBoosterTutOn(rt)) {
+  } else if (!LevelManager::isMagnetBoosterTutOn(rt)) {
     NotEnoughMoney();
   } else {
     UseBooster();  // the magnet hint lets a booster be tried for free
@@ -61,16 +60,16 @@ void BoosterElement::NotEnoughMoney() {
 
 void BoosterElement::UseBooster() {
   SetCountText();
-  _OnSelectABoosterEvent->Raise();
+  onSelectABoosterEvent_->Raise();
   SetInteractivity(false);
-  analytics_->DesignEvent("Booster_" + _info->name() + "_used");
+  analytics_->DesignEvent("Booster_" + info_->name() + "_used");
 }
 
 void BoosterElement::SetCountText() {
-  engine::Text* count = _countTxt.Get();
+  engine::Text* count = countTxt_.Get();
   if (!count) return;
-  count->SetText(std::to_string(_info->_count));
-  const bool inStock = _info->_count != 0;
+  count->SetText(std::to_string(info_->count));
+  const bool inStock = info_->count != 0;
   if (engine::Transform* badge = count->transform().parent()) {
     badge->gameObject().SetActive(inStock);
   }
@@ -78,15 +77,15 @@ void BoosterElement::SetCountText() {
 }
 
 void BoosterElement::SetInteractivity(bool state) {
-  engine::CanvasGroup* group = _canvasGroup.Get();
+  engine::CanvasGroup* group = canvasGroup_.Get();
   if (!group) return;
   group->interactable = state;
   group->SetAlpha(state ? 1.0f : 0.7f);
 }
 
 bool BoosterElement::isInteractable() const {
-  const engine::CanvasGroup* group = _canvasGroup.Get();
+  const engine::CanvasGroup* group = canvasGroup_.Get();
   return group && group->interactable;
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

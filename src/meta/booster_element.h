@@ -15,9 +15,9 @@ class TweenManager;
 }
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
-class BoosterInfo_SO;
+class BoosterInfoAsset;
 
 // One button of the booster bar: a press uses one from the booster's stock, or, with none in
 // stock, buys one use for its price; either way the booster's channel starts its effect and the
@@ -26,10 +26,10 @@ class BoosterInfo_SO;
 class BoosterElement : public engine::Component {
  public:
   struct Setup {
-    BoosterInfo_SO& info;    // must outlive the button
+    BoosterInfoAsset& info;  // must outlive the button
     engine::Text& countTxt;  // the stock; its parent is the stock badge
     engine::CanvasGroup& canvasGroup;
-    VoidEventChannel_SO& onSelectABooster;
+    VoidEventChannelAsset& onSelectABooster;
     engine::PreferenceStore& prefs;
     engine::tween::TweenManager& tweens;
     engine::Analytics& analytics;
@@ -43,7 +43,7 @@ class BoosterElement : public engine::Component {
   // Pressable at full alpha, or spent at 0.7.
   void SetInteractivity(bool state);
 
-  BoosterInfo_SO& info() const { return *_info; }
+  BoosterInfoAsset& info() const { return *info_; }
   bool isInteractable() const;
 
  protected:
@@ -54,14 +54,14 @@ class BoosterElement : public engine::Component {
   void SetCountText();
   void NotEnoughMoney();
 
-  BoosterInfo_SO* _info;
-  engine::Handle<engine::Text> _countTxt;
-  engine::Handle<engine::CanvasGroup> _canvasGroup;
-  VoidEventChannel_SO* _OnSelectABoosterEvent;
+  BoosterInfoAsset* info_;
+  engine::Handle<engine::Text> countTxt_;
+  engine::Handle<engine::CanvasGroup> canvasGroup_;
+  VoidEventChannelAsset* onSelectABoosterEvent_;
   engine::PreferenceStore* prefs_;
   engine::tween::TweenManager* tweens_;
   engine::Analytics* analytics_;
   engine::Handle<engine::GameObject> priceTag_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

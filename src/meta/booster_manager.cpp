@@ -1,13 +1,13 @@
 #include "meta/booster_manager.h"
 
-#include "core/extentions.h"
 #include "core/level_manager.h"
+#include "core/object_helpers.h"
 #include "meta/booster_element.h"
 #include "meta/keep_on_screen.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 namespace {
 
@@ -17,67 +17,67 @@ const glm::vec3 kMagnetHandOffset{80.0f, -120.0f, 0.0f};
 }  // namespace
 
 BoosterManager::BoosterManager(Setup setup)
-    : _elementsParent(setup.elementsParent), _blackImg(setup.blackImg), _hand(setup.hand) {
-  for (BoosterElement* element : setup.boosterEles) _boosterEles.emplace_back(element);
+    : elementsParent_(setup.elementsParent), blackImg_(setup.blackImg), hand_(setup.hand) {
+  for (BoosterElement* element : setup.boosterEles) boosterEles_.emplace_back(element);
 }
 
 void BoosterManager::OnInit() {
   engine::Runtime& rt = runtime();
   // Level numbers 0 and 1 (as unsigned: any other below 2 too) and bonus levels have no bar.
   barDue_ =
-      !(static_cast<unsigned>(LevelManager::s_lvlCount(rt)) < 2u || LevelManager::s_IsBonusLvl(rt));
-  if (engine::GameObject* bar = _elementsParent.Get()) Extentions::Hide(*bar);
-  for (auto& element : _boosterEles) {
+      !(static_cast<unsigned>(LevelManager::lvlCount(rt)) < 2u || LevelManager::isBonusLvl(rt));
+  if (engine::GameObject* bar = elementsParent_.Get()) ObjectHelpers::Hide(*bar);
+  for (auto& element : boosterEles_) {
     if (element) element->SetInteractivity(true);
   }
-  if (engine::Transform* overlay = _blackImg.Get()) Extentions::Hide(overlay->gameObject());
+  if (engine::Transform* overlay = blackImg_.Get()) ObjectHelpers::Hide(overlay->gameObject());
 }
 
 void BoosterManager::OnGameStart() {
   if (!barDue_) return;
-  if (engine::GameObject* bar = _elementsParent.Get()) Extentions::Show(*bar);
-  if (LevelManager::s_IsMagnetBoosterTutOn(runtime())) StartMagnetBoosterTut();
+  if (engine::GameObject* bar = elementsParent_.Get()) ObjectHelpers::Show(*bar);
+  if (LevelManager::isMagnetBoosterTutOn(runtime())) StartMagnetBoosterTut();
 }
 
 void BoosterManager::OnCompleteTimer() {
   StopMagnetBooster();
-  if (engine::GameObject* bar = _elementsParent.Get()) Extentions::Hide(*bar);
+  if (engine::GameObject* bar = elementsParent_.Get()) ObjectHelpers::Hide(*bar);
 }
 
 void BoosterManager::StartMagnetBoosterTut() {
-  BoosterElement* magnet = _boosterEles.size() > 1 ? _boosterEles[1].Get() : nullptr;
-  engine::Transform* overlay = _blackImg.Get();
+  BoosterElement* magnet = boosterEles_.size() > 1 ? boosterEles_[1].Get() : nullptr;
+  engine::Transform* overlay = blackImg_.Get();
   if (!magnet || !overlay) return;
-  _magnetParent.Reset(magnet->transform().parent());
-  _magnetEleIndex = magnet->gameObject().GetSiblingIndex();
+  magnetParent_.Reset(magnet->transform().parent());
+  magnetEleIndex_ = magnet->gameObject().GetSiblingIndex();
   ReparentKeepingScreenPlace(magnet->gameObject(), overlay->gameObject(), 0);
-  Extentions::Show(overlay->gameObject());
-  if (engine::Transform* hand = _hand.Get()) {
+  ObjectHelpers::Show(overlay->gameObject());
+  if (engine::Transform* hand = hand_.Get()) {
     const glm::vec3 at = overlay->InverseTransformPoint(magnet->transform().position());
     hand->SetPosition(overlay->TransformPoint(at + kMagnetHandOffset));
   }
 }
 
 void BoosterManager::StopMagnetBooster() {
-  bool& hintOn = LevelManager::s_IsMagnetBoosterTutOn(runtime());
+  bool& hintOn = LevelManager::isMagnetBoosterTutOn(runtime());
   if (!hintOn) return;
   hintOn = false;
-  BoosterElement* magnet = _boosterEles.size() > 1 ? _boosterEles[1].Get() : nullptr;
-  engine::Transform* parent = _magnetParent.Get();
+  BoosterElement* magnet = boosterEles_.size() > 1 ? boosterEles_[1].Get() : nullptr;
+  engine::Transform* parent = magnetParent_.Get();
   if (magnet && parent && magnet->transform().parent() != parent) {
-    ReparentKeepingScreenPlace(magnet->gameObject(), parent->gameObject(), _magnetEleIndex);
+    ReparentKeepingScreenPlace(magnet->gameObject(), parent->gameObject(), magnetEleIndex_);
   }
-  if (engine::Transform* overlay = _blackImg.Get()) Extentions::Hide(overlay->gameObject());
+  if (engine::Transform* overlay = blackImg_.Get()) ObjectHelpers::Hide(overlay->gameObject());
 }
 
 bool BoosterManager::isBarShown() const {
-  const engine::GameObject* bar = _elementsParent.Get();
+  const engine::GameObject* bar = elementsParent_.Get();
   return bar && bar->activeInHierarchy();
 }
 
 bool BoosterManager::isHintShown() const {
-  const engine::Transform* overlay = _blackImg.Get();
+  const engine::Transform* overlay = blackImg_.Get();
   return overlay && overlay->gameObject().activeInHierarchy();
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

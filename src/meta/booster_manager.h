@@ -10,7 +10,7 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 class BoosterElement;
 
@@ -43,16 +43,16 @@ class BoosterManager : public engine::Component {
 
   bool isBarShown() const;
   bool isHintShown() const;
-  const std::vector<engine::Handle<BoosterElement>>& elements() const { return _boosterEles; }
+  const std::vector<engine::Handle<BoosterElement>>& elements() const { return boosterEles_; }
 
  private:
-  engine::Handle<engine::GameObject> _elementsParent;
-  std::vector<engine::Handle<BoosterElement>> _boosterEles;
-  engine::Handle<engine::Transform> _magnetParent;
-  int _magnetEleIndex = 0;
-  engine::Handle<engine::Transform> _blackImg;
-  engine::Handle<engine::Transform> _hand;
+  engine::Handle<engine::GameObject> elementsParent_;
+  std::vector<engine::Handle<BoosterElement>> boosterEles_;
+  engine::Handle<engine::Transform> magnetParent_;
+  int magnetEleIndex_ = 0;
+  engine::Handle<engine::Transform> blackImg_;
+  engine::Handle<engine::Transform> hand_;
   bool barDue_ = false;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

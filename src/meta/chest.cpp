@@ -4,10 +4,10 @@
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
-#include "core/extentions.h"
 #include "core/managers.h"
+#include "core/object_helpers.h"
 #include "feedback/audio_manager.h"
-#include "meta/booster_info_so.h"
+#include "meta/booster_info_asset.h"
 #include "meta/coin_manager.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
@@ -19,7 +19,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 namespace {
 
@@ -62,17 +62,17 @@ void ChestLid::LateUpdate() {
 }
 
 void ChestCard::SetIcon(const std::string& sprite) {
-  engine::GameObject* icon = _icon.Get();
+  engine::GameObject* icon = icon_.Get();
   if (!icon) return;
   for (engine::GameObject* child : icon->children()) child->SetActive(child->name() == sprite);
 }
 
 void ChestCard::SetText(const std::string& count) {
-  if (engine::Text* text = _counts.Get()) text->SetText(count);
+  if (engine::Text* text = counts_.Get()) text->SetText(count);
 }
 
 std::string ChestCard::shownIcon() const {
-  const engine::GameObject* icon = _icon.Get();
+  const engine::GameObject* icon = icon_.Get();
   if (!icon) return {};
   for (const engine::GameObject* child : icon->children()) {
     if (child->activeSelf()) return child->name();
@@ -81,36 +81,36 @@ std::string ChestCard::shownIcon() const {
 }
 
 std::string ChestCard::shownText() const {
-  const engine::Text* text = _counts.Get();
+  const engine::Text* text = counts_.Get();
   return text ? text->text() : std::string();
 }
 
 Chest::Chest(Setup setup)
     : tweens_(&setup.tweens),
-      _lid(setup.lid),
-      _boosterCard(setup.boosterCard),
-      _coinCard(setup.coinCard),
-      _coinSprite(std::move(setup.coinSprite)),
-      _onOpenParticle(setup.onOpenParticle) {}
+      lid_(setup.lid),
+      boosterCard_(setup.boosterCard),
+      coinCard_(setup.coinCard),
+      coinSprite_(std::move(setup.coinSprite)),
+      onOpenParticle_(setup.onOpenParticle) {}
 
 void Chest::PlayParticle() {
-  engine::GameObject* burst = _onOpenParticle.Get();
+  engine::GameObject* burst = onOpenParticle_.Get();
   if (!burst) return;
-  Extentions::Show(*burst);
+  ObjectHelpers::Show(*burst);
   burst->transform().SetLocalScale(glm::vec3(0.2f));
   engine::tween::Scale(*tweens_, burst->transform(), 1.0f, 0.6f).SetEase(Ease::OutBack);
 }
 
 void Chest::StopParticle() {
-  if (engine::GameObject* burst = _onOpenParticle.Get()) {
+  if (engine::GameObject* burst = onOpenParticle_.Get()) {
     tweens_->KillTarget(burst->transform());
-    Extentions::Hide(*burst);
+    ObjectHelpers::Hide(*burst);
   }
 }
 
 void Chest::Show() {
   StopParticle();
-  for (ChestCard* card : {_coinCard.Get(), _boosterCard.Get()}) {
+  for (ChestCard* card : {coinCard_.Get(), boosterCard_.Get()}) {
     if (!card) continue;
     tweens_->KillTarget(card->transform());
     if (auto* rect = card->gameObject().GetComponent<engine::RectTransform>()) {
@@ -118,16 +118,16 @@ void Chest::Show() {
     }
     card->transform().SetLocalScale(glm::vec3(0.0f));
   }
-  if (engine::Transform* lid = _lid.Get()) {
+  if (engine::Transform* lid = lid_.Get()) {
     tweens_->KillTarget(*lid);
     lid->SetLocalEulerAngles(glm::vec3(0.0f));
   }
-  Extentions::Show(gameObject());
+  ObjectHelpers::Show(gameObject());
 }
 
-void Chest::OpenLid(BoosterInfo_SO* boosterInfo, int rank, int reward, float time,
+void Chest::OpenLid(BoosterInfoAsset* boosterInfo, int rank, int reward, float time,
                     std::function<void()> onCompleteTween) {
-  engine::Transform* lid = _lid.Get();
+  engine::Transform* lid = lid_.Get();
   if (!lid) return;
   lid->SetLocalEulerAngles(glm::vec3(0.0f));
   if (AudioManager* audio = AudioManager::instance(runtime())) audio->OpenChest();
@@ -141,28 +141,28 @@ void Chest::OpenLid(BoosterInfo_SO* boosterInfo, int rank, int reward, float tim
       });
 }
 
-void Chest::AnimateCards(int rank, BoosterInfo_SO* boosterInfo, int reward,
+void Chest::AnimateCards(int rank, BoosterInfoAsset* boosterInfo, int reward,
                          std::function<void()> onCompleteTween) {
   float coinX = 45.0f;
-  ChestCard* boosterCard = _boosterCard.Get();
+  ChestCard* boosterCard = boosterCard_.Get();
   if (boosterInfo && boosterCard) {
     RaiseCard(*tweens_, *boosterCard, {195.0f, 600.0f});
-    boosterCard->SetIcon(boosterInfo->_icon);
+    boosterCard->SetIcon(boosterInfo->icon);
     boosterCard->SetText("1");
     coinX = -105.0f;
   }
-  if (CoinManager* coins = Managers::CoinManager(runtime())) coins->ShowPaid(reward, 0.3f, 0.0f);
+  if (CoinManager* coins = Managers::coinManager(runtime())) coins->ShowPaid(reward, 0.3f, 0.0f);
   runtime().Trace({{"ev", "rank_reward"}, {"place", rank}, {"coins", reward}});
-  ChestCard* coinCard = _coinCard.Get();
+  ChestCard* coinCard = coinCard_.Get();
   if (!coinCard) {
     if (onCompleteTween) onCompleteTween();
     return;
   }
-  coinCard->SetIcon(_coinSprite);
+  coinCard->SetIcon(coinSprite_);
   coinCard->SetText(std::to_string(reward));
   RaiseCard(*tweens_, *coinCard, {coinX, 600.0f}).OnComplete([done = std::move(onCompleteTween)] {
     if (done) done();
   });
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -18,15 +18,15 @@ class TweenManager;
 }
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
-class BoosterInfo_SO;
+class BoosterInfoAsset;
 
 // A card that rises out of an open chest: a picture and an amount.
 class ChestCard : public engine::Component {
  public:
   // icon holds one child per picture the card can show, named after the picture.
-  ChestCard(engine::GameObject& icon, engine::Text& counts) : _icon(icon), _counts(counts) {}
+  ChestCard(engine::GameObject& icon, engine::Text& counts) : icon_(icon), counts_(counts) {}
 
   // Shows the child picture of that name, and only it.
   void SetIcon(const std::string& sprite);
@@ -36,8 +36,8 @@ class ChestCard : public engine::Component {
   std::string shownText() const;
 
  private:
-  engine::Handle<engine::GameObject> _icon;
-  engine::Handle<engine::Text> _counts;
+  engine::Handle<engine::GameObject> icon_;
+  engine::Handle<engine::Text> counts_;
 };
 
 // How the chest's lid looks as it turns: the screen shows the chest from the front and a little
@@ -82,27 +82,27 @@ class Chest : public engine::Component {
   // Lid closed, cards at scale 0, burst stopped, chest shown.
   void Show();
   // Opens the lid over time seconds, then AnimateCards. boosterInfo may be null.
-  void OpenLid(BoosterInfo_SO* boosterInfo, int rank, int reward, float time,
+  void OpenLid(BoosterInfoAsset* boosterInfo, int rank, int reward, float time,
                std::function<void()> onCompleteTween);
   // Raises the cards of the booster (if any) and of the place's reward, and counts the reward
   // into the counter; onCompleteTween runs when the coin card has risen.
-  void AnimateCards(int rank, BoosterInfo_SO* boosterInfo, int reward,
+  void AnimateCards(int rank, BoosterInfoAsset* boosterInfo, int reward,
                     std::function<void()> onCompleteTween);
 
-  ChestCard* coinCard() const { return _coinCard.Get(); }
-  ChestCard* boosterCard() const { return _boosterCard.Get(); }
-  engine::Transform* lid() const { return _lid.Get(); }
+  ChestCard* coinCard() const { return coinCard_.Get(); }
+  ChestCard* boosterCard() const { return boosterCard_.Get(); }
+  engine::Transform* lid() const { return lid_.Get(); }
 
  private:
   void PlayParticle();
   void StopParticle();
 
   engine::tween::TweenManager* tweens_;
-  engine::Handle<engine::Transform> _lid;
-  engine::Handle<ChestCard> _boosterCard;
-  engine::Handle<ChestCard> _coinCard;
-  std::string _coinSprite;
-  engine::Handle<engine::GameObject> _onOpenParticle;
+  engine::Handle<engine::Transform> lid_;
+  engine::Handle<ChestCard> boosterCard_;
+  engine::Handle<ChestCard> coinCard_;
+  std::string coinSprite_;
+  engine::Handle<engine::GameObject> onOpenParticle_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -1,7 +1,7 @@
 #include "meta/coin.h"
 
-#include "core/extentions.h"
 #include "core/helper.h"
+#include "core/object_helpers.h"
 #include "feedback/audio_manager.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
@@ -9,7 +9,7 @@
 #include "platform/tween/shortcuts.h"
 #include "platform/tween/tween_manager.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 void Coin::Spread(float timeToSpread, float wait, float timeToMove, float waitBeforeMove) {
   engine::tween::Scale(*tweens_, transform(), 1.25f, timeToSpread).From(0.25f);
@@ -30,7 +30,7 @@ void Coin::MoveToCoinDisplay(float timeToMove, float wait) {
       .SetDelay(wait)
       .OnComplete([this] {
         if (AudioManager* audio = AudioManager::instance(runtime())) audio->CoinReach();
-        Extentions::Hide(gameObject());
+        ObjectHelpers::Hide(gameObject());
         // A landed coin has nothing more to do; removing it keeps the counter from gathering
         // hidden coins level after level.
         scene().Destroy(gameObject());
@@ -42,4 +42,4 @@ void Coin::OnInitialize() {
   scene().Destroy(gameObject());
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

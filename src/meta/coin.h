@@ -6,7 +6,7 @@ namespace engine::tween {
 class TweenManager;
 }
 
-namespace VANTREL {
+namespace vantrel {
 
 // One coin of a burst: a small picture on the screen's canvas that pops out of its start point,
 // spreads a little and flies into its parent's origin on the coin counter, where it plays the
@@ -30,4 +30,4 @@ class Coin : public engine::Component {
   engine::tween::TweenManager* tweens_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

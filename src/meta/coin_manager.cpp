@@ -14,7 +14,7 @@
 #include "platform/tween/tween_manager.h"
 #include "platform/ui/text.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 namespace {
 
@@ -28,41 +28,41 @@ constexpr float kBurstCountWait = 0.27f;
 CoinManager::CoinManager(Setup setup)
     : prefs_(&setup.prefs),
       tweens_(&setup.tweens),
-      _OnChangeCoinsEvent(&setup.onChangeCoins),
-      _coinText(setup.coinText),
-      _coinParent(setup.coinParent),
-      _coinTemplate(std::move(setup.coinTemplate)) {}
+      onChangeCoinsEvent_(&setup.onChangeCoins),
+      coinText_(setup.coinText),
+      coinParent_(setup.coinParent),
+      coinTemplate_(std::move(setup.coinTemplate)) {}
 
 void CoinManager::Init() {
   // The store reports a value it cannot read or that is out of range, and gives the default or
   // the nearest value in range; the value itself is only replaced by the next change of the
   // balance.
-  std::int32_t& balance = s_coin(runtime());
-  balance = prefs_->GetIntInRange(PlayerPrefsKeys::Coin, 0, StoredCounterRanges::Coin);
+  std::int32_t& balance = coin(runtime());
+  balance = prefs_->GetIntInRange(PlayerPrefsKeys::kCoin, 0, StoredCounterRanges::kCoin);
   ShowNow(balance);
   Announce();
 }
 
 void CoinManager::UpdateCoin(std::int64_t additionalCoins) {
-  std::int32_t& balance = s_coin(runtime());
-  balance = engine::SaturatingAdd(balance, additionalCoins, StoredCounterRanges::Coin);
-  prefs_->SetInt(PlayerPrefsKeys::Coin, balance);
+  std::int32_t& balance = coin(runtime());
+  balance = engine::SaturatingAdd(balance, additionalCoins, StoredCounterRanges::kCoin);
+  prefs_->SetInt(PlayerPrefsKeys::kCoin, balance);
   Announce();
 }
 
 void CoinManager::UpdateCoinAndSetText(int amount) {
   UpdateCoin(amount);
-  ShowNow(s_coin(runtime()));
+  ShowNow(coin(runtime()));
 }
 
 void CoinManager::UpdateCoinAndAnimateText(int amount, float time, float wait) {
-  const std::int32_t before = s_coin(runtime());
+  const std::int32_t before = coin(runtime());
   UpdateCoin(amount);
   AnimateText(before, time, wait);
 }
 
 void CoinManager::AnimateText(int start, float time, float wait) {
-  CountLabel(count_.IsActive() ? shown_ : start, s_coin(runtime()), time, wait);
+  CountLabel(count_.IsActive() ? shown_ : start, coin(runtime()), time, wait);
 }
 
 void CoinManager::CountLabel(std::int64_t from, std::int64_t to, float time, float wait) {
@@ -83,12 +83,12 @@ void CoinManager::CountLabel(std::int64_t from, std::int64_t to, float time, flo
 }
 
 void CoinManager::Burst(engine::Transform& startPoint) {
-  engine::Transform* landing = _coinParent.Get();
-  if (!landing || _coinTemplate.empty()) return;
+  engine::Transform* landing = coinParent_.Get();
+  if (!landing || coinTemplate_.empty()) return;
   const glm::vec3 from = startPoint.position();
   for (int i = 0; i < kBurstCoins; ++i) {
     engine::GameObject* coin = runtime().templates().Instantiate(
-        scene(), _coinTemplate, from, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &landing->gameObject());
+        scene(), coinTemplate_, from, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &landing->gameObject());
     if (Coin* flying = coin ? coin->GetComponent<Coin>() : nullptr) {
       flying->Spread(0.15f, static_cast<float>(i) * 0.07f, 0.35f, 0.2f);
     }
@@ -101,13 +101,13 @@ void CoinManager::UpdateAndAnimateCoins(int additionalCoins, engine::Transform& 
 }
 
 void CoinManager::RestoreBalance(std::int32_t balance) {
-  s_coin(runtime()) = balance;
+  coin(runtime()) = balance;
   ShowNow(balance);
   Announce();
 }
 
 void CoinManager::ShowPaid(std::int64_t amount, float time, float wait) {
-  const std::int64_t to = std::min<std::int64_t>(labelTarget_ + amount, s_coin(runtime()));
+  const std::int64_t to = std::min<std::int64_t>(labelTarget_ + amount, coin(runtime()));
   CountLabel(shown_, std::max(to, shown_), time, wait);
 }
 
@@ -131,11 +131,11 @@ void CoinManager::ShowNow(std::int64_t value) {
 
 void CoinManager::SetText(std::int64_t value) {
   shown_ = value;
-  if (engine::Text* text = _coinText.Get()) text->SetText(std::to_string(value));
+  if (engine::Text* text = coinText_.Get()) text->SetText(std::to_string(value));
 }
 
 void CoinManager::Announce() {
-  _OnChangeCoinsEvent->Raise(s_coin(runtime()));
+  onChangeCoinsEvent_->Raise(coin(runtime()));
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -19,7 +19,7 @@ class TweenManager;
 }
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 // The player's coin balance and its counter. Every earning and spending goes through here: the
 // balance is saved at every change and announced on the coin channel, and the counter's label
@@ -28,14 +28,14 @@ namespace VANTREL {
 class CoinManager : public engine::Component {
  public:
   // The run's coin balance.
-  static std::int32_t& s_coin(engine::Runtime& runtime) { return GameSession::Of(runtime).s_coin; }
+  static std::int32_t& coin(engine::Runtime& runtime) { return GameSession::Of(runtime).coin; }
 
   // What the coins work with, set where the scene is built. The label, the landing point and the
   // coin template are the counter's; without them only the balance is kept.
   struct Setup {
     engine::PreferenceStore& prefs;
     engine::tween::TweenManager& tweens;
-    IntEventChannel_SO& onChangeCoins;
+    IntEventChannelAsset& onChangeCoins;
     engine::Text* coinText = nullptr;
     // Parent of the flying coins; its origin, on the counter's icon, is where they land.
     engine::Transform* coinParent = nullptr;
@@ -92,13 +92,13 @@ class CoinManager : public engine::Component {
 
   engine::PreferenceStore* prefs_;
   engine::tween::TweenManager* tweens_;
-  IntEventChannel_SO* _OnChangeCoinsEvent;
-  engine::Handle<engine::Text> _coinText;
-  engine::Handle<engine::Transform> _coinParent;
-  std::string _coinTemplate;
+  IntEventChannelAsset* onChangeCoinsEvent_;
+  engine::Handle<engine::Text> coinText_;
+  engine::Handle<engine::Transform> coinParent_;
+  std::string coinTemplate_;
   engine::tween::Tween count_;  // the label's running count, if any
   std::int64_t shown_ = 0;
   std::int64_t labelTarget_ = 0;  // where the label is heading: a running count's end, or shown_
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

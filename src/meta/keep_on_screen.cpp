@@ -3,7 +3,7 @@
 #include "platform/runtime/game_object.h"
 #include "platform/ui/rect_transform.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 void ReparentKeepingScreenPlace(engine::GameObject& element, engine::GameObject& parent,
                                 int siblingIndex) {
@@ -23,4 +23,4 @@ void ReparentKeepingScreenPlace(engine::GameObject& element, engine::GameObject&
   rect->SetAnchoredPosition3D(rect->anchoredPosition3D() + shift);
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

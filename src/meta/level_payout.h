@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-namespace VANTREL {
+namespace vantrel {
 
-class BoosterInfo_SO;
+class BoosterInfoAsset;
 
 // What a settled level pays, decided once when it settles and saved in the same transaction as
 // the progress it pays for. The result screens only show it: the panel's level money with its
@@ -16,7 +16,7 @@ struct LevelPayout {
   int place = 0;                 // the player car's place; 0 when the level had no race
   std::int32_t levelMoney = 0;   // the result panel's money
   std::int32_t placeReward = 0;  // the place's reward (paid by the chest for places 1 to 3)
-  BoosterInfo_SO* chestBooster = nullptr;  // what a first place's chest holds, if anything
+  BoosterInfoAsset* chestBooster = nullptr;  // what a first place's chest holds, if anything
   // The rank panel's rows in place order: an opponent's name each, empty for the player's row.
   std::vector<std::string> opponentNames;
 
@@ -29,4 +29,4 @@ struct LevelPayout {
   }
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

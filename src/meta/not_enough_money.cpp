@@ -10,7 +10,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 engine::CanvasGroup* SpawnNotEnoughMoneyNotification(engine::Runtime& runtime,
                                                      engine::Transform& parent) {
@@ -35,4 +35,4 @@ void FloatNoticeAway(engine::tween::TweenManager& tweens, engine::CanvasGroup& n
       .OnComplete([root, &runtime = notice.runtime()] { runtime.scene().Destroy(*root); });
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -9,7 +9,7 @@ class TweenManager;
 }
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 // The template of the floating notice shown when a press cannot be paid for.
 inline constexpr const char* kNotEnoughMoneyNotice = "Notice/NotEnoughMoney";
@@ -24,4 +24,4 @@ engine::CanvasGroup* SpawnNotEnoughMoneyNotification(engine::Runtime& runtime,
 // removed.
 void FloatNoticeAway(engine::tween::TweenManager& tweens, engine::CanvasGroup& notice);
 
-}  // namespace VANTREL
+}  // namespace vantrel

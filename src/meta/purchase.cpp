@@ -5,12 +5,12 @@
 #include "platform/runtime/log.h"
 #include "platform/store/preference_store.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 bool BuyWithCoins(engine::Runtime& runtime, engine::PreferenceStore& prefs, int price,
                   float countSeconds, const PurchasedItem& item) {
-  VANTREL::CoinManager* coins = Managers::CoinManager(runtime);
-  const std::int32_t before = CoinManager::s_coin(runtime);
+  CoinManager* coins = Managers::coinManager(runtime);
+  const std::int32_t before = CoinManager::coin(runtime);
   engine::PreferenceStore::Transaction purchase(prefs);
   coins->UpdateCoinAndAnimateText(-price, countSeconds, 0.0f);
   if (item.take) item.take();
@@ -21,4 +21,4 @@ bool BuyWithCoins(engine::Runtime& runtime, engine::PreferenceStore& prefs, int 
   return false;
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

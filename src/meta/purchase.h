@@ -7,7 +7,7 @@ class PreferenceStore;
 class Runtime;
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 // What a purchase takes besides the coins, and how to put it back when the purchase cannot be
 // saved. Either may be empty (a booster bought for one use takes nothing that is kept).
@@ -24,4 +24,4 @@ struct PurchasedItem {
 bool BuyWithCoins(engine::Runtime& runtime, engine::PreferenceStore& prefs, int price,
                   float countSeconds, const PurchasedItem& item);
 
-}  // namespace VANTREL
+}  // namespace vantrel

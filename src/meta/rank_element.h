@@ -12,7 +12,7 @@ class Text;
 class Transform;
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 // One row of the rank panel: a background, a border that marks the player's row, the name and
 // the coin icon that the place's reward flies out of.
@@ -28,15 +28,15 @@ class RankElement : public engine::Component {
   // The border on and the player's background.
   void HighlightPlayerName(const glm::vec4& playerNameBgColor);
 
-  engine::Transform* coinIcon() const { return _coinIcon.Get(); }
+  engine::Transform* coinIcon() const { return coinIcon_.Get(); }
   std::string shownName() const;
   bool isHighlighted() const;
 
  private:
-  engine::Handle<engine::Image> _highlightBorderImage;
-  engine::Handle<engine::Image> _bgImage;
-  engine::Handle<engine::Text> _nameTxt;
-  engine::Handle<engine::Transform> _coinIcon;
+  engine::Handle<engine::Image> highlightBorderImage_;
+  engine::Handle<engine::Image> bgImage_;
+  engine::Handle<engine::Text> nameTxt_;
+  engine::Handle<engine::Transform> coinIcon_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -4,13 +4,13 @@
 #include <cctype>
 #include <utility>
 
-#include "core/extentions.h"
 #include "core/level.h"
 #include "core/level_manager.h"
 #include "core/managers.h"
+#include "core/object_helpers.h"
 #include "core/player_prefs_keys.h"
-#include "data/level_so.h"
-#include "meta/booster_info_so.h"
+#include "data/level_asset.h"
+#include "meta/booster_info_asset.h"
 #include "meta/chest.h"
 #include "meta/coin_manager.h"
 #include "meta/rank_element.h"
@@ -24,7 +24,7 @@
 #include "platform/tween/tween_manager.h"
 #include "platform/ui/input_field.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 namespace {
 
@@ -34,16 +34,16 @@ bool IsBlank(const std::string& text) {
 }
 
 void ShowIf(engine::GameObject* object) {
-  if (object) Extentions::Show(*object);
+  if (object) ObjectHelpers::Show(*object);
 }
 
 void HideIf(engine::GameObject* object) {
-  if (object) Extentions::Hide(*object);
+  if (object) ObjectHelpers::Hide(*object);
 }
 
 }  // namespace
 
-RankManager* RankManager::Instance(engine::Runtime& runtime) {
+RankManager* RankManager::instance(engine::Runtime& runtime) {
   return engine::SceneInstance<RankManager>(runtime);
 }
 
@@ -51,16 +51,16 @@ RankManager::RankManager(Setup setup)
     : prefs_(&setup.prefs),
       tweens_(&setup.tweens),
       data_(std::move(setup.data)),
-      _panel(setup.panel),
-      _inputField(setup.inputField),
-      _chestObjs(setup.chestObjs),
-      _renderImgBG(setup.renderImgBG),
-      _renderImg(setup.renderImg),
-      _boosterInfos(std::move(setup.boosterInfos)),
-      _nextButton(setup.nextButton),
-      _retryButton(setup.retryButton) {
-  for (RankElement* row : setup.elements) _elements.emplace_back(row);
-  for (Chest* chest : setup.allChests) _allChests.emplace_back(chest);
+      panel_(setup.panel),
+      inputField_(setup.inputField),
+      chestObjs_(setup.chestObjs),
+      renderImgBG_(setup.renderImgBG),
+      renderImg_(setup.renderImg),
+      boosterInfos_(std::move(setup.boosterInfos)),
+      nextButton_(setup.nextButton),
+      retryButton_(setup.retryButton) {
+  for (RankElement* row : setup.elements) elements_.emplace_back(row);
+  for (Chest* chest : setup.allChests) allChests_.emplace_back(chest);
 }
 
 void RankManager::Awake() {
@@ -69,64 +69,64 @@ void RankManager::Awake() {
 
 std::vector<RankElement*> RankManager::rows() const {
   std::vector<RankElement*> out;
-  for (const auto& row : _elements) out.push_back(row.Get());
+  for (const auto& row : elements_) out.push_back(row.Get());
   return out;
 }
 
 void RankManager::Initialize() {
   // A level set up again while a reward was still being paid starts from a clean panel.
   StopAllRoutines();
-  if (engine::Transform* view = _renderImg.Get()) tweens_->KillTarget(*view);
-  HideIf(_panel.Get());
-  HideIf(_chestObjs.Get());
-  for (const auto& chest : _allChests) {
+  if (engine::Transform* view = renderImg_.Get()) tweens_->KillTarget(*view);
+  HideIf(panel_.Get());
+  HideIf(chestObjs_.Get());
+  for (const auto& chest : allChests_) {
     if (chest) HideIf(&chest->gameObject());
   }
   ClearUsedNames();
-  _playerName = prefs_->GetString(PlayerPrefsKeys::PlayerName, DefaultName);
-  if (engine::InputField* field = _inputField.Get()) {
-    Extentions::Show(field->gameObject());
-    field->SetTextWithoutNotify(_playerName);
+  playerName_ = prefs_->GetString(PlayerPrefsKeys::kPlayerName, kDefaultName);
+  if (engine::InputField* field = inputField_.Get()) {
+    ObjectHelpers::Show(field->gameObject());
+    field->SetTextWithoutNotify(playerName_);
   }
-  for (const auto& row : _elements) {
+  for (const auto& row : elements_) {
     if (row) row->Initialize();
   }
-  HideIf(_renderImgBG.Get());
-  HideIf(_nextButton.Get());
-  HideIf(_retryButton.Get());
+  HideIf(renderImgBG_.Get());
+  HideIf(nextButton_.Get());
+  HideIf(retryButton_.Get());
 }
 
 void RankManager::OnGameStart() {
-  if (IsBlank(_playerName)) {
-    _playerName = prefs_->GetString(PlayerPrefsKeys::PlayerName, DefaultName);
+  if (IsBlank(playerName_)) {
+    playerName_ = prefs_->GetString(PlayerPrefsKeys::kPlayerName, kDefaultName);
   }
-  if (engine::InputField* field = _inputField.Get()) Extentions::Hide(field->gameObject());
+  if (engine::InputField* field = inputField_.Get()) ObjectHelpers::Hide(field->gameObject());
 }
 
 void RankManager::OnValueChanged(const std::string& newString) {
-  _playerName = newString;
-  prefs_->SetString(PlayerPrefsKeys::PlayerName, newString);
+  playerName_ = newString;
+  prefs_->SetString(PlayerPrefsKeys::kPlayerName, newString);
 }
 
 void RankManager::OpenRankPanel(const LevelPayout& payout) {
   const int playerRank = payout.place;
-  ShowIf(_panel.Get());
-  for (std::size_t j = 0; j < _elements.size(); ++j) {
-    RankElement* row = _elements[j].Get();
+  ShowIf(panel_.Get());
+  for (std::size_t j = 0; j < elements_.size(); ++j) {
+    RankElement* row = elements_[j].Get();
     if (!row) continue;
     if (static_cast<int>(j) == playerRank - 1) {
-      row->SetData(_playerName);
-      row->SetColor(data_._playerNameBgColor);
-      row->HighlightPlayerName(data_._playerNameBgColor);
+      row->SetData(playerName_);
+      row->SetColor(data_.playerNameBgColor);
+      row->HighlightPlayerName(data_.playerNameBgColor);
       GiveRewardBasedOnRank(payout);
     } else {
       row->SetData(j < payout.opponentNames.size() ? payout.opponentNames[j] : GetRandomName());
-      row->SetColor(data_._normalPlayerNameRankColor);
+      row->SetColor(data_.normalPlayerNameRankColor);
     }
   }
   // A place without a row pays nothing; the retry button still leads on.
-  if (playerRank < 1 || playerRank > static_cast<int>(_elements.size())) {
-    ShowIf(_retryButton.Get());
+  if (playerRank < 1 || playerRank > static_cast<int>(elements_.size())) {
+    ShowIf(retryButton_.Get());
   }
 }
 
@@ -135,7 +135,7 @@ void RankManager::GiveRewardBasedOnRank(const LevelPayout& payout) {
 }
 
 std::vector<std::string> RankManager::DrawOpponentNames(int playerRank) {
-  std::vector<std::string> names(_elements.size());
+  std::vector<std::string> names(elements_.size());
   for (std::size_t j = 0; j < names.size(); ++j) {
     if (static_cast<int>(j) != playerRank - 1) names[j] = GetRandomName();
   }
@@ -143,30 +143,30 @@ std::vector<std::string> RankManager::DrawOpponentNames(int playerRank) {
 }
 
 int RankManager::GetRewardOfRank(int rank) const {
-  if (rank < 1 || rank > static_cast<int>(data_._rankWiseMoney.size())) return 0;
-  const LevelManager* levels = Managers::LevelManager(runtime());
-  const Level* level = levels ? levels->_currentLvl.Get() : nullptr;
+  if (rank < 1 || rank > static_cast<int>(data_.rankWiseMoney.size())) return 0;
+  const LevelManager* levels = Managers::levelManager(runtime());
+  const Level* level = levels ? levels->currentLvl.Get() : nullptr;
   const float factor =
-      level && level->_lvlInfo ? level->_lvlInfo->_baseMoneymultiplicationFactor : 0.0f;
-  return RewardOfRank(factor, data_._rankWiseMoney[static_cast<std::size_t>(rank - 1)]);
+      level && level->lvlInfo ? level->lvlInfo->baseMoneyMultiplicationFactor : 0.0f;
+  return RewardOfRank(factor, data_.rankWiseMoney[static_cast<std::size_t>(rank - 1)]);
 }
 
 void RankManager::AnimateCoins(int reward, engine::Transform& t) {
-  if (CoinManager* coins = Managers::CoinManager(runtime()))
+  if (CoinManager* coins = Managers::coinManager(runtime()))
     coins->ShowTakenAndGivenBack(reward, t);
 }
 
 std::string RankManager::GetRandomName() {
-  return DrawOpponentName(runtime().random(), data_._names, _usedNames);
+  return DrawOpponentName(runtime().random(), data_.names, usedNames_);
 }
 
 std::vector<std::string> RankManager::GetRandomNames(int noOfNames) {
   std::vector<std::string> names;
-  if (data_._names.empty()) return names;
+  if (data_.names.empty()) return names;
   engine::Random& random = runtime().random();
   while (static_cast<int>(names.size()) < noOfNames) {
     std::vector<std::pair<std::uint32_t, std::string>> keyed;
-    for (const std::string& name : data_._names) keyed.emplace_back(random.NextU32(), name);
+    for (const std::string& name : data_.names) keyed.emplace_back(random.NextU32(), name);
     std::sort(keyed.begin(), keyed.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& [key, name] : keyed) names.push_back(std::move(name));
@@ -174,31 +174,31 @@ std::vector<std::string> RankManager::GetRandomNames(int noOfNames) {
   return names;
 }
 
-BoosterInfo_SO* RankManager::ChooseChestBooster(int playerRank) {
+BoosterInfoAsset* RankManager::ChooseChestBooster(int playerRank) {
   // A win has counted the level already: 1 is the first place on the very first level.
   const int choice =
-      ChestBoosterChoice(runtime().random(), playerRank, LevelManager::s_lvlCount(runtime()),
-                         static_cast<int>(_boosterInfos.size()));
-  return choice < 0 ? nullptr : _boosterInfos[static_cast<std::size_t>(choice)];
+      ChestBoosterChoice(runtime().random(), playerRank, LevelManager::lvlCount(runtime()),
+                         static_cast<int>(boosterInfos_.size()));
+  return choice < 0 ? nullptr : boosterInfos_[static_cast<std::size_t>(choice)];
 }
 
 void RankManager::ShowButtonAfter(int playerRank) {
-  ShowIf(playerRank == 1 ? _nextButton.Get() : _retryButton.Get());
+  ShowIf(playerRank == 1 ? nextButton_.Get() : retryButton_.Get());
 }
 
 engine::Routine RankManager::ExtraCoins(LevelPayout payout) {
   const int playerRank = payout.place;
   co_await engine::WaitForSeconds(2.0f);
-  RankElement* row = _elements[static_cast<std::size_t>(playerRank - 1)].Get();
+  RankElement* row = elements_[static_cast<std::size_t>(playerRank - 1)].Get();
   engine::Transform* coinIcon = row ? row->coinIcon() : nullptr;
   if (playerRank <= 3) {
-    ShowIf(_chestObjs.Get());
-    Chest* chest = playerRank <= static_cast<int>(_allChests.size())
-                       ? _allChests[static_cast<std::size_t>(playerRank - 1)].Get()
+    ShowIf(chestObjs_.Get());
+    Chest* chest = playerRank <= static_cast<int>(allChests_.size())
+                       ? allChests_[static_cast<std::size_t>(playerRank - 1)].Get()
                        : nullptr;
     if (chest) chest->Show();
-    ShowIf(_renderImgBG.Get());
-    engine::Transform* view = _renderImg.Get();
+    ShowIf(renderImgBG_.Get());
+    engine::Transform* view = renderImg_.Get();
     if (!view || !chest) {
       ShowButtonAfter(playerRank);
       co_return;
@@ -217,9 +217,9 @@ engine::Routine RankManager::ExtraCoins(LevelPayout payout) {
           });
         });
   } else {
-    ShowIf(_retryButton.Get());
+    ShowIf(retryButton_.Get());
     if (coinIcon) AnimateCoins(payout.placeReward, *coinIcon);
   }
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -20,9 +20,9 @@ class TweenManager;
 }
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
-class BoosterInfo_SO;
+class BoosterInfoAsset;
 class Chest;
 class RankElement;
 
@@ -34,10 +34,10 @@ class RankElement;
 // races and saved as "PlayerName".
 class RankManager : public engine::Component {
  public:
-  static constexpr const char* DefaultName = "Player";
+  static constexpr const char* kDefaultName = "Player";
 
   // The run's rank manager (none in a scene without one).
-  static RankManager* Instance(engine::Runtime& runtime);
+  static RankManager* instance(engine::Runtime& runtime);
 
   // What the ranking works with, set where the scene is built.
   struct Setup {
@@ -51,7 +51,7 @@ class RankManager : public engine::Component {
     std::vector<Chest*> allChests;    // one per place 1 to 3
     engine::GameObject& renderImgBG;  // the backdrop behind the chest view
     engine::Transform& renderImg;     // the chest view, which flies out of the player's row
-    std::vector<BoosterInfo_SO*> boosterInfos;  // what a first-place chest can hold
+    std::vector<BoosterInfoAsset*> boosterInfos;  // what a first-place chest can hold
     engine::GameObject& nextButton;
     engine::GameObject& retryButton;
   };
@@ -65,7 +65,7 @@ class RankManager : public engine::Component {
   void OnGameStart();
   // The name field's edits: kept and saved at every change.
   void OnValueChanged(const std::string& newString);
-  const std::string& GetPlayerName() const { return _playerName; }
+  const std::string& GetPlayerName() const { return playerName_; }
 
   // Fills and shows the panel for the settled level: the player's row at its place, the
   // opponents' names as the result drew them, then shows the place's payout, which the result
@@ -85,10 +85,10 @@ class RankManager : public engine::Component {
   std::vector<std::string> DrawOpponentNames(int playerRank);
   // The booster a chest of this place holds (null for none), drawn from the run's generator once
   // a win has counted the level.
-  BoosterInfo_SO* ChooseChestBooster(int playerRank);
+  BoosterInfoAsset* ChooseChestBooster(int playerRank);
   // Whole shuffled copies of the names until there are at least noOfNames.
   std::vector<std::string> GetRandomNames(int noOfNames);
-  void ClearUsedNames() { _usedNames.clear(); }
+  void ClearUsedNames() { usedNames_.clear(); }
 
   std::vector<RankElement*> rows() const;
   const RankData& data() const { return data_; }
@@ -103,18 +103,18 @@ class RankManager : public engine::Component {
   engine::PreferenceStore* prefs_;
   engine::tween::TweenManager* tweens_;
   RankData data_;
-  engine::Handle<engine::GameObject> _panel;
-  std::vector<engine::Handle<RankElement>> _elements;
-  std::vector<std::string> _usedNames;
-  std::string _playerName;
-  engine::Handle<engine::InputField> _inputField;
-  engine::Handle<engine::GameObject> _chestObjs;
-  std::vector<engine::Handle<Chest>> _allChests;
-  engine::Handle<engine::GameObject> _renderImgBG;
-  engine::Handle<engine::Transform> _renderImg;
-  std::vector<BoosterInfo_SO*> _boosterInfos;
-  engine::Handle<engine::GameObject> _nextButton;
-  engine::Handle<engine::GameObject> _retryButton;
+  engine::Handle<engine::GameObject> panel_;
+  std::vector<engine::Handle<RankElement>> elements_;
+  std::vector<std::string> usedNames_;
+  std::string playerName_;
+  engine::Handle<engine::InputField> inputField_;
+  engine::Handle<engine::GameObject> chestObjs_;
+  std::vector<engine::Handle<Chest>> allChests_;
+  engine::Handle<engine::GameObject> renderImgBG_;
+  engine::Handle<engine::Transform> renderImg_;
+  std::vector<BoosterInfoAsset*> boosterInfos_;
+  engine::Handle<engine::GameObject> nextButton_;
+  engine::Handle<engine::GameObject> retryButton_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

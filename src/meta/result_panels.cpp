@@ -1,14 +1,14 @@
 #include "meta/result_panels.h"
 
-#include "core/extentions.h"
+#include "core/object_helpers.h"
 #include "meta/result_rules.h"
 #include "platform/ui/text.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 LosePanel::LosePanel(engine::Text& coinTxt, engine::Transform& coinStartPos,
                      engine::Text& headerTxt)
-    : ResultPanel(coinTxt, coinStartPos), _headerTxt(headerTxt) {}
+    : ResultPanel(coinTxt, coinStartPos), headerTxt_(headerTxt) {}
 
 void LosePanel::Open() {
   ResultPanel::Open();
@@ -16,12 +16,12 @@ void LosePanel::Open() {
 }
 
 void LosePanel::OnPlayerCarReachEnd(int rank) {
-  if (engine::Text* header = _headerTxt.Get()) header->SetText(PlaceHeader(rank));
+  if (engine::Text* header = headerTxt_.Get()) header->SetText(PlaceHeader(rank));
 }
 
 void BonusPanel::Open() {
-  Extentions::Show(gameObject());
+  ObjectHelpers::Show(gameObject());
   GiveCalculatedMoney();
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -6,7 +6,7 @@ namespace engine {
 class Text;
 }
 
-namespace VANTREL {
+namespace vantrel {
 
 // After a race won: the level money, then the rank panel.
 class VictoryPanel final : public ResultPanel {
@@ -24,7 +24,7 @@ class LosePanel final : public ResultPanel {
   void OnPlayerCarReachEnd(int rank);
 
  private:
-  engine::Handle<engine::Text> _headerTxt;
+  engine::Handle<engine::Text> headerTxt_;
 };
 
 // After a bonus level, which has no race: the level money only. Its own continue button, bound
@@ -36,4 +36,4 @@ class BonusPanel final : public ResultPanel {
   void Open() override;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <limits>
 
-#include "core/extentions.h"
 #include "core/helper.h"
-#include "data/level_so.h"
+#include "core/list_helpers.h"
+#include "data/level_asset.h"
 #include "platform/runtime/int_range.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 namespace {
 
@@ -22,15 +22,15 @@ constexpr engine::IntRange kWholeInt{std::numeric_limits<std::int32_t>::min(),
 
 }  // namespace
 
-std::int32_t CalculatedMoney(const Level_SO& lvlInfo, float totalValueOfGrabbed,
+std::int32_t CalculatedMoney(const LevelAsset& lvlInfo, float totalValueOfGrabbed,
                              float totalBaseScore) {
-  const int base = lvlInfo._baseMoneyOnGameCompletion;
+  const int base = lvlInfo.baseMoneyOnGameCompletion;
   if (!(totalBaseScore > 0.0f)) return kPayout.Clamp(base);
   // In this order, in single precision, as the money has always been computed; a share too
   // large for an int (a huge factor or value, an infinity) pays the most a balance holds, and
   // one that is not a number pays nothing beyond the base.
   const float scaled = totalValueOfGrabbed * static_cast<float>(base) / totalBaseScore *
-                       lvlInfo._baseMoneymultiplicationFactor;
+                       lvlInfo.baseMoneyMultiplicationFactor;
   const std::int32_t share = engine::SaturatingTrunc(scaled, kWholeInt);
   return kPayout.Clamp(static_cast<std::int64_t>(share) + base);
 }
@@ -74,10 +74,10 @@ std::string DrawOpponentName(engine::Random& random, const std::vector<std::stri
     if (std::find(used.begin(), used.end(), name) == used.end()) unused.push_back(name);
   }
   // Once the list is used up, names come round again rather than never.
-  std::string pick = Extentions::RandomEle(unused.empty() ? names : unused, random);
+  std::string pick = ListHelpers::RandomEle(unused.empty() ? names : unused, random);
   if (pick.empty()) pick = "Player";
   used.push_back(pick);
   return pick;
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -8,9 +8,9 @@ namespace engine {
 class Random;
 }
 
-namespace VANTREL {
+namespace vantrel {
 
-struct Level_SO;
+struct LevelAsset;
 
 // The numbers and texts a settled level shows: what it pays and how the place reads.
 
@@ -20,7 +20,7 @@ struct Level_SO;
 // The level money: the fixed base plus the base scaled by the share of the level's value that
 // was collected and by the level's factor, truncated toward zero (B + trunc(B * (G / T) * F)).
 // A level whose total base value is 0 (or less) pays the base alone.
-std::int32_t CalculatedMoney(const Level_SO& lvlInfo, float totalValueOfGrabbed,
+std::int32_t CalculatedMoney(const LevelAsset& lvlInfo, float totalValueOfGrabbed,
                              float totalBaseScore);
 
 // The coin reward of a place: the level's factor times the place's base reward, truncated
@@ -42,4 +42,4 @@ int ChestBoosterChoice(engine::Random& random, int place, int lvlCount, int boos
 std::string DrawOpponentName(engine::Random& random, const std::vector<std::string>& names,
                              std::vector<std::string>& used);
 
-}  // namespace VANTREL
+}  // namespace vantrel

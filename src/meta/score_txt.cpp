@@ -4,13 +4,13 @@
 
 #include "platform/ui/text.h"
 
-namespace VANTREL {
+namespace vantrel {
 
-ScoreTxt::ScoreTxt(engine::Text& textMesh) : _textMesh(textMesh) {}
+ScoreTxt::ScoreTxt(engine::Text& textMesh) : textMesh_(textMesh) {}
 
 void ScoreTxt::SetText(float score) {
   // The shortest form that reads back as the same float: 12, 12.5.
-  if (engine::Text* text = _textMesh.Get()) text->SetText(fmt::format("{}", score));
+  if (engine::Text* text = textMesh_.Get()) text->SetText(fmt::format("{}", score));
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -7,7 +7,7 @@ namespace engine {
 class Text;
 }
 
-namespace VANTREL {
+namespace vantrel {
 
 // A label that shows the hole's total score as it changes.
 class ScoreTxt : public engine::Component {
@@ -18,7 +18,7 @@ class ScoreTxt : public engine::Component {
   void SetText(float score);
 
  private:
-  engine::Handle<engine::Text> _textMesh;
+  engine::Handle<engine::Text> textMesh_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -1,13 +1,13 @@
 #include "meta/settings_panel.h"
 
-#include "core/extentions.h"
+#include "core/object_helpers.h"
 #include "feedback/audio_manager.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/log.h"
 #include "platform/store/preference_store.h"
 #include "platform/ui/text.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 namespace {
 
@@ -22,7 +22,7 @@ const char* StateText(bool on) {
 
 SettingsPanel::SettingsPanel(Setup setup)
     : prefs_(&setup.prefs),
-      _panel(setup.panel),
+      panel_(setup.panel),
       soundState_(setup.soundState),
       hapticState_(setup.hapticState) {}
 
@@ -32,15 +32,15 @@ void SettingsPanel::Start() {
 
 void SettingsPanel::Open() {
   Refresh();
-  if (engine::GameObject* panel = _panel.Get()) Extentions::Show(*panel);
+  if (engine::GameObject* panel = panel_.Get()) ObjectHelpers::Show(*panel);
 }
 
 void SettingsPanel::Close() {
-  if (engine::GameObject* panel = _panel.Get()) Extentions::Hide(*panel);
+  if (engine::GameObject* panel = panel_.Get()) ObjectHelpers::Hide(*panel);
 }
 
 bool SettingsPanel::isOpen() const {
-  const engine::GameObject* panel = _panel.Get();
+  const engine::GameObject* panel = panel_.Get();
   return panel && panel->activeSelf();
 }
 
@@ -83,4 +83,4 @@ void SettingsPanel::Refresh() {
   if (engine::Text* haptic = hapticState_.Get()) haptic->SetText(StateText(hapticOn()));
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

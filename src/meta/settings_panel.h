@@ -9,7 +9,7 @@ class PreferenceStore;
 class Text;
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 // The settings on the start screen: a sound switch and a haptics switch. Each press flips its
 // saved switch ("Sound", "Haptic": 0 off, anything else on) and takes effect at once; the labels
@@ -41,9 +41,9 @@ class SettingsPanel : public engine::Component {
   void Refresh();
 
   engine::PreferenceStore* prefs_;
-  engine::Handle<engine::GameObject> _panel;
+  engine::Handle<engine::GameObject> panel_;
   engine::Handle<engine::Text> soundState_;
   engine::Handle<engine::Text> hapticState_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

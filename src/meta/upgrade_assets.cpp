@@ -5,7 +5,7 @@
 
 #include "meta/upgrade_data_files.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 engine::Result<UpgradeAssets> LoadUpgradeAssets(const engine::ResourceStore& resources,
                                                 engine::PreferenceStore& prefs) {
@@ -26,10 +26,10 @@ engine::Result<UpgradeAssets> LoadUpgradeAssets(const engine::ResourceStore& res
   if (!time || !size || !power) return engine::Result<UpgradeAssets>::Fail(errors);
 
   UpgradeAssets assets;
-  assets.time = std::make_unique<TimeData_SO>(std::move(time.value()), prefs);
-  assets.size = std::make_unique<SizeData_SO>(std::move(size.value()), prefs);
-  assets.power = std::make_unique<PowerData_SO>(std::move(power.value()), prefs);
+  assets.time = std::make_unique<TimeDataAsset>(std::move(time.value()), prefs);
+  assets.size = std::make_unique<SizeDataAsset>(std::move(size.value()), prefs);
+  assets.power = std::make_unique<PowerDataAsset>(std::move(power.value()), prefs);
   return engine::Result<UpgradeAssets>::Ok(std::move(assets));
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

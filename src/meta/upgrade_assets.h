@@ -2,20 +2,20 @@
 
 #include <memory>
 
-#include "meta/power_data_so.h"
-#include "meta/size_data_so.h"
-#include "meta/time_data_so.h"
+#include "meta/power_data_asset.h"
+#include "meta/size_data_asset.h"
+#include "meta/time_data_asset.h"
 #include "platform/store/preference_store.h"
 #include "platform/store/resource_store.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 // The three upgrade assets of the game scene. Whoever builds the scene keeps them for the whole
 // run and hands plain pointers to the components that read them.
 struct UpgradeAssets {
-  std::unique_ptr<TimeData_SO> time;
-  std::unique_ptr<SizeData_SO> size;
-  std::unique_ptr<PowerData_SO> power;
+  std::unique_ptr<TimeDataAsset> time;
+  std::unique_ptr<SizeDataAsset> size;
+  std::unique_ptr<PowerDataAsset> power;
 };
 
 // Loads the three data files and makes the assets on the given store (which must outlive them).
@@ -24,4 +24,4 @@ struct UpgradeAssets {
 engine::Result<UpgradeAssets> LoadUpgradeAssets(const engine::ResourceStore& resources,
                                                 engine::PreferenceStore& prefs);
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -2,48 +2,48 @@
 
 #include <string>
 
-#include "core/extentions.h"
+#include "core/object_helpers.h"
 #include "meta/keep_on_screen.h"
 #include "meta/not_enough_money.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
 #include "platform/ui/canvas_group.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 UpgradeButton::UpgradeButton(Setup setup)
     : tweens_(&setup.tweens),
-      _alphaGroup(setup.alphaGroup),
-      _levelText(setup.levelText),
-      _upgradeCostText(setup.upgradeCostText),
-      _maxTag(setup.maxTag),
-      _priceTxtContainer(setup.priceTxtContainer),
-      _lvlTxtContainer(setup.lvlTxtContainer) {}
+      alphaGroup_(setup.alphaGroup),
+      levelText_(setup.levelText),
+      upgradeCostText_(setup.upgradeCostText),
+      maxTag_(setup.maxTag),
+      priceTxtContainer_(setup.priceTxtContainer),
+      lvlTxtContainer_(setup.lvlTxtContainer) {}
 
 void UpgradeButton::ShowLevelAndPrice(int level, int price) {
-  _levelText->SetText(std::to_string(level));
-  _upgradeCostText->SetText(std::to_string(price));
-  Extentions::Hide(*_maxTag);
-  Extentions::Show(*_priceTxtContainer);
-  Extentions::Show(*_lvlTxtContainer);
+  levelText_->SetText(std::to_string(level));
+  upgradeCostText_->SetText(std::to_string(price));
+  ObjectHelpers::Hide(*maxTag_);
+  ObjectHelpers::Show(*priceTxtContainer_);
+  ObjectHelpers::Show(*lvlTxtContainer_);
 }
 
 void UpgradeButton::ShowMaxTag() {
-  Extentions::Show(*_maxTag);
-  Extentions::Hide(*_priceTxtContainer);
-  Extentions::Hide(*_lvlTxtContainer);
+  ObjectHelpers::Show(*maxTag_);
+  ObjectHelpers::Hide(*priceTxtContainer_);
+  ObjectHelpers::Hide(*lvlTxtContainer_);
 }
 
 void UpgradeButton::ToggleInteractable(bool flag) {
-  _alphaGroup->SetAlpha(flag ? 1.0f : 0.55f);
+  alphaGroup_->SetAlpha(flag ? 1.0f : 0.55f);
 }
 
 float UpgradeButton::alpha() const {
-  return _alphaGroup->alpha();
+  return alphaGroup_->alpha();
 }
 
 bool UpgradeButton::showsMaxTag() const {
-  return _maxTag->activeSelf();
+  return maxTag_->activeSelf();
 }
 
 void UpgradeButton::NotEnoughMoney() {
@@ -58,22 +58,22 @@ void UpgradeButton::NotEnoughMoney() {
 }
 
 void UpgradeButton::SaveParentAndIndex() {
-  _initialParent.Reset(transform().parent());
-  _initialChildIndex = gameObject().GetSiblingIndex();
+  initialParent_.Reset(transform().parent());
+  initialChildIndex_ = gameObject().GetSiblingIndex();
 }
 
 void UpgradeButton::ResetParentAndIndex() {
-  engine::Transform* parent = _initialParent.Get();
+  engine::Transform* parent = initialParent_.Get();
   if (!parent) return;
   if (transform().parent() == parent) {
-    gameObject().SetSiblingIndex(_initialChildIndex);
+    gameObject().SetSiblingIndex(initialChildIndex_);
     return;
   }
-  ReparentKeepingScreenPlace(gameObject(), parent->gameObject(), _initialChildIndex);
+  ReparentKeepingScreenPlace(gameObject(), parent->gameObject(), initialChildIndex_);
 }
 
 void UpgradeButton::SetParentAs(engine::Transform& blackImg) {
   ReparentKeepingScreenPlace(gameObject(), blackImg.gameObject(), 0);
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

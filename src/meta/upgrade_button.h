@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "meta/upgrade_data_so.h"
+#include "meta/upgrade_data_asset.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/handle.h"
 #include "platform/ui/text.h"
@@ -16,7 +16,7 @@ class TweenManager;
 }
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 // One button of the upgrade panel: it shows its kind's level and the price of the next one, or
 // a max tag at the last level, and looks dimmed when the balance does not cover the price (it
@@ -37,10 +37,10 @@ class UpgradeButton : public engine::Component {
 
   // Level and price, or the max tag; dimmed unless the next level can be paid for.
   template <class T>
-  void UpgradeTextInfo(const UpgradeData_SO<T>& upgradeData_SO) {
-    if (upgradeData_SO.IsUpgradesAvailable()) {
-      ShowLevelAndPrice(upgradeData_SO.GetCurrentLvl(), upgradeData_SO.GetPrice());
-      ToggleInteractable(upgradeData_SO.HasEnoughMoney(runtime()));
+  void UpgradeTextInfo(const UpgradeDataAsset<T>& upgradeDataAsset) {
+    if (upgradeDataAsset.IsUpgradesAvailable()) {
+      ShowLevelAndPrice(upgradeDataAsset.GetCurrentLvl(), upgradeDataAsset.GetPrice());
+      ToggleInteractable(upgradeDataAsset.HasEnoughMoney(runtime()));
     } else {
       ShowMaxTag();
       ToggleInteractable(false);
@@ -58,22 +58,22 @@ class UpgradeButton : public engine::Component {
 
   float alpha() const;
   bool showsMaxTag() const;
-  const std::string& levelShown() const { return _levelText->text(); }
-  const std::string& priceShown() const { return _upgradeCostText->text(); }
+  const std::string& levelShown() const { return levelText_->text(); }
+  const std::string& priceShown() const { return upgradeCostText_->text(); }
 
  private:
   void ShowLevelAndPrice(int level, int price);
   void ShowMaxTag();
 
   engine::tween::TweenManager* tweens_;
-  engine::Handle<engine::CanvasGroup> _alphaGroup;
-  engine::Handle<engine::Text> _levelText;
-  engine::Handle<engine::Text> _upgradeCostText;
-  engine::Handle<engine::GameObject> _maxTag;
-  engine::Handle<engine::GameObject> _priceTxtContainer;
-  engine::Handle<engine::GameObject> _lvlTxtContainer;
-  engine::Handle<engine::Transform> _initialParent;
-  int _initialChildIndex = 0;
+  engine::Handle<engine::CanvasGroup> alphaGroup_;
+  engine::Handle<engine::Text> levelText_;
+  engine::Handle<engine::Text> upgradeCostText_;
+  engine::Handle<engine::GameObject> maxTag_;
+  engine::Handle<engine::GameObject> priceTxtContainer_;
+  engine::Handle<engine::GameObject> lvlTxtContainer_;
+  engine::Handle<engine::Transform> initialParent_;
+  int initialChildIndex_ = 0;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -8,7 +8,7 @@
 #include "collect/json_fields.h"
 #include "data/content_ranges.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 namespace {
 
@@ -26,7 +26,7 @@ UpgradeTable<T> ReadLevels(const JsonReader& file, std::string_view ownField,
   for (const JsonReader& record : records) {
     RejectUnknownFields(record, {"PriceToUpgrade", ownField});
     T level;
-    level.PriceToUpgrade = record.Get<int>("PriceToUpgrade");
+    level.priceToUpgrade = record.Get<int>("PriceToUpgrade");
     readOwnField(record, level);
     table.incrementData.push_back(level);
   }
@@ -43,14 +43,14 @@ std::vector<SizeUpgradeOnRunTime> ReadGrowthSteps(const JsonReader& file) {
   for (const JsonReader& record : records) {
     RejectUnknownFields(record, {"HoleSize", "ReqValForUpgrade"});
     SizeUpgradeOnRunTime step;
-    step.HoleSize = record.Get<float>("HoleSize");
-    if (!steps.empty() && !(step.HoleSize > steps.back().HoleSize)) {
+    step.holeSize = record.Get<float>("HoleSize");
+    if (!steps.empty() && !(step.holeSize > steps.back().holeSize)) {
       record.Field("HoleSize")
           .Fail(
               fmt::format("growth sizes must increase: {} is not larger than the step before ({})",
-                          step.HoleSize, steps.back().HoleSize));
+                          step.holeSize, steps.back().holeSize));
     }
-    step.ReqValForUpgrade = record.Get<int>("ReqValForUpgrade");
+    step.reqValForUpgrade = record.Get<int>("ReqValForUpgrade");
     steps.push_back(step);
   }
   return steps;
@@ -70,7 +70,7 @@ UpgradeTable<TimeData> ReadTimeData(const JsonReader& document) {
   const JsonReader file = ContentReader(document, content_file::kTimeData);
   RejectUnknownFields(file, {"_incrementData"});
   return ReadLevels<TimeData>(file, "TimeInSec", [](const JsonReader& record, TimeData& level) {
-    level.TimeInSec = record.Get<int>("TimeInSec");
+    level.timeInSec = record.Get<int>("TimeInSec");
   });
 }
 
@@ -79,7 +79,7 @@ UpgradeTable<PowerData> ReadPowerData(const JsonReader& document) {
   RejectUnknownFields(file, {"_incrementData"});
   return ReadLevels<PowerData>(file, "PowerMultiplier",
                                [](const JsonReader& record, PowerData& level) {
-                                 level.PowerMultiplier = record.Get<float>("PowerMultiplier");
+                                 level.powerMultiplier = record.Get<float>("PowerMultiplier");
                                });
 }
 
@@ -90,7 +90,7 @@ SizeDataTables ReadSizeData(const JsonReader& document) {
   SizeDataTables tables;
   tables.levels = ReadLevels<SizeDataForUpgradeButton>(
       file, "HoleSize", [](const JsonReader& record, SizeDataForUpgradeButton& level) {
-        level.HoleSize = record.Get<float>("HoleSize");
+        level.holeSize = record.Get<float>("HoleSize");
       });
   tables.runtimeSizeData = ReadGrowthSteps(file);
   tables.initialOffset = ReadVector3(file, "_initialOffset");
@@ -99,9 +99,9 @@ SizeDataTables ReadSizeData(const JsonReader& document) {
   // With a multiplier of 0 or more the speed grows with the size, so the smallest size any
   // table holds decides whether the hole can always move.
   tables.speedAdditionalFactor = file.Get<float>("_speedAdditionalFactor");
-  float smallest = tables.runtimeSizeData.front().HoleSize;
+  float smallest = tables.runtimeSizeData.front().holeSize;
   for (const SizeDataForUpgradeButton& level : tables.levels.incrementData) {
-    smallest = std::min(smallest, level.HoleSize);
+    smallest = std::min(smallest, level.holeSize);
   }
   const float slowest = smallest * tables.speedMultiplier + tables.speedAdditionalFactor;
   if (!(slowest > 0.0f)) {
@@ -126,4 +126,4 @@ engine::Result<SizeDataTables> LoadSizeData(const engine::ResourceStore& store) 
   return engine::ReadDocument<SizeDataTables>(store.LoadData(kSizeDataFile), ReadSizeData);
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

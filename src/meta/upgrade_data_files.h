@@ -7,7 +7,7 @@
 #include "platform/store/json_reader.h"
 #include "platform/store/resource_store.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 // The upgrade kinds' tuned data, one file each under assets/data/, in the asset's own field
 // names:
@@ -36,4 +36,4 @@ UpgradeTable<TimeData> ReadTimeData(const engine::JsonReader& file);
 UpgradeTable<PowerData> ReadPowerData(const engine::JsonReader& file);
 SizeDataTables ReadSizeData(const engine::JsonReader& file);
 
-}  // namespace VANTREL
+}  // namespace vantrel

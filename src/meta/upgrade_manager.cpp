@@ -2,8 +2,8 @@
 
 #include <climits>
 
-#include "core/extentions.h"
 #include "core/level_manager.h"
+#include "core/object_helpers.h"
 #include "meta/upgrade_assets.h"
 #include "meta/upgrade_button.h"
 #include "meta/upgrade_type.h"
@@ -12,7 +12,7 @@
 #include "platform/store/preference_store.h"
 #include "platform/ui/canvas.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 UpgradeManager::UpgradeManager(UpgradeAssets& upgrades, engine::PreferenceStore& prefs)
     : UpgradeManager(upgrades, prefs, Panel{}, UpgradeHintPlacement{}) {}
@@ -21,27 +21,27 @@ UpgradeManager::UpgradeManager(UpgradeAssets& upgrades, engine::PreferenceStore&
                                UpgradeHintPlacement hints)
     : upgrades_(&upgrades),
       prefs_(&prefs),
-      _upgradeCanvas(panel.upgradeCanvas),
-      _blackImg(panel.blackImg),
-      _hand(panel.hand),
-      _newSortOrder(hints._newSortOrder),
-      _oldSortOrder(hints._oldSortOrder),
-      _handOffset(hints._handOffset) {
-  for (std::size_t i = 0; i < _upgradeBtns.size(); ++i) _upgradeBtns[i].Reset(panel.upgradeBtns[i]);
+      upgradeCanvas_(panel.upgradeCanvas),
+      blackImg_(panel.blackImg),
+      hand_(panel.hand),
+      newSortOrder_(hints.newSortOrder),
+      oldSortOrder_(hints.oldSortOrder),
+      handOffset_(hints.handOffset) {
+  for (std::size_t i = 0; i < upgradeBtns_.size(); ++i) upgradeBtns_[i].Reset(panel.upgradeBtns[i]);
 }
 
 void UpgradeManager::Init() {
-  SetSortOrder(_oldSortOrder);
+  SetSortOrder(oldSortOrder_);
   ResetUpgradeData();
   upgrades_->size->SetOffsetEndValue();
-  if (engine::Transform* overlay = _blackImg.Get()) Extentions::Hide(overlay->gameObject());
+  if (engine::Transform* overlay = blackImg_.Get()) ObjectHelpers::Hide(overlay->gameObject());
   // A button the hand still pointed at when the last level started sits under the hidden
   // overlay: it goes home before its place is saved, or it would be saved there and vanish.
   ResetButtonsPlace();
-  for (auto& button : _upgradeBtns) {
+  for (auto& button : upgradeBtns_) {
     if (button) button->SaveParentAndIndex();
   }
-  if (LevelManager::s_lvlCount(runtime()) == 0 || LevelManager::s_IsBonusLvl(runtime())) {
+  if (LevelManager::lvlCount(runtime()) == 0 || LevelManager::isBonusLvl(runtime())) {
     CloseUpgradePanel();
   } else {
     OpenUpgradePanel();
@@ -58,22 +58,22 @@ void UpgradeManager::ResetUpgradeData() {
 }
 
 void UpgradeManager::OpenUpgradePanel() {
-  if (engine::Canvas* canvas = _upgradeCanvas.Get()) Extentions::Show(canvas->gameObject());
+  if (engine::Canvas* canvas = upgradeCanvas_.Get()) ObjectHelpers::Show(canvas->gameObject());
   ResetButtonsData();
   StartRoutine(HandTutorial());
 }
 
 void UpgradeManager::CloseUpgradePanel() {
-  if (engine::Canvas* canvas = _upgradeCanvas.Get()) Extentions::Hide(canvas->gameObject());
+  if (engine::Canvas* canvas = upgradeCanvas_.Get()) ObjectHelpers::Hide(canvas->gameObject());
 }
 
 bool UpgradeManager::isPanelOpen() const {
-  const engine::Canvas* canvas = _upgradeCanvas.Get();
+  const engine::Canvas* canvas = upgradeCanvas_.Get();
   return canvas && canvas->gameObject().activeInHierarchy();
 }
 
 void UpgradeManager::ResetButtonsData() {
-  engine::Canvas* canvas = _upgradeCanvas.Get();
+  engine::Canvas* canvas = upgradeCanvas_.Get();
   if (!canvas) return;
   for (IUpgradeType* kind : canvas->gameObject().GetComponentsInChildren<IUpgradeType>()) {
     kind->SetTextInfo();
@@ -107,27 +107,27 @@ engine::Routine UpgradeManager::HandTutorial() {
   co_await engine::WaitForSeconds(0.1f);
   engine::Runtime& rt = runtime();
   // Level numbers 1 and 2, first attempt.
-  const bool due = static_cast<unsigned>(LevelManager::s_lvlCount(rt) - 1) < 2u &&
-                   LevelManager::s_attemptCount(rt) == 1;
+  const bool due = static_cast<unsigned>(LevelManager::lvlCount(rt) - 1) < 2u &&
+                   LevelManager::attemptCount(rt) == 1;
   if (!due) co_return;
-  SetSortOrder(_newSortOrder);
+  SetSortOrder(newSortOrder_);
   ResetButtonsPlace();
   const int index = GetRequiredIndexForHandTutorial();
-  engine::Transform* overlay = _blackImg.Get();
+  engine::Transform* overlay = blackImg_.Get();
   if (index == -1) {
-    if (overlay) Extentions::Hide(overlay->gameObject());
-    SetSortOrder(_oldSortOrder);
+    if (overlay) ObjectHelpers::Hide(overlay->gameObject());
+    SetSortOrder(oldSortOrder_);
     ResetButtonsPlace();
     co_return;
   }
-  UpgradeButton* button = _upgradeBtns[static_cast<std::size_t>(index)].Get();
+  UpgradeButton* button = upgradeBtns_[static_cast<std::size_t>(index)].Get();
   if (!overlay || !button) co_return;
-  Extentions::Show(overlay->gameObject());
+  ObjectHelpers::Show(overlay->gameObject());
   button->SetParentAs(*overlay);
-  if (engine::Transform* hand = _hand.Get()) {
+  if (engine::Transform* hand = hand_.Get()) {
     // The offset is in canvas units, as the overlay's own.
     const glm::vec3 at = overlay->InverseTransformPoint(button->transform().position());
-    hand->SetPosition(overlay->TransformPoint(at + _handOffset));
+    hand->SetPosition(overlay->TransformPoint(at + handOffset_));
   }
 }
 
@@ -152,13 +152,13 @@ int UpgradeManager::GetRequiredIndexForHandTutorial() const {
 }
 
 void UpgradeManager::SetSortOrder(int order) {
-  if (engine::Canvas* canvas = _upgradeCanvas.Get()) canvas->SetSortingOrder(order);
+  if (engine::Canvas* canvas = upgradeCanvas_.Get()) canvas->SetSortingOrder(order);
 }
 
 void UpgradeManager::ResetButtonsPlace() {
-  for (auto& button : _upgradeBtns) {
+  for (auto& button : upgradeBtns_) {
     if (button) button->ResetParentAndIndex();
   }
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -13,7 +13,7 @@ class PreferenceStore;
 class Transform;
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 struct UpgradeAssets;
 class UpgradeButton;
@@ -21,9 +21,9 @@ class UpgradeButton;
 // Where the upgrade hint puts things (tuned data): the panel canvas's sort order while the hint
 // is on and otherwise, and the hand's place next to the button it points at, in canvas units.
 struct UpgradeHintPlacement {
-  int _newSortOrder = 1;
-  int _oldSortOrder = 1;
-  glm::vec3 _handOffset{0.0f};
+  int newSortOrder = 1;
+  int oldSortOrder = 1;
+  glm::vec3 handOffset{0.0f};
 };
 
 // The upgrade data's owner in the game scene and the panel that sells upgrades before play: it
@@ -64,7 +64,7 @@ class UpgradeManager : public engine::Component {
 
   UpgradeAssets& upgrades() const { return *upgrades_; }
   bool isPanelOpen() const;
-  UpgradeButton* upgradeButton(int index) const { return _upgradeBtns[index].Get(); }
+  UpgradeButton* upgradeButton(int index) const { return upgradeBtns_[index].Get(); }
 
  private:
   void ResetUpgradeData();
@@ -75,13 +75,13 @@ class UpgradeManager : public engine::Component {
 
   UpgradeAssets* upgrades_;
   engine::PreferenceStore* prefs_;
-  engine::Handle<engine::Canvas> _upgradeCanvas;
-  engine::Handle<engine::Transform> _blackImg;
-  engine::Handle<engine::Transform> _hand;
-  std::array<engine::Handle<UpgradeButton>, 3> _upgradeBtns;
-  int _newSortOrder;
-  int _oldSortOrder;
-  glm::vec3 _handOffset;
+  engine::Handle<engine::Canvas> upgradeCanvas_;
+  engine::Handle<engine::Transform> blackImg_;
+  engine::Handle<engine::Transform> hand_;
+  std::array<engine::Handle<UpgradeButton>, 3> upgradeBtns_;
+  int newSortOrder_;
+  int oldSortOrder_;
+  glm::vec3 handOffset_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

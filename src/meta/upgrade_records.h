@@ -5,33 +5,33 @@
 #include <string>
 #include <vector>
 
-namespace VANTREL {
+namespace vantrel {
 
-// One level of an upgrade kind. PriceToUpgrade is what going from this level to the next costs.
+// One level of an upgrade kind. priceToUpgrade is what going from this level to the next costs.
 struct UpgradeData {
-  std::int32_t PriceToUpgrade = 0;
+  std::int32_t priceToUpgrade = 0;
 };
 
 // Size levels: the hole's uniform scale at the start of a level.
 struct SizeDataForUpgradeButton : UpgradeData {
-  float HoleSize = 1.0f;
+  float holeSize = 1.0f;
 };
 
 // Time levels: the length of the level timer.
 struct TimeData : UpgradeData {
-  std::int32_t TimeInSec = 60;
+  std::int32_t timeInSec = 60;
 };
 
 // Power levels: the factor on every swallowed object's value.
 struct PowerData : UpgradeData {
-  float PowerMultiplier = 1.0f;
+  float powerMultiplier = 1.0f;
 };
 
 // One in-level growth step of the hole: its scale, and the score to gather while at this step
 // to grow to the next one.
 struct SizeUpgradeOnRunTime {
-  float HoleSize = 1.0f;
-  std::int32_t ReqValForUpgrade = 0;
+  float holeSize = 1.0f;
+  std::int32_t reqValForUpgrade = 0;
 };
 
 // The tuned table of one upgrade kind, as read from its data file. `source` names that file in
@@ -52,4 +52,4 @@ struct SizeDataTables {
   float speedAdditionalFactor = 0.0f;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -7,19 +7,19 @@
 #include "meta/upgrade_manager.h"
 #include "platform/runtime/runtime.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 template <class T>
 void UpgradeType<T>::SetTextInfo() {
-  if (UpgradeButton* button = _upgradeButton.Get()) button->UpgradeTextInfo(*_upgradeData_SO);
+  if (UpgradeButton* button = upgradeButton_.Get()) button->UpgradeTextInfo(*upgradeDataAsset_);
 }
 
 template <class T>
 void UpgradeType<T>::ButtonPress() {
-  UpgradeData_SO<T>& data = *_upgradeData_SO;
+  UpgradeDataAsset<T>& data = *upgradeDataAsset_;
   if (!data.IsUpgradesAvailable()) return;
   if (!data.HasEnoughMoney(runtime())) {
-    if (UpgradeButton* button = _upgradeButton.Get()) button->NotEnoughMoney();
+    if (UpgradeButton* button = upgradeButton_.Get()) button->NotEnoughMoney();
     return;
   }
   const int price = data.GetPrice();
@@ -28,8 +28,8 @@ void UpgradeType<T>::ButtonPress() {
       runtime(), *prefs_, price, 0.3f,
       {[&data] { data.UpgradeByButton(); }, [&data, level] { data.RestoreLevel(level); }});
   if (!bought) return;
-  _OnUpgrade_SO_Void->Raise();
-  Managers::UpgradeManager(runtime())->CheckForTutorial();
+  onUpgrade_->Raise();
+  Managers::upgradeManager(runtime())->CheckForTutorial();
   OnUpgrade();
 }
 
@@ -49,4 +49,4 @@ void PowerUpgradeType::OnUpgrade() {
   if (AudioManager* audio = AudioManager::instance(runtime())) audio->UpgradePower();
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

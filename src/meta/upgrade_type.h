@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/channels/event_channel.h"
-#include "meta/upgrade_data_so.h"
+#include "meta/upgrade_data_asset.h"
 #include "meta/upgrade_records.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/handle.h"
@@ -10,7 +10,7 @@ namespace engine {
 class PreferenceStore;
 }
 
-namespace VANTREL {
+namespace vantrel {
 
 class UpgradeButton;
 
@@ -29,32 +29,32 @@ class UpgradeType : public engine::Component, public IUpgradeType {
  public:
   struct Setup {
     UpgradeButton& button;
-    UpgradeData_SO<T>& data;
-    VoidEventChannel_SO& onUpgrade;
+    UpgradeDataAsset<T>& data;
+    VoidEventChannelAsset& onUpgrade;
     engine::PreferenceStore& prefs;
   };
 
   explicit UpgradeType(Setup setup)
-      : _upgradeButton(setup.button),
-        _upgradeData_SO(&setup.data),
-        _OnUpgrade_SO_Void(&setup.onUpgrade),
+      : upgradeButton_(setup.button),
+        upgradeDataAsset_(&setup.data),
+        onUpgrade_(&setup.onUpgrade),
         prefs_(&setup.prefs) {}
 
   void SetTextInfo() final;
   // The button's press.
   void ButtonPress();
 
-  const UpgradeData_SO<T>& data() const { return *_upgradeData_SO; }
+  const UpgradeDataAsset<T>& data() const { return *upgradeDataAsset_; }
 
  protected:
   // The kind's sound.
   virtual void OnUpgrade() = 0;
 
-  engine::Handle<UpgradeButton> _upgradeButton;
-  UpgradeData_SO<T>* _upgradeData_SO;
+  engine::Handle<UpgradeButton> upgradeButton_;
+  UpgradeDataAsset<T>* upgradeDataAsset_;
 
  private:
-  VoidEventChannel_SO* _OnUpgrade_SO_Void;
+  VoidEventChannelAsset* onUpgrade_;
   engine::PreferenceStore* prefs_;
 };
 
@@ -86,4 +86,4 @@ extern template class UpgradeType<TimeData>;
 extern template class UpgradeType<SizeDataForUpgradeButton>;
 extern template class UpgradeType<PowerData>;
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "collect/camera_director.h"
-#include "core/extentions.h"
+#include "core/object_helpers.h"
 #include "core/player_prefs_keys.h"
 #include "feedback/audio_manager.h"
 #include "feedback/custom_haptic.h"
@@ -19,7 +19,7 @@
 #include "race/label_pop.h"
 #include "race/tutorial_manager.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 using engine::tween::Ease;
 
@@ -28,24 +28,24 @@ AccelerationSystem::AccelerationSystem(Setup setup)
       input_(&setup.input),
       prefs_(&setup.prefs),
       tuning_(setup.tuning),
-      _needlePivote(setup.needlePivote),
-      _playerBoostEvent(&setup.playerBoost),
-      _setRPM(&setup.setRPM),
-      _setCarSpeed(&setup.setCarSpeed),
-      _onChangeShift(&setup.onChangeShift),
-      _cam(setup.cam),
-      _gearNoTxt(setup.gearNoTxt),
-      _speedTxt(setup.speedTxt),
-      _perfectTxt(setup.perfectTxt),
-      _acceleratorMeter(setup.acceleratorMeter),
-      _tutorial(setup.tutorial),
-      _raceSliderBackGround(setup.raceSliderBackGround),
-      _raceSliderTxt(setup.raceSliderTxt) {
-  for (engine::Slider* slider : setup.raceSliderFor) _raceSliderFor.emplace_back(slider);
+      needlePivot_(setup.needlePivot),
+      playerBoostEvent_(&setup.playerBoost),
+      setRPM_(&setup.setRPM),
+      setCarSpeed_(&setup.setCarSpeed),
+      onChangeShift_(&setup.onChangeShift),
+      cam_(setup.cam),
+      gearNoTxt_(setup.gearNoTxt),
+      speedTxt_(setup.speedTxt),
+      perfectTxt_(setup.perfectTxt),
+      acceleratorMeter_(setup.acceleratorMeter),
+      tutorial_(setup.tutorial),
+      raceSliderBackground_(setup.raceSliderBackground),
+      raceSliderTxt_(setup.raceSliderTxt) {
+  for (engine::Slider* slider : setup.raceSliderFor) raceSliderFor_.emplace_back(slider);
 }
 
 int AccelerationSystem::NeedleId() const {
-  const engine::Transform* needle = _needlePivote.Get();
+  const engine::Transform* needle = needlePivot_.Get();
   return needle ? needle->GetInstanceID() : transform().GetInstanceID();
 }
 
@@ -54,98 +54,98 @@ void AccelerationSystem::KillNeedle() {
 }
 
 void AccelerationSystem::TweenNeedleTo(float end, float time, bool speedBased) {
-  tweens_->To([this] { return _value; }, [this](float v) { SetNeedleRotation(v); }, end, time)
+  tweens_->To([this] { return value_; }, [this](float v) { SetNeedleRotation(v); }, end, time)
       .SetSpeedBased(speedBased)
       .SetId(NeedleId())
       .SetTarget(*this);
 }
 
 void AccelerationSystem::SetNeedleRotation(float val) {
-  if (engine::Transform* needle = _needlePivote.Get()) {
+  if (engine::Transform* needle = needlePivot_.Get()) {
     needle->SetLocalEulerAngles({0.0f, 0.0f, -180.0f * std::clamp(val, 0.0f, 1.0f)});
   }
-  _value = val;
-  _setRPM->Raise(val * tuning_._rpmMultiplier * 1000.0f);
-  _setCarSpeed->Raise(_value / 127.0f);
+  value_ = val;
+  setRPM_->Raise(val * tuning_.rpmMultiplier * 1000.0f);
+  setCarSpeed_->Raise(value_ / 127.0f);
 }
 
 void AccelerationSystem::OnInit() {
-  _value = 0.0f;
+  value_ = 0.0f;
   SetNeedleRotation(0.0f);
-  _shift = -1.0f;
+  shift_ = -1.0f;
   SetEnabled(false);
   KillNeedle();
-  if (engine::GameObject* meter = _acceleratorMeter.Get()) Extentions::Hide(*meter);
-  if (engine::Text* verdict = _perfectTxt.Get()) verdict->SetAlpha(0.0f);
-  if (engine::GameObject* backdrop = _raceSliderBackGround.Get()) Extentions::Hide(*backdrop);
-  for (const auto& slider : _raceSliderFor) {
-    if (slider) Extentions::Hide(slider->gameObject());
+  if (engine::GameObject* meter = acceleratorMeter_.Get()) ObjectHelpers::Hide(*meter);
+  if (engine::Text* verdict = perfectTxt_.Get()) verdict->SetAlpha(0.0f);
+  if (engine::GameObject* backdrop = raceSliderBackground_.Get()) ObjectHelpers::Hide(*backdrop);
+  for (const auto& slider : raceSliderFor_) {
+    if (slider) ObjectHelpers::Hide(slider->gameObject());
   }
 }
 
 void AccelerationSystem::Open() {
-  if (engine::GameObject* meter = _acceleratorMeter.Get()) Extentions::Show(*meter);
-  if (engine::Text* gear = _gearNoTxt.Get()) gear->SetText("N");
-  if (engine::Text* speed = _speedTxt.Get()) speed->SetText("0");
-  _restartVal = 0.125f;
-  SetNeedleRotation(tuning_.zones._firstRedZoneEndVal * 0.5f);
+  if (engine::GameObject* meter = acceleratorMeter_.Get()) ObjectHelpers::Show(*meter);
+  if (engine::Text* gear = gearNoTxt_.Get()) gear->SetText("N");
+  if (engine::Text* speed = speedTxt_.Get()) speed->SetText("0");
+  restartVal_ = 0.125f;
+  SetNeedleRotation(tuning_.zones.firstRedZoneEndVal * 0.5f);
   KillNeedle();
   // Revving at the line: up to the green end, then swinging just above it.
-  const float green = tuning_.zones._greenZoneEndVal;
-  tweens_->To([this] { return _value; }, [this](float v) { SetNeedleRotation(v); }, green, 0.4f)
+  const float green = tuning_.zones.greenZoneEndVal;
+  tweens_->To([this] { return value_; }, [this](float v) { SetNeedleRotation(v); }, green, 0.4f)
       .SetId(NeedleId())
       .SetTarget(*this)
       .OnComplete([this, green] {
         tweens_
-            ->To([this] { return _value; }, [this](float v) { SetNeedleRotation(v); },
-                 green + 0.05f, tuning_._viberateTime)
+            ->To([this] { return value_; }, [this](float v) { SetNeedleRotation(v); },
+                 green + 0.05f, tuning_.vibrateTime)
             .SetLoops(-1, engine::tween::LoopType::Yoyo)
             .SetId(NeedleId())
             .SetTarget(*this);
       });
-  if (engine::GameObject* backdrop = _raceSliderBackGround.Get()) Extentions::Show(*backdrop);
-  for (const auto& slider : _raceSliderFor) {
+  if (engine::GameObject* backdrop = raceSliderBackground_.Get()) ObjectHelpers::Show(*backdrop);
+  for (const auto& slider : raceSliderFor_) {
     if (!slider) continue;
-    Extentions::Show(slider->gameObject());
+    ObjectHelpers::Show(slider->gameObject());
     slider->SetValue(slider->minValue());
   }
   // The name the ranking keeps for the player.
-  if (engine::Text* label = _raceSliderTxt.Get()) {
-    const RankManager* ranks = RankManager::Instance(runtime());
-    label->SetText(ranks
-                       ? ranks->GetPlayerName()
-                       : prefs_->GetString(PlayerPrefsKeys::PlayerName, RankManager::DefaultName));
+  if (engine::Text* label = raceSliderTxt_.Get()) {
+    const RankManager* ranks = RankManager::instance(runtime());
+    label->SetText(
+        ranks ? ranks->GetPlayerName()
+              : prefs_->GetString(PlayerPrefsKeys::kPlayerName, RankManager::kDefaultName));
   }
 }
 
 void AccelerationSystem::OnStartRace() {
-  if (engine::Text* gear = _gearNoTxt.Get()) gear->SetText(std::to_string(shift() + 1));
-  tweens_->Kill(s_speedTweenId);
+  if (engine::Text* gear = gearNoTxt_.Get()) gear->SetText(std::to_string(shift() + 1));
+  tweens_->Kill(kSpeedTweenId);
   tweens_
       ->Virtual(0, 380, 10.0f,
                 [this](int speed) {
-                  if (engine::Text* text = _speedTxt.Get()) text->SetText(std::to_string(speed));
+                  if (engine::Text* text = speedTxt_.Get()) text->SetText(std::to_string(speed));
                 })
       .SetSpeedBased()
       .SetEase(Ease::OutSine)
-      .SetId(s_speedTweenId)
+      .SetId(kSpeedTweenId)
       .SetTarget(*this);
   ResetNeedle();
 }
 
 void AccelerationSystem::ResetNeedle() {
   SetEnabled(false);
-  _shift += 1.0f;
-  _onChangeShift->Raise();
+  shift_ += 1.0f;
+  onChangeShift_->Raise();
   if (AudioManager* audio = AudioManager::instance(runtime())) audio->GearShift();
-  const float a = shift() < 2 ? 0.6f : shift() == tuning_._totalGearChanges ? 0.1f : 0.2f;
-  _restartVal *= 1.0f + a;
-  if (engine::Text* gear = _gearNoTxt.Get()) gear->SetText(std::to_string(shift() + 1));
+  const float a = shift() < 2 ? 0.6f : shift() == tuning_.totalGearChanges ? 0.1f : 0.2f;
+  restartVal_ *= 1.0f + a;
+  if (engine::Text* gear = gearNoTxt_.Get()) gear->SetText(std::to_string(shift() + 1));
   KillNeedle();
-  const bool last = shift() >= tuning_._totalGearChanges;
+  const bool last = shift() >= tuning_.totalGearChanges;
   tweens_
-      ->To([this] { return _value; }, [this](float v) { SetNeedleRotation(v); }, _restartVal,
-           tuning_._speedToResetNeedle)
+      ->To([this] { return value_; }, [this](float v) { SetNeedleRotation(v); }, restartVal_,
+           tuning_.speedToResetNeedle)
       .SetSpeedBased()
       .SetEase(Ease::OutSine)
       .SetId(NeedleId())
@@ -156,30 +156,30 @@ void AccelerationSystem::ResetNeedle() {
           return;
         }
         // Past the last gear the needle climbs slowly and no tap is read.
-        TweenNeedleTo(tuning_.zones._greenZoneEndVal, 15.0f, false);
+        TweenNeedleTo(tuning_.zones.greenZoneEndVal, 15.0f, false);
       });
 }
 
 void AccelerationSystem::IncNeedle() {
-  if (shift() >= tuning_._totalGearChanges) return;
+  if (shift() >= tuning_.totalGearChanges) return;
   SetEnabled(true);
   KillNeedle();
   tweens_
-      ->To([this] { return _value; }, [this](float v) { SetNeedleRotation(v); },
-           tuning_.zones._greenZoneEndVal, tuning_._timeToReachAutoGear)
-      .From(_restartVal)
+      ->To([this] { return value_; }, [this](float v) { SetNeedleRotation(v); },
+           tuning_.zones.greenZoneEndVal, tuning_.timeToReachAutoGear)
+      .From(restartVal_)
       .SetId(NeedleId())
       .SetTarget(*this)
       .OnUpdate([this] { CheckTapHint(); })
-      .OnComplete([this] { ViberateNeedel(); });
+      .OnComplete([this] { VibrateNeedle(); });
 }
 
-void AccelerationSystem::ViberateNeedel() {
-  if (shift() >= tuning_._totalGearChanges) return;
+void AccelerationSystem::VibrateNeedle() {
+  if (shift() >= tuning_.totalGearChanges) return;
   KillNeedle();
   tweens_
-      ->To([this] { return _value; }, [this](float v) { SetNeedleRotation(v); },
-           tuning_.zones._greenZoneEndVal + 0.05f, tuning_._viberateTime)
+      ->To([this] { return value_; }, [this](float v) { SetNeedleRotation(v); },
+           tuning_.zones.greenZoneEndVal + 0.05f, tuning_.vibrateTime)
       .SetLoops(7, engine::tween::LoopType::Yoyo)
       .SetId(NeedleId())
       .SetTarget(*this)
@@ -187,19 +187,19 @@ void AccelerationSystem::ViberateNeedel() {
 }
 
 void AccelerationSystem::CheckTapHint() {
-  if (_tutorialCount >= tuning_._timesToTutorialShow || _isTutorialOn) return;
-  if (shift() >= 0 && shift() < tuning_._timesToTutorialShow &&
-      _value > tuning_.zones._orangeZoneEndVal) {
-    if (TutorialManager* tutorial = _tutorial.Get()) tutorial->DoTapTapAnim();
-    _isTutorialOn = true;
-    _tutorialCount += 1;
+  if (tutorialCount_ >= tuning_.timesToTutorialShow || isTutorialOn_) return;
+  if (shift() >= 0 && shift() < tuning_.timesToTutorialShow &&
+      value_ > tuning_.zones.orangeZoneEndVal) {
+    if (TutorialManager* tutorial = tutorial_.Get()) tutorial->DoTapTapAnim();
+    isTutorialOn_ = true;
+    tutorialCount_ += 1;
   }
 }
 
 void AccelerationSystem::Update() {
-  if (shift() >= tuning_._totalGearChanges) return;
+  if (shift() >= tuning_.totalGearChanges) return;
   // While hints are still due, taps before the green zone are not read.
-  if (_tutorialCount < tuning_._timesToTutorialShow && _value < tuning_.zones._orangeZoneEndVal) {
+  if (tutorialCount_ < tuning_.timesToTutorialShow && value_ < tuning_.zones.orangeZoneEndVal) {
     return;
   }
   if (!input_->pointerDown()) return;
@@ -207,8 +207,8 @@ void AccelerationSystem::Update() {
 }
 
 void AccelerationSystem::Rate() {
-  if (CameraDirector* cam = _cam.Get()) cam->ChangeAndReturnFOV(56.0f, 0.2f, 0.7f);
-  const Verdict verdict = RateNeedle(tuning_.zones, _value);
+  if (CameraDirector* cam = cam_.Get()) cam->ChangeAndReturnFOV(56.0f, 0.2f, 0.7f);
+  const Verdict verdict = RateNeedle(tuning_.zones, value_);
   const float boost = BoostOf(verdict, tuning_.boosts);
   // The verdict in its zone's colour.
   static constexpr glm::vec4 kVerdictColours[] = {{0.95f, 0.33f, 0.33f, 1.0f},
@@ -216,7 +216,7 @@ void AccelerationSystem::Rate() {
                                                   {1.0f, 0.64f, 0.28f, 1.0f},
                                                   {0.35f, 0.86f, 0.45f, 1.0f},
                                                   {0.95f, 0.33f, 0.33f, 1.0f}};
-  if (engine::Text* label = _perfectTxt.Get()) {
+  if (engine::Text* label = perfectTxt_.Get()) {
     label->SetColor(kVerdictColours[static_cast<int>(verdict)]);
   }
   TweenPerfectText(VerdictText(verdict));
@@ -227,16 +227,16 @@ void AccelerationSystem::Rate() {
       haptic->SoftButton();
     }
   }
-  if (_tutorialCount <= tuning_._timesToTutorialShow) {
-    if (TutorialManager* tutorial = _tutorial.Get()) tutorial->StopTapAnim();
-    _isTutorialOn = false;
+  if (tutorialCount_ <= tuning_.timesToTutorialShow) {
+    if (TutorialManager* tutorial = tutorial_.Get()) tutorial->StopTapAnim();
+    isTutorialOn_ = false;
   }
-  _playerBoostEvent->Raise(boost);
+  playerBoostEvent_->Raise(boost);
   ResetNeedle();
 }
 
 void AccelerationSystem::TweenPerfectText(const std::string& newText) {
-  engine::Text* label = _perfectTxt.Get();
+  engine::Text* label = perfectTxt_.Get();
   if (!label) return;
   lastVerdict_ = newText;
   label->SetText(newText);
@@ -247,8 +247,8 @@ void AccelerationSystem::TweenPerfectText(const std::string& newText) {
 }
 
 void AccelerationSystem::SetSliderValue(float valueFromZeroToOne, int enemyIndex) {
-  if (enemyIndex < 0 || static_cast<std::size_t>(enemyIndex) >= _raceSliderFor.size()) return;
-  engine::Slider* slider = _raceSliderFor[static_cast<std::size_t>(enemyIndex)].Get();
+  if (enemyIndex < 0 || static_cast<std::size_t>(enemyIndex) >= raceSliderFor_.size()) return;
+  engine::Slider* slider = raceSliderFor_[static_cast<std::size_t>(enemyIndex)].Get();
   if (!slider) return;
   const float v = std::clamp(valueFromZeroToOne, 0.0f, 1.0f);
   slider->SetValue(slider->minValue() + v * (slider->maxValue() - slider->minValue()));
@@ -256,8 +256,8 @@ void AccelerationSystem::SetSliderValue(float valueFromZeroToOne, int enemyIndex
 
 void AccelerationSystem::OnGameFinish(bool /*won*/) {
   KillNeedle();
-  tweens_->Kill(s_speedTweenId);
-  if (engine::GameObject* meter = _acceleratorMeter.Get()) Extentions::Hide(*meter);
+  tweens_->Kill(kSpeedTweenId);
+  if (engine::GameObject* meter = acceleratorMeter_.Get()) ObjectHelpers::Hide(*meter);
   // A tap after the player's car has its place must not restart its move.
   SetEnabled(false);
 }
@@ -269,4 +269,4 @@ void AccelerationSystem::OnDestroy() {
   }
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

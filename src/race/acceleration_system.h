@@ -19,7 +19,7 @@ class TweenManager;
 }
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 class CameraDirector;
 class TutorialManager;
@@ -37,12 +37,12 @@ class AccelerationSystem : public engine::Component {
   struct Tuning {
     NeedleZones zones;
     ZoneBoosts boosts;
-    float _timeToReachAutoGear = 0.0f;  // climb from the restart value to the green end
-    float _speedToResetNeedle = 0.0f;   // fall-back speed, needle units per second
-    float _viberateTime = 0.0f;         // one half-swing of the overshoot
-    float _rpmMultiplier = 8.0f;        // engine rpm per needle unit, in thousands
-    int _totalGearChanges = 0;
-    int _timesToTutorialShow = 0;
+    float timeToReachAutoGear = 0.0f;  // climb from the restart value to the green end
+    float speedToResetNeedle = 0.0f;   // fall-back speed, needle units per second
+    float vibrateTime = 0.0f;          // one half-swing of the overshoot
+    float rpmMultiplier = 8.0f;        // engine rpm per needle unit, in thousands
+    int totalGearChanges = 0;
+    int timesToTutorialShow = 0;
   };
 
   struct Setup {
@@ -50,11 +50,11 @@ class AccelerationSystem : public engine::Component {
     engine::Input& input;
     engine::PreferenceStore& prefs;  // the player's name on the progress bars
     Tuning tuning;
-    engine::Transform& needlePivote;
-    FloatEventChannel_SO& playerBoost;
-    FloatEventChannel_SO& setRPM;
-    FloatEventChannel_SO& setCarSpeed;
-    VoidEventChannel_SO& onChangeShift;
+    engine::Transform& needlePivot;
+    FloatEventChannelAsset& playerBoost;
+    FloatEventChannelAsset& setRPM;
+    FloatEventChannelAsset& setCarSpeed;
+    VoidEventChannelAsset& onChangeShift;
     CameraDirector& cam;
     TutorialManager& tutorial;
     engine::Text& gearNoTxt;
@@ -62,11 +62,11 @@ class AccelerationSystem : public engine::Component {
     engine::Text& perfectTxt;
     engine::GameObject& acceleratorMeter;
     std::vector<engine::Slider*> raceSliderFor;  // index 0 is the player's
-    engine::GameObject& raceSliderBackGround;
+    engine::GameObject& raceSliderBackground;
     engine::Text& raceSliderTxt;
   };
 
-  static constexpr const char* s_speedTweenId = "Speed Tween";
+  static constexpr const char* kSpeedTweenId = "Speed Tween";
 
   explicit AccelerationSystem(Setup setup);
 
@@ -78,7 +78,7 @@ class AccelerationSystem : public engine::Component {
   void OnStartRace();
   void ResetNeedle();
   void IncNeedle();
-  void ViberateNeedel();
+  void VibrateNeedle();
   void SetNeedleRotation(float val);
   void TweenPerfectText(const std::string& newText);
   // Progress bar i shows v (0..1) of the race.
@@ -87,14 +87,14 @@ class AccelerationSystem : public engine::Component {
   // tap is read any more.
   void OnGameFinish(bool won);
 
-  float value() const { return _value; }
-  float restartVal() const { return _restartVal; }
-  int shift() const { return static_cast<int>(_shift); }
+  float value() const { return value_; }
+  float restartVal() const { return restartVal_; }
+  int shift() const { return static_cast<int>(shift_); }
   bool readsTaps() const { return isActiveAndEnabled(); }
   const Tuning& tuning() const { return tuning_; }
   const std::string& lastVerdict() const { return lastVerdict_; }
-  engine::GameObject* acceleratorMeter() const { return _acceleratorMeter.Get(); }
-  bool isTapHintShowing() const { return _isTutorialOn; }
+  engine::GameObject* acceleratorMeter() const { return acceleratorMeter_.Get(); }
+  bool isTapHintShowing() const { return isTutorialOn_; }
 
  protected:
   void Update() override;
@@ -111,26 +111,26 @@ class AccelerationSystem : public engine::Component {
   engine::Input* input_;
   engine::PreferenceStore* prefs_;
   Tuning tuning_;
-  float _value = 0.0f;
-  float _restartVal = 0.125f;
-  float _shift = -1.0f;
-  engine::Handle<engine::Transform> _needlePivote;
-  FloatEventChannel_SO* _playerBoostEvent;
-  FloatEventChannel_SO* _setRPM;
-  FloatEventChannel_SO* _setCarSpeed;
-  VoidEventChannel_SO* _onChangeShift;
-  engine::Handle<CameraDirector> _cam;
-  engine::Handle<engine::Text> _gearNoTxt;
-  engine::Handle<engine::Text> _speedTxt;
-  engine::Handle<engine::Text> _perfectTxt;
-  engine::Handle<engine::GameObject> _acceleratorMeter;
-  int _tutorialCount = 0;
-  bool _isTutorialOn = false;
-  engine::Handle<TutorialManager> _tutorial;
-  std::vector<engine::Handle<engine::Slider>> _raceSliderFor;
-  engine::Handle<engine::GameObject> _raceSliderBackGround;
-  engine::Handle<engine::Text> _raceSliderTxt;
+  float value_ = 0.0f;
+  float restartVal_ = 0.125f;
+  float shift_ = -1.0f;
+  engine::Handle<engine::Transform> needlePivot_;
+  FloatEventChannelAsset* playerBoostEvent_;
+  FloatEventChannelAsset* setRPM_;
+  FloatEventChannelAsset* setCarSpeed_;
+  VoidEventChannelAsset* onChangeShift_;
+  engine::Handle<CameraDirector> cam_;
+  engine::Handle<engine::Text> gearNoTxt_;
+  engine::Handle<engine::Text> speedTxt_;
+  engine::Handle<engine::Text> perfectTxt_;
+  engine::Handle<engine::GameObject> acceleratorMeter_;
+  int tutorialCount_ = 0;
+  bool isTutorialOn_ = false;
+  engine::Handle<TutorialManager> tutorial_;
+  std::vector<engine::Handle<engine::Slider>> raceSliderFor_;
+  engine::Handle<engine::GameObject> raceSliderBackground_;
+  engine::Handle<engine::Text> raceSliderTxt_;
   std::string lastVerdict_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -8,34 +8,34 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 AssembleButton::AssembleButton(Setup setup)
-    : _fireDelay(setup._fireDelay),
-      _onFireObstaclesWithCountEvent(&setup.onFireObstaclesWithCount),
-      _OnBuletOver_SO_Void(&setup.onBuletOver),
-      _maxElementsToFire(setup._maxElementsToFire),
-      _currentButtonCanvas(setup.currentButtonCanvas),
-      _wait(setup._fireDelay),
+    : fireDelay_(setup.fireDelay),
+      onFireObstaclesWithCountEvent_(&setup.onFireObstaclesWithCount),
+      onBulletOver_(&setup.onBulletOver),
+      maxElementsToFire_(setup.maxElementsToFire),
+      currentButtonCanvas_(setup.currentButtonCanvas),
+      wait_(setup.fireDelay),
       counter_(setup.counter) {}
 
 void AssembleButton::Start() {
-  _wait = _fireDelay;
+  wait_ = fireDelay_;
 }
 
 void AssembleButton::OnInit() {
-  _turnOfGrabbedItem = 0;
-  _elementsFired = 0;
-  _grabbedItems.clear();
+  turnOfGrabbedItem_ = 0;
+  elementsFired_ = 0;
+  grabbedItems_.clear();
   ShowCount();
 }
 
 void AssembleButton::SetGrabbedItems(std::vector<GrabbedItem> grabbedItems) {
-  _canFire = true;
-  _grabbedItems = std::move(grabbedItems);
+  canFire_ = true;
+  grabbedItems_ = std::move(grabbedItems);
   ShowCount();
   if (IsEmpty()) {
-    _OnBuletOver_SO_Void->Raise();
+    onBulletOver_->Raise();
     ToggleButton(false);
   } else {
     ToggleButton(true);
@@ -43,24 +43,24 @@ void AssembleButton::SetGrabbedItems(std::vector<GrabbedItem> grabbedItems) {
 }
 
 void AssembleButton::ToggleButton(bool state) {
-  if (engine::CanvasGroup* group = _currentButtonCanvas.Get()) {
+  if (engine::CanvasGroup* group = currentButtonCanvas_.Get()) {
     group->interactable = state;
     group->SetAlpha(state ? 1.0f : 0.0f);
   }
 }
 
 bool AssembleButton::IsEmpty() const {
-  return std::none_of(_grabbedItems.begin(), _grabbedItems.end(),
-                      [](const GrabbedItem& item) { return item.Count > 0; });
+  return std::none_of(grabbedItems_.begin(), grabbedItems_.end(),
+                      [](const GrabbedItem& item) { return item.count > 0; });
 }
 
 int AssembleButton::RemainingCount() const {
-  return std::accumulate(_grabbedItems.begin(), _grabbedItems.end(), 0,
-                         [](int sum, const GrabbedItem& item) { return sum + item.Count; });
+  return std::accumulate(grabbedItems_.begin(), grabbedItems_.end(), 0,
+                         [](int sum, const GrabbedItem& item) { return sum + item.count; });
 }
 
 bool AssembleButton::isPressable() const {
-  const engine::CanvasGroup* group = _currentButtonCanvas.Get();
+  const engine::CanvasGroup* group = currentButtonCanvas_.Get();
   return group && group->interactable && group->alpha() > 0.0f && gameObject().activeInHierarchy();
 }
 
@@ -70,38 +70,38 @@ void AssembleButton::NewButtonPress() {
 }
 
 void AssembleButton::Fire(GrabbedItem& entry, int count) {
-  entry.Count -= count;
+  entry.count -= count;
   ShowCount();
-  _onFireObstaclesWithCountEvent->Raise(entry.Obstacle_SO, count);
+  onFireObstaclesWithCountEvent_->Raise(entry.obstacleAsset, count);
 }
 
 engine::Routine AssembleButton::FireEnm() {
-  while (_canFire && _turnOfGrabbedItem < _grabbedItems.size()) {
-    GrabbedItem& entry = _grabbedItems[_turnOfGrabbedItem];
-    if (entry.Count == 0) {
-      ++_turnOfGrabbedItem;
-      _elementsFired = 0;
-    } else if (_elementsFired < _maxElementsToFire) {
+  while (canFire_ && turnOfGrabbedItem_ < grabbedItems_.size()) {
+    GrabbedItem& entry = grabbedItems_[turnOfGrabbedItem_];
+    if (entry.count == 0) {
+      ++turnOfGrabbedItem_;
+      elementsFired_ = 0;
+    } else if (elementsFired_ < maxElementsToFire_) {
       // A single shot; the entry keeps its turn while it holds more.
-      ++_elementsFired;
+      ++elementsFired_;
       Fire(entry, 1);
-      if (entry.Count > 0) {
-        co_await engine::WaitForSeconds(_wait);
+      if (entry.count > 0) {
+        co_await engine::WaitForSeconds(wait_);
         continue;
       }
-      ++_turnOfGrabbedItem;
-      _elementsFired = 0;
+      ++turnOfGrabbedItem_;
+      elementsFired_ = 0;
     } else {
       // The entry has had its single shots: the rest goes in one.
-      _elementsFired = 0;
-      Fire(entry, entry.Count);
-      ++_turnOfGrabbedItem;
+      elementsFired_ = 0;
+      Fire(entry, entry.count);
+      ++turnOfGrabbedItem_;
     }
     if (IsEmpty()) {
-      _canFire = false;
-      _OnBuletOver_SO_Void->Raise();
+      canFire_ = false;
+      onBulletOver_->Raise();
     }
-    co_await engine::WaitForSeconds(_wait);
+    co_await engine::WaitForSeconds(wait_);
   }
 }
 
@@ -113,4 +113,4 @@ void AssembleButton::ShowCount() {
   counter->SetText("x" + std::to_string(left));
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

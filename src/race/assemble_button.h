@@ -13,20 +13,20 @@ class CanvasGroup;
 class Text;
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 // The fire button. One press fires the whole fire list, entry by entry in list order: each entry
-// fires up to _maxElementsToFire single objects, one per step, then whatever it still holds in
+// fires up to maxElementsToFire_ single objects, one per step, then whatever it still holds in
 // one last shot carrying that count; each shot raises the fire channel with its kind and count.
 // When nothing is left it raises the bullets-over channel.
 class AssembleButton : public engine::Component {
  public:
   struct Setup {
-    Obstacle_SOandIntChannel_SO& onFireObstaclesWithCount;
-    VoidEventChannel_SO& onBuletOver;
+    ObstacleAssetAndIntChannelAsset& onFireObstaclesWithCount;
+    VoidEventChannelAsset& onBulletOver;
     engine::CanvasGroup& currentButtonCanvas;
-    float _fireDelay = 0.01f;    // pause after each firing step, seconds
-    int _maxElementsToFire = 0;  // single shots an entry gets before the rest goes in one
+    float fireDelay = 0.01f;    // pause after each firing step, seconds
+    int maxElementsToFire = 0;  // single shots an entry gets before the rest goes in one
     // How many objects are still to fire, shown while the panel is open (optional).
     engine::Text* counter = nullptr;
   };
@@ -43,8 +43,8 @@ class AssembleButton : public engine::Component {
   // The press: the button hides and the firing routine starts.
   void NewButtonPress();
 
-  const std::vector<GrabbedItem>& grabbedItems() const { return _grabbedItems; }
-  bool canFire() const { return _canFire; }
+  const std::vector<GrabbedItem>& grabbedItems() const { return grabbedItems_; }
+  bool canFire() const { return canFire_; }
   // The objects still to fire.
   int RemainingCount() const;
   bool isPressable() const;
@@ -57,18 +57,18 @@ class AssembleButton : public engine::Component {
   void Fire(GrabbedItem& entry, int count);
   void ShowCount();
 
-  float _fireDelay;
-  Obstacle_SOandIntChannel_SO* _onFireObstaclesWithCountEvent;
-  VoidEventChannel_SO* _OnBuletOver_SO_Void;
-  std::vector<GrabbedItem> _grabbedItems;
-  std::size_t _turnOfGrabbedItem = 0;
-  int _elementsFired = 0;
-  int _maxElementsToFire;
-  engine::Handle<engine::CanvasGroup> _currentButtonCanvas;
-  bool _canFire = false;
-  // The pause after each step, fixed from _fireDelay before the first frame.
-  float _wait;
+  float fireDelay_;
+  ObstacleAssetAndIntChannelAsset* onFireObstaclesWithCountEvent_;
+  VoidEventChannelAsset* onBulletOver_;
+  std::vector<GrabbedItem> grabbedItems_;
+  std::size_t turnOfGrabbedItem_ = 0;
+  int elementsFired_ = 0;
+  int maxElementsToFire_;
+  engine::Handle<engine::CanvasGroup> currentButtonCanvas_;
+  bool canFire_ = false;
+  // The pause after each step, fixed from fireDelay_ before the first frame.
+  float wait_;
   engine::Handle<engine::Text> counter_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -1,22 +1,22 @@
 #include "race/assemble_manager.h"
 
-#include "core/extentions.h"
+#include "core/object_helpers.h"
 #include "platform/runtime/game_object.h"
 #include "race/assemble_button.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 AssembleManager::AssembleManager(AssembleButton& button, engine::Transform* buttonGridParent)
-    : _buttonGridParent(buttonGridParent), btn(button) {}
+    : buttonGridParent_(buttonGridParent), btn_(button) {}
 
 void AssembleManager::Init() {
-  Extentions::Hide(gameObject());
-  if (AssembleButton* button = btn.Get()) button->OnInit();
+  ObjectHelpers::Hide(gameObject());
+  if (AssembleButton* button = btn_.Get()) button->OnInit();
 }
 
 void AssembleManager::Open(std::vector<GrabbedItem> grabbedItems) {
-  if (AssembleButton* button = btn.Get()) button->SetGrabbedItems(std::move(grabbedItems));
-  Extentions::Show(gameObject());
+  if (AssembleButton* button = btn_.Get()) button->SetGrabbedItems(std::move(grabbedItems));
+  ObjectHelpers::Show(gameObject());
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -10,7 +10,7 @@ namespace engine {
 class Transform;
 }
 
-namespace VANTREL {
+namespace vantrel {
 
 class AssembleButton;
 
@@ -25,11 +25,11 @@ class AssembleManager : public engine::Component {
   // Hands the button a copy of the level's tally, then shows the panel.
   void Open(std::vector<GrabbedItem> grabbedItems);
 
-  AssembleButton* button() const { return btn.Get(); }
+  AssembleButton* button() const { return btn_.Get(); }
 
  private:
-  engine::Handle<engine::Transform> _buttonGridParent;  // layout parent; nothing reads it
-  engine::Handle<AssembleButton> btn;
+  engine::Handle<engine::Transform> buttonGridParent_;  // layout parent; nothing reads it
+  engine::Handle<AssembleButton> btn_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -10,56 +10,56 @@
 #include "platform/tween/tween_manager.h"
 #include "race/car_model.h"
 
-namespace VANTREL {
+namespace vantrel {
 
-Car::Car(engine::tween::TweenManager& tweens, engine::Transform& modleParent)
-    : tweens_(&tweens), _modleParent(modleParent) {}
+Car::Car(engine::tween::TweenManager& tweens, engine::Transform& modelParent)
+    : tweens_(&tweens), modelParent_(modelParent) {}
 
 int Car::id() const {
   return transform().GetInstanceID();
 }
 
-CarModel* Car::SetModle(const std::string& modlePrefab,
+CarModel* Car::SetModel(const std::string& modelPrefab,
                         const std::shared_ptr<engine::Material>& mat) {
-  engine::Transform* parent = _modleParent.Get();
+  engine::Transform* parent = modelParent_.Get();
   if (!parent) return nullptr;
   engine::GameObject* model =
-      runtime().templates().Instantiate(scene(), modlePrefab, parent->position(),
+      runtime().templates().Instantiate(scene(), modelPrefab, parent->position(),
                                         glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &parent->gameObject());
   CarModel* carModel = model ? model->GetComponent<CarModel>() : nullptr;
-  _carModel.Reset(carModel);
+  carModel_.Reset(carModel);
   if (carModel && mat) carModel->SetMats(mat);
   return carModel;
 }
 
 void Car::StartRace(const engine::tween::EaseCurve& easeType, float newSpeed, float endPos,
                     int index) {
-  _index = index;
-  _startZpos = transform().position().z;
-  _endZPos = endPos;
+  index_ = index;
+  startZPos_ = transform().position().z;
+  endZPos_ = endPos;
   DoMoveTween(easeType, newSpeed);
 }
 
 void Car::DoMoveTween(const engine::tween::EaseCurve& easeType, float newSpeed) {
-  _speed = newSpeed;
+  speed_ = newSpeed;
   tweens_->Kill(id());
-  engine::tween::MoveZ(*tweens_, transform(), _endZPos, _speed)
+  engine::tween::MoveZ(*tweens_, transform(), endZPos_, speed_)
       .SetSpeedBased()
       .SetEase(easeType)
       .SetId(id())
       .OnUpdate([this] {
-        if (!_setRaceSliderValue) return;
-        const float span = _endZPos - _startZpos;
-        const float done = span == 0.0f ? 0.0f : (transform().position().z - _startZpos) / span;
-        _setRaceSliderValue(std::clamp(done, 0.0f, 1.0f), _index);
+        if (!setRaceSliderValue) return;
+        const float span = endZPos_ - startZPos_;
+        const float done = span == 0.0f ? 0.0f : (transform().position().z - startZPos_) / span;
+        setRaceSliderValue(std::clamp(done, 0.0f, 1.0f), index_);
       });
 }
 
 void Car::SetRank(int rank) {
-  _rank = rank;
-  if (CarModel* model = _carModel.Get()) model->StopTyres();
+  rank_ = rank;
+  if (CarModel* model = carModel_.Get()) model->StopTyres();
   // The race tween runs on to its end; this run-out, started later, has the last word on z.
-  engine::tween::MoveZ(*tweens_, transform(), _endZPos + 30.0f, _speed)
+  engine::tween::MoveZ(*tweens_, transform(), endZPos_ + 30.0f, speed_)
       .SetSpeedBased()
       .SetEase(engine::tween::Ease::Linear)
       .SetId(id());
@@ -71,7 +71,7 @@ void Car::OnDestroy() {
     tweens->KillTarget(transform());
     tweens->Kill(id());
   }
-  if (CarModel* model = _carModel.Get()) model->StopTyres();
+  if (CarModel* model = carModel_.Get()) model->StopTyres();
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -16,7 +16,7 @@ class TweenManager;
 }
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 class CarModel;
 
@@ -24,40 +24,40 @@ class CarModel;
 // curve at its own speed. Every move tween carries the car transform's instance id.
 class Car : public engine::Component {
  public:
-  Car(engine::tween::TweenManager& tweens, engine::Transform& modleParent);
+  Car(engine::tween::TweenManager& tweens, engine::Transform& modelParent);
 
   // Creates the model template at the model parent with no rotation, under it, and paints it.
   // Returns nullptr (reported by the template registry) for an unknown template.
-  CarModel* SetModle(const std::string& modlePrefab, const std::shared_ptr<engine::Material>& mat);
+  CarModel* SetModel(const std::string& modelPrefab, const std::shared_ptr<engine::Material>& mat);
   virtual void StartRace(const engine::tween::EaseCurve& easeType, float newSpeed, float endPos,
                          int index);
   // Takes the place at the finish and runs out past the end.
   virtual void SetRank(int rank);
 
   int id() const;
-  CarModel* carModel() const { return _carModel.Get(); }
-  float speed() const { return _speed; }
-  int rank() const { return _rank; }
-  int index() const { return _index; }
-  float endZPos() const { return _endZPos; }
-  float startZpos() const { return _startZpos; }
+  CarModel* carModel() const { return carModel_.Get(); }
+  float speed() const { return speed_; }
+  int rank() const { return rank_; }
+  int index() const { return index_; }
+  float endZPos() const { return endZPos_; }
+  float startZPos() const { return startZPos_; }
 
   // The progress report of a race (0..1 of the way from the start to the end, and the race
   // index).
-  std::function<void(float, int)> _setRaceSliderValue;
+  std::function<void(float, int)> setRaceSliderValue;
 
  protected:
   void DoMoveTween(const engine::tween::EaseCurve& easeType, float newSpeed);
   void OnDestroy() override;
 
   engine::tween::TweenManager* tweens_;
-  float _endZPos = 0.0f;
-  float _speed = 0.0f;
-  int _rank = 0;
-  int _index = 0;
-  float _startZpos = 0.0f;
-  engine::Handle<CarModel> _carModel;
-  engine::Handle<engine::Transform> _modleParent;
+  float endZPos_ = 0.0f;
+  float speed_ = 0.0f;
+  int rank_ = 0;
+  int index_ = 0;
+  float startZPos_ = 0.0f;
+  engine::Handle<CarModel> carModel_;
+  engine::Handle<engine::Transform> modelParent_;
 };
 
 // A rival's car; it adds nothing to Car.
@@ -66,4 +66,4 @@ class EnemyCar final : public Car {
   using Car::Car;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

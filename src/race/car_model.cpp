@@ -13,7 +13,7 @@
 #include "platform/tween/tween_animation.h"
 #include "platform/tween/tween_manager.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 using engine::tween::Ease;
 
@@ -42,17 +42,17 @@ void Paint(engine::MeshRenderer& renderer, const std::shared_ptr<engine::Materia
 
 CarModel::CarModel(Setup setup)
     : tweens_(&setup.tweens),
-      _tyresAnim(HandlesOf(setup.tyresAnim)),
-      _tyreSmoke(HandlesOf(setup.tyreSmoke)),
-      _chesis(setup.chesis),
-      _tyres(HandlesOf(setup.tyres)),
-      _carParts(HandlesOf(setup.carParts)),
-      _meshesToChange(HandlesOf(setup.meshesToChange)),
-      _engineSound(setup.engineSound),
+      tyresAnim_(HandlesOf(setup.tyresAnim)),
+      tyreSmoke_(HandlesOf(setup.tyreSmoke)),
+      chassis_(setup.chassis),
+      tyres_(HandlesOf(setup.tyres)),
+      carParts_(HandlesOf(setup.carParts)),
+      meshesToChange_(HandlesOf(setup.meshesToChange)),
+      engineSound_(setup.engineSound),
       partThresholds_(std::move(setup.partThresholds)) {}
 
 engine::Transform* CarModel::chassis() const {
-  engine::MeshRenderer* chassis = _chesis.Get();
+  engine::MeshRenderer* chassis = chassis_.Get();
   return chassis ? &chassis->transform() : nullptr;
 }
 
@@ -61,20 +61,20 @@ std::string CarModel::vibrateId() const {
 }
 
 void CarModel::SetMats(const std::shared_ptr<engine::Material>& mat) {
-  if (engine::MeshRenderer* chassis = _chesis.Get()) Paint(*chassis, mat);
-  for (const auto& renderer : _meshesToChange) {
+  if (engine::MeshRenderer* chassis = chassis_.Get()) Paint(*chassis, mat);
+  for (const auto& renderer : meshesToChange_) {
     if (renderer) Paint(*renderer, mat);
   }
 }
 
 void CarModel::HideAllParts() {
-  for (const auto& part : _carParts) {
+  for (const auto& part : carParts_) {
     if (part) part->gameObject().SetActive(false);
   }
 }
 
 void CarModel::PlayLandingSound() {
-  if (AudioManager* audio = AudioManager::instance(runtime())) audio->CarAssemmble();
+  if (AudioManager* audio = AudioManager::instance(runtime())) audio->CarAssemble();
 }
 
 void CarModel::AnimatePartsOnSpawn() {
@@ -87,7 +87,7 @@ void CarModel::AnimatePartsOnSpawn() {
         .SetEase(Ease::InSine);
   };
   int k = 0;
-  for (const auto& tyre : _tyres) {
+  for (const auto& tyre : tyres_) {
     ++k;
     if (!tyre) continue;
     drop(*tyre, 0.5f, static_cast<float>(k) * kDropStagger).OnComplete([this] {
@@ -96,26 +96,26 @@ void CarModel::AnimatePartsOnSpawn() {
   }
   engine::Transform* body = chassis();
   if (!body) return;
-  const float delay = static_cast<float>(_tyres.size() + 1) * kDropStagger;
+  const float delay = static_cast<float>(tyres_.size() + 1) * kDropStagger;
   drop(*body, 0.7f, delay).OnComplete([this] {
     // The car stands on its wheels: the fire panel opens.
-    if (LevelManager* levels = Managers::LevelManager(runtime())) levels->OpenAttackingPanel();
+    if (LevelManager* levels = Managers::levelManager(runtime())) levels->OpenAttackingPanel();
     PlayLandingSound();
   });
 }
 
 void CarModel::AnimatePart(float time, float percentage, const std::vector<float>& allPercentages,
                            const engine::tween::EaseCurve& curve) {
-  if (_partNo < partCount()) CheckPercentages(time, percentage, allPercentages, curve);
+  if (partNo_ < partCount()) CheckPercentages(time, percentage, allPercentages, curve);
 }
 
 void CarModel::CheckPercentages(float time, float percentage,
                                 const std::vector<float>& allPercentages,
                                 const engine::tween::EaseCurve& curve) {
   const int thresholds = static_cast<int>(allPercentages.size());
-  while (_partNo < partCount()) {
+  while (partNo_ < partCount()) {
     int reached = -1;
-    for (int i = _partNo; i < thresholds; ++i) {
+    for (int i = partNo_; i < thresholds; ++i) {
       if (allPercentages[static_cast<std::size_t>(i)] <= percentage) {
         reached = i;
         break;
@@ -124,10 +124,10 @@ void CarModel::CheckPercentages(float time, float percentage,
     if (reached < 0) return;
     // The next part in order shows; the delay follows the threshold's own place, so parts
     // revealed together come one after another.
-    if (engine::Transform* part = _carParts[static_cast<std::size_t>(_partNo)].Get()) {
+    if (engine::Transform* part = carParts_[static_cast<std::size_t>(partNo_)].Get()) {
       RevealPart(*part, time, static_cast<float>(reached) * kRevealStagger, curve);
     }
-    ++_partNo;
+    ++partNo_;
   }
 }
 
@@ -152,27 +152,27 @@ void CarModel::RevealPart(engine::Transform& part, float time, float delay,
 
 void CarModel::StartTyreRotation() {
   StopTyres();
-  for (const auto& spin : _tyresAnim) {
+  for (const auto& spin : tyresAnim_) {
     if (spin) spin->RecreateAndPlay();
   }
-  for (const auto& smoke : _tyreSmoke) {
+  for (const auto& smoke : tyreSmoke_) {
     if (smoke) smoke->Play();
   }
 }
 
 void CarModel::StopTyres() {
-  for (const auto& spin : _tyresAnim) {
+  for (const auto& spin : tyresAnim_) {
     if (!spin) continue;
     spin->Kill();
     spin->transform().SetLocalEulerAngles(glm::vec3(0.0f));
   }
-  for (const auto& smoke : _tyreSmoke) {
+  for (const auto& smoke : tyreSmoke_) {
     if (smoke) smoke->Stop();
   }
 }
 
 void CarModel::ChangeParticleZSpeedTo(float zSpeed) {
-  for (const auto& smoke : _tyreSmoke) {
+  for (const auto& smoke : tyreSmoke_) {
     if (!smoke) continue;
     smoke->velocityOverLifetime().enabled = true;
     smoke->velocityOverLifetime().z() = zSpeed;
@@ -195,4 +195,4 @@ void CarModel::OnStartRace() {
   ChangeParticleZSpeedTo(-5.0f);
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -19,7 +19,7 @@ class TweenManager;
 }  // namespace tween
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 // The visible body of a race car: chassis, tyres, tyre smoke, the parts the player's car reveals
 // as it is assembled, and its engine sound. The player's model drops its tyres and chassis in at
@@ -38,7 +38,7 @@ class CarModel : public engine::Component {
   // The model's pieces, set where its template is built.
   struct Setup {
     engine::tween::TweenManager& tweens;
-    engine::MeshRenderer& chesis;
+    engine::MeshRenderer& chassis;
     std::vector<engine::Transform*> tyres{};                  // in drop order
     std::vector<engine::tween::TweenAnimation*> tyresAnim{};  // one spin per tyre
     std::vector<engine::ParticleSystem*> tyreSmoke{};
@@ -51,7 +51,7 @@ class CarModel : public engine::Component {
 
   explicit CarModel(Setup setup);
 
-  // The chassis and every renderer of _meshesToChange take mat (their first material).
+  // The chassis and every renderer of meshesToChange_ take mat (their first material).
   void SetMats(const std::shared_ptr<engine::Material>& mat);
   // Deactivates every revealable part.
   void HideAllParts();
@@ -70,12 +70,12 @@ class CarModel : public engine::Component {
   // Response to the start-race channel: the shake ends.
   void OnStartRace();
 
-  int partNo() const { return _partNo; }
-  int partCount() const { return static_cast<int>(_carParts.size()); }
+  int partNo() const { return partNo_; }
+  int partCount() const { return static_cast<int>(carParts_.size()); }
   const std::vector<float>& partThresholds() const { return partThresholds_; }
-  engine::EngineSound* engineSound() const { return _engineSound.Get(); }
-  const std::vector<engine::Handle<engine::Transform>>& carParts() const { return _carParts; }
-  const std::vector<engine::Handle<engine::Transform>>& tyres() const { return _tyres; }
+  engine::EngineSound* engineSound() const { return engineSound_.Get(); }
+  const std::vector<engine::Handle<engine::Transform>>& carParts() const { return carParts_; }
+  const std::vector<engine::Handle<engine::Transform>>& tyres() const { return tyres_; }
   engine::Transform* chassis() const;
   // The tween id of the revving shake.
   std::string vibrateId() const;
@@ -88,15 +88,15 @@ class CarModel : public engine::Component {
   void PlayLandingSound();
 
   engine::tween::TweenManager* tweens_;
-  std::vector<engine::Handle<engine::tween::TweenAnimation>> _tyresAnim;
-  std::vector<engine::Handle<engine::ParticleSystem>> _tyreSmoke;
-  engine::Handle<engine::MeshRenderer> _chesis;
-  std::vector<engine::Handle<engine::Transform>> _tyres;
-  std::vector<engine::Handle<engine::Transform>> _carParts;
-  std::vector<engine::Handle<engine::MeshRenderer>> _meshesToChange;
-  int _partNo = 0;
-  engine::Handle<engine::EngineSound> _engineSound;
+  std::vector<engine::Handle<engine::tween::TweenAnimation>> tyresAnim_;
+  std::vector<engine::Handle<engine::ParticleSystem>> tyreSmoke_;
+  engine::Handle<engine::MeshRenderer> chassis_;
+  std::vector<engine::Handle<engine::Transform>> tyres_;
+  std::vector<engine::Handle<engine::Transform>> carParts_;
+  std::vector<engine::Handle<engine::MeshRenderer>> meshesToChange_;
+  int partNo_ = 0;
+  engine::Handle<engine::EngineSound> engineSound_;
   std::vector<float> partThresholds_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -5,9 +5,9 @@
 #include <charconv>
 
 #include "core/helper.h"
-#include "race/prefabs_data_so.h"
+#include "race/prefabs_data_asset.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 namespace {
 
@@ -41,7 +41,7 @@ std::string FormatCarSelector(const CarSelection& selection) {
 
 bool FitsCarTable(const CarSelection& selection, std::span<const CarData> table) {
   if (selection.car < 0 || static_cast<std::size_t>(selection.car) >= table.size()) return false;
-  const auto colours = table[static_cast<std::size_t>(selection.car)]._mats.size();
+  const auto colours = table[static_cast<std::size_t>(selection.car)].mats.size();
   return selection.colour >= 0 && static_cast<std::size_t>(selection.colour) < colours;
 }
 
@@ -56,7 +56,7 @@ CarSelection ChooseCar(int lvlCount, const CarSelection& stored, std::span<const
   const int cars = static_cast<int>(table.size());
   chosen.car = stored.car + 1 < cars ? stored.car + 1 : 0;
   const int colours =
-      cars > 0 ? static_cast<int>(table[static_cast<std::size_t>(chosen.car)]._mats.size()) : 0;
+      cars > 0 ? static_cast<int>(table[static_cast<std::size_t>(chosen.car)].mats.size()) : 0;
   chosen.colour = Helper::RandomInt(random, 0, colours);
   for (int redraw = 0; redraw < 50 && chosen.colour == stored.colour; ++redraw) {
     chosen.colour = Helper::RandomInt(random, 0, colours);
@@ -64,4 +64,4 @@ CarSelection ChooseCar(int lvlCount, const CarSelection& stored, std::span<const
   return chosen;
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -9,7 +9,7 @@ namespace engine {
 class Random;
 }
 
-namespace VANTREL {
+namespace vantrel {
 
 struct CarData;
 
@@ -37,4 +37,4 @@ bool FitsCarTable(const CarSelection& selection, std::span<const CarData> table)
 CarSelection ChooseCar(int lvlCount, const CarSelection& stored, std::span<const CarData> table,
                        engine::Random& random);
 
-}  // namespace VANTREL
+}  // namespace vantrel

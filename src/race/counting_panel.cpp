@@ -3,62 +3,62 @@
 #include <string>
 
 #include "collect/camera_director.h"
-#include "core/extentions.h"
+#include "core/object_helpers.h"
 #include "feedback/audio_manager.h"
 #include "platform/runtime/game_object.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "race/label_pop.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 CountingPanel::CountingPanel(Setup setup)
     : tweens_(&setup.tweens),
-      _countText(setup.countText),
-      _count(setup._count),
-      _cam(setup.cam),
-      _incInYPos(setup._incInYPos),
-      _ShakeCarsEvent(&setup.shakeCars),
-      _OnStartRaceEvent(&setup.onStartRace) {}
+      countText_(setup.countText),
+      count_(setup.count),
+      cam_(setup.cam),
+      incInYPos_(setup.incInYPos),
+      shakeCarsEvent_(&setup.shakeCars),
+      onStartRaceEvent_(&setup.onStartRace) {}
 
 void CountingPanel::Awake() {
-  if (engine::Text* label = _countText.Get()) {
+  if (engine::Text* label = countText_.Get()) {
     if (auto* rect = label->gameObject().GetComponent<engine::RectTransform>()) {
-      _initYPos = rect->anchoredPosition().y;
+      initYPos_ = rect->anchoredPosition().y;
     }
   }
 }
 
 void CountingPanel::OnInit() {
-  _tempCount = _count;
-  if (engine::Text* label = _countText.Get()) Extentions::Hide(label->gameObject());
+  tempCount_ = count_;
+  if (engine::Text* label = countText_.Get()) ObjectHelpers::Hide(label->gameObject());
 }
 
 void CountingPanel::StartCounting(std::function<void()> actionOnCompleteCount) {
-  if (engine::Text* label = _countText.Get()) Extentions::Show(label->gameObject());
-  _ShakeCarsEvent->Raise();
-  StartRoutine(Sounting(std::move(actionOnCompleteCount)));
+  if (engine::Text* label = countText_.Get()) ObjectHelpers::Show(label->gameObject());
+  shakeCarsEvent_->Raise();
+  StartRoutine(Counting(std::move(actionOnCompleteCount)));
 }
 
 void CountingPanel::ShowStep(const std::string& text) {
-  engine::Text* label = _countText.Get();
+  engine::Text* label = countText_.Get();
   if (!label) return;
   label->SetText(text);
   if (auto* rect = label->gameObject().GetComponent<engine::RectTransform>()) {
-    rect->SetAnchoredPosition({0.0f, _initYPos});
+    rect->SetAnchoredPosition({0.0f, initYPos_});
   }
-  PopLabel(*tweens_, *label, _incInYPos);
+  PopLabel(*tweens_, *label, incInYPos_);
 }
 
-engine::Routine CountingPanel::Sounting(std::function<void()> actionOnCompleteCount) {
+engine::Routine CountingPanel::Counting(std::function<void()> actionOnCompleteCount) {
   while (true) {
-    const int shown = _tempCount;
+    const int shown = tempCount_;
     ShowStep(std::to_string(shown));
     AudioManager* audio = AudioManager::instance(runtime());
     if (audio && shown == 3) audio->Count3();
     if (audio && shown == 2) audio->Count2();
     if (audio && shown == 1) audio->Count1();
-    --_tempCount;
+    --tempCount_;
     if (shown > 0) {
       co_await engine::WaitForSeconds(0.8f);
       continue;
@@ -69,10 +69,10 @@ engine::Routine CountingPanel::Sounting(std::function<void()> actionOnCompleteCo
     co_await engine::WaitForSeconds(0.8f);
     // The cars move first, then the shake ends and the gauge starts.
     if (actionOnCompleteCount) actionOnCompleteCount();
-    _OnStartRaceEvent->Raise();
-    if (engine::Text* label = _countText.Get()) Extentions::Hide(label->gameObject());
+    onStartRaceEvent_->Raise();
+    if (engine::Text* label = countText_.Get()) ObjectHelpers::Hide(label->gameObject());
     co_return;
   }
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -14,11 +14,11 @@ class TweenManager;
 }
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 class CameraDirector;
 
-// The countdown that starts the race: the numbers from _count down to 1, each popping up and
+// The countdown that starts the race: the numbers from count_ down to 1, each popping up and
 // drifting upwards, then "GO!". It tells the cars to rev when it starts; 0.8 s after "GO!" it runs
 // its completion action (the cars start), then raises the start-race channel and hides.
 class CountingPanel : public engine::Component {
@@ -26,10 +26,10 @@ class CountingPanel : public engine::Component {
   struct Setup {
     engine::tween::TweenManager& tweens;
     engine::Text& countText;
-    VoidEventChannel_SO& shakeCars;
-    VoidEventChannel_SO& onStartRace;
-    int _count = 3;                 // the first number shown
-    float _incInYPos = 0.0f;        // how far the label drifts up in each step
+    VoidEventChannelAsset& shakeCars;
+    VoidEventChannelAsset& onStartRace;
+    int count = 3;                  // the first number shown
+    float incInYPos = 0.0f;         // how far the label drifts up in each step
     CameraDirector* cam = nullptr;  // kept with the panel; nothing reads it
   };
 
@@ -39,24 +39,24 @@ class CountingPanel : public engine::Component {
   void OnInit();
   void StartCounting(std::function<void()> actionOnCompleteCount);
 
-  int tempCount() const { return _tempCount; }
+  int tempCount() const { return tempCount_; }
 
  protected:
   void Awake() override;
 
  private:
-  engine::Routine Sounting(std::function<void()> actionOnCompleteCount);
+  engine::Routine Counting(std::function<void()> actionOnCompleteCount);
   void ShowStep(const std::string& text);
 
   engine::tween::TweenManager* tweens_;
-  engine::Handle<engine::Text> _countText;
-  int _tempCount = 0;
-  int _count;
-  engine::Handle<CameraDirector> _cam;
-  float _initYPos = 0.0f;
-  float _incInYPos;
-  VoidEventChannel_SO* _ShakeCarsEvent;
-  VoidEventChannel_SO* _OnStartRaceEvent;
+  engine::Handle<engine::Text> countText_;
+  int tempCount_ = 0;
+  int count_;
+  engine::Handle<CameraDirector> cam_;
+  float initYPos_ = 0.0f;
+  float incInYPos_;
+  VoidEventChannelAsset* shakeCarsEvent_;
+  VoidEventChannelAsset* onStartRaceEvent_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -7,7 +7,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 void PopLabel(engine::tween::TweenManager& tweens, engine::Text& label, float rise) {
   engine::Transform& transform = label.transform();
@@ -25,4 +25,4 @@ void PopLabel(engine::tween::TweenManager& tweens, engine::Text& label, float ri
   }
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

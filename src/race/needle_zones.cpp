@@ -1,12 +1,12 @@
 #include "race/needle_zones.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 Verdict RateNeedle(const NeedleZones& zones, float value) {
-  if (value < zones._firstRedZoneEndVal) return Verdict::TooEarly;
-  if (value < zones._yellowZoneEndVal) return Verdict::Early;
-  if (value < zones._orangeZoneEndVal) return Verdict::Good;
-  if (value < zones._greenZoneEndVal) return Verdict::Perfect;
+  if (value < zones.firstRedZoneEndVal) return Verdict::TooEarly;
+  if (value < zones.yellowZoneEndVal) return Verdict::Early;
+  if (value < zones.orangeZoneEndVal) return Verdict::Good;
+  if (value < zones.greenZoneEndVal) return Verdict::Perfect;
   return Verdict::TooLate;
 }
 
@@ -30,15 +30,15 @@ float BoostOf(Verdict verdict, const ZoneBoosts& boosts) {
   switch (verdict) {
     case Verdict::TooEarly:
     case Verdict::TooLate:
-      return boosts._redZoneBoost;
+      return boosts.redZoneBoost;
     case Verdict::Early:
-      return boosts._yellowZoneBoost;
+      return boosts.yellowZoneBoost;
     case Verdict::Good:
-      return boosts._orangeZoneBoost;
+      return boosts.orangeZoneBoost;
     case Verdict::Perfect:
-      return boosts._greenZoneBoost;
+      return boosts.greenZoneBoost;
   }
   return 0.0f;
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -15,37 +15,37 @@
 #include "platform/tween/tween_manager.h"
 #include "race/car_model.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 using engine::tween::Ease;
 
 PlayerCar::PlayerCar(Setup setup)
-    : Car(setup.tweens, setup.modleParent),
-      _curve(std::move(setup._curve)),
-      _windParticles(setup.windParticles),
-      _OnReachEndPoint(setup.onReachEndPoint),
-      _partsFallingCurve(std::move(setup._partsFallingCurve)) {}
+    : Car(setup.tweens, setup.modelParent),
+      curve_(std::move(setup.curve)),
+      windParticles_(setup.windParticles),
+      onReachEndPoint_(setup.onReachEndPoint),
+      partsFallingCurve_(std::move(setup.partsFallingCurve)) {}
 
 void PlayerCar::Start() {
   StopSound();
-  if (engine::EngineSound* engine = _engineSound.Get()) engine->SetPitchMultiplier(1.0f);
+  if (engine::EngineSound* engine = engineSound_.Get()) engine->SetPitchMultiplier(1.0f);
 }
 
 void PlayerCar::MoveToStartPoint(float startZPpos, float time,
                                  std::function<void()> actionOnComplete) {
-  if (CarModel* model = _carModel.Get()) {
+  if (CarModel* model = carModel_.Get()) {
     model->StartTyreRotation();
     model->ChangeParticleZSpeedTo(-3.0f);
   }
   engine::tween::MoveZ(*tweens_, transform(), startZPpos, time)
       .SetEase(Ease::InOutSine)
       .OnComplete([this, action = std::move(actionOnComplete)] {
-        if (CarModel* model = _carModel.Get()) model->ChangeParticleZSpeedTo(-0.5f);
+        if (CarModel* model = carModel_.Get()) model->ChangeParticleZSpeedTo(-0.5f);
         if (action) action();
       });
   StartSound();
   // The engine revs up as the car pulls away and settles as it arrives.
-  engine::EngineSound* engine = _engineSound.Get();
+  engine::EngineSound* engine = engineSound_.Get();
   if (!engine) return;
   const auto rpm = [engine](int value) { engine->SetCurrentRpm(static_cast<float>(value)); };
   engine::tween::Sequence rev = tweens_->CreateSequence();
@@ -56,33 +56,33 @@ void PlayerCar::MoveToStartPoint(float startZPpos, float time,
 
 void PlayerCar::StartRace(const engine::tween::EaseCurve& easeType, float newSpeed, float endPos,
                           int index) {
-  if (engine::ParticleSystem* wind = _windParticles.Get()) wind->Play();
+  if (engine::ParticleSystem* wind = windParticles_.Get()) wind->Play();
   Car::StartRace(easeType, newSpeed, endPos, index);
 }
 
 void PlayerCar::SetRank(int rank) {
   Car::SetRank(rank);
-  if (engine::ParticleSystem* wind = _windParticles.Get()) wind->Stop();
-  Managers::GameManager(runtime())->Result(rank == 1);
-  if (_OnReachEndPoint) _OnReachEndPoint->Raise(rank);
+  if (engine::ParticleSystem* wind = windParticles_.Get()) wind->Stop();
+  Managers::gameManager(runtime())->Result(rank == 1);
+  if (onReachEndPoint_) onReachEndPoint_->Raise(rank);
   StopSound();
 }
 
 void PlayerCar::Boost(float additionalSpeed) {
   // A car at a standstill would never finish: the race could not settle.
-  DoMoveTween(_curve, std::max(_speed + additionalSpeed, slowestSpeed_));
+  DoMoveTween(curve_, std::max(speed_ + additionalSpeed, slowestSpeed_));
 }
 
 void PlayerCar::SetRPM(float rpm) {
-  if (engine::EngineSound* engine = _engineSound.Get()) engine->SetCurrentRpm(rpm);
+  if (engine::EngineSound* engine = engineSound_.Get()) engine->SetCurrentRpm(rpm);
 }
 
 void PlayerCar::SetCarSpeed(float newSpeed) {
-  if (engine::EngineSound* engine = _engineSound.Get()) engine->SetCurrentCarSpeed(newSpeed);
+  if (engine::EngineSound* engine = engineSound_.Get()) engine->SetCurrentCarSpeed(newSpeed);
 }
 
 void PlayerCar::OnChangeShift() {
-  if (engine::EngineSound* engine = _engineSound.Get()) {
+  if (engine::EngineSound* engine = engineSound_.Get()) {
     engine->SetPitchMultiplier(engine->pitchMultiplier() + 0.1f);
   }
 }
@@ -90,28 +90,28 @@ void PlayerCar::OnChangeShift() {
 void PlayerCar::StartSound() {
   // The engine follows the game's sound switch like every other sound.
   const AudioManager* audio = AudioManager::instance(runtime());
-  if (engine::EngineSound* engine = _engineSound.Get()) {
+  if (engine::EngineSound* engine = engineSound_.Get()) {
     engine->SetEnabled(audio != nullptr && audio->isAudioOn);
   }
 }
 
 void PlayerCar::StopSound() {
-  if (engine::EngineSound* engine = _engineSound.Get()) engine->SetEnabled(false);
+  if (engine::EngineSound* engine = engineSound_.Get()) engine->SetEnabled(false);
 }
 
 void PlayerCar::SetEngineSound(engine::EngineSound* engineSound) {
-  _engineSound.Reset(engineSound);
+  engineSound_.Reset(engineSound);
 }
 
 void PlayerCar::TweenDissolveVal(float time, float totalCalValueOfFired) {
-  const LevelManager* levels = Managers::LevelManager(runtime());
-  const Level* level = levels ? levels->_currentLvl.Get() : nullptr;
-  const float total = level ? level->TotalBaseScoreInLvl : 0.0f;
+  const LevelManager* levels = Managers::levelManager(runtime());
+  const Level* level = levels ? levels->currentLvl.Get() : nullptr;
+  const float total = level ? level->totalBaseScoreInLvl : 0.0f;
   const float percentage =
       total > 0.0f ? 100.0f * std::clamp(totalCalValueOfFired / total, 0.0f, 1.0f) : 0.0f;
-  if (CarModel* model = _carModel.Get()) {
-    model->AnimatePart(time, percentage, _percentages, _partsFallingCurve);
+  if (CarModel* model = carModel_.Get()) {
+    model->AnimatePart(time, percentage, percentages, partsFallingCurve_);
   }
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -11,7 +11,7 @@ class EngineSound;
 class ParticleSystem;
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 // The player's car: assembles itself from what is fired into it, drives to the start line,
 // races with the gauge's boosts, feeds its engine sound from the gauge and settles the level
@@ -20,11 +20,11 @@ class PlayerCar final : public Car {
  public:
   struct Setup {
     engine::tween::TweenManager& tweens;
-    engine::Transform& modleParent;
-    engine::tween::EaseCurve _curve;              // ease of the move after a boost
-    engine::tween::EaseCurve _partsFallingCurve;  // ease of a part's drop
+    engine::Transform& modelParent;
+    engine::tween::EaseCurve curve;              // ease of the move after a boost
+    engine::tween::EaseCurve partsFallingCurve;  // ease of a part's drop
     engine::ParticleSystem* windParticles = nullptr;
-    IntEventChannel_SO* onReachEndPoint = nullptr;
+    IntEventChannelAsset* onReachEndPoint = nullptr;
   };
 
   explicit PlayerCar(Setup setup);
@@ -49,19 +49,19 @@ class PlayerCar final : public Car {
   void TweenDissolveVal(float time, float totalCalValueOfFired);
 
   // The reveal thresholds (percent, in reveal order) of the model it carries.
-  std::vector<float> _percentages;
-  engine::EngineSound* engineSound() const { return _engineSound.Get(); }
+  std::vector<float> percentages;
+  engine::EngineSound* engineSound() const { return engineSound_.Get(); }
 
  protected:
   void Start() override;
 
  private:
-  engine::tween::EaseCurve _curve;
-  engine::Handle<engine::ParticleSystem> _windParticles;
-  IntEventChannel_SO* _OnReachEndPoint;
-  engine::Handle<engine::EngineSound> _engineSound;
-  engine::tween::EaseCurve _partsFallingCurve;
+  engine::tween::EaseCurve curve_;
+  engine::Handle<engine::ParticleSystem> windParticles_;
+  IntEventChannelAsset* onReachEndPoint_;
+  engine::Handle<engine::EngineSound> engineSound_;
+  engine::tween::EaseCurve partsFallingCurve_;
   float slowestSpeed_ = 0.0f;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

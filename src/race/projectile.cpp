@@ -9,7 +9,7 @@
 #include "platform/tween/shortcuts.h"
 #include "platform/tween/tween_manager.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 namespace {
 
@@ -40,4 +40,4 @@ void Projectile::OnSpawn(glm::vec3 endPos, float time) {
       .OnComplete([this] { scene().Destroy(gameObject()); });
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -8,7 +8,7 @@ namespace engine::tween {
 class TweenManager;
 }
 
-namespace VANTREL {
+namespace vantrel {
 
 // What one shot fires out of the hole into the player's car. It lives for one flight and
 // destroys its own scene object when it lands.
@@ -28,4 +28,4 @@ class Projectile : public engine::Component {
   engine::tween::TweenManager* tweens_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace VANTREL {
+namespace vantrel {
 
 RaceSpeeds ComputeRaceSpeeds(float minSpeed, float maxSpeed, float collectedValue,
                              float totalBaseScore, int rivalCount, bool collectedAll) {
@@ -20,4 +20,4 @@ RaceSpeeds ComputeRaceSpeeds(float minSpeed, float maxSpeed, float collectedValu
   return speeds;
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

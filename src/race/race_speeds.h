@@ -2,7 +2,7 @@
 
 #include <vector>
 
-namespace VANTREL {
+namespace vantrel {
 
 // The speeds the cars start the race with. The player's rises with the share of the level's
 // value that was collected (0 when the level is worth nothing), from minSpeed to maxSpeed. The
@@ -16,4 +16,4 @@ struct RaceSpeeds {
 RaceSpeeds ComputeRaceSpeeds(float minSpeed, float maxSpeed, float collectedValue,
                              float totalBaseScore, int rivalCount, bool collectedAll);
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -4,10 +4,10 @@
 #include "platform/runtime/game_object.h"
 #include "race/car.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 float Track::GetEndZPos() const {
-  const engine::Transform* end = _endPoint.Get();
+  const engine::Transform* end = endPoint_.Get();
   return end ? end->position().z : transform().position().z;
 }
 
@@ -17,8 +17,8 @@ void FinishTrigger::OnTriggerEnter(engine::Collider& other) {
   // A car that comes back into the volume (a boost after its run-out) keeps its place: each car
   // is ranked once, so no place is beyond the cars of the race.
   if (car->rank() > 0) return;
-  _rank += 1;
-  car->SetRank(_rank);
+  rank_ += 1;
+  car->SetRank(rank_);
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -7,18 +7,18 @@ namespace engine {
 class Transform;
 }
 
-namespace VANTREL {
+namespace vantrel {
 
 // The race track: a straight run along z whose end point is where every car races to.
 class Track : public engine::Component {
  public:
-  explicit Track(engine::Transform& endPoint) : _endPoint(endPoint) {}
+  explicit Track(engine::Transform& endPoint) : endPoint_(endPoint) {}
 
   // The world z of the race end.
   float GetEndZPos() const;
 
  private:
-  engine::Handle<engine::Transform> _endPoint;
+  engine::Handle<engine::Transform> endPoint_;
 };
 
 // The finish volume: hands out places in the order the cars enter it. A new track's counter
@@ -27,10 +27,10 @@ class FinishTrigger : public engine::Component {
  public:
   void OnTriggerEnter(engine::Collider& other) override;
 
-  int rank() const { return _rank; }
+  int rank() const { return rank_; }
 
  private:
-  int _rank = 0;
+  int rank_ = 0;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

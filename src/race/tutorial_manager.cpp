@@ -1,45 +1,45 @@
 #include "race/tutorial_manager.h"
 
-#include "core/extentions.h"
+#include "core/object_helpers.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
 #include "platform/tween/tween_animation.h"
 #include "platform/tween/tween_manager.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 TutorialManager::TutorialManager(engine::tween::TweenManager& tweens,
                                  engine::GameObject& tutorialBg, engine::GameObject& tapTapVisual,
                                  engine::tween::TweenAnimation& tapTapAnim)
     : tweens_(&tweens),
-      _tapTapAnim(tapTapAnim),
-      _tutorialBg(tutorialBg),
-      _tapTapVisual(tapTapVisual) {}
+      tapTapAnim_(tapTapAnim),
+      tutorialBg_(tutorialBg),
+      tapTapVisual_(tapTapVisual) {}
 
 void TutorialManager::Awake() {
   ShowHint(false);
 }
 
 int TutorialManager::SlowDownId() const {
-  const engine::GameObject* bg = _tutorialBg.Get();
+  const engine::GameObject* bg = tutorialBg_.Get();
   return bg ? bg->transform().GetInstanceID() : transform().GetInstanceID();
 }
 
 void TutorialManager::ShowHint(bool show) {
-  engine::GameObject* pieces[] = {_tutorialBg.Get(), _tapTapVisual.Get(),
-                                  _tapTapAnim ? &_tapTapAnim->gameObject() : nullptr};
+  engine::GameObject* pieces[] = {tutorialBg_.Get(), tapTapVisual_.Get(),
+                                  tapTapAnim_ ? &tapTapAnim_->gameObject() : nullptr};
   for (engine::GameObject* piece : pieces) {
     if (!piece) continue;
     if (show) {
-      Extentions::Show(*piece);
+      ObjectHelpers::Show(*piece);
     } else {
-      Extentions::Hide(*piece);
+      ObjectHelpers::Hide(*piece);
     }
   }
 }
 
 bool TutorialManager::isShowing() const {
-  const engine::GameObject* bg = _tutorialBg.Get();
+  const engine::GameObject* bg = tutorialBg_.Get();
   return bg && bg->activeSelf();
 }
 
@@ -52,14 +52,14 @@ void TutorialManager::DoTapTapAnim() {
       .From(1.0f)
       .SetEase(engine::tween::Ease::OutCubic)
       .SetId(SlowDownId());
-  if (engine::tween::TweenAnimation* anim = _tapTapAnim.Get()) anim->RecreateAndPlay();
+  if (engine::tween::TweenAnimation* anim = tapTapAnim_.Get()) anim->RecreateAndPlay();
 }
 
 void TutorialManager::StopTapAnim() {
   tweens_->Kill(SlowDownId());
-  if (engine::tween::TweenAnimation* anim = _tapTapAnim.Get()) anim->Pause();
+  if (engine::tween::TweenAnimation* anim = tapTapAnim_.Get()) anim->Pause();
   ShowHint(false);
   runtime().time().timeScale = 1.0f;
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -10,7 +10,7 @@ class TweenManager;
 }  // namespace tween
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 // The tap-tap hint of the race start: when the gauge's needle first reaches the green zone the
 // game slows almost to a stop and an animated hand asks for a tap; the tap ends it.
@@ -34,9 +34,9 @@ class TutorialManager : public engine::Component {
   void ShowHint(bool show);
 
   engine::tween::TweenManager* tweens_;
-  engine::Handle<engine::tween::TweenAnimation> _tapTapAnim;
-  engine::Handle<engine::GameObject> _tutorialBg;
-  engine::Handle<engine::GameObject> _tapTapVisual;
+  engine::Handle<engine::tween::TweenAnimation> tapTapAnim_;
+  engine::Handle<engine::GameObject> tutorialBg_;
+  engine::Handle<engine::GameObject> tapTapVisual_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -91,12 +91,12 @@ std::vector<Piece> TyrePieces(const TyreSpec& tyre) {
   const glm::vec3 axis(0.0f, 0.0f, 90.0f);
   const glm::vec3 centre(0.0f);
   return {
-      {{VANTREL::ObstacleShape::Cylinder, {d, tyre.width, d}}, centre, axis, tyre.color},
-      {{VANTREL::ObstacleShape::Cylinder, {0.6f * d, tyre.width + 0.02f, 0.6f * d}},
+      {{vantrel::ObstacleShape::Cylinder, {d, tyre.width, d}}, centre, axis, tyre.color},
+      {{vantrel::ObstacleShape::Cylinder, {0.6f * d, tyre.width + 0.02f, 0.6f * d}},
        centre,
        axis,
        tyre.hub},
-      {{VANTREL::ObstacleShape::Box, {tyre.width + 0.04f, 0.12f * d, 0.5f * d}},
+      {{vantrel::ObstacleShape::Box, {tyre.width + 0.04f, 0.12f * d, 0.5f * d}},
        centre,
        glm::vec3(0.0f),
        tyre.color},
@@ -160,7 +160,7 @@ GameObject& BuildCarModel(engine::Scene& scene, const CarModelSpec& spec,
   GameObject& chassis = scene.CreateObject("Chassis", &root);
   engine::MeshRenderer& chassisRenderer = DrawPieces(chassis, look.chassis);
 
-  VANTREL::CarModel::Setup setup{tweens, chassisRenderer};
+  vantrel::CarModel::Setup setup{tweens, chassisRenderer};
   engine::tween::TweenAnimationSettings spin;
   spin.property = engine::tween::TweenAnimationSettings::Property::LocalRotate;
   spin.end = glm::vec3(360.0f, 0.0f, 0.0f);
@@ -197,7 +197,7 @@ GameObject& BuildCarModel(engine::Scene& scene, const CarModelSpec& spec,
   auto& engineSound = root.AddComponent<engine::EngineSound>(spec.engine);
   engineSound.SetEnabled(false);
   setup.engineSound = &engineSound;
-  auto& model = root.AddComponent<VANTREL::CarModel>(std::move(setup));
+  auto& model = root.AddComponent<vantrel::CarModel>(std::move(setup));
   wiring.BindTemplateResponses("CarModel", root, model);
   return root;
 }
@@ -207,7 +207,7 @@ GameObject& BuildCarModel(engine::Scene& scene, const CarModelSpec& spec,
 GameObject& CarBody(engine::Scene& scene, const char* name, const RaceTuning& tuning,
                     engine::Transform*& modelParent) {
   GameObject& root = scene.CreateObject(name);
-  root.SetLayer(VANTREL::kCarLayer);
+  root.SetLayer(vantrel::kCarLayer);
   auto& body = root.AddComponent<engine::Rigidbody>();
   body.SetKinematic(true);
   body.SetUseGravity(false);
@@ -246,25 +246,23 @@ void RegisterRaceTemplates(engine::TemplateRegistry& registry, const RaceContent
   }
   const RaceTuning& tuning = content.tuning;
   registry.Register(
-      content.prefabs._playerCarPrefab, [&tuning, &wiring](engine::Scene& scene) -> GameObject& {
+      content.prefabs.playerCarPrefab, [&tuning, &wiring](engine::Scene& scene) -> GameObject& {
         engine::Transform* modelParent = nullptr;
         GameObject& root = CarBody(scene, "PlayerCar", tuning, modelParent);
-        auto& car = root.AddComponent<VANTREL::PlayerCar>(VANTREL::PlayerCar::Setup{
+        auto& car = root.AddComponent<vantrel::PlayerCar>(vantrel::PlayerCar::Setup{
             scene.runtime().RequireService<engine::tween::TweenManager>("the player's car"),
-            *modelParent, tuning._curve, tuning._partsFallingCurve, &Wind(scene, root),
-            wiring.HolderChannel<VANTREL::IntEventChannel_SO>("PlayerCar", "_OnReachEndPoint")});
+            *modelParent, tuning.curve, tuning.partsFallingCurve, &Wind(scene, root),
+            wiring.HolderChannel<vantrel::IntEventChannelAsset>("PlayerCar", "_OnReachEndPoint")});
         wiring.BindTemplateResponses("PlayerCar", root, car);
         return root;
       });
-  registry.Register(
-      content.prefabs._enemyCarPrefab, [&tuning](engine::Scene& scene) -> GameObject& {
-        engine::Transform* modelParent = nullptr;
-        GameObject& root = CarBody(scene, "EnemyCar", tuning, modelParent);
-        root.AddComponent<VANTREL::EnemyCar>(
-            scene.runtime().RequireService<engine::tween::TweenManager>("a rival's car"),
-            *modelParent);
-        return root;
-      });
+  registry.Register(content.prefabs.enemyCarPrefab, [&tuning](engine::Scene& scene) -> GameObject& {
+    engine::Transform* modelParent = nullptr;
+    GameObject& root = CarBody(scene, "EnemyCar", tuning, modelParent);
+    root.AddComponent<vantrel::EnemyCar>(
+        scene.runtime().RequireService<engine::tween::TweenManager>("a rival's car"), *modelParent);
+    return root;
+  });
   RegisterTrackTemplate(registry, content);
 }
 

@@ -17,8 +17,8 @@ namespace scene {
 
 namespace {
 
-void ReadChannels(const engine::JsonReader& file, VANTREL::ChannelAssets& assets) {
-  const auto& classes = VANTREL::ChannelAssets::ClassNames();
+void ReadChannels(const engine::JsonReader& file, vantrel::ChannelAssets& assets) {
+  const auto& classes = vantrel::ChannelAssets::ClassNames();
   for (const engine::JsonReader& entry : file.Array("channels")) {
     RejectUnknownFields(entry, {"name", "class"});
     const auto name = entry.Get<std::string>("name");
@@ -33,12 +33,12 @@ void ReadChannels(const engine::JsonReader& file, VANTREL::ChannelAssets& assets
 }
 
 WiringBinding ReadBinding(const engine::JsonReader& entry, const ChannelField& field,
-                          const VANTREL::ChannelAssets& assets) {
+                          const vantrel::ChannelAssets& assets) {
   RejectUnknownFields(entry, {"instance", "channel", "responses"});
   WiringBinding binding;
   binding.instance = entry.Get<std::string>("instance", "");
   binding.channel = entry.Get<std::string>("channel");
-  const VANTREL::ChannelAsset* channel = assets.Find(binding.channel);
+  const vantrel::ChannelAsset* channel = assets.Find(binding.channel);
   if (!channel) {
     entry.Field("channel").Fail(fmt::format("no channel named '{}'", binding.channel));
   }
@@ -80,7 +80,7 @@ void CheckInstances(const engine::JsonReader& bindings, const ChannelField& fiel
 
 void ChannelWiring::Read(const engine::JsonReader& document, ChannelWiring& into) {
   const engine::JsonReader file =
-      VANTREL::ContentReader(document, VANTREL::content_file::kChannels);
+      vantrel::ContentReader(document, vantrel::content_file::kChannels);
   RejectUnknownFields(file, {"channels", "wiring"});
   ReadChannels(file, into.assets_);
   std::set<std::pair<std::string, std::string>> seen;
@@ -119,7 +119,7 @@ void ChannelWiring::Read(const engine::JsonReader& document, ChannelWiring& into
   }
 }
 
-VANTREL::ChannelAsset* ChannelWiring::FindHolderChannel(std::string_view holder,
+vantrel::ChannelAsset* ChannelWiring::FindHolderChannel(std::string_view holder,
                                                         std::string_view field,
                                                         std::string_view instance) const {
   for (const WiringRow& row : rows_) {
@@ -171,7 +171,7 @@ std::vector<std::string> ChannelWiring::BindSceneResponses(engine::GameObject& h
                                                            const engine::Scene& scene) const {
   std::vector<std::string> waiting;
   for (const ChannelRoute& route : Routes()) {
-    VANTREL::ChannelAsset* channel = assets_.Find(route.channel);
+    vantrel::ChannelAsset* channel = assets_.Find(route.channel);
     for (const ChannelRoute::Listener& listener : route.listeners) {
       if (!listener.templateClass.empty()) continue;
       if (!listener.inBuild) {

@@ -59,7 +59,7 @@ class ChannelWiring {
   // every response known and taking that payload. Throws engine::DataError naming the field.
   static void Read(const engine::JsonReader& file, ChannelWiring& into);
 
-  VANTREL::ChannelAssets& assets() { return assets_; }
+  vantrel::ChannelAssets& assets() { return assets_; }
   const std::vector<WiringRow>& rows() const { return rows_; }
 
   // The channel asset held by holder's field (and kind, for per-kind holders); never null. The
@@ -89,17 +89,17 @@ class ChannelWiring {
 
  private:
   template <class T>
-  static T& CheckedChannel(VANTREL::ChannelAsset* found, std::string_view holder,
+  static T& CheckedChannel(vantrel::ChannelAsset* found, std::string_view holder,
                            std::string_view field) {
     auto* typed = dynamic_cast<T*>(found);
     if (!typed) ThrowNoChannel(holder, field);
     return *typed;
   }
   [[noreturn]] static void ThrowNoChannel(std::string_view holder, std::string_view field);
-  VANTREL::ChannelAsset* FindHolderChannel(std::string_view holder, std::string_view field,
+  vantrel::ChannelAsset* FindHolderChannel(std::string_view holder, std::string_view field,
                                            std::string_view instance) const;
 
-  VANTREL::ChannelAssets assets_;
+  vantrel::ChannelAssets assets_;
   std::vector<WiringRow> rows_;
 };
 

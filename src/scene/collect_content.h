@@ -7,7 +7,7 @@
 
 #include "collect/obstacle_catalog.h"
 #include "data/grabbed_item.h"
-#include "data/obstacle_so.h"
+#include "data/obstacle_asset.h"
 #include "meta/upgrade_assets.h"
 #include "meta/upgrade_records.h"
 #include "platform/store/resource_store.h"
@@ -15,23 +15,23 @@
 namespace scene {
 
 // What the collect phase is built from: the obstacle kinds of data/obstacles.json and one
-// Obstacle_SO per kind, shared for the whole run.
+// ObstacleAsset per kind, shared for the whole run.
 struct CollectContent {
-  VANTREL::ObstacleCatalog catalog;
-  std::vector<std::unique_ptr<VANTREL::Obstacle_SO>> kinds;  // kinds[i] has Index i
+  vantrel::ObstacleCatalog catalog;
+  std::vector<std::unique_ptr<vantrel::ObstacleAsset>> kinds;  // kinds[i] has index i
   // The size, time and power data on the run's save store (UseUpgrades); their files are
   // checked when the content loads.
-  VANTREL::UpgradeAssets upgrades;
+  vantrel::UpgradeAssets upgrades;
   // The size data as its file gives it, which the placement of the levels is checked against:
   // the hole the first level starts with, and the hole at its last growth step.
-  VANTREL::SizeDataTables sizeTables;
+  vantrel::SizeDataTables sizeTables;
 
   // Makes the upgrade data on prefs (which must outlive the content) and lets every kind's value
   // follow its car power. Throws std::runtime_error when the files no longer load.
   void UseUpgrades(const engine::ResourceStore& resources, engine::PreferenceStore& prefs);
 
-  // The level tally's entries: one per kind, in Index order.
-  std::vector<VANTREL::GrabbedItem> TallyEntries() const;
+  // The level tally's entries: one per kind, in index order.
+  std::vector<vantrel::GrabbedItem> TallyEntries() const;
   // The template names a level may place ("Obstacle/<Kind>").
   std::set<std::string> TemplateNames() const;
 };
@@ -40,6 +40,6 @@ struct CollectContent {
 // file and the field, one line for each bad file.
 engine::Result<std::unique_ptr<CollectContent>> LoadCollectContent(
     const engine::ResourceStore& resources);
-std::unique_ptr<CollectContent> MakeCollectContent(VANTREL::ObstacleCatalog catalog);
+std::unique_ptr<CollectContent> MakeCollectContent(vantrel::ObstacleCatalog catalog);
 
 }  // namespace scene

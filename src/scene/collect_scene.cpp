@@ -51,7 +51,7 @@ namespace scene {
 
 namespace {
 
-using namespace VANTREL;
+using namespace vantrel;
 using engine::GameObject;
 using engine::ui::Place;
 
@@ -140,7 +140,7 @@ Field BuildField(engine::Scene& scene, const ChannelWiring& wiring) {
   auto& scoreVolume = score.AddComponent<engine::BoxCollider>();
   scoreVolume.SetTrigger(true);
   score.AddComponent<ScoreTrigger>(
-      wiring.HolderChannel<FloatEventChannel_SO>("ScoreTrigger", "_OnIncHoleScale_Float"));
+      wiring.HolderChannel<FloatEventChannelAsset>("ScoreTrigger", "_OnIncHoleScale_Float"));
   score.AddComponent<AudioCollider>();  // the fall-in cue
   GameObject& floor = Child(scene, "DestructiveSurface", root);
   auto& floorBox = floor.AddComponent<engine::BoxCollider>();
@@ -218,8 +218,8 @@ HoleParent& BuildHole(engine::Scene& scene, GameObject& go, const ChannelWiring&
   magnetParticles.velocityOverLifetime().velocity = {0.0f, 0.6f, 0.0f};
   magnetObject.AddComponent<Magnet>(
       tweens, &magnetParticles, &magnetVolume,
-      wiring.HolderChannel<Vector3EventChannel_SO>("Magnet", "_AttractObstacles"),
-      tuning._radiusMultiplier, tuning._secForMagnet);
+      wiring.HolderChannel<Vector3EventChannelAsset>("Magnet", "_AttractObstacles"),
+      tuning.radiusMultiplier, tuning.secForMagnet);
   magnetObject.AddComponent<MagnetLook>(&magnetVolume, &reach.transform(), reachFill, reachEdge,
                                         &magnetParticles);
 
@@ -247,14 +247,14 @@ HoleParent& BuildHole(engine::Scene& scene, GameObject& go, const ChannelWiring&
 
   auto& controller = go.AddComponent<HoleController>(HoleController::Setup{
       tweens, scene.runtime().RequireService<engine::PhysicsWorld>("the hole"),
-      wiring.HolderChannel<ColliderEventChannel_SO>("HoleController", "_ignoreColl_SO"),
+      wiring.HolderChannel<ColliderEventChannelAsset>("HoleController", "_ignoreColl_SO"),
       field.borders[0], field.borders[1], field.borders[2], field.borders[3], field.hole2D,
       field.ground2D, field.cutGround, field.flatGround, hud.joystick, collect.upgrades.size.get(),
-      tuning._speedMultiplier, tuning._timerForIncreasedSpeed, field.groundMesh});
+      tuning.speedMultiplier, tuning.timerForIncreasedSpeed, field.groundMesh});
   go.AddComponent<HoleIntake>(controller, tuning.intake);
   auto& parent = go.AddComponent<HoleParent>(HoleParent::Setup{
-      tweens, *wiring.HolderChannel<FloatEventChannel_SO>("HoleParent", "_setTotalScore_float"),
-      *wiring.HolderChannel<VoidEventChannel_SO>("HoleParent", "_OnCompleteTimeOrConsumedAll"),
+      tweens, *wiring.HolderChannel<FloatEventChannelAsset>("HoleParent", "_setTotalScore_float"),
+      *wiring.HolderChannel<VoidEventChannelAsset>("HoleParent", "_OnCompleteTimeOrConsumedAll"),
       *collect.upgrades.size, controller, camera, *hud.timer, *hud.growthFill, holeColl,
       hud.controlTutorial, &effect, &burst, hud.notifications, kSizeUpNotice, field.layout});
   hud.timer->SetHoleParent(&parent);
@@ -267,7 +267,7 @@ CameraDirector& BuildCameraRig(engine::Scene& scene, CollectContent& collect,
   auto& camera = rig.AddComponent<engine::VirtualCamera>();
   camera.SetDamping(tuning.cameraDamping);
   camera.SetFieldOfView(CameraDirector::kRestingFieldOfView);
-  rig.transform().SetEulerAngles(tuning.views._initialRotations);
+  rig.transform().SetEulerAngles(tuning.views.initialRotations);
   return rig.AddComponent<CameraDirector>(
       scene.runtime().RequireService<engine::tween::TweenManager>("the camera director"), camera,
       *collect.upgrades.size, tuning.views);
@@ -321,7 +321,7 @@ HudParts BuildHud(engine::Scene& scene, GameObject& canvas, CollectContent& coll
                                       "00:00", 56.0f, kInk);
   time.raycastTarget = false;
   hud.timer = &pill.gameObject().AddComponent<MyTimer>(
-      tweens, time, clockFill, *collect.upgrades.time, tuning._additionalTime);
+      tweens, time, clockFill, *collect.upgrades.time, tuning.additionalTime);
   pill.gameObject().AddComponent<TimerWarning>(
       tweens, *hud.timer, time, TimerWarning::Look{kInk, kWarning, tuning.timerWarningPulse});
   pill.gameObject().SetActive(false);

@@ -7,7 +7,7 @@ class TemplateRegistry;
 class Transform;
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 class HoleParent;
 }
 
@@ -20,7 +20,7 @@ struct GameContent;
 // rig and the HUD pieces (timer, growth fill, joystick, steering hint, notices). canvas is the
 // game's HUD canvas; the first level's steering hint points at the start object. Call before
 // the managers are built; they refer to the hole it returns.
-VANTREL::HoleParent& BuildCollect(engine::Scene& scene, GameContent& content,
+vantrel::HoleParent& BuildCollect(engine::Scene& scene, GameContent& content,
                                   engine::GameObject& canvas, engine::Transform& startObject);
 
 // The templates the collect phase creates at run time: every obstacle kind, what each kind

@@ -30,15 +30,15 @@ void ReadBoosters(const engine::JsonReader& boosters, CollectTuning& t) {
   RejectUnknownFields(boosters, {"magnet", "speed", "time"});
   const engine::JsonReader magnet = boosters.Object("magnet");
   RejectUnknownFields(magnet, {"_radiusMultiplier", "_secForMagnet"});
-  t._radiusMultiplier = magnet.Get<float>("_radiusMultiplier");
-  t._secForMagnet = magnet.Get<float>("_secForMagnet");
+  t.radiusMultiplier = magnet.Get<float>("_radiusMultiplier");
+  t.secForMagnet = magnet.Get<float>("_secForMagnet");
   const engine::JsonReader speed = boosters.Object("speed");
   RejectUnknownFields(speed, {"_speedMultiplier", "_timerForIncreasedSpeed"});
-  t._speedMultiplier = speed.Get<float>("_speedMultiplier");
-  t._timerForIncreasedSpeed = speed.Get<float>("_timerForIncreasedSpeed");
+  t.speedMultiplier = speed.Get<float>("_speedMultiplier");
+  t.timerForIncreasedSpeed = speed.Get<float>("_timerForIncreasedSpeed");
   const engine::JsonReader time = boosters.Object("time");
   RejectUnknownFields(time, {"_additionalTime"});
-  t._additionalTime = time.Get<int>("_additionalTime");
+  t.additionalTime = time.Get<int>("_additionalTime");
 }
 
 void ReadCamera(const engine::JsonReader& camera, CollectTuning& t) {
@@ -56,19 +56,19 @@ void ReadCamera(const engine::JsonReader& camera, CollectTuning& t) {
   }
   t.fieldFrame.sideReach = frame.Get<float>("sideReach");
   auto& v = t.views;
-  v._initialRotations = ReadRequiredVec3(camera, "_initialRotations");
-  v._OffsetOnCompleteTime = ReadRequiredVec3(camera, "_OffsetOnCompleteTime");
-  v._OffsetOnCompleteBullets = ReadRequiredVec3(camera, "_OffsetOnCompleteBullets");
-  v._rotOnCompleteBullets = ReadRequiredVec3(camera, "_rotOnCompleteBullets");
-  v._offSetOnOnSpawnCars = ReadRequiredVec3(camera, "_offSetOnOnSpawnCars");
-  v._rotOnOnSpawnCars = ReadRequiredVec3(camera, "_rotOnOnSpawnCars");
+  v.initialRotations = ReadRequiredVec3(camera, "_initialRotations");
+  v.offsetOnCompleteTime = ReadRequiredVec3(camera, "_OffsetOnCompleteTime");
+  v.offsetOnCompleteBullets = ReadRequiredVec3(camera, "_OffsetOnCompleteBullets");
+  v.rotOnCompleteBullets = ReadRequiredVec3(camera, "_rotOnCompleteBullets");
+  v.offsetOnSpawnCars = ReadRequiredVec3(camera, "_offSetOnOnSpawnCars");
+  v.rotOnSpawnCars = ReadRequiredVec3(camera, "_rotOnOnSpawnCars");
 }
 
 }  // namespace
 
 CollectTuning ReadCollectTuning(const engine::JsonReader& document) {
   const engine::JsonReader file =
-      VANTREL::ContentReader(document, VANTREL::content_file::kCollectTuning);
+      vantrel::ContentReader(document, vantrel::content_file::kCollectTuning);
   RejectUnknownFields(file, {"hole", "boosters", "timerWarningPulse", "camera"});
   CollectTuning t;
   ReadHole(file.Object("hole"), t);

@@ -19,22 +19,22 @@ struct CollectTuning {
   float pullZoneRadius = 0.0f;
   float wellDepth = 0.0f;  // down to the score trigger
   // What falls through the opening is drawn to its middle, a long object a little off it.
-  VANTREL::HoleIntake::Tuning intake;
+  vantrel::HoleIntake::Tuning intake;
   // Magnet booster: radius over the hole collider's, and its seconds.
-  float _radiusMultiplier = 0.0f;
-  float _secForMagnet = 0.0f;
+  float radiusMultiplier = 0.0f;
+  float secForMagnet = 0.0f;
   // Speed booster: the factor and its seconds.
-  float _speedMultiplier = 0.0f;
-  float _timerForIncreasedSpeed = 0.0f;
+  float speedMultiplier = 0.0f;
+  float timerForIncreasedSpeed = 0.0f;
   // Time booster: seconds it adds.
-  int _additionalTime = 0;
+  int additionalTime = 0;
   // How far the timer's pill swells at each tick of its last seconds.
   float timerWarningPulse = 0.0f;
   // The camera: its views per phase and its damping (seconds to close 99% of the gap).
-  VANTREL::CameraDirector::Views views;
+  vantrel::CameraDirector::Views views;
   glm::vec3 cameraDamping{0.0f};
   // How much of the field the camera keeps on the screen in the collect phase.
-  VANTREL::FieldFrameTuning fieldFrame;
+  vantrel::FieldFrameTuning fieldFrame;
 };
 
 // Reads and checks the file; throws engine::DataError naming the field.

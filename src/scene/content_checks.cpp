@@ -88,12 +88,12 @@ void EveryIndexHasATemplate(const engine::ResourceStore& resources, const GameCo
                             const LoadedParts& loaded, std::vector<std::string>& problems) {
   const Checked content{resources, game, loaded};
   if (!content.loaded.levelSequence) return;
-  const VANTREL::LevelSequence& sequence = content.content.levelSequence;
+  const vantrel::LevelSequence& sequence = content.content.levelSequence;
   const std::vector<std::string> templateNames = ListTemplates(resources.root() / "levels");
-  for (int index = 1; index <= sequence._totalLevels; ++index) {
-    const auto& bonusList = sequence._bonusLvlCounts;
+  for (int index = 1; index <= sequence.totalLevels; ++index) {
+    const auto& bonusList = sequence.bonusLvlCounts;
     const bool bonus = std::find(bonusList.begin(), bonusList.end(), index) != bonusList.end();
-    const std::string name = VANTREL::LevelManager::TemplatePath(index, bonus);
+    const std::string name = vantrel::LevelManager::TemplatePath(index, bonus);
     if (Listed(templateNames, name)) continue;
     problems.push_back(fmt::format("{}: _totalLevels: level index {} has no template (expected {})",
                                    content.FilePath("data/level_manager.json"), index,
@@ -105,13 +105,13 @@ void EveryKindHasATallyEntry(const engine::ResourceStore& resources, const GameC
                              const LoadedParts& loaded, std::vector<std::string>& problems) {
   const Checked content{resources, game, loaded};
   if (!content.loaded.collect) return;
-  // The level tally counts a kind into the entry at its Index (LevelManager.AddObstacle).
-  const std::vector<VANTREL::GrabbedItem> tally = content.content.collect->TallyEntries();
+  // The level tally counts a kind into the entry at its index (LevelManager.AddObstacle).
+  const std::vector<vantrel::GrabbedItem> tally = content.content.collect->TallyEntries();
   const auto& kinds = content.content.collect->kinds;
   for (std::size_t i = 0; i < kinds.size(); ++i) {
-    const int index = kinds[i]->Index;
+    const int index = kinds[i]->index;
     const bool own = index >= 0 && static_cast<std::size_t>(index) < tally.size() &&
-                     tally[static_cast<std::size_t>(index)].Obstacle_SO == kinds[i].get();
+                     tally[static_cast<std::size_t>(index)].obstacleAsset == kinds[i].get();
     if (own) continue;
     problems.push_back(fmt::format(
         "{}: Obstacle_SO[{}].Index: kind '{}' has no tally entry of its own (Index {} "
@@ -128,16 +128,16 @@ void OneColliderReachesTheScoreTrigger(const engine::ResourceStore& resources,
   const Checked content{resources, game, loaded};
   if (!content.loaded.collect) return;
   ScratchRun scratch;
-  const VANTREL::ObstacleCatalog& catalog = content.content.collect->catalog;
+  const vantrel::ObstacleCatalog& catalog = content.content.collect->catalog;
   for (std::size_t i = 0; i < catalog.kinds.size(); ++i) {
-    const VANTREL::ObstacleKind& kind = catalog.kinds[i];
+    const vantrel::ObstacleKind& kind = catalog.kinds[i];
     engine::GameObject& root =
         BuildObstacle(scratch.scene(), kind, content.content.collect->kinds[i].get(),
                       catalog.constantForcePerMass, nullptr);
     int reaching = 0;
     for (const engine::Collider* collider : root.GetComponentsInChildren<engine::Collider>(true)) {
       const engine::Transform* parent = collider->transform().parent();
-      if (parent && parent->gameObject().GetComponent<VANTREL::Obstacle>()) ++reaching;
+      if (parent && parent->gameObject().GetComponent<vantrel::Obstacle>()) ++reaching;
     }
     if (reaching != 1) {
       problems.push_back(fmt::format(
@@ -161,27 +161,27 @@ void EveryKindFiresAProjectile(const engine::ResourceStore& resources, const Gam
   const ChannelWiring noListeners;
   RegisterObstacleTemplates(templates, *content.content.collect, noListeners);
   RegisterProjectileTemplates(templates, *content.content.collect);
-  const std::vector<VANTREL::ObstacleKind>& kinds = content.content.collect->catalog.kinds;
+  const std::vector<vantrel::ObstacleKind>& kinds = content.content.collect->catalog.kinds;
   for (std::size_t i = 0; i < kinds.size(); ++i) {
-    const VANTREL::ObstacleKind& kind = kinds[i];
+    const vantrel::ObstacleKind& kind = kinds[i];
     const std::string field = fmt::format("{}: Obstacle_SO[{}].ProjectilePrefab",
                                           content.FilePath("data/obstacles.json"), i);
-    if (!templates.Has(kind.ProjectilePrefab)) {
+    if (!templates.Has(kind.projectilePrefab)) {
       problems.push_back(fmt::format(
           "{}: kind '{}' fires '{}', which is no template (each kind's projectile is \"{}{}\")",
-          field, kind.name, kind.ProjectilePrefab, kProjectileTemplatePrefix, kind.name));
+          field, kind.name, kind.projectilePrefab, kProjectileTemplatePrefix, kind.name));
       continue;
     }
     engine::GameObject* shot = templates.Instantiate(
-        scratch.scene(), kind.ProjectilePrefab, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        scratch.scene(), kind.projectilePrefab, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     if (!shot) continue;
-    const bool flies = shot->GetComponent<VANTREL::Projectile>() != nullptr;
+    const bool flies = shot->GetComponent<vantrel::Projectile>() != nullptr;
     const std::size_t colliders = shot->GetComponentsInChildren<engine::Collider>(true).size();
     if (!flies || colliders > 0) {
       problems.push_back(fmt::format(
           "{}: kind '{}' fires '{}', which {}; a projectile carries a Projectile on its root and "
           "no collider",
-          field, kind.name, kind.ProjectilePrefab,
+          field, kind.name, kind.projectilePrefab,
           flies ? fmt::format("has {} colliders", colliders) : "has no Projectile on its root"));
     }
     scratch.scene().Destroy(*shot);
@@ -207,11 +207,11 @@ void FirstLevelFitsTheStartingHole(const engine::ResourceStore& resources, const
                                    const LoadedParts& loaded, std::vector<std::string>& problems) {
   const Checked content{resources, game, loaded};
   if (!content.loaded.collect || !content.loaded.levelSequence) return;
-  const auto& bonus = content.content.levelSequence._bonusLvlCounts;
-  const std::string first = VANTREL::LevelManager::TemplatePath(
+  const auto& bonus = content.content.levelSequence.bonusLvlCounts;
+  const std::string first = vantrel::LevelManager::TemplatePath(
       1, std::find(bonus.begin(), bonus.end(), 1) != bonus.end());
   // The hole starts a new game at the size of its first upgrade level.
-  const float startSize = content.content.collect->sizeTables.levels.incrementData.front().HoleSize;
+  const float startSize = content.content.collect->sizeTables.levels.incrementData.front().holeSize;
   ForEachObstacle(content, [&](const LevelTemplate& level, const PlacedObject& o) {
     if (level.path != first || o.HoleScaleNeeded() <= startSize) return;
     problems.push_back(fmt::format(
@@ -226,7 +226,7 @@ void EveryObstacleFitsTheGrownHole(const engine::ResourceStore& resources, const
                                    const LoadedParts& loaded, std::vector<std::string>& problems) {
   const Checked content{resources, game, loaded};
   if (!content.loaded.collect) return;
-  const float grown = content.content.collect->sizeTables.runtimeSizeData.back().HoleSize;
+  const float grown = content.content.collect->sizeTables.runtimeSizeData.back().holeSize;
   ForEachObstacle(content, [&](const LevelTemplate& level, const PlacedObject& o) {
     if (o.HoleScaleNeeded() <= grown) return;
     problems.push_back(fmt::format(
@@ -242,12 +242,12 @@ void EveryObstacleFitsTheGrownHole(const engine::ResourceStore& resources, const
 // proportions: it is tapped in the world, and a level whose pad cannot be seen cannot start.
 bool PadOnScreen(const glm::vec3& offset, const glm::vec3& rotation, const LevelTemplate& level,
                  const CollectTuning& tuning, float aspect) {
-  VANTREL::CameraView view;
+  vantrel::CameraView view;
   view.offset = offset;
   view.pitch = rotation.x;
-  view.fieldOfView = VANTREL::CameraDirector::kRestingFieldOfView;
+  view.fieldOfView = vantrel::CameraDirector::kRestingFieldOfView;
   view.aspect = aspect;
-  const VANTREL::FollowArea area = VANTREL::FieldFollowArea(level.field, view, tuning.fieldFrame);
+  const vantrel::FollowArea area = vantrel::FieldFollowArea(level.field, view, tuning.fieldFrame);
   auto keep = [](float v, float lo, float hi) {
     return lo > hi ? 0.5f * (lo + hi) : std::clamp(v, lo, hi);
   };
@@ -265,20 +265,20 @@ void TheStartPadIsOnTheScreen(const engine::ResourceStore& resources, const Game
                               const LoadedParts& loaded, std::vector<std::string>& problems) {
   const Checked content{resources, game, loaded};
   if (!loaded.collect || !loaded.collectTuning) return;
-  const VANTREL::SizeDataTables& size = game.collect->sizeTables;
+  const vantrel::SizeDataTables& size = game.collect->sizeTables;
   // The offsets of the start screen: the first, grown as the hole is bought bigger
-  // (SizeData_SO::OffsetForSize).
+  // (SizeDataAsset::OffsetForSize).
   const auto& steps = size.runtimeSizeData;
   const glm::vec3 last =
-      size.initialOffset * (steps[steps.size() - 3].HoleSize / steps.front().HoleSize);
-  const float first = steps.front().HoleSize, grown = steps.back().HoleSize;
+      size.initialOffset * (steps[steps.size() - 3].holeSize / steps.front().holeSize);
+  const float first = steps.front().holeSize, grown = steps.back().holeSize;
   std::vector<glm::vec3> offsets;
   for (const auto& bought : size.levels.incrementData) {
     const float t =
-        first == grown ? 0.0f : std::clamp((bought.HoleSize - first) / (grown - first), 0.0f, 1.0f);
+        first == grown ? 0.0f : std::clamp((bought.holeSize - first) / (grown - first), 0.0f, 1.0f);
     offsets.push_back(size.initialOffset + (last - size.initialOffset) * t);
   }
-  const glm::vec3 rotation = game.collectTuning.views._initialRotations;
+  const glm::vec3 rotation = game.collectTuning.views.initialRotations;
   for (const LevelTemplate& level : game.levelTemplates) {
     for (std::size_t i = 0; i < offsets.size(); ++i) {
       for (const float aspect : {0.45f, 0.75f}) {

@@ -10,10 +10,10 @@ namespace scene {
 
 // The game's data files are read alike: unknown fields are rejected, vectors are checked, every
 // number is held to its range (data/content_ranges.h).
-using VANTREL::ReadColor;
-using VANTREL::ReadList;
-using VANTREL::ReadVec3;
-using VANTREL::RejectUnknownFields;
+using vantrel::ReadColor;
+using vantrel::ReadList;
+using vantrel::ReadVec3;
+using vantrel::RejectUnknownFields;
 
 // A field that must be there: [x, y, z] of finite numbers.
 glm::vec3 ReadRequiredVec3(const engine::JsonReader& object, std::string_view field);

@@ -22,7 +22,7 @@
 #include "scene/colour.h"
 #include "scene/ui_building.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 namespace {
 
@@ -352,4 +352,4 @@ void BuildDemoScene(engine::Scene& scene) {
       .AddComponent<CustomHaptic>(prefs, runtime.RequireService<engine::Haptics>("the demo"));
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

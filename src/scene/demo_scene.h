@@ -4,7 +4,7 @@ namespace engine {
 class Scene;
 }
 
-namespace VANTREL {
+namespace vantrel {
 
 // Names of demo objects that tests look for.
 inline constexpr const char* kDemoPlayer = "Player";
@@ -15,4 +15,4 @@ inline constexpr const char* kDemoMarkerBox = "Coral Box";
 // that hop when tapped, and a panel with a label, a button that fires confetti and a fill bar.
 void BuildDemoScene(engine::Scene& scene);
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -17,48 +17,48 @@
 
 namespace scene {
 
-VANTREL::LevelSequence ReadLevelSequence(const engine::JsonReader& document) {
+vantrel::LevelSequence ReadLevelSequence(const engine::JsonReader& document) {
   const engine::JsonReader file =
-      VANTREL::ContentReader(document, VANTREL::content_file::kLevelManager);
+      vantrel::ContentReader(document, vantrel::content_file::kLevelManager);
   RejectUnknownFields(
       file, {"_totalLevels", "_repeatLvlCount", "_bonusLvlCounts", "_lvlNo", "_isManualLvlNo"});
-  VANTREL::LevelSequence s;
+  vantrel::LevelSequence s;
   // Each index may have its template file, looked for at start-up: the range keeps them few.
-  s._totalLevels = file.Get<int>("_totalLevels");
-  s._repeatLvlCount = file.Get<int>("_repeatLvlCount");
-  if (s._repeatLvlCount < 1 || s._repeatLvlCount > s._totalLevels) {
+  s.totalLevels = file.Get<int>("_totalLevels");
+  s.repeatLvlCount = file.Get<int>("_repeatLvlCount");
+  if (s.repeatLvlCount < 1 || s.repeatLvlCount > s.totalLevels) {
     file.Field("_repeatLvlCount")
-        .Fail(fmt::format("must be in 1.._totalLevels (1..{})", s._totalLevels));
+        .Fail(fmt::format("must be in 1.._totalLevels (1..{})", s.totalLevels));
   }
   const auto bonus = file.Array("_bonusLvlCounts");
   for (const engine::JsonReader& entry : bonus) {
     const int index = entry.As<int>();
-    if (index < 1 || index > s._totalLevels) {
-      entry.Fail(fmt::format("bonus index {} is outside 1..{}", index, s._totalLevels));
+    if (index < 1 || index > s.totalLevels) {
+      entry.Fail(fmt::format("bonus index {} is outside 1..{}", index, s.totalLevels));
     }
-    if (std::count(s._bonusLvlCounts.begin(), s._bonusLvlCounts.end(), index) > 0) {
+    if (std::count(s.bonusLvlCounts.begin(), s.bonusLvlCounts.end(), index) > 0) {
       entry.Fail(fmt::format("bonus index {} is listed twice", index));
     }
-    s._bonusLvlCounts.push_back(index);
+    s.bonusLvlCounts.push_back(index);
   }
-  s._lvlNo = file.Get<int>("_lvlNo");
-  s._isManualLvlNo = file.Get<bool>("_isManualLvlNo");
+  s.lvlNo = file.Get<int>("_lvlNo");
+  s.isManualLvlNo = file.Get<bool>("_isManualLvlNo");
   return s;
 }
 
-std::map<std::string, VANTREL::Level_SO> ReadLevelInfos(const engine::JsonReader& document) {
+std::map<std::string, vantrel::LevelAsset> ReadLevelInfos(const engine::JsonReader& document) {
   const engine::JsonReader file =
-      VANTREL::ContentReader(document, VANTREL::content_file::kLevelInfo);
+      vantrel::ContentReader(document, vantrel::content_file::kLevelInfo);
   RejectUnknownFields(file, {"Level_SO"});
-  std::map<std::string, VANTREL::Level_SO> infos;
+  std::map<std::string, vantrel::LevelAsset> infos;
   for (const engine::JsonReader& entry : ReadList(file, "Level_SO", kMaxLevelInfos)) {
     RejectUnknownFields(entry,
                         {"name", "_baseMoneyOnGameCompletion", "_baseMoneymultiplicationFactor"});
-    VANTREL::Level_SO info;
+    vantrel::LevelAsset info;
     info.name = entry.Get<std::string>("name");
     // Their ranges keep every payout far inside a count of coins.
-    info._baseMoneyOnGameCompletion = entry.Get<int>("_baseMoneyOnGameCompletion");
-    info._baseMoneymultiplicationFactor = entry.Get<float>("_baseMoneymultiplicationFactor");
+    info.baseMoneyOnGameCompletion = entry.Get<int>("_baseMoneyOnGameCompletion");
+    info.baseMoneyMultiplicationFactor = entry.Get<float>("_baseMoneymultiplicationFactor");
     const std::string name = info.name;
     if (!infos.emplace(name, std::move(info)).second) {
       entry.Field("name").Fail(fmt::format("Level_SO '{}' is declared twice", name));
@@ -97,8 +97,8 @@ bool SoundsLoad(const engine::ResourceStore& resources, std::vector<std::string>
   const engine::PreferenceStore soundOn;  // in memory
   engine::GameObject& object = scratch.scene().CreateObject("AudioManager");
   object.AddComponent<engine::AudioSource>();
-  auto& manager = object.AddComponent<VANTREL::AudioManager>(soundOn);
-  const std::vector<std::string> found = VANTREL::LoadAudioManagerData(manager, resources);
+  auto& manager = object.AddComponent<vantrel::AudioManager>(soundOn);
+  const std::vector<std::string> found = vantrel::LoadAudioManagerData(manager, resources);
   problems.insert(problems.end(), found.begin(), found.end());
   return found.empty();
 }
@@ -123,12 +123,12 @@ ContentReport ReadGameContent(const engine::ResourceStore& resources, ContentPro
                              std::ignore, problems);
       },
       [&] {
-        loaded.levelSequence = Keep(engine::ReadDocument<VANTREL::LevelSequence>(
+        loaded.levelSequence = Keep(engine::ReadDocument<vantrel::LevelSequence>(
                                         resources.LoadData("level_manager"), ReadLevelSequence),
                                     content.levelSequence, problems);
       },
       [&] {
-        loaded.levelInfos = Keep(engine::ReadDocument<std::map<std::string, VANTREL::Level_SO>>(
+        loaded.levelInfos = Keep(engine::ReadDocument<std::map<std::string, vantrel::LevelAsset>>(
                                      resources.LoadData("level_info"), ReadLevelInfos),
                                  content.levelInfos, problems);
       },
@@ -143,12 +143,12 @@ ContentReport ReadGameContent(const engine::ResourceStore& resources, ContentPro
       [&] {
         if (!loaded.meta || !loaded.race) return;
         if (auto bad =
-                CheckRankPlaces(content.meta->rank, content.race->tuning._carSpawnPoints.size())) {
+                CheckRankPlaces(content.meta->rank, content.race->tuning.carSpawnPoints.size())) {
           problems.push_back(*bad);
         }
       },
       [&] {
-        // Every template names a Level_SO and places obstacle kinds: without those there is
+        // Every template names a LevelAsset and places obstacle kinds: without those there is
         // nothing to read the templates against.
         if (!loaded.levelSequence || !loaded.levelInfos || !loaded.collect) return;
         std::vector<std::string> bad;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/level_manager.h"
-#include "data/level_so.h"
+#include "data/level_asset.h"
 #include "platform/store/resource_store.h"
 #include "scene/channel_wiring.h"
 #include "scene/collect_content.h"
@@ -23,13 +23,13 @@ namespace scene {
 // outlives the runtime whose scenes and templates refer to it. The sound manager reads its own
 // file (audio/audio.json) as the scene is built; the loading checks it first, the same way.
 struct GameContent {
-  ChannelWiring wiring;                                 // data/channels.json
-  VANTREL::LevelSequence levelSequence;                 // data/level_manager.json
-  std::map<std::string, VANTREL::Level_SO> levelInfos;  // data/level_info.json
-  std::vector<LevelTemplate> levelTemplates;            // levels/<Levels|Bonus>/...
-  std::unique_ptr<CollectContent> collect;              // data/obstacles.json, upgrade data
-  CollectTuning collectTuning;                          // data/collect_tuning.json
-  std::unique_ptr<MetaContent> meta;                    // data/boosters.json, economy_ui.json
+  ChannelWiring wiring;                                   // data/channels.json
+  vantrel::LevelSequence levelSequence;                   // data/level_manager.json
+  std::map<std::string, vantrel::LevelAsset> levelInfos;  // data/level_info.json
+  std::vector<LevelTemplate> levelTemplates;              // levels/<Levels|Bonus>/...
+  std::unique_ptr<CollectContent> collect;                // data/obstacles.json, upgrade data
+  CollectTuning collectTuning;                            // data/collect_tuning.json
+  std::unique_ptr<MetaContent> meta;                      // data/boosters.json, economy_ui.json
   std::unique_ptr<RaceContent> race;  // data/car_models.json, PrefabsData_SO.json, race_tuning.json
 };
 
@@ -70,10 +70,10 @@ engine::Result<std::unique_ptr<GameContent>> LoadGameContent(
 // The most money settings level_info.json may declare.
 inline constexpr std::size_t kMaxLevelInfos = 1000;
 
-// The level sequence of level_manager.json: _totalLevels in its range (1 to 1000: the game looks
-// for each one's template as it starts), _repeatLvlCount in 1.._totalLevels, bonus indices in
-// 1.._totalLevels and distinct.
-VANTREL::LevelSequence ReadLevelSequence(const engine::JsonReader& file);
-std::map<std::string, VANTREL::Level_SO> ReadLevelInfos(const engine::JsonReader& file);
+// The level sequence of level_manager.json: totalLevels in its range (1 to 1000: the game looks
+// for each one's template as it starts), repeatLvlCount in 1..totalLevels, bonus indices in
+// 1..totalLevels and distinct.
+vantrel::LevelSequence ReadLevelSequence(const engine::JsonReader& file);
+std::map<std::string, vantrel::LevelAsset> ReadLevelInfos(const engine::JsonReader& file);
 
 }  // namespace scene

@@ -47,7 +47,7 @@ namespace scene {
 
 namespace {
 
-using namespace VANTREL;
+using namespace vantrel;
 using engine::GameObject;
 using engine::ui::Place;
 
@@ -184,12 +184,12 @@ void BuildTooDifficultPanel(engine::Scene& scene, const ChannelWiring& wiring,
                                            "NO THANKS", Rgb(255, 255, 255, 0.0f), kSoftInk);
   auto& panel = holder.gameObject().AddComponent<TooDifficultPanel>(
       scene.runtime().RequireService<engine::Analytics>("the too-difficult panel"), *card.parent(),
-      TooDifficultPanel::ClaimChannels{
-          wiring.HolderChannel<VoidEventChannel_SO>("TooDifficultPanel", "_ClaimTimerBoosterEvent"),
-          wiring.HolderChannel<VoidEventChannel_SO>("TooDifficultPanel",
-                                                    "_ClaimMagnetBoosterEvent"),
-          wiring.HolderChannel<VoidEventChannel_SO>("TooDifficultPanel",
-                                                    "_ClaimSpeedBoosterEvent")});
+      TooDifficultPanel::ClaimChannels{wiring.HolderChannel<VoidEventChannelAsset>(
+                                           "TooDifficultPanel", "_ClaimTimerBoosterEvent"),
+                                       wiring.HolderChannel<VoidEventChannelAsset>(
+                                           "TooDifficultPanel", "_ClaimMagnetBoosterEvent"),
+                                       wiring.HolderChannel<VoidEventChannelAsset>(
+                                           "TooDifficultPanel", "_ClaimSpeedBoosterEvent")});
   claim.onClick.AddPersistent([target = engine::Handle<TooDifficultPanel>(&panel)] {
     if (target) target->OnClickClaimButton();
   });
@@ -235,15 +235,15 @@ void BuildManagers(engine::Scene& scene, GameContent& content, const GameScenePa
   // wakes and initialises them.
   GameObject& root = scene.CreateObject("Managers");
   root.AddComponent<Managers>(
-      *wiring.HolderChannel<VoidEventChannel_SO>("Managers", "_OnGameInit_SO_Void"));
+      *wiring.HolderChannel<VoidEventChannelAsset>("Managers", "_OnGameInit_SO_Void"));
 
   scene.CreateObject("GameManager", &root)
       .AddComponent<GameManager>(
           runtime.RequireService<engine::PublisherSdk>("the game manager"),
           runtime.RequireService<engine::PreferenceStore>("the game manager"),
-          *wiring.HolderChannel<BoolEventChannel_SO>("GameManager", "_OnGameFinish_SO_Bool"),
+          *wiring.HolderChannel<BoolEventChannelAsset>("GameManager", "_OnGameFinish_SO_Bool"),
           parts.panels, *parts.startButton)
-      ._holeParent.Reset(parts.hole);
+      .holeParent.Reset(parts.hole);
 
   scene.CreateObject("LevelManager", &root)
       .AddComponent<LevelManager>(LevelManager::Setup{
@@ -253,13 +253,13 @@ void BuildManagers(engine::Scene& scene, GameContent& content, const GameScenePa
             if (HoleParent* h = hole.Get()) h->OnCompleteTime();
           },
           *parts.tooDifficultPanel, *parts.levelLabel,
-          wiring.HolderChannel<VoidEventChannel_SO>("LevelManager", "_OnReahLastBullet")});
+          wiring.HolderChannel<VoidEventChannelAsset>("LevelManager", "_OnReahLastBullet")});
 
   scene.CreateObject("CoinManager", &root)
       .AddComponent<CoinManager>(CoinManager::Setup{
           runtime.RequireService<engine::PreferenceStore>("the coins"),
           runtime.RequireService<engine::tween::TweenManager>("the coins"),
-          *wiring.HolderChannel<IntEventChannel_SO>("CoinManager", "_OnChangeCoinsEvent"),
+          *wiring.HolderChannel<IntEventChannelAsset>("CoinManager", "_OnChangeCoinsEvent"),
           parts.meta.coinText, parts.meta.coinParent, kCoinTemplate});
   scene.CreateObject("UpgradeManager", &root)
       .AddComponent<UpgradeManager>(

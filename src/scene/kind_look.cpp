@@ -24,11 +24,11 @@ struct KindLook {
   std::vector<std::shared_ptr<engine::Material>> materials;
 };
 
-KindLook MakeKindLook(const VANTREL::ObstacleKind& kind) {
+KindLook MakeKindLook(const vantrel::ObstacleKind& kind) {
   MeshAssembly assembly;
   KindLook look;
   int submesh = 0;
-  for (const VANTREL::ObstaclePart& part : kind.parts) {
+  for (const vantrel::ObstaclePart& part : kind.parts) {
     assembly.Add(submesh++, part.shape, part.position - kind.colliderCenter, part.rotation);
     auto material = engine::Material::Create(kind.name, part.color);
     material->glossiness = 0.35f;
@@ -41,10 +41,10 @@ KindLook MakeKindLook(const VANTREL::ObstacleKind& kind) {
 // Made once per kind and run: every object of the kind shares them. Each run keeps its own, so a
 // catalog loaded by another run (the content check) never meets a stale look.
 struct KindLooks {
-  std::map<const VANTREL::ObstacleKind*, KindLook> looks;
+  std::map<const vantrel::ObstacleKind*, KindLook> looks;
 };
 
-const KindLook& LookOf(engine::Runtime& runtime, const VANTREL::ObstacleKind& kind) {
+const KindLook& LookOf(engine::Runtime& runtime, const vantrel::ObstacleKind& kind) {
   auto& looks = runtime.State<KindLooks>().looks;
   auto it = looks.find(&kind);
   if (it == looks.end()) it = looks.emplace(&kind, MakeKindLook(kind)).first;
@@ -53,7 +53,7 @@ const KindLook& LookOf(engine::Runtime& runtime, const VANTREL::ObstacleKind& ki
 
 }  // namespace
 
-engine::MeshRenderer& AddKindRenderer(engine::GameObject& go, const VANTREL::ObstacleKind& kind) {
+engine::MeshRenderer& AddKindRenderer(engine::GameObject& go, const vantrel::ObstacleKind& kind) {
   const KindLook& look = LookOf(go.scene().runtime(), kind);
   auto& renderer = go.AddComponent<engine::MeshRenderer>(look.mesh, nullptr);
   renderer.SetSharedMaterials(look.materials);

@@ -5,7 +5,7 @@ class GameObject;
 class MeshRenderer;
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 struct ObstacleKind;
 }
 
@@ -15,6 +15,6 @@ namespace scene {
 // body centre (the collider's centre), one submesh and one material per part, so an object of
 // the kind draws with a single renderer. Every object of a kind shares one mesh and its
 // materials; kind must outlive them.
-engine::MeshRenderer& AddKindRenderer(engine::GameObject& go, const VANTREL::ObstacleKind& kind);
+engine::MeshRenderer& AddKindRenderer(engine::GameObject& go, const vantrel::ObstacleKind& kind);
 
 }  // namespace scene

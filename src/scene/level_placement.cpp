@@ -24,12 +24,12 @@ glm::mat4 LocalMatrix(const ObjectSpec& spec) {
 }
 
 void Collect(const std::vector<ObjectSpec>& specs, const std::string& path, const glm::mat4& parent,
-             const VANTREL::ObstacleCatalog& catalog, std::vector<PlacedObject>& out) {
+             const vantrel::ObstacleCatalog& catalog, std::vector<PlacedObject>& out) {
   for (std::size_t i = 0; i < specs.size(); ++i) {
     const ObjectSpec& spec = specs[i];
     const std::string where = fmt::format("{}[{}]", path, i);
     const glm::mat4 world = parent * LocalMatrix(spec);
-    const VANTREL::ObstacleKind* kind =
+    const vantrel::ObstacleKind* kind =
         spec.templateName.empty() ? nullptr : catalog.Find(spec.templateName);
     out.push_back({where, kind, world});
     Collect(spec.children, where + ".children", world, catalog, out);
@@ -59,17 +59,17 @@ void CountObjects(const std::vector<ObjectSpec>& specs, ObjectCount& count) {
 
 float PlacedObject::HoleScaleNeeded() const {
   const glm::vec3 size = kind->collider.size;
-  if (kind->collider.shape == VANTREL::ObstacleShape::Box) {
-    return VANTREL::HoleScaleToSwallowBox(size.x * ScaleX(), size.z * ScaleZ());
+  if (kind->collider.shape == vantrel::ObstacleShape::Box) {
+    return vantrel::HoleScaleToSwallowBox(size.x * ScaleX(), size.z * ScaleZ());
   }
-  return VANTREL::HoleScaleToSwallowRound(size.x * std::max(ScaleX(), ScaleZ()));
+  return vantrel::HoleScaleToSwallowRound(size.x * std::max(ScaleX(), ScaleZ()));
 }
 
 std::pair<glm::vec2, glm::vec2> PlacedObject::Footprint() const {
   const glm::vec3 size = kind->collider.size;
   const glm::vec3 centre = kind->colliderCenter;
   const glm::vec3 c = world * glm::vec4(centre, 1.0f);
-  if (kind->collider.shape != VANTREL::ObstacleShape::Box) {
+  if (kind->collider.shape != vantrel::ObstacleShape::Box) {
     const float r = 0.5f * size.x * std::max(ScaleX(), ScaleZ());
     return {{c.x - r, c.z - r}, {c.x + r, c.z + r}};
   }
@@ -86,13 +86,13 @@ std::pair<glm::vec2, glm::vec2> PlacedObject::Footprint() const {
 }
 
 std::vector<PlacedObject> PlacedObjectsOf(const LevelTemplate& level,
-                                          const VANTREL::ObstacleCatalog& catalog) {
+                                          const vantrel::ObstacleCatalog& catalog) {
   std::vector<PlacedObject> out;
   Collect(level.objects, "objects", glm::mat4(1.0f), catalog, out);
   return out;
 }
 
-void CheckPlacement(const LevelTemplate& level, const VANTREL::ObstacleCatalog& catalog,
+void CheckPlacement(const LevelTemplate& level, const vantrel::ObstacleCatalog& catalog,
                     const std::string& file) {
   ObjectCount count;
   CountObjects(level.objects, count);
@@ -107,7 +107,7 @@ void CheckPlacement(const LevelTemplate& level, const VANTREL::ObstacleCatalog& 
            fmt::format("{} objects and groups, more than the {} a level may build", count.all,
                        kMaxLevelGroups));
   }
-  const VANTREL::LevelField& f = level.field;
+  const vantrel::LevelField& f = level.field;
   const glm::vec2 groundMin = f.groundMin(), groundMax = f.groundMax();
   const std::vector<PlacedObject> placed = PlacedObjectsOf(level, catalog);
   // The collect phase ends when the timer runs out or the last object is swallowed, and the
@@ -117,7 +117,7 @@ void CheckPlacement(const LevelTemplate& level, const VANTREL::ObstacleCatalog& 
   for (const PlacedObject& o : placed) {
     if (!o.kind) continue;
     ++obstacles;
-    totalValue += o.kind->Value;
+    totalValue += o.kind->value;
   }
   if (obstacles == 0) {
     Refuse(file, "objects", "places no obstacle: a level needs something to swallow");

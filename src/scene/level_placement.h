@@ -28,7 +28,7 @@ inline constexpr float kMaxPlacedScale = 10.0f;
 // One object of a template, placed in the level.
 struct PlacedObject {
   std::string where;                            // "objects[0].children[3]", as in the file
-  const VANTREL::ObstacleKind* kind = nullptr;  // empty for a plain object
+  const vantrel::ObstacleKind* kind = nullptr;  // empty for a plain object
   glm::mat4 world{1.0f};                        // the object's root in the level
 
   glm::vec3 position() const { return glm::vec3(world[3]); }
@@ -45,7 +45,7 @@ struct PlacedObject {
 // Every object of the template, depth first in file order; a template object whose kind the
 // catalog does not know has no kind.
 std::vector<PlacedObject> PlacedObjectsOf(const LevelTemplate& level,
-                                          const VANTREL::ObstacleCatalog& catalog);
+                                          const vantrel::ObstacleCatalog& catalog);
 
 // Checks that the level is playable as placed: at most kMaxLevelObjects objects placed from
 // templates and kMaxLevelGroups objects in all; at least one obstacle, worth more than 0 in all;
@@ -54,7 +54,7 @@ std::vector<PlacedObject> PlacedObjectsOf(const LevelTemplate& level,
 // footprint inside the field's borders, where the hole can reach it, and clear of the start pad
 // and the ground in front of it (scene/start_object.h). Throws
 // engine::DataError "<file>: objects[0].children[3].position: <what>".
-void CheckPlacement(const LevelTemplate& level, const VANTREL::ObstacleCatalog& catalog,
+void CheckPlacement(const LevelTemplate& level, const vantrel::ObstacleCatalog& catalog,
                     const std::string& file);
 
 }  // namespace scene

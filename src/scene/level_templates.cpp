@@ -72,10 +72,10 @@ void Build(engine::Scene& scene, const engine::TemplateRegistry& registry, const
 }  // namespace
 
 LevelTemplate ReadLevelTemplate(const engine::JsonReader& document, std::string path, bool bonus,
-                                const std::map<std::string, VANTREL::Level_SO>& levelInfos,
+                                const std::map<std::string, vantrel::LevelAsset>& levelInfos,
                                 const std::set<std::string>& placeable) {
   const engine::JsonReader file =
-      VANTREL::ContentReader(document, VANTREL::content_file::kLevelTemplate);
+      vantrel::ContentReader(document, vantrel::content_file::kLevelTemplate);
   RejectUnknownFields(file, {"level_info", "hole_object", "field", "objects"});
   LevelTemplate level;
   level.path = std::move(path);
@@ -86,7 +86,7 @@ LevelTemplate ReadLevelTemplate(const engine::JsonReader& document, std::string 
     file.Field("level_info").Fail(fmt::format("no Level_SO named '{}' in level_info.json", info));
   }
   level.levelInfo = &it->second;
-  if (file.Has("field")) level.field = VANTREL::ReadLevelField(file.Object("field"));
+  if (file.Has("field")) level.field = vantrel::ReadLevelField(file.Object("field"));
   for (const engine::JsonReader& entry : file.Array("objects")) {
     level.objects.push_back(ReadObject(entry, placeable));
   }
@@ -98,10 +98,9 @@ LevelTemplate ReadLevelTemplate(const engine::JsonReader& document, std::string 
   return level;
 }
 
-LevelTemplate ReadPlayableLevelTemplate(const engine::JsonReader& file, std::string path,
-                                        bool bonus,
-                                        const std::map<std::string, VANTREL::Level_SO>& levelInfos,
-                                        const CollectContent& collect) {
+LevelTemplate ReadPlayableLevelTemplate(
+    const engine::JsonReader& file, std::string path, bool bonus,
+    const std::map<std::string, vantrel::LevelAsset>& levelInfos, const CollectContent& collect) {
   LevelTemplate level =
       ReadLevelTemplate(file, std::move(path), bonus, levelInfos, collect.TemplateNames());
   CheckPlacement(level, collect.catalog, file.file());
@@ -109,14 +108,14 @@ LevelTemplate ReadPlayableLevelTemplate(const engine::JsonReader& file, std::str
 }
 
 std::vector<LevelTemplate> LoadLevelTemplates(
-    const engine::ResourceStore& resources, const VANTREL::LevelSequence& sequence,
-    const std::map<std::string, VANTREL::Level_SO>& levelInfos, const CollectContent& collect,
+    const engine::ResourceStore& resources, const vantrel::LevelSequence& sequence,
+    const std::map<std::string, vantrel::LevelAsset>& levelInfos, const CollectContent& collect,
     std::vector<std::string>& errors) {
   std::vector<LevelTemplate> templates;
-  for (int index = 1; index <= sequence._totalLevels; ++index) {
-    const auto& bonusList = sequence._bonusLvlCounts;
+  for (int index = 1; index <= sequence.totalLevels; ++index) {
+    const auto& bonusList = sequence.bonusLvlCounts;
     const bool bonus = std::find(bonusList.begin(), bonusList.end(), index) != bonusList.end();
-    const std::string path = VANTREL::LevelManager::TemplatePath(index, bonus);
+    const std::string path = vantrel::LevelManager::TemplatePath(index, bonus);
     // The store maps "Levels/Level_3 Variant" to <root>/levels/Levels/Level_3 Variant.json.
     if (!std::filesystem::exists(resources.root() / "levels" / (path + ".json"))) continue;
     auto level = engine::ReadDocument<LevelTemplate>(
@@ -144,10 +143,10 @@ void RegisterLevelTemplates(engine::TemplateRegistry& registry,
           for (const ObjectSpec& spec : level.objects) {
             Build(scene, registry, spec, root, level.holeObject, hole);
           }
-          root.AddComponent<VANTREL::LevelFieldData>(level.field);
-          VANTREL::Level& component =
-              level.bonus ? root.AddComponent<VANTREL::BonusLvl>(level.levelInfo, hole)
-                          : root.AddComponent<VANTREL::Level>(level.levelInfo, hole);
+          root.AddComponent<vantrel::LevelFieldData>(level.field);
+          vantrel::Level& component =
+              level.bonus ? root.AddComponent<vantrel::BonusLvl>(level.levelInfo, hole)
+                          : root.AddComponent<vantrel::Level>(level.levelInfo, hole);
           wiring.BindTemplateResponses("Level", root, component);
           return root;
         });

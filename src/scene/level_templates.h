@@ -8,7 +8,7 @@
 
 #include "collect/level_field.h"
 #include "core/level_manager.h"
-#include "data/level_so.h"
+#include "data/level_asset.h"
 #include "platform/store/json_reader.h"
 #include "platform/store/resource_store.h"
 
@@ -33,7 +33,7 @@ struct ObjectSpec {
 };
 
 // One level template (assets/levels/<Levels|Bonus>/Level_<N> Variant.json):
-//   { "level_info": "<Level_SO name>",          money settings, from level_info.json
+//   { "level_info": "<LevelAsset name>",          money settings, from level_info.json
 //     "hole_object": "<object name>",           optional: hidden when the level is set up
 //     "field": { "left": x, "right": x, "down": z, "up": z, ... },  the collect field
 //     "objects": [ { "name": "...", "position": [x, y, z], "rotation": [x, y, z],
@@ -43,32 +43,31 @@ struct ObjectSpec {
 struct LevelTemplate {
   std::string path;  // "Levels/Level_1 Variant"
   bool bonus = false;
-  const VANTREL::Level_SO* levelInfo = nullptr;
+  const vantrel::LevelAsset* levelInfo = nullptr;
   std::string holeObject;
-  VANTREL::LevelField field;  // defaults when the file has none
+  vantrel::LevelField field;  // defaults when the file has none
   std::vector<ObjectSpec> objects;
 };
 
 // Reads and checks one template; throws engine::DataError naming the file and field. placeable
 // names the templates a level may place.
 LevelTemplate ReadLevelTemplate(const engine::JsonReader& file, std::string path, bool bonus,
-                                const std::map<std::string, VANTREL::Level_SO>& levelInfos,
+                                const std::map<std::string, vantrel::LevelAsset>& levelInfos,
                                 const std::set<std::string>& placeable = {});
 
 // Reads one template as the game plays it: read and checked as above, placing only the
 // collect phase's obstacle kinds, and placed where the level can be played
 // (scene/level_placement.h). The game's loading and the content validation both read so.
-LevelTemplate ReadPlayableLevelTemplate(const engine::JsonReader& file, std::string path,
-                                        bool bonus,
-                                        const std::map<std::string, VANTREL::Level_SO>& levelInfos,
-                                        const CollectContent& collect);
+LevelTemplate ReadPlayableLevelTemplate(
+    const engine::JsonReader& file, std::string path, bool bonus,
+    const std::map<std::string, vantrel::LevelAsset>& levelInfos, const CollectContent& collect);
 
 // Loads the template of every index of the sequence that has a file: the templates that load,
 // and one line in errors for each that does not. A missing file is left out here, and refused
 // by the content checks (scene/content_checks.h).
 std::vector<LevelTemplate> LoadLevelTemplates(
-    const engine::ResourceStore& resources, const VANTREL::LevelSequence& sequence,
-    const std::map<std::string, VANTREL::Level_SO>& levelInfos, const CollectContent& collect,
+    const engine::ResourceStore& resources, const vantrel::LevelSequence& sequence,
+    const std::map<std::string, vantrel::LevelAsset>& levelInfos, const CollectContent& collect,
     std::vector<std::string>& errors);
 
 // Registers a builder for each template under its path; the built root carries the level and

@@ -40,14 +40,14 @@ std::size_t CodePointCount(const std::string& text) {
 
 void MetaContent::UseStore(engine::PreferenceStore& prefs) {
   boosters.clear();
-  for (const VANTREL::BoosterRecord& record : boosterRecords) {
-    boosters.push_back(std::make_unique<VANTREL::BoosterInfo_SO>(record, prefs));
+  for (const vantrel::BoosterRecord& record : boosterRecords) {
+    boosters.push_back(std::make_unique<vantrel::BoosterInfoAsset>(record, prefs));
   }
 }
 
 EconomyLook ReadEconomyLook(const engine::JsonReader& document) {
   const engine::JsonReader file =
-      VANTREL::ContentReader(document, VANTREL::content_file::kEconomyUi);
+      vantrel::ContentReader(document, vantrel::content_file::kEconomyUi);
   RejectUnknownFields(file, {"upgradeButtons", "upgradeHint", "notEnoughMoney", "coin"});
   EconomyLook look;
   const engine::JsonReader buttons = file.Object("upgradeButtons");
@@ -60,10 +60,10 @@ EconomyLook ReadEconomyLook(const engine::JsonReader& document) {
   }
   const engine::JsonReader hint = file.Object("upgradeHint");
   RejectUnknownFields(hint, {"_oldSortOrder", "_newSortOrder", "_handOffset"});
-  look.upgradeHint._oldSortOrder = hint.Get<int>("_oldSortOrder");
-  look.upgradeHint._newSortOrder = hint.Get<int>("_newSortOrder");
+  look.upgradeHint.oldSortOrder = hint.Get<int>("_oldSortOrder");
+  look.upgradeHint.newSortOrder = hint.Get<int>("_newSortOrder");
   hint.Field("_handOffset");  // required
-  look.upgradeHint._handOffset = ReadVec3(hint, "_handOffset", glm::vec3(0.0f));
+  look.upgradeHint.handOffset = ReadVec3(hint, "_handOffset", glm::vec3(0.0f));
   const engine::JsonReader notice = file.Object("notEnoughMoney");
   RejectUnknownFields(notice, {"text"});
   look.notEnoughMoneyText = ReadLabel(notice, "text");
@@ -73,23 +73,23 @@ EconomyLook ReadEconomyLook(const engine::JsonReader& document) {
   return look;
 }
 
-std::vector<VANTREL::BoosterRecord> ReadBoosterLooks(const engine::JsonReader& file) {
-  std::vector<VANTREL::BoosterRecord> boosters = VANTREL::ReadBoosters(file);
+std::vector<vantrel::BoosterRecord> ReadBoosterLooks(const engine::JsonReader& file) {
+  std::vector<vantrel::BoosterRecord> boosters = vantrel::ReadBoosters(file);
   const std::vector<engine::JsonReader> entries = file.Array("boosters");
   for (std::size_t i = 0; i < boosters.size(); ++i) ReadIconName(entries[i], "_icon");
   return boosters;
 }
 
-VANTREL::RankData ReadRankData(const engine::JsonReader& document) {
-  const engine::JsonReader file = VANTREL::ContentReader(document, VANTREL::content_file::kRanking);
+vantrel::RankData ReadRankData(const engine::JsonReader& document) {
+  const engine::JsonReader file = vantrel::ContentReader(document, vantrel::content_file::kRanking);
   RejectUnknownFields(file, {"_rankWiseMoney", "_names", "_playerNameBgColor",
                              "_normalPlayerNameRankColor", "nameLength"});
-  VANTREL::RankData data;
+  vantrel::RankData data;
   const auto rewards = file.Array("_rankWiseMoney");
   if (rewards.empty() || rewards.size() > 9) {
     file.Field("_rankWiseMoney").Fail("expected one reward per place, 1 to 9 places");
   }
-  for (const engine::JsonReader& reward : rewards) data._rankWiseMoney.push_back(reward.As<int>());
+  for (const engine::JsonReader& reward : rewards) data.rankWiseMoney.push_back(reward.As<int>());
   data.nameLength = file.Get<int>("nameLength");
   std::set<std::string> seen;
   for (const engine::JsonReader& entry : ReadList(file, "_names", kMaxOpponentNames)) {
@@ -99,30 +99,30 @@ VANTREL::RankData ReadRankData(const engine::JsonReader& document) {
       entry.Fail(fmt::format("'{}' is longer than nameLength ({})", name, data.nameLength));
     }
     if (!seen.insert(name).second) entry.Fail(fmt::format("'{}' is listed twice", name));
-    data._names.push_back(std::move(name));
+    data.names.push_back(std::move(name));
   }
-  if (data._names.size() + 1 < data._rankWiseMoney.size()) {
+  if (data.names.size() + 1 < data.rankWiseMoney.size()) {
     file.Field("_names").Fail(fmt::format("needs at least {} names, one per opponent row",
-                                          data._rankWiseMoney.size() - 1));
+                                          data.rankWiseMoney.size() - 1));
   }
-  data._playerNameBgColor = ReadColor(file, "_playerNameBgColor");
-  data._normalPlayerNameRankColor = ReadColor(file, "_normalPlayerNameRankColor");
+  data.playerNameBgColor = ReadColor(file, "_playerNameBgColor");
+  data.normalPlayerNameRankColor = ReadColor(file, "_normalPlayerNameRankColor");
   return data;
 }
 
-std::optional<std::string> CheckRankPlaces(const VANTREL::RankData& rank, std::size_t cars) {
-  if (rank._rankWiseMoney.size() >= cars) return std::nullopt;
+std::optional<std::string> CheckRankPlaces(const vantrel::RankData& rank, std::size_t cars) {
+  if (rank.rankWiseMoney.size() >= cars) return std::nullopt;
   return fmt::format("data/ranking.json: _rankWiseMoney: {} places for a race of {} cars",
-                     rank._rankWiseMoney.size(), cars);
+                     rank.rankWiseMoney.size(), cars);
 }
 
 engine::Result<std::unique_ptr<MetaContent>> LoadMetaContent(
     const engine::ResourceStore& resources) {
   using Out = engine::Result<std::unique_ptr<MetaContent>>;
-  auto boosters = engine::ReadDocument<std::vector<VANTREL::BoosterRecord>>(
-      resources.LoadData(VANTREL::kBoostersFile), ReadBoosterLooks);
+  auto boosters = engine::ReadDocument<std::vector<vantrel::BoosterRecord>>(
+      resources.LoadData(vantrel::kBoostersFile), ReadBoosterLooks);
   auto look = engine::ReadDocument<EconomyLook>(resources.LoadData("economy_ui"), ReadEconomyLook);
-  auto rank = engine::ReadDocument<VANTREL::RankData>(resources.LoadData("ranking"), ReadRankData);
+  auto rank = engine::ReadDocument<vantrel::RankData>(resources.LoadData("ranking"), ReadRankData);
   // Every bad file is reported at once, one line each.
   std::string errors;
   for (const std::string* error : {&boosters.error(), &look.error(), &rank.error()}) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "meta/booster_info_so.h"
+#include "meta/booster_info_asset.h"
 #include "meta/rank_data.h"
 #include "meta/upgrade_manager.h"
 #include "platform/store/json_reader.h"
@@ -33,7 +33,7 @@ struct UpgradeButtonLook {
 // Icons name pictures the game draws; the coin's size is in canvas units, above 0.
 struct EconomyLook {
   std::array<UpgradeButtonLook, 3> upgradeButtons;  // time, size, power
-  VANTREL::UpgradeHintPlacement upgradeHint;
+  vantrel::UpgradeHintPlacement upgradeHint;
   std::string notEnoughMoneyText;
   float coinSize = 70.0f;
 };
@@ -41,11 +41,11 @@ struct EconomyLook {
 // What the economy's screens are built from: the boosters (data/boosters.json), the look and
 // the ranking (data/ranking.json).
 struct MetaContent {
-  std::vector<VANTREL::BoosterRecord> boosterRecords;
+  std::vector<vantrel::BoosterRecord> boosterRecords;
   EconomyLook look;
-  VANTREL::RankData rank;
+  vantrel::RankData rank;
   // The boosters on the run's save store (UseStore), in the bar's order.
-  std::vector<std::unique_ptr<VANTREL::BoosterInfo_SO>> boosters;
+  std::vector<std::unique_ptr<vantrel::BoosterInfoAsset>> boosters;
 
   // Makes the booster assets on prefs, which must outlive them.
   void UseStore(engine::PreferenceStore& prefs);
@@ -53,16 +53,16 @@ struct MetaContent {
 
 EconomyLook ReadEconomyLook(const engine::JsonReader& file);
 // The boosters, with their icons checked against the pictures the game draws.
-std::vector<VANTREL::BoosterRecord> ReadBoosterLooks(const engine::JsonReader& file);
+std::vector<vantrel::BoosterRecord> ReadBoosterLooks(const engine::JsonReader& file);
 // The most opponent names the ranking may list.
 inline constexpr std::size_t kMaxOpponentNames = 1000;
 // The ranking: a base reward for each of 1 to 9 places, at least as many distinct, non-empty
 // opponent names as places less one (and at most kMaxOpponentNames), none longer than
 // nameLength, and the two row colours; the numbers in their ranges (data/content_ranges.h).
-VANTREL::RankData ReadRankData(const engine::JsonReader& file);
+vantrel::RankData ReadRankData(const engine::JsonReader& file);
 // Every place a race of `cars` cars can give needs its row and its reward: the message naming
 // ranking.json's field when it has too few, nothing when it is good.
-std::optional<std::string> CheckRankPlaces(const VANTREL::RankData& rank, std::size_t cars);
+std::optional<std::string> CheckRankPlaces(const vantrel::RankData& rank, std::size_t cars);
 // Loads and checks the three files; the error names the file and the field, one line for each
 // bad file.
 engine::Result<std::unique_ptr<MetaContent>> LoadMetaContent(

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "meta/booster_element.h"
-#include "meta/booster_info_so.h"
+#include "meta/booster_info_asset.h"
 #include "meta/booster_manager.h"
 #include "meta/coin.h"
 #include "meta/not_enough_money.h"
@@ -31,7 +31,7 @@ namespace scene {
 
 namespace {
 
-using namespace VANTREL;
+using namespace vantrel;
 using engine::GameObject;
 using engine::ui::Place;
 
@@ -176,7 +176,7 @@ UpgradeCard BuildUpgradeCard(engine::Scene& scene, GameObject& row, float x,
 }
 
 template <class Kind, class T>
-void SellWith(UpgradeCard& card, UpgradeData_SO<T>& data, VoidEventChannel_SO& channel,
+void SellWith(UpgradeCard& card, UpgradeDataAsset<T>& data, VoidEventChannelAsset& channel,
               engine::PreferenceStore& prefs) {
   auto& kind =
       card.root->AddComponent<Kind>(typename Kind::Setup{*card.button, data, channel, prefs});
@@ -193,7 +193,7 @@ UpgradeManager::Panel BuildUpgradePanel(engine::Scene& scene, GameContent& conte
   const ChannelWiring& wiring = content.wiring;
 
   engine::Canvas& canvas =
-      engine::ui::CreateCanvas(scene, "UpgradeCanvas", look.upgradeHint._oldSortOrder);
+      engine::ui::CreateCanvas(scene, "UpgradeCanvas", look.upgradeHint.oldSortOrder);
   // In the lower half, over the start object's top and under the hole's place.
   GameObject& panel =
       engine::ui::CreateRect(scene, "UpgradePanel", canvas.gameObject(),
@@ -204,7 +204,7 @@ UpgradeManager::Panel BuildUpgradePanel(engine::Scene& scene, GameContent& conte
   UpgradeCard size = BuildUpgradeCard(scene, row, 0.0f, look.upgradeButtons[1]);
   UpgradeCard power = BuildUpgradeCard(scene, row, 340.0f, look.upgradeButtons[2]);
   const auto channel = [&wiring](const char* kind) {
-    return wiring.HolderChannel<VoidEventChannel_SO>("UpgradeButton", "_OnUpgrade_SO_Void", kind);
+    return wiring.HolderChannel<VoidEventChannelAsset>("UpgradeButton", "_OnUpgrade_SO_Void", kind);
   };
   SellWith<TimerUpgradeType>(time, *upgrades.time, *channel("Time"), prefs);
   SellWith<SizeUpgradeType>(size, *upgrades.size, *channel("Size"), prefs);
@@ -223,20 +223,20 @@ UpgradeManager::Panel BuildUpgradePanel(engine::Scene& scene, GameContent& conte
 // --- The booster bar ---------------------------------------------------------------------------
 
 BoosterElement& BuildBoosterButton(engine::Scene& scene, GameObject& bar, float x,
-                                   BoosterInfo_SO& info, VoidEventChannel_SO& channel) {
+                                   BoosterInfoAsset& info, VoidEventChannelAsset& channel) {
   engine::Runtime& runtime = scene.runtime();
   engine::Image& card =
       CreateRoundedImage(scene, info.name(), bar,
                          Place::At({0.5f, 0.5f}, {x, 0.0f}, {230.0f, 230.0f}), kMetaCard, 40.0f);
   GameObject& root = card.gameObject();
   auto& group = root.AddComponent<engine::CanvasGroup>();
-  MetaIcon(scene, root, Place::At({0.5f, 1.0f}, {0.0f, -18.0f}, {104.0f, 104.0f}), info._icon,
+  MetaIcon(scene, root, Place::At({0.5f, 1.0f}, {0.0f, -18.0f}, {104.0f, 104.0f}), info.icon,
            kMetaCard);
   MetaLabel(scene, "Label", root, Place::At({0.5f, 0.0f}, {0.0f, 70.0f}, {220.0f, 40.0f}),
-            info._text, 34.0f, kInk);
+            info.text, 34.0f, kInk);
   const PriceTagParts price =
       PriceTag(scene, root, Place::At({0.5f, 0.0f}, {0.0f, 14.0f}, {170.0f, 52.0f}));
-  price.value->SetText(std::to_string(info._price));
+  price.value->SetText(std::to_string(info.price));
   engine::Image& badge = engine::ui::CreateImage(
       scene, "Badge", root, Place::At({1.0f, 1.0f}, {16.0f, 16.0f}, {76.0f, 76.0f}), kBadge,
       engine::ImageShape::Circle);
@@ -282,11 +282,11 @@ void BuildBoosterBar(engine::Scene& scene, GameContent& content) {
   std::vector<BoosterElement*> elements;
   const auto& boosters = content.meta->boosters;
   for (std::size_t i = 0; i < boosters.size(); ++i) {
-    BoosterInfo_SO& info = *boosters[i];
+    BoosterInfoAsset& info = *boosters[i];
     const float x = (static_cast<float>(i) - 1.0f) * 270.0f;
     elements.push_back(&BuildBoosterButton(
         scene, bar, x, info,
-        *content.wiring.HolderChannel<VoidEventChannel_SO>(
+        *content.wiring.HolderChannel<VoidEventChannelAsset>(
             "BoosterElement", "_OnSelectABoosterEvent", EffectName(info.effect()))));
   }
   engine::Transform* hand = nullptr;

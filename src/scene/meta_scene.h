@@ -21,7 +21,7 @@ struct GameContent;
 struct MetaParts {
   engine::Text* coinText = nullptr;
   engine::Transform* coinParent = nullptr;
-  VANTREL::UpgradeManager::Panel upgradePanel;
+  vantrel::UpgradeManager::Panel upgradePanel;
 };
 MetaParts BuildMeta(engine::Scene& scene, GameContent& content);
 

@@ -21,7 +21,7 @@ namespace scene {
 
 namespace {
 
-using VANTREL::ObstacleShape;
+using vantrel::ObstacleShape;
 
 // The points of a cylinder's outline, for its convex collider.
 std::vector<glm::vec3> CylinderPoints(float radius, float height, int segments = 12) {
@@ -35,7 +35,7 @@ std::vector<glm::vec3> CylinderPoints(float radius, float height, int segments =
   return points;
 }
 
-void AddCollider(engine::GameObject& go, const VANTREL::ObstacleShapeSize& s) {
+void AddCollider(engine::GameObject& go, const vantrel::ObstacleShapeSize& s) {
   switch (s.shape) {
     case ObstacleShape::Box:
       go.AddComponent<engine::BoxCollider>(s.size);
@@ -54,8 +54,8 @@ void AddCollider(engine::GameObject& go, const VANTREL::ObstacleShapeSize& s) {
 
 }  // namespace
 
-engine::GameObject& BuildObstacle(engine::Scene& scene, const VANTREL::ObstacleKind& kind,
-                                  VANTREL::Obstacle_SO* asset, const glm::vec3& forcePerMass,
+engine::GameObject& BuildObstacle(engine::Scene& scene, const vantrel::ObstacleKind& kind,
+                                  vantrel::ObstacleAsset* asset, const glm::vec3& forcePerMass,
                                   const ChannelWiring* wiring) {
   engine::GameObject& root = scene.CreateObject(kind.name);
   engine::GameObject& body = scene.CreateObject("Body", &root);
@@ -66,9 +66,9 @@ engine::GameObject& BuildObstacle(engine::Scene& scene, const VANTREL::ObstacleK
   rb.SetAngularDrag(0.3f);
   auto& force = body.AddComponent<engine::ConstantForce>(forcePerMass * kind.mass);
   engine::Runtime& runtime = scene.runtime();
-  auto& obstacle = body.AddComponent<VANTREL::Obstacle>(
+  auto& obstacle = body.AddComponent<vantrel::Obstacle>(
       runtime.RequireService<engine::PhysicsWorld>("an obstacle"), asset, &rb, &force);
-  auto& parent = root.AddComponent<VANTREL::ObstacleParent>(
+  auto& parent = root.AddComponent<vantrel::ObstacleParent>(
       runtime.RequireService<engine::tween::TweenManager>("an obstacle"), &obstacle);
 
   AddCollider(scene.CreateObject("Collider", &body), kind.collider);
@@ -78,15 +78,15 @@ engine::GameObject& BuildObstacle(engine::Scene& scene, const VANTREL::ObstacleK
     wiring->BindTemplateResponses("ObstacleParent", root, parent);
     // The attraction reaches the body only while it is inside a pull volume (the only time it
     // acts on it), so a field of resting objects costs nothing per frame.
-    obstacle.SetAttractionListener(body.GetComponent<VANTREL::Vector3EventListner>());
+    obstacle.SetAttractionListener(body.GetComponent<vantrel::Vector3EventListener>());
   }
   return root;
 }
 
 void RegisterObstacleTemplates(engine::TemplateRegistry& registry, const CollectContent& content,
                                const ChannelWiring& wiring) {
-  for (const VANTREL::ObstacleKind& kind : content.catalog.kinds) {
-    VANTREL::Obstacle_SO* asset = content.kinds[static_cast<std::size_t>(kind.Index)].get();
+  for (const vantrel::ObstacleKind& kind : content.catalog.kinds) {
+    vantrel::ObstacleAsset* asset = content.kinds[static_cast<std::size_t>(kind.index)].get();
     registry.Register(
         kind.templateName(),
         [&kind, asset, &content, &wiring](engine::Scene& scene) -> engine::GameObject& {

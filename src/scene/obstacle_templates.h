@@ -10,8 +10,8 @@ class Scene;
 class TemplateRegistry;
 }  // namespace engine
 
-namespace VANTREL {
-class Obstacle_SO;
+namespace vantrel {
+class ObstacleAsset;
 }
 
 namespace scene {
@@ -23,8 +23,8 @@ struct CollectContent;
 // the collider's centre, with the Obstacle, a kinematic rigidbody and a constant force (off);
 // under the body its one collider and its visible parts. wiring, when given, adds the
 // obstacle's channel listeners.
-engine::GameObject& BuildObstacle(engine::Scene& scene, const VANTREL::ObstacleKind& kind,
-                                  VANTREL::Obstacle_SO* asset, const glm::vec3& forcePerMass,
+engine::GameObject& BuildObstacle(engine::Scene& scene, const vantrel::ObstacleKind& kind,
+                                  vantrel::ObstacleAsset* asset, const glm::vec3& forcePerMass,
                                   const ChannelWiring* wiring);
 
 // Registers "Obstacle/<Kind>" for every kind. content and wiring must outlive the registry.

@@ -5,9 +5,9 @@
 
 namespace scene {
 
-using VANTREL::ObstacleShape;
+using vantrel::ObstacleShape;
 
-engine::MeshData PartMesh(const VANTREL::ObstacleShapeSize& s) {
+engine::MeshData PartMesh(const vantrel::ObstacleShapeSize& s) {
   engine::MeshData mesh;
   glm::vec3 stretch(1.0f);
   switch (s.shape) {
@@ -32,7 +32,7 @@ engine::MeshData PartMesh(const VANTREL::ObstacleShapeSize& s) {
   return mesh;
 }
 
-void MeshAssembly::Add(int submesh, const VANTREL::ObstacleShapeSize& shape,
+void MeshAssembly::Add(int submesh, const vantrel::ObstacleShapeSize& shape,
                        const glm::vec3& position, const glm::vec3& rotation) {
   if (submesh < 0) return;
   if (static_cast<std::size_t>(submesh) >= parts_.size()) parts_.resize(submesh + 1);

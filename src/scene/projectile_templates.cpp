@@ -11,21 +11,21 @@
 
 namespace scene {
 
-std::string ProjectileTemplateName(const VANTREL::ObstacleKind& kind) {
+std::string ProjectileTemplateName(const vantrel::ObstacleKind& kind) {
   return std::string(kProjectileTemplatePrefix) + kind.name;
 }
 
-engine::GameObject& BuildProjectile(engine::Scene& scene, const VANTREL::ObstacleKind& kind) {
+engine::GameObject& BuildProjectile(engine::Scene& scene, const vantrel::ObstacleKind& kind) {
   engine::GameObject& root = scene.CreateObject(kind.name);
   AddKindRenderer(root, kind);
-  root.AddComponent<VANTREL::Projectile>(
+  root.AddComponent<vantrel::Projectile>(
       scene.runtime().RequireService<engine::tween::TweenManager>("a projectile"));
   return root;
 }
 
 void RegisterProjectileTemplates(engine::TemplateRegistry& registry,
                                  const CollectContent& content) {
-  for (const VANTREL::ObstacleKind& kind : content.catalog.kinds) {
+  for (const vantrel::ObstacleKind& kind : content.catalog.kinds) {
     registry.Register(ProjectileTemplateName(kind),
                       [&kind](engine::Scene& scene) -> engine::GameObject& {
                         return BuildProjectile(scene, kind);

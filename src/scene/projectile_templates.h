@@ -9,7 +9,7 @@ class Scene;
 class TemplateRegistry;
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 struct ObstacleKind;
 }
 
@@ -20,12 +20,12 @@ struct CollectContent;
 constexpr std::string_view kProjectileTemplatePrefix = "Projectile/";
 
 // "Projectile/<Kind>": the template made for a kind, which its ProjectilePrefab names.
-std::string ProjectileTemplateName(const VANTREL::ObstacleKind& kind);
+std::string ProjectileTemplateName(const vantrel::ObstacleKind& kind);
 
 // What a shot of a kind fires into the car: one object with the kind's look, pivoting on the
 // kind's body centre, carrying the Projectile; no rigidbody and no collider, so it flies
 // through whatever lies between the hole and the car.
-engine::GameObject& BuildProjectile(engine::Scene& scene, const VANTREL::ObstacleKind& kind);
+engine::GameObject& BuildProjectile(engine::Scene& scene, const vantrel::ObstacleKind& kind);
 
 // Registers "Projectile/<Kind>" for every kind. content must outlive the registry.
 void RegisterProjectileTemplates(engine::TemplateRegistry& registry, const CollectContent& content);

@@ -24,7 +24,7 @@ std::string ReadNonEmptyText(const JsonReader& object, std::string_view field) {
 Piece ReadPiece(const JsonReader& entry) {
   RejectUnknownFields(entry, {"shape", "size", "position", "rotation", "color", "paint"});
   Piece piece;
-  piece.shape = VANTREL::ReadPartShape(entry);
+  piece.shape = vantrel::ReadPartShape(entry);
   piece.position = ReadVec3(entry, "position", piece.position);
   piece.rotation = ReadVec3(entry, "rotation", piece.rotation);
   const bool painted = entry.Get<bool>("paint", false);
@@ -198,19 +198,19 @@ TrackSpec ReadTrack(const JsonReader& track, float startPosOffset) {
   return t;
 }
 
-VANTREL::AccelerationSystem::Tuning ReadGauge(const JsonReader& gauge) {
+vantrel::AccelerationSystem::Tuning ReadGauge(const JsonReader& gauge) {
   RejectUnknownFields(
       gauge, {"_firstRedZoneEndVal", "_yellowZoneEndVal", "_orangeZoneEndVal", "_greenZoneEndVal",
               "_redZoneBoost", "_yellowZoneBoost", "_orangeZoneBoost", "_greenZoneBoost",
               "_timeToReachAutoGear", "_speedToResetNeedle", "_viberateTime", "_rpmMultiplier",
               "_totalGearChanges", "_timesToTutorialShow"});
-  VANTREL::AccelerationSystem::Tuning g;
+  vantrel::AccelerationSystem::Tuning g;
   // The zone ends ascend within the scale; the needle climbs to the green end.
   float below = 0.0f;
-  for (auto [field, into] : {std::pair{"_firstRedZoneEndVal", &g.zones._firstRedZoneEndVal},
-                             std::pair{"_yellowZoneEndVal", &g.zones._yellowZoneEndVal},
-                             std::pair{"_orangeZoneEndVal", &g.zones._orangeZoneEndVal},
-                             std::pair{"_greenZoneEndVal", &g.zones._greenZoneEndVal}}) {
+  for (auto [field, into] : {std::pair{"_firstRedZoneEndVal", &g.zones.firstRedZoneEndVal},
+                             std::pair{"_yellowZoneEndVal", &g.zones.yellowZoneEndVal},
+                             std::pair{"_orangeZoneEndVal", &g.zones.orangeZoneEndVal},
+                             std::pair{"_greenZoneEndVal", &g.zones.greenZoneEndVal}}) {
     *into = gauge.Get<float>(field);
     if (!(*into > below && *into <= 1.0f)) {
       gauge.Field(field).Fail(fmt::format(
@@ -218,16 +218,16 @@ VANTREL::AccelerationSystem::Tuning ReadGauge(const JsonReader& gauge) {
     }
     below = *into;
   }
-  g.boosts._redZoneBoost = gauge.Get<float>("_redZoneBoost");
-  g.boosts._yellowZoneBoost = gauge.Get<float>("_yellowZoneBoost");
-  g.boosts._orangeZoneBoost = gauge.Get<float>("_orangeZoneBoost");
-  g.boosts._greenZoneBoost = gauge.Get<float>("_greenZoneBoost");
-  g._timeToReachAutoGear = gauge.Get<float>("_timeToReachAutoGear");
-  g._speedToResetNeedle = gauge.Get<float>("_speedToResetNeedle");
-  g._viberateTime = gauge.Get<float>("_viberateTime");
-  g._rpmMultiplier = gauge.Get<float>("_rpmMultiplier");
-  g._totalGearChanges = gauge.Get<int>("_totalGearChanges");
-  g._timesToTutorialShow = gauge.Get<int>("_timesToTutorialShow");
+  g.boosts.redZoneBoost = gauge.Get<float>("_redZoneBoost");
+  g.boosts.yellowZoneBoost = gauge.Get<float>("_yellowZoneBoost");
+  g.boosts.orangeZoneBoost = gauge.Get<float>("_orangeZoneBoost");
+  g.boosts.greenZoneBoost = gauge.Get<float>("_greenZoneBoost");
+  g.timeToReachAutoGear = gauge.Get<float>("_timeToReachAutoGear");
+  g.speedToResetNeedle = gauge.Get<float>("_speedToResetNeedle");
+  g.vibrateTime = gauge.Get<float>("_viberateTime");
+  g.rpmMultiplier = gauge.Get<float>("_rpmMultiplier");
+  g.totalGearChanges = gauge.Get<int>("_totalGearChanges");
+  g.timesToTutorialShow = gauge.Get<int>("_timesToTutorialShow");
   return g;
 }
 
@@ -240,7 +240,7 @@ const CarModelSpec* RaceContent::FindModel(const std::string& templateName) cons
 }
 
 std::vector<CarModelSpec> ReadCarModels(const JsonReader& document) {
-  const JsonReader file = VANTREL::ContentReader(document, VANTREL::content_file::kCarModels);
+  const JsonReader file = vantrel::ContentReader(document, vantrel::content_file::kCarModels);
   RejectUnknownFields(file, {"CarModel"});
   std::vector<CarModelSpec> models;
   for (const JsonReader& entry : ReadList(file, "CarModel", RaceContent::kMaxModels)) {
@@ -256,86 +256,86 @@ std::vector<CarModelSpec> ReadCarModels(const JsonReader& document) {
   return models;
 }
 
-VANTREL::PrefabsData_SO ReadPrefabsData(const JsonReader& document,
-                                        const std::vector<CarModelSpec>& models) {
-  const JsonReader file = VANTREL::ContentReader(document, VANTREL::content_file::kPrefabsData);
+vantrel::PrefabsDataAsset ReadPrefabsData(const JsonReader& document,
+                                          const std::vector<CarModelSpec>& models) {
+  const JsonReader file = vantrel::ContentReader(document, vantrel::content_file::kPrefabsData);
   RejectUnknownFields(file, {"_carData", "_playerCarPrefab", "_enemyCarPrefab", "_trackPrefab",
                              "_sizeUpNotification", "_notEnoughMoneyPrefab"});
-  VANTREL::PrefabsData_SO data;
+  vantrel::PrefabsDataAsset data;
   for (const JsonReader& entry : ReadList(file, "_carData", RaceContent::kMaxCars)) {
     RejectUnknownFields(entry, {"_modlePrefab", "_mats"});
-    VANTREL::CarData car;
-    car._modlePrefab = entry.Get<std::string>("_modlePrefab");
+    vantrel::CarData car;
+    car.modelPrefab = entry.Get<std::string>("_modlePrefab");
     auto model = std::find_if(models.begin(), models.end(), [&](const CarModelSpec& m) {
-      return m.templateName() == car._modlePrefab;
+      return m.templateName() == car.modelPrefab;
     });
     if (model == models.end()) {
       entry.Field("_modlePrefab")
           .Fail(fmt::format("no car model template named '{}' (models are \"CarModel/<name>\" "
                             "of data/car_models.json)",
-                            car._modlePrefab));
+                            car.modelPrefab));
     }
-    car._mats = ReadMaterials(entry, model->name);
-    data._carData.push_back(std::move(car));
+    car.mats = ReadMaterials(entry, model->name);
+    data.carData.push_back(std::move(car));
   }
-  data._playerCarPrefab = ReadNonEmptyText(file, "_playerCarPrefab");
-  data._enemyCarPrefab = ReadNonEmptyText(file, "_enemyCarPrefab");
-  data._trackPrefab = ReadNonEmptyText(file, "_trackPrefab");
-  data._sizeUpNotification = ReadNonEmptyText(file, "_sizeUpNotification");
-  data._notEnoughMoneyPrefab = ReadNonEmptyText(file, "_notEnoughMoneyPrefab");
+  data.playerCarPrefab = ReadNonEmptyText(file, "_playerCarPrefab");
+  data.enemyCarPrefab = ReadNonEmptyText(file, "_enemyCarPrefab");
+  data.trackPrefab = ReadNonEmptyText(file, "_trackPrefab");
+  data.sizeUpNotification = ReadNonEmptyText(file, "_sizeUpNotification");
+  data.notEnoughMoneyPrefab = ReadNonEmptyText(file, "_notEnoughMoneyPrefab");
   return data;
 }
 
 RaceTuning ReadRaceTuning(const JsonReader& document, std::size_t carTableSize) {
-  const JsonReader file = VANTREL::ContentReader(document, VANTREL::content_file::kRaceTuning);
+  const JsonReader file = vantrel::ContentReader(document, vantrel::content_file::kRaceTuning);
   RejectUnknownFields(
       file, {"handOver", "firePanel", "playerCar", "carBody", "countdown", "gauge", "track"});
   RaceTuning t;
   const JsonReader handOver = file.Object("handOver");
   RejectUnknownFields(handOver, {"_carSpawnPoints", "_startPosOffset", "_minOfCarSpeed",
                                  "_maxCarSpeed", "_easeType"});
-  t._carSpawnPoints = ReadPoints(handOver, "_carSpawnPoints", RaceContent::kMaxCars);
-  if (t._carSpawnPoints.size() < 3) {
+  t.carSpawnPoints = ReadPoints(handOver, "_carSpawnPoints", RaceContent::kMaxCars);
+  if (t.carSpawnPoints.size() < 3) {
     handOver.Field("_carSpawnPoints")
         .Fail(fmt::format("needs at least 3 spawn points (the player's, the track's and a "
                           "rival's), got {}",
-                          t._carSpawnPoints.size()));
+                          t.carSpawnPoints.size()));
   }
-  if (carTableSize < t._carSpawnPoints.size()) {
+  if (carTableSize < t.carSpawnPoints.size()) {
     handOver.Field("_carSpawnPoints")
         .Fail(fmt::format("{} spawn points need at least {} cars in the car table "
                           "(PrefabsData_SO._carData), which has {}",
-                          t._carSpawnPoints.size(), t._carSpawnPoints.size(), carTableSize));
+                          t.carSpawnPoints.size(), t.carSpawnPoints.size(), carTableSize));
   }
-  t._startPosOffset = handOver.Get<float>("_startPosOffset");
-  t._minOfCarSpeed = handOver.Get<float>("_minOfCarSpeed");
-  t._maxCarSpeed = handOver.Get<float>("_maxCarSpeed");
-  if (t._maxCarSpeed < t._minOfCarSpeed) {
+  t.startPosOffset = handOver.Get<float>("_startPosOffset");
+  t.minOfCarSpeed = handOver.Get<float>("_minOfCarSpeed");
+  t.maxCarSpeed = handOver.Get<float>("_maxCarSpeed");
+  if (t.maxCarSpeed < t.minOfCarSpeed) {
     handOver.Field("_maxCarSpeed").Fail("must not be below _minOfCarSpeed");
   }
-  t._easeType = ReadEaseCurve(handOver, "_easeType");
+  t.easeType = ReadEaseCurve(handOver, "_easeType");
 
   const JsonReader fire = file.Object("firePanel");
   RejectUnknownFields(fire, {"_maxElementsToFire", "_fireDelay"});
-  t._maxElementsToFire = fire.Get<int>("_maxElementsToFire");
-  t._fireDelay = fire.Get<float>("_fireDelay");
+  t.maxElementsToFire = fire.Get<int>("_maxElementsToFire");
+  t.fireDelay = fire.Get<float>("_fireDelay");
 
   const JsonReader player = file.Object("playerCar");
   RejectUnknownFields(player, {"_curve", "_partsFallingCurve"});
-  t._curve = ReadEaseCurve(player, "_curve");
-  t._partsFallingCurve = ReadEaseCurve(player, "_partsFallingCurve");
+  t.curve = ReadEaseCurve(player, "_curve");
+  t.partsFallingCurve = ReadEaseCurve(player, "_partsFallingCurve");
 
   const JsonReader body = file.Object("carBody");
   RejectUnknownFields(body, {"size"});
   t.carBodySize = ReadRequiredVec3(body, "size");
   const JsonReader countdown = file.Object("countdown");
   RejectUnknownFields(countdown, {"_count", "_incInYPos"});
-  t._count = countdown.Get<int>("_count");
-  t._incInYPos = countdown.Get<float>("_incInYPos");
+  t.count = countdown.Get<int>("_count");
+  t.incInYPos = countdown.Get<float>("_incInYPos");
   t.gauge = ReadGauge(file.Object("gauge"));
-  t.track = ReadTrack(file.Object("track"), t._startPosOffset);
+  t.track = ReadTrack(file.Object("track"), t.startPosOffset);
   // The player who collected nothing drives the whole race at the slowest speed.
-  const float slowestRace = t.track.length / t._minOfCarSpeed;
+  const float slowestRace = t.track.length / t.minOfCarSpeed;
   if (slowestRace > RaceTuning::kMaxRaceSeconds) {
     handOver.Field("_minOfCarSpeed")
         .Fail(fmt::format("a car this slow takes {:.0f} s over the {} m of track.length; a race "
@@ -353,14 +353,14 @@ engine::Result<std::unique_ptr<RaceContent>> LoadRaceContent(
                                                                 ReadCarModels);
   if (!models) return Out::Fail(models.error());
   content->models = std::move(models.value());
-  auto prefabs = engine::ReadDocument<VANTREL::PrefabsData_SO>(
+  auto prefabs = engine::ReadDocument<vantrel::PrefabsDataAsset>(
       resources.LoadData("PrefabsData_SO"),
       [&](const JsonReader& file) { return ReadPrefabsData(file, content->models); });
   if (!prefabs) return Out::Fail(prefabs.error());
   content->prefabs = std::move(prefabs.value());
   auto tuning = engine::ReadDocument<RaceTuning>(
       resources.LoadData("race_tuning"), [&](const JsonReader& file) {
-        return ReadRaceTuning(file, content->prefabs._carData.size());
+        return ReadRaceTuning(file, content->prefabs.carData.size());
       });
   if (!tuning) return Out::Fail(tuning.error());
   content->tuning = std::move(tuning.value());

@@ -14,14 +14,14 @@
 #include "platform/store/resource_store.h"
 #include "platform/tween/ease_curve.h"
 #include "race/acceleration_system.h"
-#include "race/prefabs_data_so.h"
+#include "race/prefabs_data_asset.h"
 
 namespace scene {
 
 // One primitive of a car or a prop: placed and turned in its owner's frame, in a fixed colour
 // or, without one, in the car's paint.
 struct Piece {
-  VANTREL::ObstacleShapeSize shape;
+  vantrel::ObstacleShapeSize shape;
   glm::vec3 position{0.0f};
   glm::vec3 rotation{0.0f};        // Euler degrees
   std::optional<glm::vec4> color;  // none: painted
@@ -90,24 +90,24 @@ struct RaceTuning {
 
   // The hand-over: spawn points around the hole (its unit scale), the last the player's;
   // the start line's distance from them; the race speeds and curve.
-  std::vector<glm::vec3> _carSpawnPoints;
-  float _startPosOffset = 0.0f;
-  float _minOfCarSpeed = 0.0f;
-  float _maxCarSpeed = 0.0f;
-  engine::tween::EaseCurve _easeType;
+  std::vector<glm::vec3> carSpawnPoints;
+  float startPosOffset = 0.0f;
+  float minOfCarSpeed = 0.0f;
+  float maxCarSpeed = 0.0f;
+  engine::tween::EaseCurve easeType;
   // The fire button.
-  int _maxElementsToFire = 0;
-  float _fireDelay = 0.0f;
+  int maxElementsToFire = 0;
+  float fireDelay = 0.0f;
   // The player's car: the ease of a boosted move and of a part's drop.
-  engine::tween::EaseCurve _curve;
-  engine::tween::EaseCurve _partsFallingCurve;
+  engine::tween::EaseCurve curve;
+  engine::tween::EaseCurve partsFallingCurve;
   // Every car's body for the finish volume.
   glm::vec3 carBodySize{0.0f};
   // The countdown: its first number, and how far each number drifts up (canvas units).
-  int _count = 0;
-  float _incInYPos = 0.0f;
+  int count = 0;
+  float incInYPos = 0.0f;
   // The acceleration gauge.
-  VANTREL::AccelerationSystem::Tuning gauge;
+  vantrel::AccelerationSystem::Tuning gauge;
   TrackSpec track;
 };
 
@@ -124,7 +124,7 @@ struct RaceContent {
   static constexpr std::size_t kMaxTyres = 16;
 
   std::vector<CarModelSpec> models;
-  VANTREL::PrefabsData_SO prefabs;
+  vantrel::PrefabsDataAsset prefabs;
   RaceTuning tuning;
 
   const CarModelSpec* FindModel(const std::string& templateName) const;
@@ -133,8 +133,8 @@ struct RaceContent {
 // Each throws engine::DataError naming the file and the field.
 std::vector<CarModelSpec> ReadCarModels(const engine::JsonReader& file);
 // The car table: every model named is one of models, every car has at least one colour.
-VANTREL::PrefabsData_SO ReadPrefabsData(const engine::JsonReader& file,
-                                        const std::vector<CarModelSpec>& models);
+vantrel::PrefabsDataAsset ReadPrefabsData(const engine::JsonReader& file,
+                                          const std::vector<CarModelSpec>& models);
 // The car table must hold an entry for every spawn point: the rivals are drawn from it without
 // the player's car.
 RaceTuning ReadRaceTuning(const engine::JsonReader& file, std::size_t carTableSize);

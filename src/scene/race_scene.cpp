@@ -33,7 +33,7 @@ namespace scene {
 
 namespace {
 
-using namespace VANTREL;
+using namespace vantrel;
 using engine::GameObject;
 using engine::ui::Place;
 
@@ -73,10 +73,10 @@ void BuildFirePanel(engine::Scene& scene, GameObject& canvas, const ChannelWirin
       .SetLoops(-1, engine::tween::LoopType::Yoyo)
       .SetUpdate(true);
   auto& fire = button.gameObject().AddComponent<AssembleButton>(AssembleButton::Setup{
-      *wiring.HolderChannel<Obstacle_SOandIntChannel_SO>("AssembleButton",
-                                                         "_onFireObstaclesWithCountEvent"),
-      *wiring.HolderChannel<VoidEventChannel_SO>("AssembleButton", "_OnBuletOver_SO_Void"), group,
-      tuning._fireDelay, tuning._maxElementsToFire, &counter});
+      *wiring.HolderChannel<ObstacleAssetAndIntChannelAsset>("AssembleButton",
+                                                             "_onFireObstaclesWithCountEvent"),
+      *wiring.HolderChannel<VoidEventChannelAsset>("AssembleButton", "_OnBuletOver_SO_Void"), group,
+      tuning.fireDelay, tuning.maxElementsToFire, &counter});
   button.onClick.AddPersistent([target = engine::Handle<AssembleButton>(&fire)] {
     if (target) target->NewButtonPress();
   });
@@ -104,9 +104,9 @@ CountingPanel& BuildCountdown(engine::Scene& scene, GameObject& canvas, const Ch
                                      "3", 240.0f, Rgb(255, 255, 255));
   return panel.gameObject().AddComponent<CountingPanel>(CountingPanel::Setup{
       scene.runtime().RequireService<engine::tween::TweenManager>("the countdown"), count,
-      *wiring.HolderChannel<VoidEventChannel_SO>("CountingPanel", "_ShakeCarsEvent"),
-      *wiring.HolderChannel<VoidEventChannel_SO>("CountingPanel", "_OnStartRaceEvent"),
-      tuning._count, tuning._incInYPos, camera});
+      *wiring.HolderChannel<VoidEventChannelAsset>("CountingPanel", "_ShakeCarsEvent"),
+      *wiring.HolderChannel<VoidEventChannelAsset>("CountingPanel", "_OnStartRaceEvent"),
+      tuning.count, tuning.incInYPos, camera});
 }
 
 // A coloured band of the dial from the rest position to a needle value (the dial turns from its
@@ -207,10 +207,10 @@ AccelerationSystem& BuildGauge(engine::Scene& scene, GameObject& canvas,
   GameObject& dial = meter.gameObject();
   // Late, then each zone over it from the green end down.
   DialBand(scene, dial, "Late", 1.0f, Rgb(226, 74, 74));
-  DialBand(scene, dial, "Perfect", zones._greenZoneEndVal, Rgb(78, 204, 104));
-  DialBand(scene, dial, "Good", zones._orangeZoneEndVal, Rgb(255, 156, 64));
-  DialBand(scene, dial, "Early", zones._yellowZoneEndVal, Rgb(250, 214, 72));
-  DialBand(scene, dial, "TooEarly", zones._firstRedZoneEndVal, Rgb(226, 74, 74));
+  DialBand(scene, dial, "Perfect", zones.greenZoneEndVal, Rgb(78, 204, 104));
+  DialBand(scene, dial, "Good", zones.orangeZoneEndVal, Rgb(255, 156, 64));
+  DialBand(scene, dial, "Early", zones.yellowZoneEndVal, Rgb(250, 214, 72));
+  DialBand(scene, dial, "TooEarly", zones.firstRedZoneEndVal, Rgb(226, 74, 74));
   engine::Image& face = engine::ui::CreateImage(scene, "Face", dial, Place::Fill(48.0f),
                                                 Rgb(40, 44, 66, 0.92f), engine::ImageShape::Circle);
   face.type = engine::ImageType::Filled;
@@ -247,10 +247,10 @@ AccelerationSystem& BuildGauge(engine::Scene& scene, GameObject& canvas,
       runtime.RequireService<engine::Input>("the acceleration gauge"),
       runtime.RequireService<engine::PreferenceStore>("the acceleration gauge"), tuning.gauge,
       pivot.transform(),
-      *wiring.HolderChannel<FloatEventChannel_SO>("AccelerationSystem", "_playerBoostEvent"),
-      *wiring.HolderChannel<FloatEventChannel_SO>("AccelerationSystem", "_setRPM"),
-      *wiring.HolderChannel<FloatEventChannel_SO>("AccelerationSystem", "_setCarSpeed"),
-      *wiring.HolderChannel<VoidEventChannel_SO>("AccelerationSystem", "_onChangeShift"), camera,
+      *wiring.HolderChannel<FloatEventChannelAsset>("AccelerationSystem", "_playerBoostEvent"),
+      *wiring.HolderChannel<FloatEventChannelAsset>("AccelerationSystem", "_setRPM"),
+      *wiring.HolderChannel<FloatEventChannelAsset>("AccelerationSystem", "_setCarSpeed"),
+      *wiring.HolderChannel<VoidEventChannelAsset>("AccelerationSystem", "_onChangeShift"), camera,
       tutorial, gear, speed, verdict, dial, bars.sliders, *bars.backdrop, *bars.name});
   return gauge;
 }
@@ -261,9 +261,9 @@ std::vector<engine::Transform*> BuildSpawnPoints(engine::Scene& scene, HoleParen
                                                  const RaceTuning& tuning) {
   GameObject& parent = scene.CreateObject("CarSpawnPoints", &hole.gameObject());
   std::vector<engine::Transform*> points;
-  for (std::size_t i = 0; i < tuning._carSpawnPoints.size(); ++i) {
+  for (std::size_t i = 0; i < tuning.carSpawnPoints.size(); ++i) {
     GameObject& point = scene.CreateObject("SpawnPoint " + std::to_string(i), &parent);
-    point.transform().SetLocalPosition(tuning._carSpawnPoints[i]);
+    point.transform().SetLocalPosition(tuning.carSpawnPoints[i]);
     points.push_back(&point.transform());
   }
   return points;
@@ -286,12 +286,12 @@ void BuildRace(engine::Scene& scene, GameContent& content, GameObject& canvas, H
   CountingPanel& countdown = BuildCountdown(scene, canvas, content.wiring, tuning, camera);
   TutorialManager& tapHint = BuildTapHint(scene, canvas);
   AccelerationSystem& gauge = BuildGauge(scene, canvas, content.wiring, tuning, *camera, tapHint,
-                                         tuning._carSpawnPoints.size());
+                                         tuning.carSpawnPoints.size());
   tapHint.gameObject().SetAsLastSibling();  // over the gauge; its backdrop stays under it
   hole.SetRace(HoleParent::RaceParts{
       race.prefabs, runtime.RequireService<engine::PreferenceStore>("the car choice"),
-      BuildSpawnPoints(scene, hole, tuning), tuning._minOfCarSpeed, tuning._maxCarSpeed,
-      tuning._startPosOffset, tuning._easeType, gauge, countdown});
+      BuildSpawnPoints(scene, hole, tuning), tuning.minOfCarSpeed, tuning.maxCarSpeed,
+      tuning.startPosOffset, tuning.easeType, gauge, countdown});
 }
 
 }  // namespace scene

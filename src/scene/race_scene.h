@@ -5,7 +5,7 @@ class GameObject;
 class Scene;
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 class HoleParent;
 }
 
@@ -17,6 +17,6 @@ struct GameContent;
 // car spawn points around the hole, the physics layers of the cars, and the race handed to the
 // hole. Call after the collect phase is built (it needs the hole) and before the managers.
 void BuildRace(engine::Scene& scene, GameContent& content, engine::GameObject& canvas,
-               VANTREL::HoleParent& hole);
+               vantrel::HoleParent& hole);
 
 }  // namespace scene

@@ -29,7 +29,7 @@ namespace scene {
 
 namespace {
 
-using namespace VANTREL;
+using namespace vantrel;
 using engine::GameObject;
 using engine::ui::Place;
 
@@ -119,7 +119,7 @@ RankElement& BuildRow(engine::Scene& scene, GameObject& card, int place, const R
   GameObject& row = border.gameObject();
   engine::Image& bg = CreateRoundedImage(scene, "Background", card,
                                          Place::At({0.5f, 1.0f}, {0.0f, y}, {820.0f, kRowHeight}),
-                                         data._normalPlayerNameRankColor, 28.0f);
+                                         data.normalPlayerNameRankColor, 28.0f);
   bg.raycastTarget = false;
   GameObject& content = bg.gameObject();
   Label(scene, "Place", content, Place::At({0.0f, 0.5f}, {20.0f, 0.0f}, {90.0f, 80.0f}),
@@ -129,7 +129,7 @@ RankElement& BuildRow(engine::Scene& scene, GameObject& card, int place, const R
             40.0f, kInk, engine::TextAnchor::MiddleLeft);
   GameObject& coin =
       Icon(scene, "Coin", content, Place::At({1.0f, 0.5f}, {-24.0f, 0.0f}, glm::vec2(72.0f)),
-           "coin", data._normalPlayerNameRankColor);
+           "coin", data.normalPlayerNameRankColor);
   return row.AddComponent<RankElement>(border, bg, name, coin.transform());
 }
 
@@ -139,7 +139,7 @@ struct RankPanelParts {
 };
 
 RankPanelParts BuildRankPanel(engine::Scene& scene, GameObject& holder, const RankData& data) {
-  const int places = static_cast<int>(data._rankWiseMoney.size());
+  const int places = static_cast<int>(data.rankWiseMoney.size());
   const float height =
       kRankTitleHeight + static_cast<float>(places) * (kRowHeight + kRowGap) + 26.0f;
   RankPanelParts parts;
@@ -237,7 +237,7 @@ engine::InputField& BuildNameField(engine::Scene& scene, GameObject& startCanvas
                                    const RankData& data) {
   engine::InputField& field = engine::ui::CreateInputField(
       scene, "Name Field", startCanvas, Place::At({0.5f, 1.0f}, {-70.0f, -300.0f}, {640.0f, 96.0f}),
-      RankManager::DefaultName, 34.0f);
+      RankManager::kDefaultName, 34.0f);
   field.characterLimit = data.nameLength;
   Label(scene, "Caption", field.gameObject(),
         Place::At({0.0f, 0.5f}, {26.0f, 0.0f}, {150.0f, 70.0f}), "NAME", 36.0f, kSoftInk,
@@ -339,9 +339,9 @@ void BuildRanking(engine::Scene& scene, GameContent& content, GameObject& canvas
   GameObject& chests =
       engine::ui::CreateRect(scene, "Chests", view.gameObject(), Place::Fill()).gameObject();
   std::vector<std::string> boosterPictures;
-  std::vector<BoosterInfo_SO*> boosters;
+  std::vector<BoosterInfoAsset*> boosters;
   for (const auto& booster : content.meta->boosters) {
-    boosterPictures.push_back(booster->_icon);
+    boosterPictures.push_back(booster->icon);
     boosters.push_back(booster.get());
   }
   std::vector<Chest*> allChests;
@@ -405,11 +405,10 @@ GameManager::Panels BuildResults(engine::Scene& scene, GameContent& content,
 
   for (GameObject* hidden : {victory.root, lose.root, bonus.root}) hidden->SetActive(false);
   GameManager::Panels panels;
-  panels._victoryPanel =
+  panels.victoryPanel =
       &victory.root->AddComponent<VictoryPanel>(*victory.money, *victory.coinStart);
-  panels._losePanel =
-      &lose.root->AddComponent<LosePanel>(*lose.money, *lose.coinStart, *lose.title);
-  panels._bonusPanel = &bonus.root->AddComponent<BonusPanel>(*bonus.money, *bonus.coinStart);
+  panels.losePanel = &lose.root->AddComponent<LosePanel>(*lose.money, *lose.coinStart, *lose.title);
+  panels.bonusPanel = &bonus.root->AddComponent<BonusPanel>(*bonus.money, *bonus.coinStart);
   // Over the panels: the rows, then the chest view and the buttons over those.
   BuildRanking(scene, content, canvas, startCanvas);
   return panels;

@@ -16,7 +16,7 @@ struct GameContent;
 // its rows, the chest view with the three chests and their cards, the next and retry buttons,
 // and the player's name field shown before play (on startCanvas, the HUD's). The ranking's
 // RankManager is built here; the panels are returned for the game flow.
-VANTREL::GameManager::Panels BuildResults(engine::Scene& scene, GameContent& content,
+vantrel::GameManager::Panels BuildResults(engine::Scene& scene, GameContent& content,
                                           engine::GameObject& startCanvas);
 
 }  // namespace scene

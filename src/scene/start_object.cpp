@@ -55,8 +55,8 @@ GameObject& BuildStartObject(engine::Scene& scene, const ChannelWiring& wiring,
   start.transform().SetPosition(kStartPadCentre);
   // Taps hit colliders: one box over the whole pad and its label.
   auto& tapArea = start.AddComponent<engine::BoxCollider>(glm::vec3(kPadSize.x, 0.6f, kPadSize.z));
-  start.AddComponent<VANTREL::StartButton>(
-      *wiring.HolderChannel<VANTREL::VoidEventChannel_SO>("StartButton", "_OnGameStartEvent"));
+  start.AddComponent<vantrel::StartButton>(
+      *wiring.HolderChannel<vantrel::VoidEventChannelAsset>("StartButton", "_OnGameStartEvent"));
   start.AddComponent<engine::MainAction>();  // the keys start play wherever the mouse is
 
   // What is drawn breathes; the collider stays put.
@@ -95,7 +95,7 @@ GameObject& BuildStartObject(engine::Scene& scene, const ChannelWiring& wiring,
                                                              label.gameObject());
   // Where the label stands out past the pad (the camera draws back as the hole grows), the
   // tap area reaches under it.
-  start.AddComponent<VANTREL::StartTapArea>(tapArea, holder, kLabelPoint);
+  start.AddComponent<vantrel::StartTapArea>(tapArea, holder, kLabelPoint);
   return start;
 }
 

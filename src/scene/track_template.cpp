@@ -24,7 +24,7 @@ namespace scene {
 namespace {
 
 using engine::GameObject;
-using VANTREL::ObstacleShape;
+using vantrel::ObstacleShape;
 
 // The track's pieces, one submesh per colour.
 class TrackMesh {
@@ -74,13 +74,13 @@ struct TrackFrame {
 TrackFrame FrameOf(const RaceTuning& tuning) {
   const TrackSpec& spec = tuning.track;
   TrackFrame f;
-  const float origin = tuning._carSpawnPoints[2].x;
-  for (const glm::vec3& point : tuning._carSpawnPoints) f.lanes.push_back(point.x - origin);
+  const float origin = tuning.carSpawnPoints[2].x;
+  for (const glm::vec3& point : tuning.carSpawnPoints) f.lanes.push_back(point.x - origin);
   std::sort(f.lanes.begin(), f.lanes.end());
   f.left = f.lanes.front() - spec.roadMargin;
   f.right = f.lanes.back() + spec.roadMargin;
   f.begin = -spec.behindSpawn;
-  f.start = tuning._startPosOffset;
+  f.start = tuning.startPosOffset;
   f.finish = f.start + spec.length;
   f.end = f.finish + spec.beyondEnd;
   return f;
@@ -198,22 +198,22 @@ GameObject& BuildTrack(engine::Scene& scene, const RaceContent& content) {
   end.transform().SetLocalPosition({0.0f, 0.0f, frame.finish});
   // The finish volume ends at the race end: every car is ranked before it gets there.
   GameObject& finish = scene.CreateObject("Finish", &root);
-  finish.SetLayer(VANTREL::kFinishLayer);
+  finish.SetLayer(vantrel::kFinishLayer);
   const float depth = tuning.track.finishDepth;
   finish.transform().SetLocalPosition(
       {0.5f * (frame.left + frame.right), 1.5f, frame.finish - 0.5f * depth});
   auto& volume = finish.AddComponent<engine::BoxCollider>(
       glm::vec3(frame.right - frame.left + 2.0f, 3.0f, depth));
   volume.SetTrigger(true);
-  finish.AddComponent<VANTREL::FinishTrigger>();
-  root.AddComponent<VANTREL::Track>(end.transform());
+  finish.AddComponent<vantrel::FinishTrigger>();
+  root.AddComponent<vantrel::Track>(end.transform());
   return root;
 }
 
 }  // namespace
 
 void RegisterTrackTemplate(engine::TemplateRegistry& registry, const RaceContent& content) {
-  registry.Register(content.prefabs._trackPrefab, [&content](engine::Scene& scene) -> GameObject& {
+  registry.Register(content.prefabs.trackPrefab, [&content](engine::Scene& scene) -> GameObject& {
     return BuildTrack(scene, content);
   });
 }

@@ -50,7 +50,7 @@ engine::Image& CreateRadialFill(engine::Scene& scene, std::string name, engine::
 
 void AddButtonFeedback(engine::Button& button) {
   button.onClick.AddPersistent([runtime = &button.runtime()] {
-    if (VANTREL::AudioManager* audio = VANTREL::AudioManager::instance(*runtime)) audio->Button();
+    if (vantrel::AudioManager* audio = vantrel::AudioManager::instance(*runtime)) audio->Button();
   });
 }
 

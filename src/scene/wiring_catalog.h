@@ -10,7 +10,7 @@ class GameObject;
 class Scene;
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 class ChannelAsset;
 }
 
@@ -33,7 +33,7 @@ struct ResponseKind {
   std::string_view templateClass;  // empty for a scene response
   // Adds to host a listener of channel that calls the response on target, named after the
   // response. Null while the responding component is not part of this build.
-  void (*bind)(engine::GameObject& host, VANTREL::ChannelAsset& channel, engine::Component& target,
+  void (*bind)(engine::GameObject& host, vantrel::ChannelAsset& channel, engine::Component& target,
                std::string_view response) = nullptr;
   // The responder in a scene (scene responses).
   engine::Component* (*find)(const engine::Scene& scene) = nullptr;

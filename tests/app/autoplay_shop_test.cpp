@@ -20,26 +20,26 @@ namespace {
 class AutoplayShopTest : public testing::Test {
  protected:
   void Save(const std::map<std::string, int>& values) {
-    for (const auto& [key, value] : values) game.prefs().SetInt(key, value);
+    for (const auto& [key, value] : values) game_.prefs().SetInt(key, value);
   }
   // The bot plays `levels` levels, shifting perfectly so that it wins the races it can; the
   // report lines.
   std::vector<nlohmann::json> Play(int levels) {
     std::vector<nlohmann::json> lines;
-    game.Boot();
+    game_.Boot();
     AutoplayBot bot(
-        game.runtime(), levels,
+        game_.runtime(), levels,
         [&lines](const std::string& line) { lines.push_back(nlohmann::json::parse(line)); },
         BotSettings{1.0f, 1});
-    for (int frame = 0; frame < 60 * 300 && !game.runtime().quitRequested(); ++frame)
-      game.Frames(1);
+    for (int frame = 0; frame < 60 * 300 && !game_.runtime().quitRequested(); ++frame)
+      game_.Frames(1);
     return lines;
   }
   // What each level paid, in order: its level money and, for places 1 to 3, the chest's coins
   // (a lower place's burst gives back what it took, so it adds nothing).
   std::vector<int> Paid(const std::vector<nlohmann::json>& lines) const {
-    const std::vector<nlohmann::json> money = game.trace.Of("level_money");
-    const std::vector<nlohmann::json> rewards = game.trace.Of("rank_reward");
+    const std::vector<nlohmann::json> money = game_.trace.Of("level_money");
+    const std::vector<nlohmann::json> rewards = game_.trace.Of("rank_reward");
     std::vector<int> paid;
     std::size_t reward = 0;
     for (std::size_t i = 0; i < lines.size() && i < money.size(); ++i) {
@@ -53,10 +53,10 @@ class AutoplayShopTest : public testing::Test {
     return paid;
   }
   int Used(const std::string& booster) const {
-    return game.trace.Count("analytics", "Booster_" + booster + "_used");
+    return game_.trace.Count("analytics", "Booster_" + booster + "_used");
   }
 
-  test_support::BootedGame game;
+  test_support::BootedGame game_;
 };
 
 TEST_F(AutoplayShopTest, BuysTheCheapestUpgradeItCanAffordBeforeEachLevel) {
@@ -69,15 +69,15 @@ TEST_F(AutoplayShopTest, BuysTheCheapestUpgradeItCanAffordBeforeEachLevel) {
   ASSERT_EQ(paid.size(), 2u);
   EXPECT_EQ(lines[0]["coins"], 100 - 40 + paid[0]) << "the balance after purchases and payouts";
   EXPECT_EQ(lines[1]["coins"], lines[0]["coins"].get<int>() - 30 + paid[1]);
-  EXPECT_EQ(game.prefs().GetInt("Coin"), lines[1]["coins"]);
+  EXPECT_EQ(game_.prefs().GetInt("Coin"), lines[1]["coins"]);
   std::vector<std::string> bought;
-  for (const nlohmann::json& write : game.trace.Of("pref")) {
+  for (const nlohmann::json& write : game_.trace.Of("pref")) {
     const std::string key = write["key"];
     if (key.ends_with("Upgrade") && write["value"] == 1) bought.push_back(key);
   }
   EXPECT_THAT(bought, testing::ElementsAre("SizeUpgrade", "TimeUpgrade"));
   // The second level settles too: a win resets what was bought for it, a loss keeps it.
-  EXPECT_EQ(game.prefs().GetInt("TimeUpgrade"), lines[1]["won"] == true ? 0 : 1);
+  EXPECT_EQ(game_.prefs().GetInt("TimeUpgrade"), lines[1]["won"] == true ? 0 : 1);
 }
 
 TEST_F(AutoplayShopTest, TakesTheOfferThatCoversTheScreenBeforeItShops) {
@@ -85,9 +85,9 @@ TEST_F(AutoplayShopTest, TakesTheOfferThatCoversTheScreenBeforeItShops) {
   Save({{"LevelCount", 3}, {"TempLvl", 4}, {"Coin", 100}, {"AttemptCount", 4}});
   const std::vector<nlohmann::json> lines = Play(1);
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(game.trace.Count("analytics", "Claim All Boosters"), 1);
+  EXPECT_EQ(game_.trace.Count("analytics", "Claim All Boosters"), 1);
   std::vector<std::string> bought;
-  for (const nlohmann::json& write : game.trace.Of("pref")) {
+  for (const nlohmann::json& write : game_.trace.Of("pref")) {
     const std::string key = write["key"];
     if (key.ends_with("Upgrade") && write["value"] == 1) bought.push_back(key);
   }
@@ -108,19 +108,19 @@ class BoosterPolicyTest : public AutoplayShopTest {
  protected:
   // Plays seconds of the level without steering, the shop looking every frame.
   void StandStill(float seconds) {
-    AutoplayShop shop(game.runtime());
+    AutoplayShop shop(game_.runtime());
     shop.NewLevel();
     for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
       shop.Collecting();
-      game.Frames(1);
+      game_.Frames(1);
     }
   }
 };
 
 TEST_F(BoosterPolicyTest, UsesTheFirstBoosterInStockOnceTheLevelIsBehind) {
   Save({{"LevelCount", 3}, {"TempLvl", 4}, {"Coin", 1000}, {"Magnet", 2}, {"Speed", 1}});
-  ASSERT_TRUE(game.StartGame());
-  game.TapStart();
+  ASSERT_TRUE(game_.StartGame());
+  game_.TapStart();
   StandStill(8.0f);  // under a fifth of the 45 s timer: on pace whatever was swallowed
   EXPECT_EQ(Used("Magnet") + Used("Speed") + Used("Timer"), 0);
   StandStill(2.5f);
@@ -130,7 +130,7 @@ TEST_F(BoosterPolicyTest, UsesTheFirstBoosterInStockOnceTheLevelIsBehind) {
   EXPECT_EQ(Used("Speed"), 1);
   StandStill(3.0f);
   EXPECT_EQ(Used("Magnet"), 1) << "each booster once a level";
-  EXPECT_EQ(VANTREL::CoinManager::s_coin(game.runtime()), 1000);
+  EXPECT_EQ(vantrel::CoinManager::coin(game_.runtime()), 1000);
 }
 
 }  // namespace

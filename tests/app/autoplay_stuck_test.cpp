@@ -23,31 +23,31 @@ using ::testing::HasSubstr;
 class AutoplayStuckTest : public ::testing::Test {
  protected:
   AutoplayStuckTest() {
-    options.headless = true;
-    options.seed = 1;
-    options.dataDir = save.path().string();
+    options_.headless = true;
+    options_.seed = 1;
+    options_.dataDir = save_.path().string();
   }
   // Runs frames until the run quits or `frames` have passed.
   void Run(HeadlessSession& session, int frames) {
     for (int i = 0; i < frames && !session.runtime().quitRequested(); ++i) session.Frame();
   }
 
-  store_test::TempDir save;
-  Options options;
-  std::vector<std::string> lines;
-  AutoplayBot::LineSink sink = [this](const std::string& line) { lines.push_back(line); };
+  store_test::TempDir save_;
+  Options options_;
+  std::vector<std::string> lines_;
+  AutoplayBot::LineSink sink_ = [this](const std::string& line) { lines_.push_back(line); };
   // A short give-up time keeps the test quick; the game's flow is the same.
-  BotSettings settings{1.0f, 1, 2.0};
+  BotSettings settings_{1.0f, 1, 2.0};
 };
 
 TEST_F(AutoplayStuckTest, AStartObjectThatCannotBeTappedStopsTheRunNamingLevelAndPhase) {
-  HeadlessSession session(options);
+  HeadlessSession session(options_);
   ASSERT_TRUE(session.ok());
   session.Boot();
-  AutoplayBot bot(session.runtime(), 2, sink, settings);
+  AutoplayBot bot(session.runtime(), 2, sink_, settings_);
   // Wait for the first level, then take its start object away.
   const auto startObject = [&]() -> engine::GameObject* {
-    const auto starts = session.runtime().scene().FindObjectsOfType<VANTREL::StartButton>();
+    const auto starts = session.runtime().scene().FindObjectsOfType<vantrel::StartButton>();
     return starts.empty() ? nullptr : &starts.front()->gameObject();
   };
   for (int i = 0; i < 600 && !startObject(); ++i) session.Frame();
@@ -57,7 +57,7 @@ TEST_F(AutoplayStuckTest, AStartObjectThatCannotBeTappedStopsTheRunNamingLevelAn
   store_test::LogCapture log;
   Run(session, 60 * 10);
   EXPECT_TRUE(session.runtime().quitRequested()) << "the bot stops the run";
-  EXPECT_TRUE(lines.empty());
+  EXPECT_TRUE(lines_.empty());
   EXPECT_THAT(bot.failure(), HasSubstr("level 1 (Levels/Level_1 Variant), at the start screen"));
   EXPECT_THAT(bot.failure(), HasSubstr("stopping after 0 of 2 levels"));
   EXPECT_THAT(log.Text(), HasSubstr(bot.failure()));
@@ -65,9 +65,9 @@ TEST_F(AutoplayStuckTest, AStartObjectThatCannotBeTappedStopsTheRunNamingLevelAn
 }
 
 TEST_F(AutoplayStuckTest, AGameThatNeverStartsALevelStopsTheRun) {
-  HeadlessSession session(options);
+  HeadlessSession session(options_);
   ASSERT_TRUE(session.ok());  // never booted: no level comes
-  AutoplayBot bot(session.runtime(), 1, sink, settings);
+  AutoplayBot bot(session.runtime(), 1, sink_, settings_);
   store_test::LogCapture log;
   Run(session, 60 * 5);
   EXPECT_TRUE(session.runtime().quitRequested());
@@ -76,10 +76,10 @@ TEST_F(AutoplayStuckTest, AGameThatNeverStartsALevelStopsTheRun) {
 }
 
 TEST_F(AutoplayStuckTest, TheExitCodeIsZeroOnlyWhenEveryLevelIsReportedOrTheFramesRanOut) {
-  HeadlessSession session(options);
+  HeadlessSession session(options_);
   ASSERT_TRUE(session.ok());
   session.Boot();
-  AutoplayBot bot(session.runtime(), 1, sink, BotSettings{1.0f, 1});
+  AutoplayBot bot(session.runtime(), 1, sink_, BotSettings{1.0f, 1});
   Run(session, 60);
   ASSERT_TRUE(bot.failure().empty());
   ASSERT_EQ(bot.levelsReported(), 0);
@@ -89,7 +89,7 @@ TEST_F(AutoplayStuckTest, TheExitCodeIsZeroOnlyWhenEveryLevelIsReportedOrTheFram
   EXPECT_THAT(log.Text(), HasSubstr("the game stopped after 0 of 1 levels"));
 
   Run(session, 60 * 300);
-  ASSERT_EQ(lines.size(), 1u) << bot.failure();
+  ASSERT_EQ(lines_.size(), 1u) << bot.failure();
   EXPECT_EQ(AutoplayExitCode(bot, 1, true), 0);
 }
 

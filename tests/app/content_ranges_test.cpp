@@ -34,7 +34,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-namespace kind = VANTREL::content_file;
+namespace kind = vantrel::content_file;
 using Json = nlohmann::json;
 using test_assets::AssetsCopy;
 using test_assets::SourceAssets;
@@ -94,7 +94,7 @@ std::vector<Leaf> ShippedLeaves() {
 TEST(ContentRanges, EveryNumberOfTheShippedContentHasARangeAndKeepsIt) {
   ASSERT_FALSE(SourceAssets().empty()) << "VANTREL_ASSETS is not set";
   for (const Leaf& leaf : ShippedLeaves()) {
-    const engine::NumberRange* range = VANTREL::ContentRanges(KindOf(leaf.file)).Find(leaf.path);
+    const engine::NumberRange* range = vantrel::ContentRanges(KindOf(leaf.file)).Find(leaf.path);
     ASSERT_NE(range, nullptr) << leaf.file << ": " << leaf.path << " has no range";
     EXPECT_GE(leaf.value, range->min) << leaf.file << ": " << leaf.path;
     EXPECT_LE(leaf.value, range->max) << leaf.file << ": " << leaf.path;
@@ -116,7 +116,7 @@ std::string SoundErrors(const engine::ResourceStore& assets) {
   object.AddComponent<engine::AudioSource>();
   std::string all;
   for (const std::string& problem :
-       VANTREL::LoadAudioManagerData(object.AddComponent<VANTREL::AudioManager>(soundOn), assets)) {
+       vantrel::LoadAudioManagerData(object.AddComponent<vantrel::AudioManager>(soundOn), assets)) {
     all += problem + "\n";
   }
   return all;
@@ -145,22 +145,22 @@ ReadError ReaderOf(const std::string& file) {
   }
   static const std::map<std::string, ReadError, std::less<>> readers = {
       {std::string(kind::kObstacles),
-       [](const auto& a) { return VANTREL::LoadObstacleCatalog(a).error(); }},
+       [](const auto& a) { return vantrel::LoadObstacleCatalog(a).error(); }},
       {std::string(kind::kSizeData),
-       [](const auto& a) { return VANTREL::LoadSizeData(a).error(); }},
+       [](const auto& a) { return vantrel::LoadSizeData(a).error(); }},
       {std::string(kind::kTimeData),
-       [](const auto& a) { return VANTREL::LoadTimeData(a).error(); }},
+       [](const auto& a) { return vantrel::LoadTimeData(a).error(); }},
       {std::string(kind::kPowerData),
-       [](const auto& a) { return VANTREL::LoadPowerData(a).error(); }},
+       [](const auto& a) { return vantrel::LoadPowerData(a).error(); }},
       {std::string(kind::kLevelManager),
        [](const engine::ResourceStore& a) {
-         return ErrorOf<VANTREL::LevelSequence>(a.LoadData("level_manager"),
+         return ErrorOf<vantrel::LevelSequence>(a.LoadData("level_manager"),
                                                 scene::ReadLevelSequence);
        }},
       {std::string(kind::kLevelInfo),
        [](const engine::ResourceStore& a) {
-         return ErrorOf<std::map<std::string, VANTREL::Level_SO>>(a.LoadData("level_info"),
-                                                                  scene::ReadLevelInfos);
+         return ErrorOf<std::map<std::string, vantrel::LevelAsset>>(a.LoadData("level_info"),
+                                                                    scene::ReadLevelInfos);
        }},
       {std::string(kind::kCollectTuning),
        [](const engine::ResourceStore& a) {
@@ -202,7 +202,7 @@ TEST(ContentRanges, EachFieldPastEitherEndIsRefusedByTheGamesReaderNamingFileFie
   const std::vector<Leaf> leaves = ShippedLeaves();
   AssetsCopy assets;
   const engine::ResourceStore store(assets.root());
-  for (const engine::NumberRanges* ranges : VANTREL::AllContentRanges()) {
+  for (const engine::NumberRanges* ranges : vantrel::AllContentRanges()) {
     for (const engine::NumberRange& range : ranges->ranges()) {
       const std::string field = fmt::format("{}: {}", ranges->file(), range.field);
       const auto leaf = std::find_if(leaves.begin(), leaves.end(), [&](const Leaf& l) {
@@ -233,7 +233,7 @@ TEST(ContentRanges, EachFieldPastEitherEndIsRefusedByTheGamesReaderNamingFileFie
 // level's factor, and a place's reward is its base times the factor.
 TEST(ContentRanges, TheMoneysRangesKeepEveryPayoutInsideAnInt) {
   auto most = [](std::string_view file, std::string_view field) {
-    return VANTREL::ContentRanges(file).Find(std::string(field))->max;
+    return vantrel::ContentRanges(file).Find(std::string(field))->max;
   };
   const double base = most(kind::kLevelInfo, "Level_SO[0]._baseMoneyOnGameCompletion");
   const double factor = most(kind::kLevelInfo, "Level_SO[0]._baseMoneymultiplicationFactor");

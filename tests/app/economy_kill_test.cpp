@@ -61,18 +61,18 @@ struct PriceList {
     PriceList list;
     const auto levels = [](const auto& table) {
       std::vector<int> prices;
-      for (const auto& level : table.incrementData) prices.push_back(level.PriceToUpgrade);
+      for (const auto& level : table.incrementData) prices.push_back(level.priceToUpgrade);
       return prices;
     };
-    const auto time = VANTREL::LoadTimeData(resources);
-    const auto size = VANTREL::LoadSizeData(resources);
-    const auto power = VANTREL::LoadPowerData(resources);
-    const auto boosters = VANTREL::LoadBoosters(resources);
+    const auto time = vantrel::LoadTimeData(resources);
+    const auto size = vantrel::LoadSizeData(resources);
+    const auto power = vantrel::LoadPowerData(resources);
+    const auto boosters = vantrel::LoadBoosters(resources);
     list.upgrades["TimeUpgrade"] = levels(time.value());
     list.upgrades["SizeUpgrade"] = levels(size.value().levels);
     list.upgrades["PowerUpgrade"] = levels(power.value());
     for (const auto& booster : boosters.value()) {
-      list.boosters[booster.name] = booster._price;
+      list.boosters[booster.name] = booster.price;
     }
     return list;
   }

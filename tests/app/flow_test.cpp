@@ -237,9 +237,9 @@ class Player {
 
   // A tap on the magnet booster (or the key) while its hint shows; false when no hint shows.
   bool AnswerMagnetHint() {
-    auto* bar = game_.Find<VANTREL::BoosterManager>();
+    auto* bar = game_.Find<vantrel::BoosterManager>();
     if (!bar || !bar->isHintShown() || bar->elements().size() < 2) return false;
-    VANTREL::BoosterElement* magnet = bar->elements()[1].Get();
+    vantrel::BoosterElement* magnet = bar->elements()[1].Get();
     if (!magnet) return false;
     if (keys_) {
       Press(*keys_);
@@ -266,17 +266,17 @@ class Player {
     see(Screen::Start, Showing("StartButton") != nullptr);
     see(Screen::SteeringHint, Showing("ControlTutorial") != nullptr);
     see(Screen::Settings,
-        game_.Find<VANTREL::SettingsPanel>() && game_.Find<VANTREL::SettingsPanel>()->isOpen());
+        game_.Find<vantrel::SettingsPanel>() && game_.Find<vantrel::SettingsPanel>()->isOpen());
     see(Screen::UpgradeHint, Showing("HintOverlay") != nullptr);
-    auto* offer = game_.Find<VANTREL::TooDifficultPanel>();
+    auto* offer = game_.Find<vantrel::TooDifficultPanel>();
     see(Screen::Offer, offer && offer->isOpen());
-    auto* bar = game_.Find<VANTREL::BoosterManager>();
+    auto* bar = game_.Find<vantrel::BoosterManager>();
     see(Screen::MagnetHint, bar && bar->isHintShown());
-    for (auto* fire : rt_.scene().FindObjectsOfType<VANTREL::AssembleButton>()) {
+    for (auto* fire : rt_.scene().FindObjectsOfType<vantrel::AssembleButton>()) {
       see(Screen::FirePanel, fire->isPressable());
     }
     see(Screen::Countdown, Showing("CountingPanel/Count") != nullptr);
-    for (auto* gauge : rt_.scene().FindObjectsOfType<VANTREL::AccelerationSystem>()) {
+    for (auto* gauge : rt_.scene().FindObjectsOfType<vantrel::AccelerationSystem>()) {
       see(Screen::Race, gauge->readsTaps());
     }
     see(Screen::Victory, Showing("Victory Panel") != nullptr);
@@ -349,12 +349,12 @@ std::vector<UpgradeCase> UpgradeCases() {
 
 class UpgradeFlowTest : public testing::TestWithParam<UpgradeCase> {
  protected:
-  test_support::BootedGame game;
+  test_support::BootedGame game_;
 };
 
 TEST_P(UpgradeFlowTest, ALevelPlaysThroughEveryScreenIntoTheNextStart) {
   const UpgradeCase& c = GetParam();
-  const VANTREL::UpgradeAssets& assets = game.content().collect->upgrades;
+  const vantrel::UpgradeAssets& assets = game_.content().collect->upgrades;
   const int time =
       c.upgrade == Upgrade::Time || c.upgrade == Upgrade::All ? std::min(c.level, kLastTime) : 0;
   const int size =
@@ -362,12 +362,12 @@ TEST_P(UpgradeFlowTest, ALevelPlaysThroughEveryScreenIntoTheNextStart) {
   const int power =
       c.upgrade == Upgrade::Power || c.upgrade == Upgrade::All ? std::min(c.level, kLastPower) : 0;
   // The second level: its upgrade panel opens beside the start object.
-  game.prefs().SetInt("LevelCount", 1);
-  game.prefs().SetInt("TempLvl", 2);
-  game.prefs().SetInt("TimeUpgrade", time);
-  game.prefs().SetInt("SizeUpgrade", size);
-  game.prefs().SetInt("PowerUpgrade", power);
-  ASSERT_TRUE(game.StartGame());
+  game_.prefs().SetInt("LevelCount", 1);
+  game_.prefs().SetInt("TempLvl", 2);
+  game_.prefs().SetInt("TimeUpgrade", time);
+  game_.prefs().SetInt("SizeUpgrade", size);
+  game_.prefs().SetInt("PowerUpgrade", power);
+  ASSERT_TRUE(game_.StartGame());
   ASSERT_EQ(assets.time->GetCurrentLvl(), time);
   ASSERT_EQ(assets.size->GetCurrentLvl(), size);
   ASSERT_EQ(assets.power->GetCurrentLvl(), power);
@@ -375,7 +375,7 @@ TEST_P(UpgradeFlowTest, ALevelPlaysThroughEveryScreenIntoTheNextStart) {
   ASSERT_EQ(assets.size->IsUpgradesAvailable(), size < kLastSize) << "the size table changed";
   ASSERT_EQ(assets.power->IsUpgradesAvailable(), power < kLastPower) << "the power table changed";
 
-  Player player(game, 1.0f);
+  Player player(game_, 1.0f);
   ASSERT_TRUE(player.Until([&] { return player.AtStart(); }, 2.0f));
   ASSERT_TRUE(player.TapStart()) << "the start screen was not left by a tap on the pad";
   engine::Button* wayOn = player.PlayToTheWayOn(true);
@@ -412,7 +412,7 @@ struct Progress {
 // Saves the progress (at the first bonus level instead, for a bonus case), boots the game and
 // waits at the level's start screen until its upgrade hint has had time to come.
 void StartAt(test_support::BootedGame& game, Player& player, const Progress& p, bool bonus) {
-  const int index = bonus ? game.content().levelSequence._bonusLvlCounts.front() : p.levelCount + 1;
+  const int index = bonus ? game.content().levelSequence.bonusLvlCounts.front() : p.levelCount + 1;
   game.prefs().SetInt("LevelCount", bonus ? index - 1 : p.levelCount);
   game.prefs().SetInt("TempLvl", index);
   game.prefs().SetInt("AttemptCount", p.attempt);
@@ -454,34 +454,34 @@ void PrintTo(const ScreenCase& c, std::ostream* os) {
 class ScreenFlowTest : public testing::TestWithParam<ScreenCase> {
  protected:
   void SetUp() override {
-    StartAt(game, player, GetParam().progress, GetParam().way == Way::BonusToContinue);
+    StartAt(game_, player_, GetParam().progress, GetParam().way == Way::BonusToContinue);
   }
   // The level's end: its way on is taken, and the next level (or the retry) sets up.
   void TakeTheWayOn(engine::Button* wayOn, bool byKey) {
     ASSERT_NE(wayOn, nullptr) << "no way on after the level";
-    const int levels = player.LevelsSetUp();
+    const int levels = player_.LevelsSetUp();
     if (byKey) {
-      player.KeyOn(wayOn->gameObject(), Key::Enter);
+      player_.KeyOn(wayOn->gameObject(), Key::Enter);
     } else {
-      player.Tap(wayOn->gameObject());
+      player_.Tap(wayOn->gameObject());
     }
     ASSERT_TRUE(
-        player.Until([&] { return player.LevelsSetUp() > levels && player.AtStart(); }, 3.0f))
+        player_.Until([&] { return player_.LevelsSetUp() > levels && player_.AtStart(); }, 3.0f))
         << "the way on led nowhere";
   }
 
-  test_support::BootedGame game;
-  Player player{game, 1.0f};
+  test_support::BootedGame game_;
+  Player player_{game_, 1.0f};
 };
 
 TEST_P(ScreenFlowTest, EachScreenIsLeftAsAPlayerLeavesIt) {
   const ScreenCase& c = GetParam();
-  engine::Runtime& rt = game.runtime();
-  engine::GameObject* pad = player.Showing("StartButton");
+  engine::Runtime& rt = game_.runtime();
+  engine::GameObject* pad = player_.Showing("StartButton");
   ASSERT_NE(pad, nullptr);
-  auto showing = [&](const char* path) { return player.Showing(path); };
+  auto showing = [&](const char* path) { return player_.Showing(path); };
   auto button = [&](const char* path) -> engine::GameObject& {
-    engine::GameObject* go = player.ButtonShowing(path) ? player.Showing(path) : nullptr;
+    engine::GameObject* go = player_.ButtonShowing(path) ? player_.Showing(path) : nullptr;
     EXPECT_NE(go, nullptr) << path << " is not showing";
     return go ? *go : *pad;
   };
@@ -489,38 +489,38 @@ TEST_P(ScreenFlowTest, EachScreenIsLeftAsAPlayerLeavesIt) {
   switch (c.way) {
     case Way::DragFromThePad: {
       ASSERT_NE(showing("ControlTutorial"), nullptr);
-      const glm::vec2 at = player.PointOf(*pad);
-      const glm::vec3 before = game.hole->transform().position();
-      player.input().Inject(InputEvent::PointerDown(at));
+      const glm::vec2 at = player_.PointOf(*pad);
+      const glm::vec3 before = game_.hole->transform().position();
+      player_.input().Inject(InputEvent::PointerDown(at));
       for (int i = 1; i <= 30; ++i) {
-        game.Frames(1);
-        player.input().Inject(InputEvent::PointerMove(at + glm::vec2(0.0f, 8.0f * i)));
+        game_.Frames(1);
+        player_.input().Inject(InputEvent::PointerMove(at + glm::vec2(0.0f, 8.0f * i)));
       }
-      EXPECT_TRUE(player.Started());
+      EXPECT_TRUE(player_.Started());
       EXPECT_EQ(showing("ControlTutorial"), nullptr);
-      EXPECT_GT(game.hole->transform().position().z, before.z + 0.5f);
-      player.input().Inject(InputEvent::PointerUp(at));
-      game.Frames(1);
+      EXPECT_GT(game_.hole->transform().position().z, before.z + 0.5f);
+      player_.input().Inject(InputEvent::PointerUp(at));
+      game_.Frames(1);
       return;
     }
     case Way::SettingsTapped:
     case Way::SettingsClosedByKey: {
-      player.Tap(button("Name Field/Settings"));
-      auto* settings = game.Find<VANTREL::SettingsPanel>();
+      player_.Tap(button("Name Field/Settings"));
+      auto* settings = game_.Find<vantrel::SettingsPanel>();
       ASSERT_TRUE(settings->isOpen());
-      player.Tap(*pad);  // the card covers the screen: the pad under it does nothing
-      EXPECT_FALSE(player.Started());
+      player_.Tap(*pad);  // the card covers the screen: the pad under it does nothing
+      EXPECT_FALSE(player_.Started());
       if (c.way == Way::SettingsTapped) {
-        player.Tap(button("Settings Panel/Card/SOUND Switch"));
+        player_.Tap(button("Settings Panel/Card/SOUND Switch"));
         EXPECT_FALSE(settings->soundOn());
-        player.Tap(button("Settings Panel/Card/Close"));
+        player_.Tap(button("Settings Panel/Card/Close"));
       } else {
-        player.KeyOn(button("Settings Panel/Card/Close"), Key::Enter);
+        player_.KeyOn(button("Settings Panel/Card/Close"), Key::Enter);
       }
       EXPECT_FALSE(settings->isOpen());
       if (c.way == Way::SettingsClosedByKey) {
-        player.KeyOn(*pad, Key::Space);
-        EXPECT_TRUE(player.Started());
+        player_.KeyOn(*pad, Key::Space);
+        EXPECT_TRUE(player_.Started());
         return;
       }
       break;
@@ -530,45 +530,45 @@ TEST_P(ScreenFlowTest, EachScreenIsLeftAsAPlayerLeavesIt) {
       engine::GameObject* fieldObject = showing("Name Field");
       ASSERT_NE(fieldObject, nullptr);
       auto* field = fieldObject->GetComponent<engine::InputField>();
-      player.Tap(*fieldObject);
+      player_.Tap(*fieldObject);
       ASSERT_TRUE(field->isFocused());
-      player.Type("Zed");
-      EXPECT_EQ(game.prefs().GetString("PlayerName"), field->text());
+      player_.Type("Zed");
+      EXPECT_EQ(game_.prefs().GetString("PlayerName"), field->text());
       if (c.way == Way::NameEntered) {
-        player.Key1(Key::Enter);
+        player_.Key1(Key::Enter);
         EXPECT_FALSE(field->isFocused());
         break;
       }
-      player.Tap(*pad);
+      player_.Tap(*pad);
       EXPECT_FALSE(field->isFocused());
-      EXPECT_TRUE(player.Started());
+      EXPECT_TRUE(player_.Started());
       return;
     }
     case Way::UpgradeHintFollowed:
     case Way::UpgradeHintLeftByStarting: {
       ASSERT_NE(showing("HintOverlay"), nullptr);
       if (c.way == Way::UpgradeHintLeftByStarting) break;
-      const int balance = VANTREL::CoinManager::s_coin(rt);
+      const int balance = vantrel::CoinManager::coin(rt);
       for (int bought = 0; bought < 20 && showing("HintOverlay"); ++bought) {
-        auto* next = showing("HintOverlay")->GetComponentInChildren<VANTREL::UpgradeButton>();
+        auto* next = showing("HintOverlay")->GetComponentInChildren<vantrel::UpgradeButton>();
         ASSERT_NE(next, nullptr) << "the hint shows no button";
-        player.Tap(next->gameObject());
-        game.Seconds(0.2f);
+        player_.Tap(next->gameObject());
+        game_.Seconds(0.2f);
       }
       EXPECT_EQ(showing("HintOverlay"), nullptr) << "the hint outlived every purchase";
-      EXPECT_LT(VANTREL::CoinManager::s_coin(rt), balance);
+      EXPECT_LT(vantrel::CoinManager::coin(rt), balance);
       break;
     }
     case Way::OfferClaimed:
     case Way::OfferDeclined: {
-      auto* offer = game.Find<VANTREL::TooDifficultPanel>();
+      auto* offer = game_.Find<vantrel::TooDifficultPanel>();
       ASSERT_TRUE(offer->isOpen());
-      player.Tap(*pad);
-      EXPECT_FALSE(player.Started()) << "the offer is answered first";
+      player_.Tap(*pad);
+      EXPECT_FALSE(player_.Started()) << "the offer is answered first";
       if (c.way == Way::OfferClaimed) {
-        player.Tap(button("TooDifficultPanel/Panel/Card/Claim"));
+        player_.Tap(button("TooDifficultPanel/Panel/Card/Claim"));
       } else {
-        player.Tap(button("TooDifficultPanel/Panel/Card/Close"));
+        player_.Tap(button("TooDifficultPanel/Panel/Card/Close"));
       }
       EXPECT_FALSE(offer->isOpen());
       break;
@@ -578,46 +578,46 @@ TEST_P(ScreenFlowTest, EachScreenIsLeftAsAPlayerLeavesIt) {
   }
 
   // The rest of the level, as far as the case goes.
-  ASSERT_TRUE(player.TapStart()) << "the start screen was not left by a tap on the pad";
+  ASSERT_TRUE(player_.TapStart()) << "the start screen was not left by a tap on the pad";
   EXPECT_EQ(showing("HintOverlay"), nullptr) << "the upgrade hint outlived the start";
   switch (c.way) {
     case Way::MagnetHintAnswered: {
-      engine::Button* wayOn = player.PlayToTheWayOn(true);
-      EXPECT_TRUE(player.Saw(Screen::MagnetHint));
-      EXPECT_GE(player.magnetTaps(), 1);
-      EXPECT_FALSE(game.Find<VANTREL::BoosterManager>()->isHintShown());
+      engine::Button* wayOn = player_.PlayToTheWayOn(true);
+      EXPECT_TRUE(player_.Saw(Screen::MagnetHint));
+      EXPECT_GE(player_.magnetTaps(), 1);
+      EXPECT_FALSE(game_.Find<vantrel::BoosterManager>()->isHintShown());
       TakeTheWayOn(wayOn, false);
       break;
     }
     case Way::WonToTheChestAndNext: {
-      engine::Button* wayOn = player.PlayToTheWayOn(true);
-      EXPECT_EQ(Missing(player, {Screen::FirePanel, Screen::Countdown, Screen::Race,
-                                 Screen::Victory, Screen::Chest, Screen::Next}),
+      engine::Button* wayOn = player_.PlayToTheWayOn(true);
+      EXPECT_EQ(Missing(player_, {Screen::FirePanel, Screen::Countdown, Screen::Race,
+                                  Screen::Victory, Screen::Chest, Screen::Next}),
                 "");
       TakeTheWayOn(wayOn, false);
-      EXPECT_EQ(VANTREL::LevelManager::s_lvlCount(rt), c.progress.levelCount + 1);
+      EXPECT_EQ(vantrel::LevelManager::lvlCount(rt), c.progress.levelCount + 1);
       break;
     }
     case Way::LostToRetryByKey: {
-      engine::Button* wayOn = player.PlayToTheWayOn(false);
-      EXPECT_EQ(Missing(player, {Screen::Countdown, Screen::Race, Screen::Lose, Screen::Retry}),
+      engine::Button* wayOn = player_.PlayToTheWayOn(false);
+      EXPECT_EQ(Missing(player_, {Screen::Countdown, Screen::Race, Screen::Lose, Screen::Retry}),
                 "");
-      EXPECT_FALSE(player.Saw(Screen::FirePanel)) << "nothing to fire, nothing to press";
+      EXPECT_FALSE(player_.Saw(Screen::FirePanel)) << "nothing to fire, nothing to press";
       TakeTheWayOn(wayOn, true);
-      EXPECT_EQ(VANTREL::LevelManager::s_attemptCount(rt), c.progress.attempt + 1);
+      EXPECT_EQ(vantrel::LevelManager::attemptCount(rt), c.progress.attempt + 1);
       break;
     }
     case Way::CountdownTappedThrough: {
-      engine::Button* wayOn = player.PlayToTheWayOn(true, true);
-      EXPECT_GT(player.countdownTaps(), 0);
-      EXPECT_EQ(Missing(player, {Screen::Countdown, Screen::Race}), "");
+      engine::Button* wayOn = player_.PlayToTheWayOn(true, true);
+      EXPECT_GT(player_.countdownTaps(), 0);
+      EXPECT_EQ(Missing(player_, {Screen::Countdown, Screen::Race}), "");
       TakeTheWayOn(wayOn, false);
       break;
     }
     case Way::BonusToContinue: {
-      engine::Button* wayOn = player.PlayToTheWayOn(true);
-      EXPECT_EQ(Missing(player, {Screen::Bonus, Screen::Continue}), "");
-      EXPECT_FALSE(player.Saw(Screen::FirePanel)) << "a bonus level has no race";
+      engine::Button* wayOn = player_.PlayToTheWayOn(true);
+      EXPECT_EQ(Missing(player_, {Screen::Bonus, Screen::Continue}), "");
+      EXPECT_FALSE(player_.Saw(Screen::FirePanel)) << "a bonus level has no race";
       TakeTheWayOn(wayOn, false);
       break;
     }
@@ -718,52 +718,52 @@ class KeyFlowTest : public testing::TestWithParam<KeyCase> {
  protected:
   void SetUp() override {
     const KeyRouteCase& c = GetParam().route;
-    StartAt(game, player, c.progress, c.route == KeyRoute::BonusToContinue);
+    StartAt(game_, player_, c.progress, c.route == KeyRoute::BonusToContinue);
     Park();
   }
   void TearDown() override {
-    EXPECT_EQ(player.input().pointerPosition(), parking) << "the pointer moved";
+    EXPECT_EQ(player_.input().pointerPosition(), parking_) << "the pointer moved";
   }
 
   void Park() {
-    player.input().Inject(InputEvent::PointerMove(parking));
-    game.Frames(1);
+    player_.input().Inject(InputEvent::PointerMove(parking_));
+    game_.Frames(1);
   }
   // Presses once, then waits until done holds.
   bool PressAndWait(const std::function<bool()>& done, float seconds) {
-    player.Press(key);
-    return player.Until(done, seconds);
+    player_.Press(key_);
+    return player_.Until(done, seconds);
   }
   // From the start screen, with no hint or offer over it: one press starts play.
   bool StartedByOnePress() {
-    return player.AtStart() && PressAndWait([&] { return player.Started(); }, 0.5f);
+    return player_.AtStart() && PressAndWait([&] { return player_.Started(); }, 0.5f);
   }
   // A level's way on (next, retry or continue): one press sets the next level up.
   bool TakenByOnePress(engine::Button* wayOn) {
     if (!wayOn) return false;
-    const int levels = player.LevelsSetUp();
-    return PressAndWait([&] { return player.LevelsSetUp() > levels && player.AtStart(); }, 3.0f);
+    const int levels = player_.LevelsSetUp();
+    return PressAndWait([&] { return player_.LevelsSetUp() > levels && player_.AtStart(); }, 3.0f);
   }
 
-  const PressKey key = GetParam().key;
-  test_support::BootedGame game;
-  const glm::vec2 parking = ParkingFor(key, game.frontEnd().screen());
-  Player player{game, 1.0f, key};
+  const PressKey key_ = GetParam().key;
+  test_support::BootedGame game_;
+  const glm::vec2 parking_ = ParkingFor(key_, game_.frontEnd().screen());
+  Player player_{game_, 1.0f, key_};
 };
 
 TEST_P(KeyFlowTest, EachScreenIsLeftByTheKeyAlone) {
   const KeyRouteCase& c = GetParam().route;
-  engine::Runtime& rt = game.runtime();
-  const char* by = NameOf(key);
-  auto showing = [&](const char* path) { return player.Showing(path); };
+  engine::Runtime& rt = game_.runtime();
+  const char* by = NameOf(key_);
+  auto showing = [&](const char* path) { return player_.Showing(path); };
 
   switch (c.route) {
     case KeyRoute::FirstLevelToTheNextStart: {
       ASSERT_NE(showing("ControlTutorial"), nullptr);
       ASSERT_TRUE(StartedByOnePress()) << "the first start screen was not left by " << by;
-      engine::Button* wayOn = player.PlayToTheWayOn(true);
-      EXPECT_EQ(Missing(player, {Screen::FirePanel, Screen::Countdown, Screen::Race,
-                                 Screen::Victory, Screen::Chest, Screen::Next}),
+      engine::Button* wayOn = player_.PlayToTheWayOn(true);
+      EXPECT_EQ(Missing(player_, {Screen::FirePanel, Screen::Countdown, Screen::Race,
+                                  Screen::Victory, Screen::Chest, Screen::Next}),
                 "");
       ASSERT_TRUE(TakenByOnePress(wayOn)) << "NEXT was not pressed by " << by;
       // The second level's start, under its upgrade hint when the winnings afford one.
@@ -772,57 +772,57 @@ TEST_P(KeyFlowTest, EachScreenIsLeftByTheKeyAlone) {
     }
     case KeyRoute::UpgradeHintPassed: {
       ASSERT_NE(showing("HintOverlay"), nullptr);
-      const int balance = VANTREL::CoinManager::s_coin(rt);
+      const int balance = vantrel::CoinManager::coin(rt);
       EXPECT_TRUE(StartedByOnePress()) << "the hinted start screen was not left by " << by;
-      EXPECT_EQ(VANTREL::CoinManager::s_coin(rt), balance) << "the key bought the hinted upgrade";
+      EXPECT_EQ(vantrel::CoinManager::coin(rt), balance) << "the key bought the hinted upgrade";
       return;
     }
     case KeyRoute::OfferClaimed: {
-      auto* offer = game.Find<VANTREL::TooDifficultPanel>();
+      auto* offer = game_.Find<vantrel::TooDifficultPanel>();
       ASSERT_TRUE(offer->isOpen());
       PressAndWait([&] { return !offer->isOpen(); }, 0.5f);
       EXPECT_FALSE(offer->isOpen()) << "the offer was not answered by " << by;
-      EXPECT_FALSE(player.Started());
-      EXPECT_EQ(game.trace.Count("analytics", "Claim All Boosters"), 1) << "CLAIM ALL was not it";
+      EXPECT_FALSE(player_.Started());
+      EXPECT_EQ(game_.trace.Count("analytics", "Claim All Boosters"), 1) << "CLAIM ALL was not it";
       break;
     }
     case KeyRoute::SettingsClosed: {
-      player.Tap(*showing("Name Field/Settings"));
-      auto* settings = game.Find<VANTREL::SettingsPanel>();
+      player_.Tap(*showing("Name Field/Settings"));
+      auto* settings = game_.Find<vantrel::SettingsPanel>();
       ASSERT_TRUE(settings->isOpen());
       Park();
       PressAndWait([&] { return !settings->isOpen(); }, 0.5f);
       EXPECT_FALSE(settings->isOpen()) << "the settings were not closed by " << by;
-      EXPECT_FALSE(player.Started());
+      EXPECT_FALSE(player_.Started());
       break;
     }
     case KeyRoute::NameTyped: {
       engine::GameObject* fieldObject = showing("Name Field");
       ASSERT_NE(fieldObject, nullptr);
       auto* field = fieldObject->GetComponent<engine::InputField>();
-      player.Tap(*fieldObject);
+      player_.Tap(*fieldObject);
       ASSERT_TRUE(field->isFocused());
       Park();
       const std::string typedOn = field->text();
-      player.Type("Zed");
+      player_.Type("Zed");
       // A space typed into the name, as a keyboard sends it: the key and its text.
-      player.input().Inject(InputEvent::KeyDown(Key::Space));
-      player.input().Inject(InputEvent::Typed(" "));
-      player.input().Inject(InputEvent::KeyUp(Key::Space));
-      player.Type("Q");
+      player_.input().Inject(InputEvent::KeyDown(Key::Space));
+      player_.input().Inject(InputEvent::Typed(" "));
+      player_.input().Inject(InputEvent::KeyUp(Key::Space));
+      player_.Type("Q");
       EXPECT_TRUE(field->isFocused());
-      EXPECT_FALSE(player.Started()) << "the space typed into the name pressed something";
-      EXPECT_FALSE(game.Find<VANTREL::SettingsPanel>()->isOpen());
+      EXPECT_FALSE(player_.Started()) << "the space typed into the name pressed something";
+      EXPECT_FALSE(game_.Find<vantrel::SettingsPanel>()->isOpen());
       // Enter ends the edit (the gamepad's A too); space only types.
-      if (key == PressKey::PadA) {
-        player.Press(key);
+      if (key_ == PressKey::PadA) {
+        player_.Press(key_);
       } else {
-        player.Key1(Key::Enter);
+        player_.Key1(Key::Enter);
       }
       EXPECT_FALSE(field->isFocused()) << "the edit did not end";
-      EXPECT_FALSE(player.Started()) << "ending the edit pressed something";
+      EXPECT_FALSE(player_.Started()) << "ending the edit pressed something";
       EXPECT_EQ(field->text(), typedOn + "Zed Q");
-      EXPECT_EQ(game.prefs().GetString("PlayerName"), field->text());
+      EXPECT_EQ(game_.prefs().GetString("PlayerName"), field->text());
       break;
     }
     default:
@@ -832,24 +832,24 @@ TEST_P(KeyFlowTest, EachScreenIsLeftByTheKeyAlone) {
   ASSERT_TRUE(StartedByOnePress()) << "the start screen was not left by " << by;
   switch (c.route) {
     case KeyRoute::MagnetHintAnswered: {
-      auto* bar = game.Find<VANTREL::BoosterManager>();
-      ASSERT_TRUE(player.Until([&] { return bar->isHintShown(); }, 1.0f));
+      auto* bar = game_.Find<vantrel::BoosterManager>();
+      ASSERT_TRUE(player_.Until([&] { return bar->isHintShown(); }, 1.0f));
       PressAndWait([&] { return !bar->isHintShown(); }, 0.5f);
       EXPECT_FALSE(bar->isHintShown()) << "the magnet was not pressed by " << by;
       break;
     }
     case KeyRoute::LostToRetry: {
-      engine::Button* wayOn = player.PlayToTheWayOn(false);
-      EXPECT_EQ(Missing(player, {Screen::Countdown, Screen::Race, Screen::Lose, Screen::Retry}),
+      engine::Button* wayOn = player_.PlayToTheWayOn(false);
+      EXPECT_EQ(Missing(player_, {Screen::Countdown, Screen::Race, Screen::Lose, Screen::Retry}),
                 "");
       ASSERT_TRUE(TakenByOnePress(wayOn)) << "RETRY was not pressed by " << by;
-      EXPECT_EQ(VANTREL::LevelManager::s_attemptCount(rt), c.progress.attempt + 1);
+      EXPECT_EQ(vantrel::LevelManager::attemptCount(rt), c.progress.attempt + 1);
       EXPECT_TRUE(StartedByOnePress()) << "the retried start was not left by " << by;
       break;
     }
     case KeyRoute::BonusToContinue: {
-      engine::Button* wayOn = player.PlayToTheWayOn(true);
-      EXPECT_EQ(Missing(player, {Screen::Bonus, Screen::Continue}), "");
+      engine::Button* wayOn = player_.PlayToTheWayOn(true);
+      EXPECT_EQ(Missing(player_, {Screen::Bonus, Screen::Continue}), "");
       ASSERT_TRUE(TakenByOnePress(wayOn)) << "CONTINUE was not pressed by " << by;
       break;
     }

@@ -32,7 +32,7 @@
 #include "core/player_prefs_keys.h"
 #include "core/start_button.h"
 #include "core/too_difficult_panel.h"
-#include "meta/booster_info_so.h"
+#include "meta/booster_info_asset.h"
 #include "meta/coin_manager.h"
 #include "meta/upgrade_manager.h"
 #include "platform/input/input.h"
@@ -47,7 +47,7 @@ namespace {
 
 using engine::InputEvent;
 using engine::Key;
-using VANTREL::StoredCounterRanges;
+using vantrel::StoredCounterRanges;
 
 long EnvNumber(const char* name, long fallback) {
   const char* text = std::getenv(name);
@@ -181,53 +181,53 @@ class MonkeyTest : public testing::TestWithParam<MonkeyRun> {
  protected:
   // Which phases show now.
   void See() {
-    engine::Runtime& rt = game.runtime();
-    for (VANTREL::StartButton* s : rt.scene().FindObjectsOfType<VANTREL::StartButton>()) {
-      if (s->gameObject().activeInHierarchy()) seen.insert(Phase::StartScreen);
+    engine::Runtime& rt = game_.runtime();
+    for (vantrel::StartButton* s : rt.scene().FindObjectsOfType<vantrel::StartButton>()) {
+      if (s->gameObject().activeInHierarchy()) seen_.insert(Phase::StartScreen);
     }
-    if (auto* upgrades = VANTREL::Managers::UpgradeManager(rt); upgrades && upgrades->isPanelOpen())
-      seen.insert(Phase::UpgradePanel);
-    if (game.hole && game.hole->holeController() && game.hole->holeController()->isSteering())
-      seen.insert(Phase::Collect);
-    if (!rt.scene().FindObjectsOfType<VANTREL::AssembleButton>().empty())
-      seen.insert(Phase::FirePanel);
-    for (auto* gauge : rt.scene().FindObjectsOfType<VANTREL::AccelerationSystem>()) {
-      if (gauge->readsTaps()) seen.insert(Phase::Race);
+    if (auto* upgrades = vantrel::Managers::upgradeManager(rt); upgrades && upgrades->isPanelOpen())
+      seen_.insert(Phase::UpgradePanel);
+    if (game_.hole && game_.hole->holeController() && game_.hole->holeController()->isSteering())
+      seen_.insert(Phase::Collect);
+    if (!rt.scene().FindObjectsOfType<vantrel::AssembleButton>().empty())
+      seen_.insert(Phase::FirePanel);
+    for (auto* gauge : rt.scene().FindObjectsOfType<vantrel::AccelerationSystem>()) {
+      if (gauge->readsTaps()) seen_.insert(Phase::Race);
     }
     // A result panel may be gone a frame after it opens (the bot taps on at once): the game's
     // trace says when one opened. Only what was traced since the last look is read.
-    for (; traceSeen_ < game.trace.events.size(); ++traceSeen_) {
-      const nlohmann::json& e = game.trace.events[traceSeen_];
+    for (; traceSeen_ < game_.trace.events.size(); ++traceSeen_) {
+      const nlohmann::json& e = game_.trace.events[traceSeen_];
       if (e["ev"] != "phase") continue;
-      if (e["name"] == "panel") seen.insert(Phase::ResultPanel);
-      if (e["name"] == "init" && ++inits_ >= 2) seen.insert(Phase::NextLevel);
+      if (e["name"] == "panel") seen_.insert(Phase::ResultPanel);
+      if (e["name"] == "init" && ++inits_ >= 2) seen_.insert(Phase::NextLevel);
     }
   }
 
   // The game's invariants, on every frame.
   void Check(long frame) {
-    engine::Runtime& rt = game.runtime();
+    engine::Runtime& rt = game_.runtime();
     SCOPED_TRACE("frame " + std::to_string(frame));
     const auto inRange = [](std::int64_t v, engine::IntRange r) { return r.Contains(v); };
-    ASSERT_TRUE(inRange(VANTREL::LevelManager::s_lvlCount(rt), StoredCounterRanges::LevelCount));
+    ASSERT_TRUE(inRange(vantrel::LevelManager::lvlCount(rt), StoredCounterRanges::kLevelCount));
     ASSERT_TRUE(
-        inRange(VANTREL::LevelManager::s_attemptCount(rt), StoredCounterRanges::AttemptCount));
-    ASSERT_TRUE(inRange(VANTREL::CoinManager::s_coin(rt), StoredCounterRanges::Coin))
-        << VANTREL::CoinManager::s_coin(rt);
-    ASSERT_TRUE(inRange(VANTREL::LevelManager::s_LvlIndex(rt),
-                        {1, game.content().levelSequence._totalLevels}));
-    for (const auto& booster : game.content().meta->boosters) {
-      ASSERT_TRUE(inRange(booster->_count, StoredCounterRanges::BoosterStock)) << booster->name();
+        inRange(vantrel::LevelManager::attemptCount(rt), StoredCounterRanges::kAttemptCount));
+    ASSERT_TRUE(inRange(vantrel::CoinManager::coin(rt), StoredCounterRanges::kCoin))
+        << vantrel::CoinManager::coin(rt);
+    ASSERT_TRUE(inRange(vantrel::LevelManager::lvlIndex(rt),
+                        {1, game_.content().levelSequence.totalLevels}));
+    for (const auto& booster : game_.content().meta->boosters) {
+      ASSERT_TRUE(inRange(booster->count, StoredCounterRanges::kBoosterStock)) << booster->name();
     }
-    VANTREL::HoleParent* hole = game.hole;
+    vantrel::HoleParent* hole = game_.hole;
     ASSERT_NE(hole, nullptr);
     const glm::vec3 at = hole->transform().position();
     ASSERT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z));
     if (hole->holeController() && hole->holeController()->isSteering()) {
       if (!field_) field_.Reset(app::FindField(rt));
-      const VANTREL::FieldLayout* layout = field_.Get();
+      const vantrel::FieldLayout* layout = field_.Get();
       ASSERT_NE(layout, nullptr);
-      const VANTREL::LevelField& field = layout->field();
+      const vantrel::LevelField& field = layout->field();
       constexpr float kSlack = 1e-3f;
       ASSERT_TRUE(at.x >= field.left - kSlack && at.x <= field.right + kSlack &&
                   at.z >= field.down - kSlack && at.z <= field.up + kSlack)
@@ -235,13 +235,13 @@ class MonkeyTest : public testing::TestWithParam<MonkeyRun> {
     }
     // No dead end: once the start screen has settled (a second after it shows), a press on the
     // middle of the start pad reaches it, whatever the hole's size.
-    if (!start_) start_.Reset(rt.scene().FindObjectOfType<VANTREL::StartButton>(true));
+    if (!start_) start_.Reset(rt.scene().FindObjectOfType<vantrel::StartButton>(true));
     engine::GameObject* pad = start_ ? &start_->gameObject() : nullptr;
     startShownFor_ = pad && pad->activeInHierarchy() ? startShownFor_ + 1 : 0;
     if (startShownFor_ > 60) {
       const std::optional<glm::vec2> middle = app::ScreenPointOf(rt, *pad);
       ASSERT_TRUE(middle.has_value());
-      ASSERT_EQ(game.input().SceneObjectAt(*middle), pad)
+      ASSERT_EQ(game_.input().SceneObjectAt(*middle), pad)
           << "a press on the start pad does not reach it (hole scale "
           << hole->transform().localScale().x << ")";
     }
@@ -252,7 +252,7 @@ class MonkeyTest : public testing::TestWithParam<MonkeyRun> {
   void CheckTrace() {
     int results = 0;
     int inits = 0;
-    for (const nlohmann::json& e : game.trace.events) {
+    for (const nlohmann::json& e : game_.trace.events) {
       if (e["ev"] == "phase" && e["name"] == "init") {
         if (inits++ > 0) {
           ASSERT_EQ(results, 1) << "level " << inits - 1 << " before " << e.dump();
@@ -265,9 +265,9 @@ class MonkeyTest : public testing::TestWithParam<MonkeyRun> {
         const std::string key = e["key"];
         const std::int64_t v = e["value"];
         const std::map<std::string, engine::IntRange> ranges = {
-            {"LevelCount", StoredCounterRanges::LevelCount},
-            {"AttemptCount", StoredCounterRanges::AttemptCount},
-            {"Coin", StoredCounterRanges::Coin}};
+            {"LevelCount", StoredCounterRanges::kLevelCount},
+            {"AttemptCount", StoredCounterRanges::kAttemptCount},
+            {"Coin", StoredCounterRanges::kCoin}};
         if (auto r = ranges.find(key); r != ranges.end()) {
           ASSERT_TRUE(r->second.Contains(v)) << e.dump();
         }
@@ -275,10 +275,10 @@ class MonkeyTest : public testing::TestWithParam<MonkeyRun> {
     }
   }
 
-  test_support::BootedGame game;
-  std::set<Phase> seen;
-  engine::Handle<const VANTREL::FieldLayout> field_;
-  engine::Handle<VANTREL::StartButton> start_;
+  test_support::BootedGame game_;
+  std::set<Phase> seen_;
+  engine::Handle<const vantrel::FieldLayout> field_;
+  engine::Handle<vantrel::StartButton> start_;
   int startShownFor_ = 0;  // frames
   std::size_t traceSeen_ = 0;
   int inits_ = 0;
@@ -290,17 +290,17 @@ TEST_P(MonkeyTest, RandomInputThroughEveryPhaseBreaksNothing) {
   const auto seed =
       static_cast<std::uint64_t>(EnvNumber("VANTREL_MONKEY_SEED", static_cast<long>(run.seed)));
   // From the second level on, with coins to spend: the upgrade panel opens at the first start.
-  game.prefs().SetInt("LevelCount", 1);
-  game.prefs().SetInt("TempLvl", 2);
-  game.prefs().SetInt("Coin", 3000);
-  game.prefs().SetInt("TimeUpgrade", run.timeUpgrade);
-  game.prefs().SetInt("SizeUpgrade", run.sizeUpgrade);
-  game.prefs().SetInt("PowerUpgrade", run.powerUpgrade);
-  ASSERT_TRUE(game.StartGame());
+  game_.prefs().SetInt("LevelCount", 1);
+  game_.prefs().SetInt("TempLvl", 2);
+  game_.prefs().SetInt("Coin", 3000);
+  game_.prefs().SetInt("TimeUpgrade", run.timeUpgrade);
+  game_.prefs().SetInt("SizeUpgrade", run.sizeUpgrade);
+  game_.prefs().SetInt("PowerUpgrade", run.powerUpgrade);
+  ASSERT_TRUE(game_.StartGame());
   app::AutoplayBot bot(
-      game.runtime(), StoredCounterRanges::LevelCount.max, [](const std::string&) {},
+      game_.runtime(), StoredCounterRanges::kLevelCount.max, [](const std::string&) {},
       app::BotSettings{1.0f, seed});
-  Monkey monkey(game, seed);
+  Monkey monkey(game_, seed);
   std::mt19937_64 pace(seed + 1);
 
   const auto started = std::chrono::steady_clock::now();
@@ -309,13 +309,13 @@ TEST_P(MonkeyTest, RandomInputThroughEveryPhaseBreaksNothing) {
   const long maxFrames = 60L * 600 * std::max(1L, events / 1000);
   long frame = 0;
   for (; frame < maxFrames; ++frame) {
-    if (monkey.sent() >= events && seen.size() == std::size(kPhaseNames)) break;
+    if (monkey.sent() >= events && seen_.size() == std::size(kPhaseNames)) break;
     if (monkey.sent() < events && std::uniform_int_distribution<int>(0, 3)(pace) == 0) monkey.Act();
     monkey.Deliver();
-    game.Frames(1);
-    ASSERT_FALSE(game.runtime().quitRequested())
+    game_.Frames(1);
+    ASSERT_FALSE(game_.runtime().quitRequested())
         << bot.failure() << " (after " << monkey.sent() << " events, " << frame << " frames, "
-        << game.trace.Count("phase", "init") << " levels started)";
+        << game_.trace.Count("phase", "init") << " levels started)";
     if (frame % 2 == 0) See();  // a look round the scene: often enough to catch each phase
     Check(frame);
     if (HasFatalFailure()) return;
@@ -323,14 +323,14 @@ TEST_P(MonkeyTest, RandomInputThroughEveryPhaseBreaksNothing) {
   const double wallSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::printf("monkey: %d events, %ld frames, %d levels started, %.1f s\n", monkey.sent(), frame,
-              game.trace.Count("phase", "init"), wallSeconds);
+              game_.trace.Count("phase", "init"), wallSeconds);
 
   EXPECT_GE(monkey.sent(), events);
   for (std::size_t p = 0; p < std::size(kPhaseNames); ++p) {
-    EXPECT_TRUE(seen.count(static_cast<Phase>(p))) << "never reached: " << kPhaseNames[p];
+    EXPECT_TRUE(seen_.count(static_cast<Phase>(p))) << "never reached: " << kPhaseNames[p];
   }
   CheckTrace();
-  store_test::RawDatabase raw(game.saveFolder() / engine::PreferenceStore::kFileName);
+  store_test::RawDatabase raw(game_.saveFolder() / engine::PreferenceStore::kFileName);
   EXPECT_EQ(raw.Query("PRAGMA integrity_check"), "ok");
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 struct FrameCase {
   const char* name;
-  VANTREL::LevelField field;
+  vantrel::LevelField field;
   glm::vec3 offset;
   bool tooShort;  // the field is shorter than both rows allow
 };
@@ -26,14 +26,14 @@ class CameraFrameTest : public testing::TestWithParam<FrameCase> {
  protected:
   // Where a ground point shows on a 540 x 960 screen with the camera over a followed point.
   glm::vec3 Seen(const glm::vec3& followed, const glm::vec3& offset, const glm::vec3& point) {
-    camera->transform().SetPosition(followed + offset);
-    return camera->WorldToScreenPoint(point, screen);
+    camera_->transform().SetPosition(followed + offset);
+    return camera_->WorldToScreenPoint(point, screen_);
   }
 
-  engine::Runtime runtime;
-  engine::Screen screen{540, 960, 1.0f};
-  engine::Camera* camera = [this] {
-    engine::GameObject& go = runtime.scene().CreateObject("Camera");
+  engine::Runtime runtime_;
+  engine::Screen screen_{540, 960, 1.0f};
+  engine::Camera* camera_ = [this] {
+    engine::GameObject& go = runtime_.scene().CreateObject("Camera");
     go.transform().SetEulerAngles({40.0f, 0.0f, 0.0f});
     auto& c = go.AddComponent<engine::Camera>();
     c.fieldOfView = 60.0f;
@@ -43,10 +43,10 @@ class CameraFrameTest : public testing::TestWithParam<FrameCase> {
 
 TEST_P(CameraFrameTest, TheBordersSitOnTheirRows) {
   const FrameCase& c = GetParam();
-  const VANTREL::FieldFrameTuning tuning{0.12f, 0.75f, 1.5f};
-  const VANTREL::CameraView view{c.offset, 40.0f, 60.0f, screen.aspect()};
-  const VANTREL::FollowArea area = VANTREL::FieldFollowArea(c.field, view, tuning);
-  const float h = static_cast<float>(screen.height), w = static_cast<float>(screen.width);
+  const vantrel::FieldFrameTuning tuning{0.12f, 0.75f, 1.5f};
+  const vantrel::CameraView view{c.offset, 40.0f, 60.0f, screen_.aspect()};
+  const vantrel::FollowArea area = vantrel::FieldFollowArea(c.field, view, tuning);
+  const float h = static_cast<float>(screen_.height), w = static_cast<float>(screen_.width);
 
   // Back at the nearest the camera goes: the near border on its row.
   const glm::vec3 nearest(0.0f, 0.0f, area.min.y);

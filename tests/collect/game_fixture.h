@@ -30,7 +30,7 @@ using test_support::BootedGame;
 // The game headless, a fresh run for every test.
 class GameTest : public testing::Test {
  protected:
-  BootedGame game;
+  BootedGame game_;
 };
 
 }  // namespace collect_test

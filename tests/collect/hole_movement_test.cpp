@@ -6,8 +6,8 @@
 
 namespace {
 
-using VANTREL::HoleBorders;
-using VANTREL::HoleMoveStep;
+using vantrel::HoleBorders;
+using vantrel::HoleMoveStep;
 
 const HoleBorders kBorders{-5.0f, 5.0f, -4.0f, 10.0f};
 

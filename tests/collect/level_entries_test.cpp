@@ -13,7 +13,7 @@ namespace {
 using ::testing::HasSubstr;
 using Json = nlohmann::json;
 
-const std::map<std::string, VANTREL::Level_SO> kInfos = {{"Standard", VANTREL::Level_SO{}}};
+const std::map<std::string, vantrel::LevelAsset> kInfos = {{"Standard", vantrel::LevelAsset{}}};
 const std::set<std::string> kPlaceable = {"Obstacle/Crate", "Obstacle/Ball"};
 
 scene::LevelTemplate Read(const Json& file) {
@@ -65,10 +65,10 @@ TEST(LevelEntriesTest, BadEntriesNameTheFileAndTheField) {
 }
 
 TEST_F(GameTest, TheLevelBuildsItsObstaclesWhereItPlacesThemAndCarriesItsField) {
-  ASSERT_TRUE(game.StartGame());
-  VANTREL::Level* level = game.level();
+  ASSERT_TRUE(game_.StartGame());
+  vantrel::Level* level = game_.level();
   ASSERT_NE(level, nullptr);
-  auto* field = level->GetComponent<VANTREL::LevelFieldData>();
+  auto* field = level->GetComponent<vantrel::LevelFieldData>();
   ASSERT_NE(field, nullptr);
   EXPECT_FLOAT_EQ(field->field.up, 17.0f);  // level 1's
   // Level 1's first crate, at (-0.55, 0, 2.45): its body sits at the collider's centre above.
@@ -78,10 +78,10 @@ TEST_F(GameTest, TheLevelBuildsItsObstaclesWhereItPlacesThemAndCarriesItsField) 
   EXPECT_EQ(crate->name(), "Crate");
   EXPECT_NEAR(glm::distance(crate->transform().position(), glm::vec3(-0.55f, 0.0f, 2.45f)), 0.0f,
               1e-5f);
-  auto* body = crate->GetComponentInChildren<VANTREL::Obstacle>();
+  auto* body = crate->GetComponentInChildren<vantrel::Obstacle>();
   ASSERT_NE(body, nullptr);
   EXPECT_NEAR(body->transform().position().y, 0.18f, 1e-5f);
-  EXPECT_EQ(level->TotalObstacles, 38);
+  EXPECT_EQ(level->totalObstacles, 38);
 }
 
 }  // namespace

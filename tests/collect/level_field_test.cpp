@@ -13,11 +13,11 @@ namespace {
 using ::testing::HasSubstr;
 using Json = nlohmann::json;
 
-VANTREL::LevelField Read(const Json& field) {
+vantrel::LevelField Read(const Json& field) {
   const Json file = {{"field", field}};
-  const engine::JsonReader level = VANTREL::ContentReader(
-      engine::JsonReader(file, "Level_3 Variant.json"), VANTREL::content_file::kLevelTemplate);
-  return VANTREL::ReadLevelField(level.Object("field"));
+  const engine::JsonReader level = vantrel::ContentReader(
+      engine::JsonReader(file, "Level_3 Variant.json"), vantrel::content_file::kLevelTemplate);
+  return vantrel::ReadLevelField(level.Object("field"));
 }
 
 TEST(LevelFieldTest, ReadsBordersWithTheDefaultMarginAndGround) {

@@ -18,11 +18,11 @@ float Luminance(const std::uint8_t* p) {
 class LookTest : public test_support::RenderedGameTest {
  protected:
   // The smallest phone size: every check here is made through the camera's projection.
-  LookTest() { windowSize = {360, 640}; }
+  LookTest() { windowSize_ = {360, 640}; }
   // The frame's pixel where the main camera shows a world point.
   const std::uint8_t* PixelAt(const engine::Bitmap& frame, const glm::vec3& world) {
-    const glm::vec3 p = engine::Camera::main(game->runtime().scene())
-                            ->WorldToScreenPoint(world, game->frontEnd().screen());
+    const glm::vec3 p = engine::Camera::main(game_->runtime().scene())
+                            ->WorldToScreenPoint(world, game_->frontEnd().screen());
     const int x = std::clamp(static_cast<int>(p.x), 0, frame.width - 1);
     const int y = std::clamp(frame.height - 1 - static_cast<int>(p.y), 0, frame.height - 1);
     return frame.pixel(x, y);
@@ -30,26 +30,26 @@ class LookTest : public test_support::RenderedGameTest {
 };
 
 TEST_F(LookTest, TheHoleIsDarkOnTheGroundWhileItSwallows) {
-  ASSERT_TRUE(game->StartGame());
+  ASSERT_TRUE(game_->StartGame());
   Shot("collect-start.png");
-  game->TapStart();
-  for (int i = 0; i < 40; ++i) game->SteerToNearest();
+  game_->TapStart();
+  for (int i = 0; i < 40; ++i) game_->SteerToNearest();
   // Stopped a moment, so that what was swallowed is down the well.
-  game->Steer(glm::vec2(0.0f));
-  game->Seconds(0.6f);
+  game_->Steer(glm::vec2(0.0f));
+  game_->Seconds(0.6f);
   const engine::Bitmap frame = Shot("collect-play.png");
-  const glm::vec3 hole = game->hole->transform().position();
-  const float radius = 0.575f * game->hole->transform().localScale().x;
+  const glm::vec3 hole = game_->hole->transform().position();
+  const float radius = 0.575f * game_->hole->transform().localScale().x;
   // The near half of the opening (the objects lie further on).
   const float inside = Luminance(PixelAt(frame, hole + glm::vec3(0.0f, 0.0f, -0.6f * radius)));
   const float ground = Luminance(PixelAt(frame, hole + glm::vec3(2.5f * radius, 0.0f, -1.5f)));
   EXPECT_LT(inside, 0.3f);
   EXPECT_GT(ground, inside + 0.3f);
   // Grown two steps, with the magnet on.
-  game->hole->IncreaseScore(1000.0f);
-  game->hole->IncreaseScore(1000.0f);
-  game->Find<VANTREL::Magnet>()->StartAttrating();
-  for (int i = 0; i < 30; ++i) game->SteerToNearest();
+  game_->hole->IncreaseScore(1000.0f);
+  game_->hole->IncreaseScore(1000.0f);
+  game_->Find<vantrel::Magnet>()->StartAttracting();
+  for (int i = 0; i < 30; ++i) game_->SteerToNearest();
   Shot("collect-grown.png");
 }
 
@@ -62,18 +62,18 @@ float ColourDistance(const std::uint8_t* a, const std::uint8_t* b) {
 // at any frame rate: nothing of the background shows inside the rim, nothing of the ground
 // inside the well.
 TEST_F(LookTest, TheCutTheWellAndTheRimMoveAsOne) {
-  ASSERT_TRUE(game->StartGame());
-  engine::Scene& scene = game->runtime().scene();
-  for (VANTREL::Obstacle* o : game->Resting()) scene.Destroy(*o->gameObject().parent());
+  ASSERT_TRUE(game_->StartGame());
+  engine::Scene& scene = game_->runtime().scene();
+  for (vantrel::Obstacle* o : game_->Resting()) scene.Destroy(*o->gameObject().parent());
   // A background no part of the scene has, so that any sight of it is found.
   engine::Camera* camera = engine::Camera::main(scene);
   const glm::vec4 magenta(1.0f, 0.0f, 1.0f, 1.0f);
   camera->backgroundTop = camera->backgroundBottom = magenta;
   camera->fogStart = camera->fogEnd = 0.0f;
   const std::uint8_t background[3] = {255, 0, 255};
-  game->TapStart();
+  game_->TapStart();
 
-  const float radius = 0.575f * game->hole->transform().localScale().x;
+  const float radius = 0.575f * game_->hole->transform().localScale().x;
   int frames = 0;
   for (const float fps : {24.0f, 60.0f, 144.0f}) {
     SCOPED_TRACE(fps);
@@ -81,11 +81,11 @@ TEST_F(LookTest, TheCutTheWellAndTheRimMoveAsOne) {
     const glm::vec2 turns[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
     const int frameCount = static_cast<int>(0.75f * fps);
     for (int frame = 0; frame < frameCount; ++frame) {
-      game->Steer(turns[(frame * 4 / frameCount) % 4]);
-      game->runtime().Frame(1.0f / fps);
+      game_->Steer(turns[(frame * 4 / frameCount) % 4]);
+      game_->runtime().Frame(1.0f / fps);
       if (frame % 3 != 0) continue;
       const engine::Bitmap shot = Shot("collect-moving.png");
-      const glm::vec3 at = game->hole->transform().position();
+      const glm::vec3 at = game_->hole->transform().position();
       const std::uint8_t* ground = PixelAt(shot, at + glm::vec3(0.0f, 0.0f, -3.0f * radius));
       ++frames;
       for (int a = 0; a < 16; ++a) {

@@ -11,8 +11,8 @@ namespace {
 
 using ::testing::HasSubstr;
 using Json = nlohmann::json;
-using VANTREL::ObstacleCatalog;
-using VANTREL::ObstacleShape;
+using vantrel::ObstacleCatalog;
+using vantrel::ObstacleShape;
 
 Json Kind(const std::string& name, int index) {
   Json kind = Json::parse(R"({"Value": 2.5, "Sprite": "s", "ProjectilePrefab": "Projectile/X",
@@ -30,7 +30,7 @@ Json File() {
 }
 
 ObstacleCatalog Read(const Json& file) {
-  return VANTREL::ReadObstacleCatalog(engine::JsonReader(file, "obstacles.json"));
+  return vantrel::ReadObstacleCatalog(engine::JsonReader(file, "obstacles.json"));
 }
 
 std::string ErrorOf(const Json& file) {
@@ -49,8 +49,8 @@ TEST(ObstacleCatalogTest, ReadsKindsInIndexOrderWithTheirTemplateAndDefaults) {
   EXPECT_EQ(catalog.kinds[1].name, "Crate");
   const auto* crate = catalog.Find("Obstacle/Crate");
   ASSERT_NE(crate, nullptr);
-  EXPECT_EQ(crate->Index, 1);
-  EXPECT_FLOAT_EQ(crate->Value, 2.5f);
+  EXPECT_EQ(crate->index, 1);
+  EXPECT_FLOAT_EQ(crate->value, 2.5f);
   EXPECT_EQ(crate->collider.shape, ObstacleShape::Box);
   // The collider's centre defaults to half its height above the ground.
   EXPECT_FLOAT_EQ(crate->colliderCenter.y, 0.3f);
@@ -117,7 +117,7 @@ TEST(ObstacleCatalogTest, BadFilesNameTheFileAndTheField) {
 TEST(ObstacleCatalogTest, TheShippedKindsLoad) {
   auto root = engine::FindAssetsRoot();
   ASSERT_TRUE(root) << root.error();
-  auto catalog = VANTREL::LoadObstacleCatalog(engine::ResourceStore(root.value()));
+  auto catalog = vantrel::LoadObstacleCatalog(engine::ResourceStore(root.value()));
   ASSERT_TRUE(catalog) << catalog.error();
   EXPECT_GE(catalog.value().kinds.size(), 8u);
 }

@@ -4,7 +4,7 @@
 
 #include "collect/field_layout.h"
 #include "collect/score_trigger.h"
-#include "data/obstacle_so.h"
+#include "data/obstacle_asset.h"
 #include "game_fixture.h"
 #include "platform/physics/primitive_colliders.h"
 
@@ -13,24 +13,24 @@ namespace {
 
 class ScoreTest : public GameTest {
  protected:
-  void SetUp() override { ASSERT_TRUE(game.StartGame()); }
+  void SetUp() override { ASSERT_TRUE(game_.StartGame()); }
   int CountOf(const std::string& kind) const {
-    for (const auto& item : VANTREL::Managers::LevelManager(game.runtime())->grabbedItems()) {
-      if (item.Obstacle_SO->name == kind) return item.Count;
+    for (const auto& item : vantrel::Managers::levelManager(game_.runtime())->grabbedItems()) {
+      if (item.obstacleAsset->name == kind) return item.count;
     }
     return -1;
   }
-  engine::Collider& ColliderOf(VANTREL::Obstacle* obstacle) {
+  engine::Collider& ColliderOf(vantrel::Obstacle* obstacle) {
     return *obstacle->gameObject().GetComponentInChildren<engine::Collider>();
   }
 };
 
 TEST_F(ScoreTest, CountsByKindOnlyWhatComesFromAnObstacle) {
-  auto* trigger = game.Find<VANTREL::ScoreTrigger>();
+  auto* trigger = game_.Find<vantrel::ScoreTrigger>();
   ASSERT_NE(trigger, nullptr);
-  VANTREL::Obstacle* ball = game.AddObstacle("Ball", {-4.0f, 0.0f, -2.0f});
-  VANTREL::Obstacle* bus = game.AddObstacle("Bus", {4.0f, 0.0f, -2.0f});
-  engine::Scene& scene = game.runtime().scene();
+  vantrel::Obstacle* ball = game_.AddObstacle("Ball", {-4.0f, 0.0f, -2.0f});
+  vantrel::Obstacle* bus = game_.AddObstacle("Bus", {4.0f, 0.0f, -2.0f});
+  engine::Scene& scene = game_.runtime().scene();
   // A collider whose parent carries no Obstacle, and one with no parent at all.
   engine::GameObject& stray = scene.CreateObject("Stray");
   auto& strayCollider =
@@ -54,11 +54,11 @@ TEST_F(ScoreTest, CountsByKindOnlyWhatComesFromAnObstacle) {
     trigger->OnTriggerEnter(*s.collider);
     EXPECT_EQ(CountOf("Ball"), s.balls) << s.what;
     EXPECT_EQ(CountOf("Bus"), s.buses) << s.what;
-    EXPECT_EQ(VANTREL::Managers::LevelManager(game.runtime())->_totalGrabbedCount, s.total)
+    EXPECT_EQ(vantrel::Managers::levelManager(game_.runtime())->totalGrabbedCount, s.total)
         << s.what;
-    EXPECT_FLOAT_EQ(game.hole->totalScore(), s.score) << s.what;
+    EXPECT_FLOAT_EQ(game_.hole->totalScore(), s.score) << s.what;
   }
-  EXPECT_FALSE(game.hole->isTimeComplete());
+  EXPECT_FALSE(game_.hole->isTimeComplete());
 }
 
 // The ways one obstacle reaches the score trigger more than once.
@@ -76,33 +76,33 @@ void PrintTo(const AgainCase& c, std::ostream* os) {
 class CountOnceTest : public ScoreTest, public testing::WithParamInterface<AgainCase> {
  protected:
   // A ball dropped under the ground, away from the hole, falling through the trigger.
-  VANTREL::Obstacle* DropBall() {
-    VANTREL::Obstacle* ball = game.AddObstacle("Ball", {4.0f, -1.2f, 3.0f});
+  vantrel::Obstacle* DropBall() {
+    vantrel::Obstacle* ball = game_.AddObstacle("Ball", {4.0f, -1.2f, 3.0f});
     if (ball) ball->GetComponent<engine::Rigidbody>()->SetKinematic(false);
     return ball;
   }
   // Frames until the ball is below the trigger (or gone); false if it never gets there.
-  bool FallThrough(const engine::Handle<VANTREL::Obstacle>& ball) {
-    constexpr float kTriggerBottom = VANTREL::FieldLayout::kScoreTriggerTop - 1.2f;
+  bool FallThrough(const engine::Handle<vantrel::Obstacle>& ball) {
+    constexpr float kTriggerBottom = vantrel::FieldLayout::kScoreTriggerTop - 1.2f;
     for (int i = 0; i < 120; ++i) {
       if (!ball || ball->transform().position().y < kTriggerBottom - 0.5f) return true;
-      game.Frames(1);
+      game_.Frames(1);
     }
     return false;
   }
   int Swallowed() const {
-    return VANTREL::Managers::LevelManager(game.runtime())->_totalGrabbedCount;
+    return vantrel::Managers::levelManager(game_.runtime())->totalGrabbedCount;
   }
 };
 
 TEST_P(CountOnceTest, AnObstacleThatReachesTheTriggerAgainIsCountedOnce) {
   const AgainCase& c = GetParam();
-  engine::Scene& scene = game.runtime().scene();
+  engine::Scene& scene = game_.runtime().scene();
   const int before = Swallowed();
-  const float scoreBefore = game.hole->totalScore();
-  VANTREL::Obstacle* dropped = DropBall();
+  const float scoreBefore = game_.hole->totalScore();
+  vantrel::Obstacle* dropped = DropBall();
   ASSERT_NE(dropped, nullptr);
-  engine::Handle<VANTREL::Obstacle> ball(dropped);
+  engine::Handle<vantrel::Obstacle> ball(dropped);
   if (c.again == Again::SecondCollider) {
     // A second collider on the body, beside the first.
     engine::GameObject& extra = scene.CreateObject("Collider", &ball->gameObject());
@@ -112,9 +112,9 @@ TEST_P(CountOnceTest, AnObstacleThatReachesTheTriggerAgainIsCountedOnce) {
   if (c.again == Again::SecondTrigger) {
     // Another counting volume across the first one's lower half.
     engine::GameObject& volume = scene.CreateObject("Second ScoreTrigger");
-    volume.transform().SetPosition({4.0f, VANTREL::FieldLayout::kScoreTriggerTop - 0.9f, 3.0f});
+    volume.transform().SetPosition({4.0f, vantrel::FieldLayout::kScoreTriggerTop - 0.9f, 3.0f});
     volume.AddComponent<engine::BoxCollider>(glm::vec3(4.0f, 0.6f, 4.0f)).SetTrigger(true);
-    volume.AddComponent<VANTREL::ScoreTrigger>(nullptr);
+    volume.AddComponent<vantrel::ScoreTrigger>(nullptr);
   }
   ASSERT_TRUE(FallThrough(ball));
   EXPECT_EQ(Swallowed(), before + 1) << "the first time through";
@@ -128,13 +128,13 @@ TEST_P(CountOnceTest, AnObstacleThatReachesTheTriggerAgainIsCountedOnce) {
   if (c.again == Again::ShrinkAtTheEnd && ball) {
     // The phase ends while the ball is still under the trigger: its root shrinks away, drawing
     // the body back up towards the root on the field, through the trigger.
-    game.hole->OnCompleteTime();
-    game.Seconds(0.3f);
+    game_.hole->OnCompleteTime();
+    game_.Seconds(0.3f);
   }
-  game.Seconds(0.5f);
+  game_.Seconds(0.5f);
   EXPECT_EQ(Swallowed(), before + 1);
   EXPECT_EQ(CountOf("Ball"), 1);
-  EXPECT_FLOAT_EQ(game.hole->totalScore(), scoreBefore + 1.0f);
+  EXPECT_FLOAT_EQ(game_.hole->totalScore(), scoreBefore + 1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, CountOnceTest,

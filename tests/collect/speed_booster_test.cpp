@@ -2,7 +2,7 @@
 // and the speed booster's factor, applied once, for its time of real seconds.
 
 #include "game_fixture.h"
-#include "meta/size_data_so.h"
+#include "meta/size_data_asset.h"
 
 namespace collect_test {
 namespace {
@@ -10,46 +10,46 @@ namespace {
 class SpeedBoosterTest : public GameTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(game.StartGame());
-    size = game.content().collect->upgrades.size.get();
-    controller = game.hole->holeController();
-    game.TapStart();
+    ASSERT_TRUE(game_.StartGame());
+    size_ = game_.content().collect->upgrades.size.get();
+    controller_ = game_.hole->holeController();
+    game_.TapStart();
   }
-  VANTREL::SizeData_SO* size = nullptr;
-  VANTREL::HoleController* controller = nullptr;
+  vantrel::SizeDataAsset* size_ = nullptr;
+  vantrel::HoleController* controller_ = nullptr;
 };
 
 TEST_F(SpeedBoosterTest, TheFactorAppliesOnceAndEndsWithTheFirstTimer) {
-  EXPECT_FLOAT_EQ(controller->currentSpeed(), size->GetSpeedBeforePlay());
-  const float runTime = size->GetRunTimeSpeed();
+  EXPECT_FLOAT_EQ(controller_->currentSpeed(), size_->GetSpeedBeforePlay());
+  const float runTime = size_->GetRunTimeSpeed();
   const float factor = 1.6f;  // the booster's factor (scene data)
-  controller->MultiplySpeed();
-  game.Seconds(1.0f);
-  controller->MultiplySpeed();  // a second booster 1 s later
-  game.Seconds(0.6f);
-  EXPECT_TRUE(controller->isSpeedBoosterOn());
-  EXPECT_NEAR(controller->currentSpeed(), runTime * factor, 1e-3f);
+  controller_->MultiplySpeed();
+  game_.Seconds(1.0f);
+  controller_->MultiplySpeed();  // a second booster 1 s later
+  game_.Seconds(0.6f);
+  EXPECT_TRUE(controller_->isSpeedBoosterOn());
+  EXPECT_NEAR(controller_->currentSpeed(), runTime * factor, 1e-3f);
   // A growth while boosted keeps the factor, once.
-  size->UpgradeOnRunTime();
-  controller->SetRunTimeSpeed(0.4f);
-  game.Seconds(1.0f);
-  EXPECT_NEAR(controller->currentSpeed(), size->GetRunTimeSpeed() * factor, 1e-3f);
+  size_->UpgradeOnRunTime();
+  controller_->SetRunTimeSpeed(0.4f);
+  game_.Seconds(1.0f);
+  EXPECT_NEAR(controller_->currentSpeed(), size_->GetRunTimeSpeed() * factor, 1e-3f);
   // 8 s after the first start the booster ends, and the second timer with it.
-  game.Seconds(8.0f - 2.6f - 0.1f);
-  EXPECT_TRUE(controller->isSpeedBoosterOn());
-  game.Seconds(0.2f);
-  EXPECT_FALSE(controller->isSpeedBoosterOn());
-  game.Seconds(0.6f);
-  EXPECT_NEAR(controller->currentSpeed(), size->GetRunTimeSpeed(), 1e-3f);
-  game.Seconds(2.0f);
-  EXPECT_FALSE(controller->isSpeedBoosterOn());
-  EXPECT_NEAR(controller->currentSpeed(), size->GetRunTimeSpeed(), 1e-3f);
+  game_.Seconds(8.0f - 2.6f - 0.1f);
+  EXPECT_TRUE(controller_->isSpeedBoosterOn());
+  game_.Seconds(0.2f);
+  EXPECT_FALSE(controller_->isSpeedBoosterOn());
+  game_.Seconds(0.6f);
+  EXPECT_NEAR(controller_->currentSpeed(), size_->GetRunTimeSpeed(), 1e-3f);
+  game_.Seconds(2.0f);
+  EXPECT_FALSE(controller_->isSpeedBoosterOn());
+  EXPECT_NEAR(controller_->currentSpeed(), size_->GetRunTimeSpeed(), 1e-3f);
 }
 
 TEST_F(SpeedBoosterTest, ANewLevelKeepsARunningBooster) {
-  controller->MultiplySpeed();
-  game.hole->Init();
-  EXPECT_TRUE(controller->isSpeedBoosterOn());
+  controller_->MultiplySpeed();
+  game_.hole->Init();
+  EXPECT_TRUE(controller_->isSpeedBoosterOn());
 }
 
 }  // namespace

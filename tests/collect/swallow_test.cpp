@@ -36,14 +36,14 @@ constexpr float kFirstRowZ = 2.5f;  // far enough for the hole to reach full spe
 class EmptyFieldTest : public GameTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(game.StartGame());
+    ASSERT_TRUE(game_.StartGame());
     // An empty field: the level's own objects go.
-    for (VANTREL::Obstacle* o : game.Resting()) {
+    for (vantrel::Obstacle* o : game_.Resting()) {
       if (engine::GameObject* root = o->gameObject().parent())
-        game.runtime().scene().Destroy(*root);
+        game_.runtime().scene().Destroy(*root);
     }
-    game.TapStart();
-    game.Frames(2);
+    game_.TapStart();
+    game_.Frames(2);
   }
 
   struct Placed {
@@ -54,17 +54,17 @@ class EmptyFieldTest : public GameTest {
   };
 
   Placed Put(const std::string& kind, const glm::vec3& at, float scale) {
-    VANTREL::Obstacle* o = game.AddObstacle(kind, at);
+    vantrel::Obstacle* o = game_.AddObstacle(kind, at);
     EXPECT_NE(o, nullptr) << kind;
     if (!o) return {};
     o->gameObject().parent()->transform().SetLocalScale(glm::vec3(scale));
-    o->IgnoreColl(game.hole->holeController()->generatedMeshCollider());
+    o->IgnoreColl(game_.hole->holeController()->generatedMeshCollider());
     return {engine::Handle<engine::Collider>(
                 o->gameObject().GetComponentInChildren<engine::Collider>()),
             at.z};
   }
 
-  float Now() const { return game.runtime().time().time; }
+  float Now() const { return game_.runtime().time().time; }
 };
 
 // A case at a frame rate (the physics steps 50 times a second whatever the frames are).
@@ -82,23 +82,23 @@ TEST_P(SwallowTest, AtFullSpeedWhatFitsDropsAsTheOpeningPasses) {
           Put(c.kind, {x, 0.0f, kFirstRowZ + static_cast<float>(row) * c.pitch}, c.scale));
     }
   }
-  game.Frames(2);  // the new objects settle into the world
-  VANTREL::HoleController* controller = game.hole->holeController();
+  game_.Frames(2);  // the new objects settle into the world
+  vantrel::HoleController* controller = game_.hole->holeController();
   const float fullSpeed = controller->currentSpeed();
   ASSERT_GT(fullSpeed, 5.0f);
 
-  game.Steer({0.0f, 1.0f});
+  game_.Steer({0.0f, 1.0f});
   const float lastZ = placed.back().z;
-  float previousZ = game.hole->transform().position().z;
+  float previousZ = game_.hole->transform().position().z;
   const float dt = 1.0f / static_cast<float>(std::get<1>(GetParam()));
   for (int frame = 0; frame < 60 * 5; ++frame) {
-    game.runtime().Frame(dt);
-    const float holeZ = game.hole->transform().position().z;
+    game_.runtime().Frame(dt);
+    const float holeZ = game_.hole->transform().position().z;
     for (Placed& p : placed) {
       if (p.passedAt < 0.0f && holeZ >= p.z) {
         // Between this frame and the last, in proportion.
         const float share = (p.z - previousZ) / std::max(holeZ - previousZ, 1e-6f);
-        p.passedAt = Now() - (1.0f - share) * game.runtime().time().deltaTime;
+        p.passedAt = Now() - (1.0f - share) * game_.runtime().time().deltaTime;
       }
       if (p.droppedAt < 0.0f && (!p.collider || p.collider->bounds().max.y < 0.0f)) {
         p.droppedAt = Now();
@@ -164,28 +164,28 @@ class FitTest : public EmptyFieldTest, public testing::WithParamInterface<FitCas
 TEST_P(FitTest, WhatFitsDropsAndWhatIsTooWideRestsOnTheRim) {
   const FitCase& c = GetParam();
   const glm::vec3 at(0.0f, 0.0f, 4.0f);
-  VANTREL::Obstacle* o = game.AddObstacle(c.kind, at);
+  vantrel::Obstacle* o = game_.AddObstacle(c.kind, at);
   ASSERT_NE(o, nullptr);
   o->gameObject().parent()->transform().SetLocalScale(c.scale);
-  o->IgnoreColl(game.hole->holeController()->generatedMeshCollider());
+  o->IgnoreColl(game_.hole->holeController()->generatedMeshCollider());
   engine::Handle<engine::Collider> collider(
       o->gameObject().GetComponentInChildren<engine::Collider>());
-  game.Frames(2);
-  const float needed = VANTREL::HoleScaleToSwallow(*collider);
-  ASSERT_EQ(needed <= game.hole->transform().localScale().x, c.fits)
+  game_.Frames(2);
+  const float needed = vantrel::HoleScaleToSwallow(*collider);
+  ASSERT_EQ(needed <= game_.hole->transform().localScale().x, c.fits)
       << "the rule says otherwise: a hole of " << needed << " swallows it";
   if (c.pass) {
-    game.Steer({0.0f, 1.0f});
-    game.Seconds(1.2f);
+    game_.Steer({0.0f, 1.0f});
+    game_.Seconds(1.2f);
   } else {
     for (int frame = 0; frame < 120; ++frame) {
-      const glm::vec3 to = at - game.hole->transform().position();
+      const glm::vec3 to = at - game_.hole->transform().position();
       if (glm::length(to) < 0.1f) break;
-      game.Steer(glm::normalize(glm::vec2(to.x, to.z)));
-      game.Frames(1);
+      game_.Steer(glm::normalize(glm::vec2(to.x, to.z)));
+      game_.Frames(1);
     }
-    game.Steer(glm::vec2(0.0f));
-    game.Seconds(2.5f);
+    game_.Steer(glm::vec2(0.0f));
+    game_.Seconds(2.5f);
   }
   const bool dropped = !collider || collider->bounds().max.y < 0.0f;
   EXPECT_EQ(dropped, c.fits);

@@ -12,129 +12,131 @@
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-namespace VANTREL {
+namespace vantrel {
 namespace {
 
 class ChannelTest : public testing::Test {
  protected:
-  std::vector<std::string> log;
-  ChannelAssets assets;  // channel assets outlive the scenes that listen to them
-  engine::Runtime runtime;
-  VoidEventChannel_SO& channel =
-      *assets.Find<VoidEventChannel_SO>(assets.Create("VoidEventChannel_SO", "GameInit")->name());
+  std::vector<std::string> log_;
+  ChannelAssets assets_;  // channel assets outlive the scenes that listen to them
+  engine::Runtime runtime_;
+  VoidEventChannelAsset& channel_ = *assets_.Find<VoidEventChannelAsset>(
+      assets_.Create("VoidEventChannel_SO", "GameInit")->name());
 
   // A listener on its own object whose single response notes label.
-  VoidEventListner& Listen(const std::string& label, VoidEventChannel_SO& on) {
-    auto& listener = runtime.scene().CreateObject(label).AddComponent<VoidEventListner>(&on);
-    listener.responses().AddPersistent([this, label] { log.push_back(label); });
+  VoidEventListener& Listen(const std::string& label, VoidEventChannelAsset& on) {
+    auto& listener = runtime_.scene().CreateObject(label).AddComponent<VoidEventListener>(&on);
+    listener.responses().AddPersistent([this, label] { log_.push_back(label); });
     return listener;
   }
-  VoidEventListner& Listen(const std::string& label) { return Listen(label, channel); }
+  VoidEventListener& Listen(const std::string& label) { return Listen(label, channel_); }
 };
 
 TEST_F(ChannelTest, AssetResponsesRunFirstThenListenersInEnableOrder) {
-  channel.OnEventRaise->AddPersistent([this] { log.push_back("asset"); });
+  channel_.onEventRaise->AddPersistent([this] { log_.push_back("asset"); });
   Listen("b");
   Listen("a");
-  channel.Raise();
-  EXPECT_THAT(log, ElementsAre("asset", "b", "a"));
+  channel_.Raise();
+  EXPECT_THAT(log_, ElementsAre("asset", "b", "a"));
 }
 
 TEST_F(ChannelTest, ReenabledListenerMovesToTheEnd) {
-  VoidEventListner& first = Listen("first");
+  VoidEventListener& first = Listen("first");
   Listen("second");
   first.SetEnabled(false);
   first.SetEnabled(true);
-  channel.Raise();
-  EXPECT_THAT(log, ElementsAre("second", "first"));
+  channel_.Raise();
+  EXPECT_THAT(log_, ElementsAre("second", "first"));
 }
 
 TEST_F(ChannelTest, ListenerDisabledDuringRaiseStillGetsThatRaiseOnly) {
-  auto& killer = runtime.scene().CreateObject("killer").AddComponent<VoidEventListner>(&channel);
-  VoidEventListner& victim = Listen("victim");
+  auto& killer = runtime_.scene().CreateObject("killer").AddComponent<VoidEventListener>(&channel_);
+  VoidEventListener& victim = Listen("victim");
   Listen("after");
   killer.responses().AddPersistent([&] { victim.SetEnabled(false); });
-  channel.Raise();
-  channel.Raise();
-  EXPECT_THAT(log, ElementsAre("victim", "after", "after"));
+  channel_.Raise();
+  channel_.Raise();
+  EXPECT_THAT(log_, ElementsAre("victim", "after", "after"));
 }
 
 TEST_F(ChannelTest, ListenerEnabledDuringRaiseOnlyGetsLaterRaises) {
-  VoidEventListner* late = nullptr;
-  auto& enabler = runtime.scene().CreateObject("enabler").AddComponent<VoidEventListner>(&channel);
+  VoidEventListener* late = nullptr;
+  auto& enabler =
+      runtime_.scene().CreateObject("enabler").AddComponent<VoidEventListener>(&channel_);
   enabler.responses().AddPersistent([&] {
     if (!late) late = &Listen("late");
   });
-  channel.Raise();
-  EXPECT_THAT(log, IsEmpty());
-  channel.Raise();
-  EXPECT_THAT(log, ElementsAre("late"));
+  channel_.Raise();
+  EXPECT_THAT(log_, IsEmpty());
+  channel_.Raise();
+  EXPECT_THAT(log_, ElementsAre("late"));
 }
 
 TEST_F(ChannelTest, DisablingTwiceOrWithoutEnablingLeavesSubscribersAlone) {
-  VoidEventListner& a = Listen("a");
+  VoidEventListener& a = Listen("a");
   Listen("b");
   a.SetEnabled(false);
   a.SetEnabled(false);
-  EXPECT_EQ(channel.OnEventRaise->connectionCount(), 1u);
-  engine::GameObject& asleep = runtime.scene().CreateObject("asleep");
+  EXPECT_EQ(channel_.onEventRaise->connectionCount(), 1u);
+  engine::GameObject& asleep = runtime_.scene().CreateObject("asleep");
   asleep.SetActive(false);
-  VoidEventListner& never = asleep.AddComponent<VoidEventListner>(&channel);
+  VoidEventListener& never = asleep.AddComponent<VoidEventListener>(&channel_);
   never.SetEnabled(false);
-  runtime.scene().Destroy(asleep);  // never enabled, so never connected
-  runtime.Frame(1.0f / 60.0f);
-  EXPECT_EQ(channel.OnEventRaise->connectionCount(), 1u);
-  channel.Raise();
-  EXPECT_THAT(log, ElementsAre("b"));
+  runtime_.scene().Destroy(asleep);  // never enabled, so never connected
+  runtime_.Frame(1.0f / 60.0f);
+  EXPECT_EQ(channel_.onEventRaise->connectionCount(), 1u);
+  channel_.Raise();
+  EXPECT_THAT(log_, ElementsAre("b"));
 }
 
 TEST_F(ChannelTest, NestedRaiseRunsToCompletionBeforeTheNextListener) {
-  auto& inner = *assets.Find<FloatEventChannel_SO>(
-      assets.Create("FloatEventChannel_SO", "TotalScore")->name());
+  auto& inner = *assets_.Find<FloatEventChannelAsset>(
+      assets_.Create("FloatEventChannel_SO", "TotalScore")->name());
   auto& scoreListener =
-      runtime.scene().CreateObject("score").AddComponent<FloatEventListner>(&inner);
+      runtime_.scene().CreateObject("score").AddComponent<FloatEventListener>(&inner);
   scoreListener.responses().AddPersistent(
-      [this](float v) { log.push_back("score " + std::to_string(static_cast<int>(v))); });
-  auto& hole = runtime.scene().CreateObject("hole").AddComponent<VoidEventListner>(&channel);
+      [this](float v) { log_.push_back("score " + std::to_string(static_cast<int>(v))); });
+  auto& hole = runtime_.scene().CreateObject("hole").AddComponent<VoidEventListener>(&channel_);
   hole.responses().AddPersistent([&] {
-    log.push_back("hole");
+    log_.push_back("hole");
     inner.Raise(0.0f);
   });
   Listen("level");
-  channel.Raise();
-  EXPECT_THAT(log, ElementsAre("hole", "score 0", "level"));
+  channel_.Raise();
+  EXPECT_THAT(log_, ElementsAre("hole", "score 0", "level"));
 }
 
 TEST_F(ChannelTest, SharedAssetReachesAllListenersAndAssetsOfOneClassAreIndependent) {
-  auto& other =
-      *assets.Find<VoidEventChannel_SO>(assets.Create("VoidEventChannel_SO", "GameStart")->name());
+  auto& other = *assets_.Find<VoidEventChannelAsset>(
+      assets_.Create("VoidEventChannel_SO", "GameStart")->name());
   Listen("init");
   Listen("start", other);
-  VoidEventChannel_SO* holderA = &channel;  // two holders' fields on one asset
-  VoidEventChannel_SO* holderB = assets.Find<VoidEventChannel_SO>("GameInit");
+  VoidEventChannelAsset* holderA = &channel_;  // two holders' fields on one asset
+  VoidEventChannelAsset* holderB = assets_.Find<VoidEventChannelAsset>("GameInit");
   holderA->Raise();
   holderB->Raise();
-  EXPECT_THAT(log, ElementsAre("init", "init"));
+  EXPECT_THAT(log_, ElementsAre("init", "init"));
   other.Raise();
-  EXPECT_THAT(log, ElementsAre("init", "init", "start"));
+  EXPECT_THAT(log_, ElementsAre("init", "init", "start"));
 }
 
 TEST_F(ChannelTest, DestroyedListenerStopsAtTheEndOfTheFrame) {
-  VoidEventListner& gone = Listen("gone");
-  runtime.scene().Destroy(gone.gameObject());
-  channel.Raise();  // still there until the frame ends
-  runtime.Frame(1.0f / 60.0f);
-  channel.Raise();
-  EXPECT_THAT(log, ElementsAre("gone"));
-  EXPECT_EQ(channel.OnEventRaise->connectionCount(), 0u);
+  VoidEventListener& gone = Listen("gone");
+  runtime_.scene().Destroy(gone.gameObject());
+  channel_.Raise();  // still there until the frame ends
+  runtime_.Frame(1.0f / 60.0f);
+  channel_.Raise();
+  EXPECT_THAT(log_, ElementsAre("gone"));
+  EXPECT_EQ(channel_.onEventRaise->connectionCount(), 0u);
 }
 
 TEST(ChannelPayloadTest, DoubleChannelWidensTheSinglePrecisionValue) {
   ChannelAssets assets;
   engine::Runtime runtime;
-  auto* channel = static_cast<DoubleEventChannel_SO*>(assets.Create("DoubleEventChannel_SO", "d"));
+  auto* channel =
+      static_cast<DoubleEventChannelAsset*>(assets.Create("DoubleEventChannel_SO", "d"));
   double received = 0.0;
-  auto& listener = runtime.scene().CreateObject("l").AddComponent<DoubliEventListner>(channel);
+  auto& listener = runtime.scene().CreateObject("l").AddComponent<DoubleEventListener>(channel);
   listener.responses().AddPersistent([&](double v) { received = v; });
   channel->Raise(0.1f);
   EXPECT_EQ(received, static_cast<double>(0.1f));
@@ -144,13 +146,13 @@ TEST(ChannelPayloadTest, DoubleChannelWidensTheSinglePrecisionValue) {
 TEST(ChannelPayloadTest, PayloadsArePassedThroughInOrder) {
   ChannelAssets assets;
   engine::Runtime runtime;
-  auto* channel = static_cast<Obstacle_SOandIntChannel_SO*>(
+  auto* channel = static_cast<ObstacleAssetAndIntChannelAsset*>(
       assets.Create("Obstacle_SOandIntChannel_SO", "fire"));
-  auto* kind = reinterpret_cast<Obstacle_SO*>(&runtime);  // only compared, never used
-  std::vector<std::pair<Obstacle_SO*, int>> got;
+  auto* kind = reinterpret_cast<ObstacleAsset*>(&runtime);  // only compared, never used
+  std::vector<std::pair<ObstacleAsset*, int>> got;
   auto& listener =
-      runtime.scene().CreateObject("l").AddComponent<Obstacle_SOandIntEventListner>(channel);
-  listener.responses().AddPersistent([&](Obstacle_SO* o, int n) { got.emplace_back(o, n); });
+      runtime.scene().CreateObject("l").AddComponent<ObstacleAssetAndIntEventListener>(channel);
+  listener.responses().AddPersistent([&](ObstacleAsset* o, int n) { got.emplace_back(o, n); });
   channel->Raise(kind, 7);
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got[0].first, kind);
@@ -158,14 +160,14 @@ TEST(ChannelPayloadTest, PayloadsArePassedThroughInOrder) {
 }
 
 TEST(ChannelAssetTest, ChannelWithoutEventIgnoresRaiseAndListenerReportsOnce) {
-  VoidEventChannel_SO bare("bare");  // constructed, not loaded: no event
+  VoidEventChannelAsset bare("bare");  // constructed, not loaded: no event
   engine::Runtime runtime;
   store_test::LogCapture log;
-  auto& listener = runtime.scene().CreateObject("l").AddComponent<VoidEventListner>(&bare);
+  auto& listener = runtime.scene().CreateObject("l").AddComponent<VoidEventListener>(&bare);
   bare.Raise();
   listener.SetEnabled(false);
   listener.SetEnabled(true);
-  auto& orphan = runtime.scene().CreateObject("orphan").AddComponent<VoidEventListner>();
+  auto& orphan = runtime.scene().CreateObject("orphan").AddComponent<VoidEventListener>();
   (void)orphan;
   ASSERT_EQ(log.lines().size(), 2u);
   EXPECT_THAT(log.lines()[0], testing::HasSubstr("'bare' has no event"));
@@ -177,9 +179,9 @@ TEST(ChannelAssetTest, CreateRefusesUnknownClassesAndTakenNames) {
   EXPECT_NE(assets.Create("IntEventChannel_SO", "coins"), nullptr);
   EXPECT_EQ(assets.Create("IntEventChannel_SO", "coins"), nullptr);
   EXPECT_EQ(assets.Create("LongEventChannel_SO", "x"), nullptr);
-  EXPECT_EQ(assets.Find<VoidEventChannel_SO>("coins"), nullptr);  // wrong class
+  EXPECT_EQ(assets.Find<VoidEventChannelAsset>("coins"), nullptr);  // wrong class
   EXPECT_EQ(assets.ClassNames().size(), 10u);
 }
 
 }  // namespace
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -31,7 +31,7 @@
 #include "race/assemble_button.h"
 #include "race/assemble_manager.h"
 
-namespace VANTREL::testing_core {
+namespace vantrel::testing_core {
 
 // A result panel that records when it is opened, with the frame.
 class RecordingPanel : public ResultPanel {
@@ -53,92 +53,92 @@ class RecordingPanel : public ResultPanel {
 // registered on demand. Each test is a new run, so it starts from a fresh game session.
 class CoreFixture : public testing::Test {
  protected:
-  store_test::TempDir dir;
-  ChannelAssets channels;  // outlive the runtime whose listeners use them
-  store_test::CapturedTrace trace;
-  engine::PreferenceStore prefs;
-  engine::ResourceStore resources{std::getenv("VANTREL_ASSETS") ? std::getenv("VANTREL_ASSETS")
-                                                                : "assets"};
-  UpgradeAssets upgrades;
-  engine::Runtime runtime{1};
-  engine::PublisherSdk sdk{runtime};
-  engine::Haptics haptics{runtime, nullptr, false};
-  engine::Analytics analytics{runtime};
-  engine::tween::TweenManager tweens{runtime};
+  store_test::TempDir dir_;
+  ChannelAssets channels_;  // outlive the runtime whose listeners use them
+  store_test::CapturedTrace trace_;
+  engine::PreferenceStore prefs_;
+  engine::ResourceStore resources_{std::getenv("VANTREL_ASSETS") ? std::getenv("VANTREL_ASSETS")
+                                                                 : "assets"};
+  UpgradeAssets upgrades_;
+  engine::Runtime runtime_{1};
+  engine::PublisherSdk sdk_{runtime_};
+  engine::Haptics haptics_{runtime_, nullptr, false};
+  engine::Analytics analytics_{runtime_};
+  engine::tween::TweenManager tweens_{runtime_};
 
   CoreFixture() {
-    prefs.Open(dir.path());
-    prefs.AttachRuntime(&runtime);
-    runtime.SetService<engine::PreferenceStore>(&prefs);
-    runtime.SetService<engine::PublisherSdk>(&sdk);
-    runtime.SetService<engine::Haptics>(&haptics);
-    runtime.SetService<engine::Analytics>(&analytics);
-    runtime.SetTraceSink(&trace);
-    auto loaded = LoadUpgradeAssets(resources, prefs);
+    prefs_.Open(dir_.path());
+    prefs_.AttachRuntime(&runtime_);
+    runtime_.SetService<engine::PreferenceStore>(&prefs_);
+    runtime_.SetService<engine::PublisherSdk>(&sdk_);
+    runtime_.SetService<engine::Haptics>(&haptics_);
+    runtime_.SetService<engine::Analytics>(&analytics_);
+    runtime_.SetTraceSink(&trace_);
+    auto loaded = LoadUpgradeAssets(resources_, prefs_);
     if (!loaded) throw std::runtime_error(loaded.error());
-    upgrades = std::move(loaded.value());
+    upgrades_ = std::move(loaded.value());
   }
 
   // What a level manager works with: the hole it puts back at the origin, the too-difficult
   // panel and the level label, made here; the end of the collect phase counted in
   // collectPhaseEnds.
   LevelManager::Setup LevelSetup(LevelSequence sequence, std::vector<GrabbedItem> tally = {}) {
-    engine::Scene& scene = runtime.scene();
-    hole = &scene.CreateObject("Hole");
+    engine::Scene& scene = runtime_.scene();
+    hole_ = &scene.CreateObject("Hole");
     engine::GameObject& holder = scene.CreateObject("TooDifficultPanel");
-    tooDifficultOffer = &scene.CreateObject("Panel", &holder);
-    tooDifficultPanel = &holder.AddComponent<TooDifficultPanel>(analytics, *tooDifficultOffer,
-                                                                TooDifficultPanel::ClaimChannels{});
-    levelLabel = &scene.CreateObject("Level Label").AddComponent<engine::Text>();
-    return LevelManager::Setup{prefs,
+    tooDifficultOffer_ = &scene.CreateObject("Panel", &holder);
+    tooDifficultPanel_ = &holder.AddComponent<TooDifficultPanel>(
+        analytics_, *tooDifficultOffer_, TooDifficultPanel::ClaimChannels{});
+    levelLabel_ = &scene.CreateObject("Level Label").AddComponent<engine::Text>();
+    return LevelManager::Setup{prefs_,
                                std::move(sequence),
                                std::move(tally),
-                               hole->transform(),
-                               [this] { ++collectPhaseEnds; },
-                               *tooDifficultPanel,
-                               *levelLabel};
+                               hole_->transform(),
+                               [this] { ++collectPhaseEnds_; },
+                               *tooDifficultPanel_,
+                               *levelLabel_};
   }
 
   // The registry with every manager under it, as the game scene builds it; it wakes (and
   // initialises the game) when the caller's batch ends.
-  void AddRegistry(engine::GameObject& root, VoidEventChannel_SO& gameInit,
-                   BoolEventChannel_SO& gameFinish, GameManager::Panels panels,
+  void AddRegistry(engine::GameObject& root, VoidEventChannelAsset& gameInit,
+                   BoolEventChannelAsset& gameFinish, GameManager::Panels panels,
                    engine::GameObject& startObject, LevelSequence sequence) {
-    engine::Scene& scene = runtime.scene();
+    engine::Scene& scene = runtime_.scene();
     engine::GameObject& firePanel = scene.CreateObject("FirePanel");
     engine::GameObject& fireButton = scene.CreateObject("FireButton", &firePanel);
     auto& fire = fireButton.AddComponent<AssembleButton>(AssembleButton::Setup{
-        Channel<Obstacle_SOandIntChannel_SO>("Obstacle_SOandIntChannel_SO", "FireObstacles"),
-        Channel<VoidEventChannel_SO>("VoidEventChannel_SO", "BulletsOver"),
+        Channel<ObstacleAssetAndIntChannelAsset>("Obstacle_SOandIntChannel_SO", "FireObstacles"),
+        Channel<VoidEventChannelAsset>("VoidEventChannel_SO", "BulletsOver"),
         fireButton.AddComponent<engine::CanvasGroup>()});
     firePanel.AddComponent<AssembleManager>(fire);
     root.AddComponent<Managers>(gameInit);
     scene.CreateObject("GameManager", &root)
-        .AddComponent<GameManager>(sdk, prefs, gameFinish, panels, startObject);
+        .AddComponent<GameManager>(sdk_, prefs_, gameFinish, panels, startObject);
     scene.CreateObject("LevelManager", &root).AddComponent<LevelManager>(LevelSetup(sequence));
     scene.CreateObject("CoinManager", &root)
         .AddComponent<CoinManager>(CoinManager::Setup{
-            prefs, tweens, Channel<IntEventChannel_SO>("IntEventChannel_SO", "CoinsChanged"),
+            prefs_, tweens_, Channel<IntEventChannelAsset>("IntEventChannel_SO", "CoinsChanged"),
             nullptr, nullptr, ""});
-    scene.CreateObject("UpgradeManager", &root).AddComponent<UpgradeManager>(upgrades, prefs);
+    scene.CreateObject("UpgradeManager", &root).AddComponent<UpgradeManager>(upgrades_, prefs_);
     scene.CreateObject("SpawnedObjectsParent", &root).AddComponent<SpawnedObjectsParent>();
   }
 
-  engine::GameObject* hole = nullptr;
-  engine::GameObject* tooDifficultOffer = nullptr;
-  TooDifficultPanel* tooDifficultPanel = nullptr;
-  engine::Text* levelLabel = nullptr;
-  int collectPhaseEnds = 0;
+  engine::GameObject* hole_ = nullptr;
+  engine::GameObject* tooDifficultOffer_ = nullptr;
+  TooDifficultPanel* tooDifficultPanel_ = nullptr;
+  engine::Text* levelLabel_ = nullptr;
+  int collectPhaseEnds_ = 0;
 
   template <class T>
   T& Channel(const std::string& className, const std::string& name) {
-    if (auto* existing = channels.Find<T>(name)) return *existing;
-    return *static_cast<T*>(channels.Create(className, name));
+    if (auto* existing = channels_.Find<T>(name)) return *existing;
+    return *static_cast<T*>(channels_.Create(className, name));
   }
 
   // A level template at path whose root carries a Level (BonusLvl when bonus).
   void RegisterLevel(const std::string& path, bool bonus = false) {
-    runtime.templates().Register(path, [path, bonus](engine::Scene& scene) -> engine::GameObject& {
+    runtime_.templates().Register(path, [path, bonus](engine::Scene& scene) -> engine::GameObject& {
       engine::GameObject& root = scene.CreateObject(path);
       if (bonus) {
         root.AddComponent<BonusLvl>(nullptr, nullptr);
@@ -155,7 +155,7 @@ class CoreFixture : public testing::Test {
   // The preference writes traced so far, as "Key=value".
   std::vector<std::string> PrefWrites() const {
     std::vector<std::string> writes;
-    for (const auto& e : trace.events) {
+    for (const auto& e : trace_.events) {
       if (e["ev"] == "pref")
         writes.push_back(e["key"].get<std::string>() + "=" + e["value"].dump());
     }
@@ -163,15 +163,15 @@ class CoreFixture : public testing::Test {
   }
   std::vector<nlohmann::json> Events(const std::string& ev) const {
     std::vector<nlohmann::json> out;
-    for (const auto& e : trace.events) {
+    for (const auto& e : trace_.events) {
       if (e["ev"] == ev) out.push_back(e);
     }
     return out;
   }
 
   void Frames(int n) {
-    for (int i = 0; i < n; ++i) runtime.Frame(1.0f / 60.0f);
+    for (int i = 0; i < n; ++i) runtime_.Frame(1.0f / 60.0f);
   }
 };
 
-}  // namespace VANTREL::testing_core
+}  // namespace vantrel::testing_core

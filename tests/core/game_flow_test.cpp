@@ -6,57 +6,60 @@
 
 using testing::ElementsAre;
 
-namespace VANTREL::testing_core {
+namespace vantrel::testing_core {
 namespace {
 
 // The game scene's managers as the scene builds them: a registry with its managers as children,
 // a start object and three recording result panels; listeners note the init and finish raises.
 class GameFlowTest : public CoreFixture {
  protected:
-  std::vector<std::string> log;
-  VoidEventChannel_SO& gameInit = Channel<VoidEventChannel_SO>("VoidEventChannel_SO", "GameInit");
-  VoidEventChannel_SO& gameStart = Channel<VoidEventChannel_SO>("VoidEventChannel_SO", "GameStart");
-  BoolEventChannel_SO& gameFinish =
-      Channel<BoolEventChannel_SO>("BoolEventChannel_SO", "GameFinish");
-  engine::GameObject* startObject = nullptr;
-  GameManager::Panels panels;
+  std::vector<std::string> log_;
+  VoidEventChannelAsset& gameInit_ =
+      Channel<VoidEventChannelAsset>("VoidEventChannel_SO", "GameInit");
+  VoidEventChannelAsset& gameStart_ =
+      Channel<VoidEventChannelAsset>("VoidEventChannel_SO", "GameStart");
+  BoolEventChannelAsset& gameFinish_ =
+      Channel<BoolEventChannelAsset>("BoolEventChannel_SO", "GameFinish");
+  engine::GameObject* startObject_ = nullptr;
+  GameManager::Panels panels_;
 
   void Build(LevelSequence sequence = {}) {
-    engine::Scene& scene = runtime.scene();
-    auto& initListener = scene.CreateObject("init").AddComponent<VoidEventListner>(&gameInit);
+    engine::Scene& scene = runtime_.scene();
+    auto& initListener = scene.CreateObject("init").AddComponent<VoidEventListener>(&gameInit_);
     initListener.responses().AddPersistent([this] {
-      log.push_back("init " + std::to_string(runtime.time().frameCount) + " start shown " +
-                    std::to_string(startObject->activeSelf()));
+      log_.push_back("init " + std::to_string(runtime_.time().frameCount) + " start shown " +
+                     std::to_string(startObject_->activeSelf()));
     });
-    auto& finishListener = scene.CreateObject("finish").AddComponent<BoolEventListner>(&gameFinish);
+    auto& finishListener =
+        scene.CreateObject("finish").AddComponent<BoolEventListener>(&gameFinish_);
     finishListener.responses().AddPersistent(
-        [this](bool won) { log.push_back(won ? "finish won" : "finish lost"); });
+        [this](bool won) { log_.push_back(won ? "finish won" : "finish lost"); });
 
-    scene.CreateObject("AudioManager").AddComponent<AudioManager>(prefs);
-    scene.CreateObject("CustomHaptic").AddComponent<CustomHaptic>(prefs, haptics);
-    startObject = &scene.CreateObject("StartButton");
-    startObject->AddComponent<StartButton>(gameStart);
+    scene.CreateObject("AudioManager").AddComponent<AudioManager>(prefs_);
+    scene.CreateObject("CustomHaptic").AddComponent<CustomHaptic>(prefs_, haptics_);
+    startObject_ = &scene.CreateObject("StartButton");
+    startObject_->AddComponent<StartButton>(gameStart_);
     auto& panelRoot = scene.CreateObject("Panels");
-    panels = GameManager::Panels{
-        &scene.CreateObject("victory", &panelRoot).AddComponent<RecordingPanel>(log, "victory"),
-        &scene.CreateObject("lose", &panelRoot).AddComponent<RecordingPanel>(log, "lose"),
-        &scene.CreateObject("bonus", &panelRoot).AddComponent<RecordingPanel>(log, "bonus")};
+    panels_ = GameManager::Panels{
+        &scene.CreateObject("victory", &panelRoot).AddComponent<RecordingPanel>(log_, "victory"),
+        &scene.CreateObject("lose", &panelRoot).AddComponent<RecordingPanel>(log_, "lose"),
+        &scene.CreateObject("bonus", &panelRoot).AddComponent<RecordingPanel>(log_, "bonus")};
 
     scene.BeginBatch();  // the scene wakes as a whole, registry first
-    AddRegistry(scene.CreateObject("Managers"), gameInit, gameFinish, panels, *startObject,
+    AddRegistry(scene.CreateObject("Managers"), gameInit_, gameFinish_, panels_, *startObject_,
                 std::move(sequence));
     scene.EndBatch();
 
-    auto& startListener = scene.CreateObject("start").AddComponent<VoidEventListner>(&gameStart);
+    auto& startListener = scene.CreateObject("start").AddComponent<VoidEventListener>(&gameStart_);
     startListener.responses().AddPersistent(
-        [this] { Managers::GameManager(runtime)->OnGameStartPlaying(); });
+        [this] { Managers::gameManager(runtime_)->OnGameStartPlaying(); });
   }
 
   // What left the game after the start: SDK calls, saves, sounds and haptics, in order.
   std::vector<std::string> Outputs() const {
     std::vector<std::string> out;
     bool started = false;
-    for (const auto& e : trace.events) {
+    for (const auto& e : trace_.events) {
       if (e["ev"] == "sdk" && e["what"] == "level_started") started = true;
       if (!started) continue;
       if (e["ev"] == "sdk" && e["what"] != "level_started")
@@ -82,12 +85,12 @@ class GameFlowTest : public CoreFixture {
 TEST_F(GameFlowTest, GameInitIsRaisedOneFrameAfterEachInitialize) {
   RegisterLevels(1, 1);
   Build();
-  EXPECT_TRUE(log.empty());  // never in the frame of Initialize
+  EXPECT_TRUE(log_.empty());  // never in the frame of Initialize
   Frames(1);
-  EXPECT_THAT(log, ElementsAre("init 1 start shown 1"));
+  EXPECT_THAT(log_, ElementsAre("init 1 start shown 1"));
   Frames(3);
-  log.clear();
-  engine::GameObject& caller = runtime.scene().CreateObject("caller");
+  log_.clear();
+  engine::GameObject& caller = runtime_.scene().CreateObject("caller");
   struct InitializeInUpdate : engine::Component {
     void Update() override {
       if (!done) {
@@ -99,9 +102,9 @@ TEST_F(GameFlowTest, GameInitIsRaisedOneFrameAfterEachInitialize) {
   };
   caller.AddComponent<InitializeInUpdate>();
   Frames(1);  // frame 5: Initialize runs in Update
-  EXPECT_TRUE(log.empty());
+  EXPECT_TRUE(log_.empty());
   Frames(1);
-  EXPECT_THAT(log, ElementsAre("init 6 start shown 1"));
+  EXPECT_THAT(log_, ElementsAre("init 6 start shown 1"));
   ASSERT_EQ(Events("phase").size(), 2u);
   EXPECT_EQ(Events("phase")[0]["detail"], "level 1, Levels/Level_1 Variant, attempt 1");
 }
@@ -110,19 +113,19 @@ TEST_F(GameFlowTest, ResultTwiceKeepsTheFirstAndOpensOnePanelASecondLater) {
   RegisterLevels(1, 2);
   Build(LevelSequence{2, 1, {}, 0, false});
   Frames(1);
-  startObject->GetComponent<StartButton>()->OnTap();
-  EXPECT_FALSE(startObject->activeSelf());
-  const auto frame = runtime.time().frameCount;
-  Managers::GameManager(runtime)->Result(true);
-  Managers::GameManager(runtime)->Result(false);
+  startObject_->GetComponent<StartButton>()->OnTap();
+  EXPECT_FALSE(startObject_->activeSelf());
+  const auto frame = runtime_.time().frameCount;
+  Managers::gameManager(runtime_)->Result(true);
+  Managers::gameManager(runtime_)->Result(false);
   EXPECT_THAT(Sdk(), ElementsAre("level_started 1", "level_completed 1"));
-  EXPECT_EQ(LevelManager::s_lvlCount(runtime), 1);  // counted at once, inside Result
-  EXPECT_EQ(LevelManager::s_attemptCount(runtime), 1);
+  EXPECT_EQ(LevelManager::lvlCount(runtime_), 1);  // counted at once, inside Result
+  EXPECT_EQ(LevelManager::attemptCount(runtime_), 1);
   Frames(59);
-  EXPECT_THAT(log, ElementsAre("init 1 start shown 1", "finish won"));
+  EXPECT_THAT(log_, ElementsAre("init 1 start shown 1", "finish won"));
   Frames(2);
-  EXPECT_THAT(log, ElementsAre("init 1 start shown 1", "finish won",
-                               "victory " + std::to_string(frame + 60)));
+  EXPECT_THAT(log_, ElementsAre("init 1 start shown 1", "finish won",
+                                "victory " + std::to_string(frame + 60)));
   ASSERT_EQ(Events("result").size(), 1u);
   EXPECT_EQ(Events("result")[0]["won"], true);
   EXPECT_THAT(PrefWrites(), testing::IsSupersetOf({"LevelCount=1", "TempLvl=2", "AttemptCount=1"}));
@@ -137,20 +140,20 @@ TEST_F(GameFlowTest, LossCountsTheAttemptAndTheRetryStartsReadyAgain) {
   RegisterLevels(1, 1);
   Build(LevelSequence{1, 1, {}, 0, false});
   Frames(1);
-  startObject->GetComponent<StartButton>()->OnTap();
-  Managers::GameManager(runtime)->Result(false);
+  startObject_->GetComponent<StartButton>()->OnTap();
+  Managers::gameManager(runtime_)->Result(false);
   Frames(61);
   EXPECT_THAT(Sdk(), ElementsAre("level_started 1", "level_failed 1"));
   EXPECT_THAT(Outputs(), ElementsAre("level_failed", "AttemptCount", "haptic failure", "GameLose"));
-  EXPECT_EQ(log.back().rfind("lose ", 0), 0u);
-  log.clear();
-  runtime.scene().FindObjectOfType<Managers>()->Initialize();  // the retry button
-  EXPECT_TRUE(startObject->activeSelf());
-  EXPECT_FALSE(GameManager::s_isGameOver(runtime));
-  EXPECT_FALSE(panels._losePanel->gameObject().activeSelf());
+  EXPECT_EQ(log_.back().rfind("lose ", 0), 0u);
+  log_.clear();
+  runtime_.scene().FindObjectOfType<Managers>()->Initialize();  // the retry button
+  EXPECT_TRUE(startObject_->activeSelf());
+  EXPECT_FALSE(GameManager::isGameOver(runtime_));
+  EXPECT_FALSE(panels_.losePanel->gameObject().activeSelf());
   Frames(1);
-  EXPECT_EQ(log.front().rfind("init ", 0), 0u);
-  EXPECT_EQ(LevelManager::s_attemptCount(runtime), 2);
+  EXPECT_EQ(log_.front().rfind("init ", 0), 0u);
+  EXPECT_EQ(LevelManager::attemptCount(runtime_), 2);
 }
 
 struct BonusCase {
@@ -165,11 +168,11 @@ TEST_P(BonusResultTest, BonusLevelOpensTheBonusPanelWhateverTheResult) {
   RegisterLevels(2, 2);
   Build(LevelSequence{2, 1, {1}, 0, false});
   Frames(1);
-  ASSERT_TRUE(LevelManager::s_IsBonusLvl(runtime));
-  trace.events.clear();  // what the result writes
-  Managers::GameManager(runtime)->Result(GetParam().won);
+  ASSERT_TRUE(LevelManager::isBonusLvl(runtime_));
+  trace_.events.clear();  // what the result writes
+  Managers::gameManager(runtime_)->Result(GetParam().won);
   Frames(61);
-  EXPECT_EQ(log.back().rfind("bonus ", 0), 0u);
+  EXPECT_EQ(log_.back().rfind("bonus ", 0), 0u);
   std::string writes;
   for (const auto& w : PrefWrites()) writes += w + " ";
   EXPECT_EQ(writes, GetParam().writes);
@@ -185,7 +188,7 @@ TEST_F(GameFlowTest, StartObjectStartsTheLevelOnce) {
   RegisterLevels(1, 1);
   Build();
   Frames(1);
-  auto* button = startObject->GetComponent<StartButton>();
+  auto* button = startObject_->GetComponent<StartButton>();
   button->OnTap();
   button->OnTap();  // hidden: a second tap does nothing
   EXPECT_THAT(Sdk(), ElementsAre("level_started 1"));
@@ -196,10 +199,10 @@ TEST_F(GameFlowTest, StartObjectStartsTheLevelOnce) {
 TEST_F(GameFlowTest, InitializeClearsTheSpawnedObjectsByTheEndOfTheFrame) {
   RegisterLevels(1, 1);
   Build();
-  engine::GameObject& spawned = SpawnedObjectsParent::_trans(runtime)->gameObject();
-  engine::Handle<engine::GameObject> track(runtime.scene().CreateObject("Track", &spawned));
-  runtime.scene().CreateObject("Car", &spawned);
-  runtime.scene().FindObjectOfType<Managers>()->Initialize();
+  engine::GameObject& spawned = SpawnedObjectsParent::trans(runtime_)->gameObject();
+  engine::Handle<engine::GameObject> track(runtime_.scene().CreateObject("Track", &spawned));
+  runtime_.scene().CreateObject("Car", &spawned);
+  runtime_.scene().FindObjectOfType<Managers>()->Initialize();
   EXPECT_TRUE(track);
   Frames(1);
   EXPECT_FALSE(track);
@@ -207,4 +210,4 @@ TEST_F(GameFlowTest, InitializeClearsTheSpawnedObjectsByTheEndOfTheFrame) {
 }
 
 }  // namespace
-}  // namespace VANTREL::testing_core
+}  // namespace vantrel::testing_core

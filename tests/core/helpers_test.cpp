@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "../platform/store/store_test_util.h"
-#include "core/extentions.h"
 #include "core/helper.h"
+#include "core/list_helpers.h"
+#include "core/object_helpers.h"
+#include "core/vector_helpers.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/render/mesh_renderer.h"
@@ -17,7 +19,7 @@
 
 using testing::ElementsAre;
 
-namespace VANTREL {
+namespace vantrel {
 namespace {
 
 TEST(HelperRangeTest, RangesKeepTheirEnds) {
@@ -74,68 +76,68 @@ TEST(ChooseProbabilityTest, FrequenciesFollowTheWeights) {
   EXPECT_EQ(Helper::ChooseProbability(runtime.random(), {}), -1);
 }
 
-TEST(ExtentionsVectorTest, WithAndAddTouchOnlyTheGivenComponents) {
+TEST(VectorHelpersTest, WithAndAddTouchOnlyTheGivenComponents) {
   const glm::vec3 v(1, 2, 3);
-  EXPECT_EQ(Extentions::With(v, std::nullopt, 5.0f), glm::vec3(1, 5, 3));
-  EXPECT_EQ(Extentions::With(v), v);
-  EXPECT_EQ(Extentions::With(glm::vec2(1, 2), std::nullopt, 7.0f), glm::vec2(1, 7));
-  EXPECT_EQ(Extentions::AddAndReturn(v, std::nullopt, std::nullopt, 1.0f), glm::vec3(1, 2, 4));
-  EXPECT_EQ(Extentions::AddAndReturn(v, glm::vec3(1, 1, 1)), glm::vec3(2, 3, 4));
-  EXPECT_EQ(Extentions::AddAndReturn(glm::vec2(1, 2), 0.5f), glm::vec2(1.5f, 2));
+  EXPECT_EQ(VectorHelpers::With(v, std::nullopt, 5.0f), glm::vec3(1, 5, 3));
+  EXPECT_EQ(VectorHelpers::With(v), v);
+  EXPECT_EQ(VectorHelpers::With(glm::vec2(1, 2), std::nullopt, 7.0f), glm::vec2(1, 7));
+  EXPECT_EQ(VectorHelpers::AddAndReturn(v, std::nullopt, std::nullopt, 1.0f), glm::vec3(1, 2, 4));
+  EXPECT_EQ(VectorHelpers::AddAndReturn(v, glm::vec3(1, 1, 1)), glm::vec3(2, 3, 4));
+  EXPECT_EQ(VectorHelpers::AddAndReturn(glm::vec2(1, 2), 0.5f), glm::vec2(1.5f, 2));
   glm::vec3 w = v;
-  Extentions::Add(w, -1.0f, std::nullopt, 2.0f);
+  VectorHelpers::Add(w, -1.0f, std::nullopt, 2.0f);
   EXPECT_EQ(w, glm::vec3(0, 2, 5));
 }
 
-TEST(ExtentionsListTest, ShuffleOfOneDrawsNothingAndLongerListsKeepTheirElements) {
+TEST(ListHelpersTest, ShuffleOfOneDrawsNothingAndLongerListsKeepTheirElements) {
   engine::Runtime runtime(11);
   engine::Random before = runtime.random();
   std::vector<int> one = {42};
-  Extentions::Shuffle(one, runtime.random());
+  ListHelpers::Shuffle(one, runtime.random());
   EXPECT_EQ(runtime.random().NextU32(), before.NextU32());  // no number was drawn
   std::vector<int> many = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-  Extentions::Shuffle(many, runtime.random());
+  ListHelpers::Shuffle(many, runtime.random());
   std::vector<int> sorted = many;
   std::sort(sorted.begin(), sorted.end());
   EXPECT_THAT(sorted, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9));
   EXPECT_NE(many, sorted);  // for this seed the order changed
 }
 
-TEST(ExtentionsListTest, EmptyListsReportAndReturnTheDefault) {
+TEST(ListHelpersTest, EmptyListsReportAndReturnTheDefault) {
   engine::Runtime runtime;
   store_test::LogCapture capture;
   const std::vector<std::string> empty;
-  EXPECT_EQ(Extentions::RandomEle(empty, runtime.random()), "");
-  EXPECT_EQ(Extentions::GetLastElement(std::vector<int>{}), 0);
+  EXPECT_EQ(ListHelpers::RandomEle(empty, runtime.random()), "");
+  EXPECT_EQ(ListHelpers::GetLastElement(std::vector<int>{}), 0);
   ASSERT_EQ(capture.lines().size(), 2u);
   EXPECT_EQ(capture.lines()[0], "Original is Empty!");
   EXPECT_THAT(capture.lines()[1], testing::HasSubstr("empty list"));
-  EXPECT_EQ(Extentions::GetLastElement(std::vector<int>{4, 5, 6}), 6);
+  EXPECT_EQ(ListHelpers::GetLastElement(std::vector<int>{4, 5, 6}), 6);
 }
 
-TEST(ExtentionsListTest, RandomEleReachesEveryElement) {
+TEST(ListHelpersTest, RandomEleReachesEveryElement) {
   engine::Runtime runtime(5);
   const std::vector<char> list = {'a', 'b', 'c'};
   std::string seen;
   for (int i = 0; i < 200; ++i) {
-    const char c = Extentions::RandomEle(list, runtime.random());
+    const char c = ListHelpers::RandomEle(list, runtime.random());
     if (seen.find(c) == std::string::npos) seen += c;
   }
   std::sort(seen.begin(), seen.end());
   EXPECT_EQ(seen, "abc");
 }
 
-TEST(ExtentionsObjectTest, ShowAndHideSetActivityAndSkipEmptyEntries) {
+TEST(ObjectHelpersTest, ShowAndHideSetActivityAndSkipEmptyEntries) {
   engine::Runtime runtime;
   engine::GameObject& a = runtime.scene().CreateObject("a");
   engine::GameObject& b = runtime.scene().CreateObject("b");
   const std::array<engine::GameObject*, 3> both = {&a, nullptr, &b};
-  Extentions::Hide(both);
+  ObjectHelpers::Hide(both);
   EXPECT_FALSE(a.activeSelf());
   EXPECT_FALSE(b.activeSelf());
-  Extentions::Show(a);
+  ObjectHelpers::Show(a);
   EXPECT_TRUE(a.activeSelf());
-  Extentions::Show(both);
+  ObjectHelpers::Show(both);
   EXPECT_TRUE(b.activeSelf());
 }
 
@@ -156,7 +158,7 @@ TEST_P(DoSamplePosTest, SnapsToTheNearestWalkablePoint) {
   ASSERT_TRUE(mesh.AddPolygon({{12, 1, 0}, {14, 1, 0}, {14, 1, 2}, {12, 1, 2}}, 3));
   runtime.SetService<engine::NavMesh>(&mesh);
   const SampleCase& c = GetParam();
-  const glm::vec3 got = Extentions::DoSamplePos(c.from, c.maxDist, runtime);
+  const glm::vec3 got = ObjectHelpers::DoSamplePos(c.from, c.maxDist, runtime);
   EXPECT_NEAR(got.x, c.expected.x, 1e-5f) << c.what;
   EXPECT_NEAR(got.y, c.expected.y, 1e-5f) << c.what;
   EXPECT_NEAR(got.z, c.expected.z, 1e-5f) << c.what;
@@ -172,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DoSamplePosNoMeshTest, ReturnsThePointItself) {
   engine::Runtime runtime;
-  EXPECT_EQ(Extentions::DoSamplePos({1, 2, 3}, 100.0f, runtime), glm::vec3(1, 2, 3));
+  EXPECT_EQ(ObjectHelpers::DoSamplePos({1, 2, 3}, 100.0f, runtime), glm::vec3(1, 2, 3));
 }
 
 TEST(NavMeshTest, RefusesBadPolygonsAndHonoursTheAreaMask) {
@@ -189,7 +191,7 @@ TEST(GetBoundsTest, LoneObjectIsAPointAtItsPositionGrownByExpand) {
   engine::Runtime runtime;
   engine::GameObject& go = runtime.scene().CreateObject("lone");
   go.transform().SetPosition({1, 2, 3});
-  const engine::Bounds box = Utils::Extentions::GetBounds(go, 0.5f);
+  const engine::Bounds box = ObjectHelpers::GetBounds(go, 0.5f);
   EXPECT_EQ(box.center, glm::vec3(1, 2, 3));
   EXPECT_EQ(box.size(), glm::vec3(0.5f));
 }
@@ -207,7 +209,7 @@ TEST(GetBoundsTest, GrowsByActiveRenderersAndKeepsTheAveragePosition) {
   hidden.AddComponent<engine::MeshRenderer>(engine::PrimitiveMesh(engine::PrimitiveType::Box),
                                             nullptr);
   hidden.SetActive(false);
-  const engine::Bounds box = Utils::Extentions::GetBounds(root);
+  const engine::Bounds box = ObjectHelpers::GetBounds(root);
   // Average of the root and the cube is the origin; the cube spans 9.5..10.5 in x.
   EXPECT_NEAR(box.min().x, 0.0f, 1e-5f);
   EXPECT_NEAR(box.max().x, 10.5f, 1e-5f);
@@ -220,7 +222,7 @@ TEST(GetBoundsTest, ColliderCountsWhereThereIsNoRenderer) {
   engine::GameObject& solid = runtime.scene().CreateObject("solid", &root);
   solid.transform().SetPosition({0, 0, 4});
   solid.AddComponent<engine::BoxCollider>(glm::vec3(2.0f));
-  const engine::Bounds box = Utils::Extentions::GetBounds(root, 1.0f);
+  const engine::Bounds box = ObjectHelpers::GetBounds(root, 1.0f);
   // From the average (0, 0, 2) to the far side of the box (z 3..5), then 0.5 more each side.
   EXPECT_NEAR(box.min().z, 1.5f, 1e-5f);
   EXPECT_NEAR(box.max().z, 5.5f, 1e-5f);
@@ -233,11 +235,11 @@ TEST(MaterialHelpersTest, ChangeMatReplacesOneEntryAndBadIndicesChangeNothing) {
   auto blue = engine::Material::Create("blue", {0, 0, 1, 1});
   auto& renderer = runtime.scene().CreateObject("r").AddComponent<engine::MeshRenderer>();
   renderer.SetSharedMaterials({red, red});
-  Extentions::ChangeMat(renderer, 1, blue);
+  ObjectHelpers::ChangeMat(renderer, 1, blue);
   EXPECT_EQ(renderer.sharedMaterials()[0], red);
   EXPECT_EQ(renderer.sharedMaterials()[1], blue);
   store_test::LogCapture log;
-  Extentions::ChangeMat(renderer, 2, blue);
+  ObjectHelpers::ChangeMat(renderer, 2, blue);
   EXPECT_EQ(renderer.sharedMaterials().size(), 2u);
   EXPECT_THAT(log.Text(), testing::HasSubstr("material index 2 is outside the 2 materials"));
 }
@@ -247,10 +249,10 @@ TEST(ParticleHelpersTest, StartColourOfEverySystem) {
   auto& a = runtime.scene().CreateObject("a").AddComponent<engine::ParticleSystem>();
   auto& b = runtime.scene().CreateObject("b").AddComponent<engine::ParticleSystem>();
   const std::array<engine::ParticleSystem*, 2> both = {&a, &b};
-  Extentions::ChangeParticlesStartColor(both, {0.2f, 0.4f, 0.6f, 1.0f});
+  ObjectHelpers::ChangeParticlesStartColor(both, {0.2f, 0.4f, 0.6f, 1.0f});
   EXPECT_EQ(a.main().startColor, glm::vec4(0.2f, 0.4f, 0.6f, 1.0f));
   EXPECT_EQ(b.main().startColor, glm::vec4(0.2f, 0.4f, 0.6f, 1.0f));
 }
 
 }  // namespace
-}  // namespace VANTREL
+}  // namespace vantrel

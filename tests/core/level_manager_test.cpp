@@ -3,52 +3,52 @@
 #include "collect/obstacle.h"
 #include "core/too_difficult_panel.h"
 #include "core_fixture.h"
-#include "data/obstacle_so.h"
+#include "data/obstacle_asset.h"
 #include "platform/physics/physics_world.h"
 #include "platform/ui/text.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-namespace VANTREL::testing_core {
+namespace vantrel::testing_core {
 namespace {
 
 class LevelManagerTest : public CoreFixture {
  protected:
   LevelManager& Make(LevelSequence sequence, std::vector<GrabbedItem> tally = {}) {
-    engine::GameObject& go = runtime.scene().CreateObject("LevelManager");
+    engine::GameObject& go = runtime_.scene().CreateObject("LevelManager");
     auto& manager =
         go.AddComponent<LevelManager>(LevelSetup(std::move(sequence), std::move(tally)));
-    offer = tooDifficultOffer;
-    panel = tooDifficultPanel;
-    label = levelLabel;
+    offer_ = tooDifficultOffer_;
+    panel_ = tooDifficultPanel_;
+    label_ = levelLabel_;
     return manager;
   }
   static LevelSequence Sequence(int total, int repeat, std::vector<int> bonus = {}) {
     LevelSequence s;
-    s._totalLevels = total;
-    s._repeatLvlCount = repeat;
-    s._bonusLvlCounts = std::move(bonus);
+    s.totalLevels = total;
+    s.repeatLvlCount = repeat;
+    s.bonusLvlCounts = std::move(bonus);
     return s;
   }
 
-  engine::PhysicsWorld physics{runtime};  // what obstacles ignore their grounds through
-  engine::GameObject* offer = nullptr;
-  TooDifficultPanel* panel = nullptr;
-  engine::Text* label = nullptr;
+  engine::PhysicsWorld physics_{runtime_};  // what obstacles ignore their grounds through
+  engine::GameObject* offer_ = nullptr;
+  TooDifficultPanel* panel_ = nullptr;
+  engine::Text* label_ = nullptr;
 };
 
 TEST_F(LevelManagerTest, FirstRunIsLevelOneAttemptOneWithThePanelClosed) {
   RegisterLevels(1, 3);
   LevelManager& levels = Make(Sequence(3, 1));
   levels.Init();
-  EXPECT_EQ(label->text(), "Level 1");
+  EXPECT_EQ(label_->text(), "Level 1");
   EXPECT_EQ(levels.currentTemplatePath(), "Levels/Level_1 Variant");
-  ASSERT_TRUE(levels._currentLvl);
-  EXPECT_EQ(&levels._currentLvl->gameObject().parent()->transform(), &levels.transform());
-  EXPECT_EQ(LevelManager::s_attemptCount(runtime), 1);
-  EXPECT_FALSE(LevelManager::s_IsBonusLvl(runtime));
-  EXPECT_FALSE(panel->isOpen());
+  ASSERT_TRUE(levels.currentLvl);
+  EXPECT_EQ(&levels.currentLvl->gameObject().parent()->transform(), &levels.transform());
+  EXPECT_EQ(LevelManager::attemptCount(runtime_), 1);
+  EXPECT_FALSE(LevelManager::isBonusLvl(runtime_));
+  EXPECT_FALSE(panel_->isOpen());
   EXPECT_TRUE(PrefWrites().empty());  // reading writes nothing
 }
 
@@ -61,7 +61,7 @@ struct SequenceCase {
 class LevelSequenceTest : public LevelManagerTest,
                           public testing::WithParamInterface<SequenceCase> {};
 
-// With _totalLevels 20 and _repeatLvlCount 5 the templates run 1..20, then 5..20 again, while
+// With totalLevels 20 and repeatLvlCount 5 the templates run 1..20, then 5..20 again, while
 // the label keeps counting.
 TEST_P(LevelSequenceTest, TemplateIndexRepeatsAfterTheLastWhileTheLabelCountsOn) {
   RegisterLevels(1, 20);
@@ -71,8 +71,8 @@ TEST_P(LevelSequenceTest, TemplateIndexRepeatsAfterTheLastWhileTheLabelCountsOn)
     levels.IncrementLevelCount();
     levels.Init();
   }
-  EXPECT_EQ(LevelManager::s_LvlIndex(runtime), GetParam().index);
-  EXPECT_EQ(label->text(), GetParam().label);
+  EXPECT_EQ(LevelManager::lvlIndex(runtime_), GetParam().index);
+  EXPECT_EQ(label_->text(), GetParam().label);
   EXPECT_EQ(levels.currentTemplatePath(), LevelManager::TemplatePath(GetParam().index, false));
 }
 
@@ -85,18 +85,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LevelManagerTest, WinWritesLevelTemplateAndAttemptInOrderAndTheyReadBack) {
   RegisterLevels(1, 3);
-  prefs.SetInt("AttemptCount", 3);
+  prefs_.SetInt("AttemptCount", 3);
   LevelManager& levels = Make(Sequence(3, 2));
   levels.Init();
-  trace.events.clear();
+  trace_.events.clear();
   levels.IncrementLevelCount();
   EXPECT_THAT(PrefWrites(), ElementsAre("LevelCount=1", "TempLvl=2", "AttemptCount=1"));
   levels.IncAttemptCounts();
   EXPECT_THAT(PrefWrites(),
               ElementsAre("LevelCount=1", "TempLvl=2", "AttemptCount=1", "AttemptCount=2"));
-  EXPECT_EQ(store_test::SavedInt(dir.path(), "LevelCount", -1), 1);
-  EXPECT_EQ(store_test::SavedInt(dir.path(), "TempLvl", -1), 2);
-  EXPECT_EQ(store_test::SavedInt(dir.path(), "AttemptCount", -1), 2);
+  EXPECT_EQ(store_test::SavedInt(dir_.path(), "LevelCount", -1), 1);
+  EXPECT_EQ(store_test::SavedInt(dir_.path(), "TempLvl", -1), 2);
+  EXPECT_EQ(store_test::SavedInt(dir_.path(), "AttemptCount", -1), 2);
 }
 
 struct AttemptCase {
@@ -109,11 +109,11 @@ class TooDifficultTest : public LevelManagerTest,
 
 TEST_P(TooDifficultTest, PanelOpensFromTheFourthAttempt) {
   RegisterLevels(1, 1);
-  prefs.SetInt("AttemptCount", GetParam().storedAttempts);
+  prefs_.SetInt("AttemptCount", GetParam().storedAttempts);
   LevelManager& levels = Make(Sequence(1, 1));
   levels.Init();
-  EXPECT_EQ(panel->isOpen(), GetParam().panelOpen);
-  EXPECT_EQ(LevelManager::s_attemptCount(runtime), GetParam().storedAttempts);
+  EXPECT_EQ(panel_->isOpen(), GetParam().panelOpen);
+  EXPECT_EQ(LevelManager::attemptCount(runtime_), GetParam().storedAttempts);
 }
 
 INSTANTIATE_TEST_SUITE_P(Attempts, TooDifficultTest,
@@ -125,18 +125,18 @@ TEST_F(LevelManagerTest, ThreeFailuresOpenThePanelUntilAWin) {
   LevelManager& levels = Make(Sequence(2, 1));
   levels.Init();
   for (int failure = 1; failure <= 3; ++failure) {
-    EXPECT_FALSE(panel->isOpen()) << "attempt " << failure;
+    EXPECT_FALSE(panel_->isOpen()) << "attempt " << failure;
     levels.IncAttemptCounts();
     levels.Init();
   }
-  EXPECT_TRUE(panel->isOpen());  // fourth attempt
+  EXPECT_TRUE(panel_->isOpen());  // fourth attempt
   levels.IncAttemptCounts();
   levels.Init();
-  EXPECT_TRUE(panel->isOpen());
+  EXPECT_TRUE(panel_->isOpen());
   levels.IncrementLevelCount();
   levels.Init();
-  EXPECT_FALSE(panel->isOpen());
-  EXPECT_EQ(LevelManager::s_attemptCount(runtime), 1);
+  EXPECT_FALSE(panel_->isOpen());
+  EXPECT_EQ(LevelManager::attemptCount(runtime_), 1);
 }
 
 TEST_F(LevelManagerTest, MagnetTutorialOnlyOnTheSecondAttemptOfTheThirdLevel) {
@@ -145,10 +145,10 @@ TEST_F(LevelManagerTest, MagnetTutorialOnlyOnTheSecondAttemptOfTheThirdLevel) {
   const std::vector<std::tuple<int, int, bool>> cases = {
       {2, 2, true}, {2, 1, false}, {2, 3, false}, {1, 2, false}, {3, 2, false}};
   for (const auto& [count, attempt, expected] : cases) {
-    prefs.SetInt("LevelCount", count);
-    prefs.SetInt("AttemptCount", attempt);
+    prefs_.SetInt("LevelCount", count);
+    prefs_.SetInt("AttemptCount", attempt);
     levels.Init();
-    EXPECT_EQ(LevelManager::s_IsMagnetBoosterTutOn(runtime), expected) << count << "/" << attempt;
+    EXPECT_EQ(LevelManager::isMagnetBoosterTutOn(runtime_), expected) << count << "/" << attempt;
   }
 }
 
@@ -160,7 +160,7 @@ TEST_F(LevelManagerTest, BonusIndexLoadsTheBonusTemplateEveryTimeTheSequencePass
   levels.Init();
   for (int i = 0; i < 6; ++i) {
     paths.push_back(levels.currentTemplatePath() +
-                    (LevelManager::s_IsBonusLvl(runtime) ? " bonus" : ""));
+                    (LevelManager::isBonusLvl(runtime_) ? " bonus" : ""));
     levels.IncrementLevelCount();
     levels.Init();
   }
@@ -173,7 +173,7 @@ TEST_F(LevelManagerTest, InitReplacesThePreviousLevelAtTheEndOfTheFrame) {
   RegisterLevels(1, 2);
   LevelManager& levels = Make(Sequence(2, 1));
   levels.Init();
-  engine::Handle<Level> first = levels._currentLvl;
+  engine::Handle<Level> first = levels.currentLvl;
   levels.IncrementLevelCount();
   levels.Init();
   EXPECT_TRUE(first);  // still there until the frame ends
@@ -200,16 +200,16 @@ class BadStoredCounterTest : public LevelManagerTest,
 TEST_P(BadStoredCounterTest, PlaysTheNearestValidValueAndKeepsTheStoredOne) {
   const BadStoreCase& c = GetParam();
   RegisterLevels(1, 5);
-  prefs.SetInt(c.key, c.stored);
+  prefs_.SetInt(c.key, c.stored);
   LevelManager& levels = Make(Sequence(8, 1));
   store_test::LogCapture log;
   levels.Init();
-  EXPECT_EQ(LevelManager::s_lvlCount(runtime), c.levelCount);
-  EXPECT_EQ(LevelManager::s_LvlIndex(runtime), c.index);
-  EXPECT_EQ(LevelManager::s_attemptCount(runtime), c.attempts);
-  EXPECT_TRUE(levels._currentLvl);
+  EXPECT_EQ(LevelManager::lvlCount(runtime_), c.levelCount);
+  EXPECT_EQ(LevelManager::lvlIndex(runtime_), c.index);
+  EXPECT_EQ(LevelManager::attemptCount(runtime_), c.attempts);
+  EXPECT_TRUE(levels.currentLvl);
   EXPECT_THAT(log.Text(), HasSubstr(c.reported));
-  EXPECT_EQ(prefs.GetInt(c.key, 12345), c.stored);
+  EXPECT_EQ(prefs_.GetInt(c.key, 12345), c.stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -230,52 +230,52 @@ INSTANTIATE_TEST_SUITE_P(
 // (which would wrap the progress back to level 1).
 TEST_F(LevelManagerTest, CountersAtTheTopOfTheirRangeStayThere) {
   RegisterLevels(1, 3);
-  prefs.SetInt("LevelCount", 2147483647);
-  prefs.SetInt("AttemptCount", 2147483647);
+  prefs_.SetInt("LevelCount", 2147483647);
+  prefs_.SetInt("AttemptCount", 2147483647);
   LevelManager& levels = Make(Sequence(3, 1));
   store_test::LogCapture log;
   levels.Init();
-  EXPECT_EQ(label->text(), "Level 1000001");
+  EXPECT_EQ(label_->text(), "Level 1000001");
   levels.IncAttemptCounts();
-  EXPECT_EQ(LevelManager::s_attemptCount(runtime), 1'000'000);
+  EXPECT_EQ(LevelManager::attemptCount(runtime_), 1'000'000);
   levels.IncrementLevelCount();
-  EXPECT_EQ(LevelManager::s_lvlCount(runtime), 1'000'000);
+  EXPECT_EQ(LevelManager::lvlCount(runtime_), 1'000'000);
   levels.Init();
-  EXPECT_EQ(label->text(), "Level 1000001");
-  EXPECT_EQ(prefs.GetInt("LevelCount"), 1'000'000);
-  EXPECT_EQ(prefs.GetInt("AttemptCount"), 1);
+  EXPECT_EQ(label_->text(), "Level 1000001");
+  EXPECT_EQ(prefs_.GetInt("LevelCount"), 1'000'000);
+  EXPECT_EQ(prefs_.GetInt("AttemptCount"), 1);
   // Reported once per key, however often the level starts.
   EXPECT_EQ(log.lines().size(), 2u) << log.Text();
 }
 
 TEST_F(LevelManagerTest, NoTemplateAtAllStartsNoLevelAndKeepsProgress) {
-  prefs.SetInt("TempLvl", 2);
+  prefs_.SetInt("TempLvl", 2);
   LevelManager& levels = Make(Sequence(3, 1));
   store_test::LogCapture log;
   levels.Init();
-  EXPECT_FALSE(levels._currentLvl);
+  EXPECT_FALSE(levels.currentLvl);
   EXPECT_EQ(levels.currentTemplatePath(), "");
   EXPECT_THAT(log.Text(), HasSubstr("'Levels/Level_2 Variant' (index 2) is missing and no other"));
-  EXPECT_EQ(prefs.GetInt("TempLvl", 0), 2);
+  EXPECT_EQ(prefs_.GetInt("TempLvl", 0), 2);
 }
 
 TEST_F(LevelManagerTest, DecreaseCountWrapsToTheTotalAndLeavesTheIndex) {
   RegisterLevels(1, 7);
   LevelManager& levels = Make(Sequence(7, 1));
-  prefs.SetInt("TempLvl", 4);
+  prefs_.SetInt("TempLvl", 4);
   levels.Init();
-  trace.events.clear();
+  trace_.events.clear();
   levels.DecreaseCount();
-  EXPECT_EQ(LevelManager::s_lvlCount(runtime), 7);
-  EXPECT_EQ(LevelManager::s_LvlIndex(runtime), 4);
+  EXPECT_EQ(LevelManager::lvlCount(runtime_), 7);
+  EXPECT_EQ(LevelManager::lvlIndex(runtime_), 4);
   EXPECT_THAT(PrefWrites(), ElementsAre("LevelCount=7"));
 }
 
 TEST_F(LevelManagerTest, TallyCountsByKindAndIsResetAtInit) {
   RegisterLevels(1, 1);
-  Obstacle_SO cube{"Cube", "", 0, "", 2.0f};
-  Obstacle_SO ball{"Ball", "", 1, "", 5.0f};
-  Obstacle_SO stray{"Stray", "", 2, "", 1.0f};
+  ObstacleAsset cube{"Cube", "", 0, "", 2.0f};
+  ObstacleAsset ball{"Ball", "", 1, "", 5.0f};
+  ObstacleAsset stray{"Stray", "", 2, "", 1.0f};
   LevelManager& levels = Make(Sequence(1, 1), {{&cube, 0}, {&ball, 0}});
   levels.Init();
   store_test::LogCapture log;
@@ -283,32 +283,32 @@ TEST_F(LevelManagerTest, TallyCountsByKindAndIsResetAtInit) {
   levels.AddObstacle(&ball);
   levels.AddObstacle(&ball);
   levels.AddObstacle(&stray);  // no tally entry: reported, not counted
-  EXPECT_EQ(levels.grabbedItems()[0].Count, 1);
-  EXPECT_EQ(levels.grabbedItems()[1].Count, 2);
-  EXPECT_EQ(levels._totalGrabbedCount, 3);
+  EXPECT_EQ(levels.grabbedItems()[0].count, 1);
+  EXPECT_EQ(levels.grabbedItems()[1].count, 2);
+  EXPECT_EQ(levels.totalGrabbedCount, 3);
   EXPECT_FLOAT_EQ(levels.GetTotalValueOfGrabbed(), 12.0f);
   EXPECT_THAT(log.Text(), HasSubstr("kind 'Stray' has index 2, but the tally has 2 entries"));
   levels.Init();
-  EXPECT_EQ(levels.grabbedItems()[1].Count, 0);
-  EXPECT_EQ(levels._totalGrabbedCount, 0);
+  EXPECT_EQ(levels.grabbedItems()[1].count, 0);
+  EXPECT_EQ(levels.totalGrabbedCount, 0);
 }
 
 TEST_F(LevelManagerTest, InitPutsTheHoleBackAtTheOrigin) {
   RegisterLevels(1, 1);
   LevelManager& levels = Make(Sequence(1, 1));
-  hole->transform().SetPosition({3.0f, 0.0f, -2.0f});
+  hole_->transform().SetPosition({3.0f, 0.0f, -2.0f});
   levels.Init();
-  EXPECT_EQ(hole->transform().position(), glm::vec3(0.0f));
+  EXPECT_EQ(hole_->transform().position(), glm::vec3(0.0f));
 }
 
 TEST_F(LevelManagerTest, TheLevelsLastObjectEndsTheCollectPhaseOnce) {
   RegisterLevels(1, 1);
-  Obstacle_SO cube{"Cube", "", 0, "", 2.0f};
+  ObstacleAsset cube{"Cube", "", 0, "", 2.0f};
   LevelManager& levels = Make(Sequence(1, 1), {{&cube, 0}});
-  const int& ended = collectPhaseEnds;
+  const int& ended = collectPhaseEnds_;
   levels.Init();
-  ASSERT_TRUE(levels._currentLvl);
-  levels._currentLvl->TotalObstacles = 3;
+  ASSERT_TRUE(levels.currentLvl);
+  levels.currentLvl->totalObstacles = 3;
   levels.AddObstacle(&cube);
   levels.AddObstacle(&cube);
   EXPECT_EQ(ended, 0);
@@ -319,22 +319,22 @@ TEST_F(LevelManagerTest, TheLevelsLastObjectEndsTheCollectPhaseOnce) {
 }
 
 TEST_F(LevelManagerTest, LevelSetUpSumsTheActiveObstaclesAndHidesTheHoleMarker) {
-  Obstacle_SO cube{"Cube", "", 0, "", 2.5f};
-  engine::GameObject& root = runtime.scene().CreateObject("Level_1 Variant");
-  engine::GameObject& marker = runtime.scene().CreateObject("HoleMarker", &root);
+  ObstacleAsset cube{"Cube", "", 0, "", 2.5f};
+  engine::GameObject& root = runtime_.scene().CreateObject("Level_1 Variant");
+  engine::GameObject& marker = runtime_.scene().CreateObject("HoleMarker", &root);
   for (int i = 0; i < 3; ++i)
-    runtime.scene()
+    runtime_.scene()
         .CreateObject("o", &root)
-        .AddComponent<Obstacle>(physics, &cube, nullptr, nullptr);
-  engine::GameObject& hidden = runtime.scene().CreateObject("hidden", &root);
-  hidden.AddComponent<Obstacle>(physics, &cube, nullptr, nullptr);
+        .AddComponent<Obstacle>(physics_, &cube, nullptr, nullptr);
+  engine::GameObject& hidden = runtime_.scene().CreateObject("hidden", &root);
+  hidden.AddComponent<Obstacle>(physics_, &cube, nullptr, nullptr);
   hidden.SetActive(false);
   Level& level = root.AddComponent<Level>(nullptr, &marker);
   level.SetUp();
-  EXPECT_FLOAT_EQ(level.TotalBaseScoreInLvl, 7.5f);
-  EXPECT_EQ(level.TotalObstacles, 3);
+  EXPECT_FLOAT_EQ(level.totalBaseScoreInLvl, 7.5f);
+  EXPECT_EQ(level.totalObstacles, 3);
   EXPECT_FALSE(marker.activeSelf());
 }
 
 }  // namespace
-}  // namespace VANTREL::testing_core
+}  // namespace vantrel::testing_core

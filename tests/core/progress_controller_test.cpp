@@ -7,31 +7,31 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 
-namespace VANTREL::testing_core {
+namespace vantrel::testing_core {
 namespace {
 
 class ProgressControllerTest : public CoreFixture {
  protected:
-  engine::Slider* bar = nullptr;
-  engine::Text* attempt = nullptr;
-  ProgressController* progress = nullptr;
-  Level* level = nullptr;
+  engine::Slider* bar_ = nullptr;
+  engine::Text* attempt_ = nullptr;
+  ProgressController* progress_ = nullptr;
+  Level* level_ = nullptr;
 
   ProgressControllerTest() {
-    engine::Scene& scene = runtime.scene();
-    bar = &scene.CreateObject("bar").AddComponent<engine::Slider>();
-    bar->SetMinValue(10.0f);
-    bar->SetMaxValue(20.0f);
-    bar->SetValue(10.0f);
-    attempt = &scene.CreateObject("attempt").AddComponent<engine::Text>();
-    progress =
-        &scene.CreateObject("progress").AddComponent<ProgressController>(tweens, *bar, *attempt);
+    engine::Scene& scene = runtime_.scene();
+    bar_ = &scene.CreateObject("bar").AddComponent<engine::Slider>();
+    bar_->SetMinValue(10.0f);
+    bar_->SetMaxValue(20.0f);
+    bar_->SetValue(10.0f);
+    attempt_ = &scene.CreateObject("attempt").AddComponent<engine::Text>();
+    progress_ =
+        &scene.CreateObject("progress").AddComponent<ProgressController>(tweens_, *bar_, *attempt_);
     engine::GameObject& managers = scene.CreateObject("Managers");
     auto& levels = scene.CreateObject("LevelManager", &managers)
                        .AddComponent<LevelManager>(LevelSetup(LevelSequence{}));
-    GameSession::Of(runtime).levelManager.Reset(&levels);
-    level = &scene.CreateObject("Level_1 Variant").AddComponent<Level>(nullptr, nullptr);
-    levels._currentLvl = level;
+    GameSession::Of(runtime_).levelManager.Reset(&levels);
+    level_ = &scene.CreateObject("Level_1 Variant").AddComponent<Level>(nullptr, nullptr);
+    levels.currentLvl = level_;
   }
 };
 
@@ -45,15 +45,15 @@ class SetProgressTest : public ProgressControllerTest,
                         public testing::WithParamInterface<ProgressCase> {};
 
 TEST_P(SetProgressTest, EasesToTheShareOfTheLevelsValueInATenthOfASecond) {
-  level->TotalBaseScoreInLvl = GetParam().totalBase;
-  progress->SetProgress(GetParam().score);
+  level_->totalBaseScoreInLvl = GetParam().totalBase;
+  progress_->SetProgress(GetParam().score);
   Frames(3);  // 0.05 s: on its way
   if (GetParam().barValue != 10.0f) {
-    EXPECT_GT(bar->value(), 10.0f);
-    EXPECT_LT(bar->value(), GetParam().barValue);
+    EXPECT_GT(bar_->value(), 10.0f);
+    EXPECT_LT(bar_->value(), GetParam().barValue);
   }
   Frames(4);
-  EXPECT_FLOAT_EQ(bar->value(), GetParam().barValue);
+  EXPECT_FLOAT_EQ(bar_->value(), GetParam().barValue);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,17 +63,17 @@ INSTANTIATE_TEST_SUITE_P(
                     ProgressCase{0.0f, 5.0f, 10.0f}));  // no obstacles: the minimum
 
 TEST_F(ProgressControllerTest, InitShowsTheAttemptAndHidesTheBarInABonusLevel) {
-  LevelManager::s_attemptCount(runtime) = 3;
-  LevelManager::s_IsBonusLvl(runtime) = true;
-  progress->Init();
-  EXPECT_EQ(attempt->text(), "ATTEMPT: 3");
-  EXPECT_FALSE(bar->gameObject().activeSelf());
-  LevelManager::s_IsBonusLvl(runtime) = false;
-  progress->Init();
-  EXPECT_TRUE(bar->gameObject().activeSelf());
-  progress->OnTimeComplete();
-  EXPECT_FALSE(bar->gameObject().activeSelf());
+  LevelManager::attemptCount(runtime_) = 3;
+  LevelManager::isBonusLvl(runtime_) = true;
+  progress_->Init();
+  EXPECT_EQ(attempt_->text(), "ATTEMPT: 3");
+  EXPECT_FALSE(bar_->gameObject().activeSelf());
+  LevelManager::isBonusLvl(runtime_) = false;
+  progress_->Init();
+  EXPECT_TRUE(bar_->gameObject().activeSelf());
+  progress_->OnTimeComplete();
+  EXPECT_FALSE(bar_->gameObject().activeSelf());
 }
 
 }  // namespace
-}  // namespace VANTREL::testing_core
+}  // namespace vantrel::testing_core

@@ -17,8 +17,8 @@ using engine::ConditionMode;
 std::shared_ptr<engine::AnimatorController> Fighter() {
   auto c = std::make_shared<engine::AnimatorController>();
   c->name = "fighter";
-  c->parameters = {{std::string(VANTREL::AnimationParams::Fight), AnimatorParameterType::Trigger},
-                   {std::string(VANTREL::AnimationParams::Run), AnimatorParameterType::Bool},
+  c->parameters = {{std::string(vantrel::AnimationParams::kFight), AnimatorParameterType::Trigger},
+                   {std::string(vantrel::AnimationParams::kRun), AnimatorParameterType::Bool},
                    {"Speed", AnimatorParameterType::Float},
                    {"Combo", AnimatorParameterType::Int}};
   engine::AnimatorLayer layer;
@@ -47,17 +47,17 @@ class AnimationFrontTest : public ::testing::Test {
   AnimationFrontTest() {
     auto& go = runtime_.scene().CreateObject("fighter");
     anim_ = &go.AddComponent<engine::Animator>(Fighter());
-    controller_ = &go.AddComponent<VANTREL::AnimationController>();
-    controller_->_anim = anim_;
-    events_ = &go.AddComponent<VANTREL::AnimationEvent>();
+    controller_ = &go.AddComponent<vantrel::AnimationController>();
+    controller_->anim = anim_;
+    events_ = &go.AddComponent<vantrel::AnimationEvent>();
     engine::log::SetSink([this](engine::log::Level, std::string_view m) { logs_.emplace_back(m); });
   }
   ~AnimationFrontTest() override { engine::log::SetSink({}); }
 
   engine::Runtime runtime_;
   engine::Animator* anim_;
-  VANTREL::AnimationController* controller_;
-  VANTREL::AnimationEvent* events_;
+  vantrel::AnimationController* controller_;
+  vantrel::AnimationEvent* events_;
   std::vector<std::string> logs_;
 };
 
@@ -84,7 +84,7 @@ TEST_F(AnimationFrontTest, TriggerAndReset) {
 }
 
 TEST_F(AnimationFrontTest, WithoutStateMachineNothingHappens) {
-  controller_->_anim = nullptr;
+  controller_->anim = nullptr;
   controller_->SetAnim("Run", true);
   controller_->SetAnim("Fight");
   EXPECT_FALSE(anim_->GetBool("Run"));
@@ -93,9 +93,9 @@ TEST_F(AnimationFrontTest, WithoutStateMachineNothingHappens) {
 
 TEST_F(AnimationFrontTest, InvokeEventRunsTheListAndSkipsEmptyEntries) {
   std::vector<std::string> calls;
-  events_->_events = {{[&] { calls.push_back("0a"); }, [&] { calls.push_back("0b"); }},
-                      {},
-                      {nullptr, [&] { calls.push_back("2"); }}};
+  events_->events = {{[&] { calls.push_back("0a"); }, [&] { calls.push_back("0b"); }},
+                     {},
+                     {nullptr, [&] { calls.push_back("2"); }}};
   events_->InvokeEvent(0);
   events_->InvokeEvent(1);
   events_->InvokeEvent(2);
@@ -109,7 +109,7 @@ TEST_F(AnimationFrontTest, InvokeEventRunsTheListAndSkipsEmptyEntries) {
 
 TEST_F(AnimationFrontTest, ClipEventsReachInvokeEventByIndex) {
   std::vector<int> calls;
-  events_->_events = {{[&] { calls.push_back(0); }}, {[&] { calls.push_back(1); }}};
+  events_->events = {{[&] { calls.push_back(0); }}, {[&] { calls.push_back(1); }}};
   controller_->SetAnim("Fight");
   anim_->Advance(0.0f);
   anim_->Advance(0.4f);

@@ -13,7 +13,7 @@
 namespace {
 
 using feedback_test::FeedbackWorld;
-using VANTREL::AudioManager;
+using vantrel::AudioManager;
 
 std::filesystem::path Assets() {
   const char* dir = std::getenv("VANTREL_ASSETS");
@@ -21,10 +21,9 @@ std::filesystem::path Assets() {
 }
 
 std::vector<AudioManager::Clip> AllClips(const AudioManager& m) {
-  return {m._fallInHole,  m._outFromHole, m._button,       m._count3,       m._count2,
-          m._count1,      m._go,          m._carAssemmble, m._powerUpgrade, m._timeUpgrade,
-          m._sizeUpgrade, m._coinReach,   m._win,          m._lose,         m._gearShift,
-          m._openChest,   m.timerTick};
+  return {m.fallInHole, m.outFromHole, m.button,       m.count3,      m.count2,      m.count1,
+          m.go,         m.carAssemble, m.powerUpgrade, m.timeUpgrade, m.sizeUpgrade, m.coinReach,
+          m.win,        m.lose,        m.gearShift,    m.openChest,   m.timerTick};
 }
 
 class AudioDataTest : public ::testing::Test {
@@ -46,7 +45,7 @@ class AudioDataTest : public ::testing::Test {
   }
   // Loads the data into audio; its problems join the log lines. True when there were none.
   bool Load(AudioManager& audio, const engine::ResourceStore& assets) {
-    const std::vector<std::string> problems = VANTREL::LoadAudioManagerData(audio, assets);
+    const std::vector<std::string> problems = vantrel::LoadAudioManagerData(audio, assets);
     logs_.insert(logs_.end(), problems.begin(), problems.end());
     return problems.empty();
   }
@@ -70,7 +69,7 @@ class AudioDataTest : public ::testing::Test {
 TEST_F(AudioDataTest, ShippedDataGivesEveryCueAndTheMusicARealClip) {
   auto& go = world_.runtime.scene().CreateObject("Audio");
   const engine::ResourceStore shipped(Assets());
-  AudioManager& audio = VANTREL::AddAudioManager(go, shipped, store_);
+  AudioManager& audio = vantrel::AddAudioManager(go, shipped, store_);
   EXPECT_TRUE(logs_.empty()) << logs_.front();
   std::set<const engine::AudioClip*> distinct;
   for (const auto& clip : AllClips(audio)) {
@@ -109,11 +108,11 @@ TEST_F(AudioDataTest, EachProblemNamesFileAndFieldAndOnlyThatSoundIsSilent) {
   go.AddComponent<engine::AudioSource>();
   AudioManager& audio = go.AddComponent<AudioManager>(store_);
   EXPECT_FALSE(Load(audio, assets));
-  ASSERT_NE(audio._win, nullptr);
-  EXPECT_FLOAT_EQ(audio._winVol, 0.9f);
-  EXPECT_EQ(audio._lose, nullptr) << "a volume out of its range silences its sound";
-  EXPECT_EQ(audio._go, nullptr);
-  EXPECT_EQ(audio._button, nullptr);
+  ASSERT_NE(audio.win, nullptr);
+  EXPECT_FLOAT_EQ(audio.winVol, 0.9f);
+  EXPECT_EQ(audio.lose, nullptr) << "a volume out of its range silences its sound";
+  EXPECT_EQ(audio.go, nullptr);
+  EXPECT_EQ(audio.button, nullptr);
   EXPECT_EQ(audio.audioSource()->clip(), nullptr);
   EXPECT_TRUE(Logged("audio.json: cues._lose.volume: 4 is out of range [0, 1]", "silent"));
   EXPECT_TRUE(Logged("audio.json", "cues._go.clip"));
@@ -134,8 +133,8 @@ TEST_F(AudioDataTest, EachProblemNamesFileAndFieldAndOnlyThatSoundIsSilent) {
 TEST_F(AudioDataTest, UnreadableDataFileLeavesEverythingSilent) {
   auto& go = world_.runtime.scene().CreateObject("Audio");
   const engine::ResourceStore nowhere(dir_ / "absent");
-  AudioManager& missing = VANTREL::AddAudioManager(go, nowhere, store_);
-  EXPECT_EQ(missing._win, nullptr);
+  AudioManager& missing = vantrel::AddAudioManager(go, nowhere, store_);
+  EXPECT_EQ(missing.win, nullptr);
   EXPECT_TRUE(Logged("audio.json", "file not found"));
 
   const auto& broken = WriteData("{ not json");
@@ -194,7 +193,7 @@ TEST_F(AudioDataTest, AClipIsARegularFileInsideTheAssetsFolderOfABoundedSize) {
     go.AddComponent<engine::AudioSource>();
     AudioManager& audio = go.AddComponent<AudioManager>(store_);
     EXPECT_FALSE(Load(audio, assets)) << c.clip;
-    EXPECT_EQ(audio._go, nullptr) << c.clip;
+    EXPECT_EQ(audio.go, nullptr) << c.clip;
     EXPECT_NE(audio.audioSource()->clip(), nullptr) << c.clip << ": the other sounds still load";
     EXPECT_TRUE(Logged("audio.json: cues._go.clip: ", c.why))
         << c.clip << ": " << (logs_.empty() ? std::string("nothing logged") : logs_.front());

@@ -9,7 +9,7 @@ namespace {
 
 using feedback_test::FeedbackWorld;
 using feedback_test::NamedClip;
-using VANTREL::AudioManager;
+using vantrel::AudioManager;
 
 struct CueCase {
   void (AudioManager::*play)();
@@ -20,30 +20,30 @@ struct CueCase {
 };
 
 const CueCase kCues[] = {
-    {&AudioManager::FallInHole, "FallInHole", &AudioManager::_fallInHole,
-     &AudioManager::_fallInHoleVol, false},
-    {&AudioManager::OutFromHole, "OutFromHole", &AudioManager::_outFromHole,
-     &AudioManager::_outFromHoleVol, false},
-    {&AudioManager::Button, "Button", &AudioManager::_button, &AudioManager::_buttonVol, true},
-    {&AudioManager::Count3, "Count3", &AudioManager::_count3, &AudioManager::_count3Vol, true},
-    {&AudioManager::Count2, "Count2", &AudioManager::_count2, &AudioManager::_count2Vol, true},
-    {&AudioManager::Count1, "Count1", &AudioManager::_count1, &AudioManager::_count1Vol, true},
-    {&AudioManager::Go, "Go", &AudioManager::_go, &AudioManager::_goVol, true},
-    {&AudioManager::CarAssemmble, "CarAssemmble", &AudioManager::_carAssemmble,
-     &AudioManager::_carAssemmbleVol, true},
-    {&AudioManager::UpgradePower, "UpgradePower", &AudioManager::_powerUpgrade,
-     &AudioManager::_powerUpgradeVol, true},
-    {&AudioManager::UpgradeTime, "UpgradeTime", &AudioManager::_timeUpgrade,
-     &AudioManager::_timeUpgradeVol, true},
-    {&AudioManager::UpgradeSize, "UpgradeSize", &AudioManager::_sizeUpgrade,
-     &AudioManager::_sizeUpgradeVol, true},
-    {&AudioManager::CoinReach, "CoinReach", &AudioManager::_coinReach, &AudioManager::_coinReachVol,
+    {&AudioManager::FallInHole, "FallInHole", &AudioManager::fallInHole,
+     &AudioManager::fallInHoleVol, false},
+    {&AudioManager::OutFromHole, "OutFromHole", &AudioManager::outFromHole,
+     &AudioManager::outFromHoleVol, false},
+    {&AudioManager::Button, "Button", &AudioManager::button, &AudioManager::buttonVol, true},
+    {&AudioManager::Count3, "Count3", &AudioManager::count3, &AudioManager::count3Vol, true},
+    {&AudioManager::Count2, "Count2", &AudioManager::count2, &AudioManager::count2Vol, true},
+    {&AudioManager::Count1, "Count1", &AudioManager::count1, &AudioManager::count1Vol, true},
+    {&AudioManager::Go, "Go", &AudioManager::go, &AudioManager::goVol, true},
+    {&AudioManager::CarAssemble, "CarAssemmble", &AudioManager::carAssemble,
+     &AudioManager::carAssembleVol, true},
+    {&AudioManager::UpgradePower, "UpgradePower", &AudioManager::powerUpgrade,
+     &AudioManager::powerUpgradeVol, true},
+    {&AudioManager::UpgradeTime, "UpgradeTime", &AudioManager::timeUpgrade,
+     &AudioManager::timeUpgradeVol, true},
+    {&AudioManager::UpgradeSize, "UpgradeSize", &AudioManager::sizeUpgrade,
+     &AudioManager::sizeUpgradeVol, true},
+    {&AudioManager::CoinReach, "CoinReach", &AudioManager::coinReach, &AudioManager::coinReachVol,
      true},
-    {&AudioManager::GameWin, "GameWin", &AudioManager::_win, &AudioManager::_winVol, false},
-    {&AudioManager::GameLose, "GameLose", &AudioManager::_lose, &AudioManager::_loseVol, false},
-    {&AudioManager::GearShift, "GearShift", &AudioManager::_gearShift, &AudioManager::_gearShiftVol,
+    {&AudioManager::GameWin, "GameWin", &AudioManager::win, &AudioManager::winVol, false},
+    {&AudioManager::GameLose, "GameLose", &AudioManager::lose, &AudioManager::loseVol, false},
+    {&AudioManager::GearShift, "GearShift", &AudioManager::gearShift, &AudioManager::gearShiftVol,
      false},
-    {&AudioManager::OpenChest, "OpenChest", &AudioManager::_openChest, &AudioManager::_openChestVol,
+    {&AudioManager::OpenChest, "OpenChest", &AudioManager::openChest, &AudioManager::openChestVol,
      false},
     {&AudioManager::TimerTick, "TimerTick", &AudioManager::timerTick, &AudioManager::timerTickVol,
      false},
@@ -51,8 +51,8 @@ const CueCase kCues[] = {
 
 // The collider type belongs to the physics module; AudioCollider never looks at it.
 engine::Collider& AnyCollider() {
-  static int stand_in = 0;
-  return *reinterpret_cast<engine::Collider*>(&stand_in);
+  static int standIn = 0;
+  return *reinterpret_cast<engine::Collider*>(&standIn);
 }
 
 class AudioManagerTest : public ::testing::Test {
@@ -99,7 +99,7 @@ TEST_F(AudioManagerTest, SourceVolumeScalesTheCues) {
   audio.SetVolume(0.5f);
   audio.GameWin();
   ASSERT_EQ(world_->audio.plays().size(), 1u);
-  EXPECT_FLOAT_EQ(world_->audio.plays()[0].volume, 0.5f * audio._winVol);
+  EXPECT_FLOAT_EQ(world_->audio.plays()[0].volume, 0.5f * audio.winVol);
 }
 
 TEST_F(AudioManagerTest, CuesLayerInsteadOfCuttingEachOther) {
@@ -171,7 +171,7 @@ TEST_F(AudioManagerTest, MusicStartsWithTheSceneAndFollowsTheSourceControls) {
 
 TEST_F(AudioManagerTest, MissingClipStillTracesTheCueAndStaysSilent) {
   AudioManager& audio = Launch();
-  audio._win = nullptr;
+  audio.win = nullptr;
   audio.GameWin();
   EXPECT_EQ(world_->Cues(), std::vector<std::string>{"GameWin"});
   ASSERT_EQ(world_->audio.plays().size(), 1u);
@@ -191,7 +191,7 @@ TEST_F(AudioManagerTest, InstanceIsFoundAgainAfterTheOldOneIsDestroyed) {
 TEST_F(AudioManagerTest, ColliderPlaysFallInAndTapsWhateverEnters) {
   Launch();
   auto& hole =
-      world_->runtime.scene().CreateObject("HoleTrigger").AddComponent<VANTREL::AudioCollider>();
+      world_->runtime.scene().CreateObject("HoleTrigger").AddComponent<vantrel::AudioCollider>();
   hole.OnTriggerEnter(AnyCollider());
   hole.OnTriggerEnter(AnyCollider());
   EXPECT_EQ(world_->Cues(), (std::vector<std::string>{"FallInHole", "FallInHole"}));
@@ -203,7 +203,7 @@ TEST_F(AudioManagerTest, ColliderTapDoesNotDependOnTheSoundSwitch) {
   save_.store().SetInt("Sound", 0);
   Launch();
   auto& hole =
-      world_->runtime.scene().CreateObject("HoleTrigger").AddComponent<VANTREL::AudioCollider>();
+      world_->runtime.scene().CreateObject("HoleTrigger").AddComponent<vantrel::AudioCollider>();
   hole.OnTriggerEnter(AnyCollider());
   EXPECT_TRUE(world_->Cues().empty());
   EXPECT_EQ(world_->HapticKinds(), std::vector<std::string>{"soft"});

@@ -8,7 +8,7 @@
 
 namespace {
 
-using VANTREL::Billboard;
+using vantrel::Billboard;
 
 class BillboardTest : public ::testing::Test {
  protected:

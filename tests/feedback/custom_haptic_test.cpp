@@ -7,7 +7,7 @@
 namespace {
 
 using feedback_test::FeedbackWorld;
-using VANTREL::CustomHaptic;
+using vantrel::CustomHaptic;
 
 struct KindCase {
   void (CustomHaptic::*request)();

@@ -50,13 +50,13 @@ struct FeedbackWorld {
   }
 
   // The game scene's feedback object: a sound source with the AudioManager, and the CustomHaptic.
-  VANTREL::AudioManager& AddAudioManager() {
+  vantrel::AudioManager& AddAudioManager() {
     auto& go = runtime.scene().CreateObject("Audio");
     go.AddComponent<engine::AudioSource>();
-    return go.AddComponent<VANTREL::AudioManager>(*prefs);
+    return go.AddComponent<vantrel::AudioManager>(*prefs);
   }
-  VANTREL::CustomHaptic& AddCustomHaptic() {
-    return runtime.scene().CreateObject("Haptic").AddComponent<VANTREL::CustomHaptic>(*prefs,
+  vantrel::CustomHaptic& AddCustomHaptic() {
+    return runtime.scene().CreateObject("Haptic").AddComponent<vantrel::CustomHaptic>(*prefs,
                                                                                       haptics);
   }
 

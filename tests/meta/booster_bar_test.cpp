@@ -21,8 +21,8 @@ constexpr int kMagnet = 1;
 
 class BoosterBarTest : public MetaGameTest {
  protected:
-  VANTREL::BoosterElement& Element(int index) { return *boosters().elements()[index].Get(); }
-  VANTREL::BoosterInfo_SO& Info(int index) { return Element(index).info(); }
+  vantrel::BoosterElement& Element(int index) { return *boosters().elements()[index].Get(); }
+  vantrel::BoosterInfoAsset& Info(int index) { return Element(index).info(); }
   void Press(int index) { PressUi(Element(index)); }
   float Alpha(int index) { return Element(index).GetComponent<engine::CanvasGroup>()->alpha(); }
   std::string Badge(int index) {
@@ -47,8 +47,8 @@ TEST_P(BarShownTest, ShowsWhenPlayStartsFromLevelNumberTwoOnButNotOnBonusLevels)
   const BarCase& c = GetParam();
   StartWith({{"LevelCount", c.levelCount}, {"TempLvl", c.templateIndex}});
   EXPECT_FALSE(boosters().isBarShown()) << "hidden before play";
-  game.TapStart();
-  game.Frames(1);
+  game_.TapStart();
+  game_.Frames(1);
   EXPECT_EQ(boosters().isBarShown(), c.shown);
 }
 
@@ -75,20 +75,20 @@ class BoosterPressTest : public BoosterBarTest, public testing::WithParamInterfa
 
 TEST_P(BoosterPressTest, UsesTheStockOrBuysOneUseOrShowsTheNotice) {
   const PressCase& c = GetParam();
-  const int price = game.content().meta->boosterRecords[kTime]._price;
+  const int price = game_.content().meta->boosterRecords[kTime].price;
   const int coinsAtStart = std::max(0, price + c.coinsOverPrice);
   StartOnLevel(
       2, coinsAtStart,
-      {{"AttemptCount", c.attempt}, {game.content().meta->boosterRecords[kTime].name, c.stock}});
-  game.TapStart();
-  game.Frames(1);
-  auto* timer = game.Find<VANTREL::MyTimer>();
+      {{"AttemptCount", c.attempt}, {game_.content().meta->boosterRecords[kTime].name, c.stock}});
+  game_.TapStart();
+  game_.Frames(1);
+  auto* timer = game_.Find<vantrel::MyTimer>();
   const float seconds = timer->seconds();
   Press(kTime);
-  game.Seconds(0.8f);
+  game_.Seconds(0.8f);
   EXPECT_EQ(Used(kTime), c.used ? 1 : 0);
   EXPECT_EQ(timer->seconds() > seconds, c.used) << "the booster's channel reaches the timer";
-  EXPECT_EQ(Info(kTime)._count, c.stockAfter);
+  EXPECT_EQ(Info(kTime).count, c.stockAfter);
   EXPECT_EQ(Saved(Info(kTime).name(), 0), c.stockAfter);
   EXPECT_EQ(Badge(kTime), c.stockAfter == 0 ? "hidden" : std::to_string(c.stockAfter));
   EXPECT_EQ(balance(), c.paid ? coinsAtStart - price : coinsAtStart);
@@ -109,16 +109,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BoosterBarTest, TheNoticeFadesAndRisesOverTheBarAndTheButtonStaysPressable) {
   StartOnLevel(3, 0);
-  game.TapStart();
-  game.Frames(1);
+  game_.TapStart();
+  game_.Frames(1);
   Press(kTime);
   engine::GameObject* notice = Notice();
   ASSERT_NE(notice, nullptr);
   EXPECT_NEAR(notice->transform().localScale().x, 1.0f, 1e-4f) << "this notice keeps its scale";
   const float y = notice->GetComponent<engine::RectTransform>()->anchoredPosition().y;
-  game.Seconds(0.5f);
+  game_.Seconds(0.5f);
   EXPECT_GT(notice->GetComponent<engine::RectTransform>()->anchoredPosition().y, y + 20.0f);
-  game.Seconds(0.6f);
+  game_.Seconds(0.6f);
   EXPECT_EQ(Notice(), nullptr);
   coins().UpdateCoinAndSetText(500);
   Press(kTime);
@@ -127,16 +127,16 @@ TEST_F(BoosterBarTest, TheNoticeFadesAndRisesOverTheBarAndTheButtonStaysPressabl
 
 TEST_F(BoosterBarTest, EachBoosterIsUsedOncePerLevelAndIsBackAtTheNext) {
   StartOnLevel(3, 0, {{"Timer", 5}});
-  game.TapStart();
-  game.Frames(1);
+  game_.TapStart();
+  game_.Frames(1);
   Press(kTime);
   Press(kTime);
   EXPECT_EQ(Used(kTime), 1);
-  EXPECT_EQ(Info(kTime)._count, 4);
-  runtime().scene().FindObjectOfType<VANTREL::Managers>()->Initialize();  // a retry
-  game.Frames(2);
-  game.TapStart();
-  game.Frames(1);
+  EXPECT_EQ(Info(kTime).count, 4);
+  runtime().scene().FindObjectOfType<vantrel::Managers>()->Initialize();  // a retry
+  game_.Frames(2);
+  game_.TapStart();
+  game_.Frames(1);
   EXPECT_TRUE(Element(kTime).isInteractable());
   EXPECT_FLOAT_EQ(Alpha(kTime), 1.0f);
   Press(kTime);
@@ -147,9 +147,9 @@ TEST_F(BoosterBarTest, EachBoosterIsUsedOncePerLevelAndIsBackAtTheNext) {
 TEST_F(BoosterBarTest, ANegativeStockCountsAsNoneIsReportedAndStaysUntilTheStockChanges) {
   store_test::LogCapture log;
   StartOnLevel(3, 0, {{"Magnet", -3}});
-  game.TapStart();
-  game.Frames(1);
-  EXPECT_EQ(Info(kMagnet)._count, 0);
+  game_.TapStart();
+  game_.Frames(1);
+  EXPECT_EQ(Info(kMagnet).count, 0);
   EXPECT_EQ(Badge(kMagnet), "hidden");
   EXPECT_THAT(log.Text(), HasSubstr("'Magnet'"));
   EXPECT_THAT(log.Text(), HasSubstr("-3"));
@@ -162,16 +162,16 @@ TEST_F(BoosterBarTest, ANegativeStockCountsAsNoneIsReportedAndStaysUntilTheStock
 }
 
 TEST_F(BoosterBarTest, AStockThatGrowsBeforeItsButtonStartsAddsToTheSavedStock) {
-  game.prefs().SetInt("Speed", 4);
-  game.content().meta->boosters[2]->IncCount();  // a chest's booster, before any bar exists
+  game_.prefs().SetInt("Speed", 4);
+  game_.content().meta->boosters[2]->IncCount();  // a chest's booster, before any bar exists
   EXPECT_EQ(Saved("Speed"), 5);
 }
 
 TEST_F(BoosterBarTest, TheMagnetHintLiftsTheMagnetAndEndsWhenItIsUsed) {
   StartOnLevel(2, 0, {{"AttemptCount", 2}});
-  EXPECT_TRUE(VANTREL::LevelManager::s_IsMagnetBoosterTutOn(runtime()));
-  game.TapStart();
-  game.Frames(1);
+  EXPECT_TRUE(vantrel::LevelManager::isMagnetBoosterTutOn(runtime()));
+  game_.TapStart();
+  game_.Frames(1);
   ASSERT_TRUE(boosters().isHintShown());
   engine::GameObject* overlay = runtime().scene().Find("BoosterCanvas/MagnetHint");
   engine::GameObject* bar = runtime().scene().Find("BoosterCanvas/Boosters/Bar");
@@ -186,9 +186,9 @@ TEST_F(BoosterBarTest, TheMagnetHintLiftsTheMagnetAndEndsWhenItIsUsed) {
   EXPECT_NEAR(offset.y, -120.0f, 0.5f);
 
   Press(kMagnet);  // no stock, no coins: free while the hint is on
-  EXPECT_TRUE(game.Find<VANTREL::Magnet>()->isOn());
+  EXPECT_TRUE(game_.Find<vantrel::Magnet>()->isOn());
   EXPECT_FALSE(boosters().isHintShown());
-  EXPECT_FALSE(VANTREL::LevelManager::s_IsMagnetBoosterTutOn(runtime()));
+  EXPECT_FALSE(vantrel::LevelManager::isMagnetBoosterTutOn(runtime()));
   EXPECT_EQ(Element(kMagnet).transform().parent(), &bar->transform());
   EXPECT_EQ(Element(kMagnet).gameObject().GetSiblingIndex(), kMagnet);
   Press(kTime);  // the hint is over: no more free boosters
@@ -197,10 +197,10 @@ TEST_F(BoosterBarTest, TheMagnetHintLiftsTheMagnetAndEndsWhenItIsUsed) {
 
 TEST_F(BoosterBarTest, TheBarAndAnUnusedHintGoWhenTheCollectPhaseEnds) {
   StartOnLevel(2, 0, {{"AttemptCount", 2}});
-  game.TapStart();
-  game.Frames(1);
+  game_.TapStart();
+  game_.Frames(1);
   ASSERT_TRUE(boosters().isHintShown());
-  game.hole->OnCompleteTime();
+  game_.hole->OnCompleteTime();
   EXPECT_FALSE(boosters().isBarShown());
   EXPECT_FALSE(boosters().isHintShown());
   EXPECT_EQ(Element(kMagnet).transform().parent()->gameObject().name(), "Bar");

@@ -6,10 +6,10 @@
 #include <cstdint>
 
 #include "../platform/store/store_test_util.h"
-#include "meta/booster_info_so.h"
+#include "meta/booster_info_asset.h"
 #include "platform/store/preference_store.h"
 
-namespace VANTREL {
+namespace vantrel {
 namespace {
 
 using ::testing::HasSubstr;
@@ -35,24 +35,24 @@ TEST(BoosterStockTest, IsReadWithinItsRangeAndCountsWithoutOverflow) {
     engine::PreferenceStore prefs;
     prefs.SetInt("TimeBooster", c.stored);
     store_test::LogCapture log;
-    BoosterInfo_SO more({"TimeBooster", BoosterEffect::Time, "", "", 50}, prefs);
+    BoosterInfoAsset more({"TimeBooster", BoosterEffect::Time, "", "", 50}, prefs);
     more.Load();
-    EXPECT_EQ(more._count, c.loaded);
+    EXPECT_EQ(more.count, c.loaded);
     EXPECT_EQ(prefs.GetInt("TimeBooster"), c.stored) << "reading writes nothing";
     EXPECT_EQ(!log.lines().empty(), c.reported) << log.Text();
     if (c.reported) {
       EXPECT_THAT(log.Text(), HasSubstr("'TimeBooster'"));
     }
     more.IncCount();
-    EXPECT_EQ(more._count, c.afterOneMore);
+    EXPECT_EQ(more.count, c.afterOneMore);
     EXPECT_EQ(prefs.GetInt("TimeBooster"), c.afterOneMore);
 
     prefs.SetInt("TimeBooster", c.stored);
-    BoosterInfo_SO used({"TimeBooster", BoosterEffect::Time, "", "", 50}, prefs);
+    BoosterInfoAsset used({"TimeBooster", BoosterEffect::Time, "", "", 50}, prefs);
     used.OnDecBoosterCount();
-    EXPECT_EQ(used._count, c.afterOneUsed);
+    EXPECT_EQ(used.count, c.afterOneUsed);
   }
 }
 
 }  // namespace
-}  // namespace VANTREL
+}  // namespace vantrel

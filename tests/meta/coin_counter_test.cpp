@@ -26,7 +26,7 @@ class CoinCounterTest : public MetaGameTest {
     static const std::regex whole("-?[0-9]+");
     std::int64_t last = from;
     for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
-      game.Frames(1);
+      game_.Frames(1);
       ASSERT_TRUE(std::regex_match(CoinLabel(), whole)) << CoinLabel();
       const std::int64_t shown = std::strtoll(CoinLabel().c_str(), nullptr, 10);
       ASSERT_GE(shown, std::min(from, to));
@@ -53,8 +53,8 @@ class StoredBalanceTest : public CoinCounterTest,
 TEST_P(StoredBalanceTest, IsReadAtStartAndABadOneIsKeptUntilTheNextChange) {
   const StoredBalanceCase& c = GetParam();
   if (*c.sql) {
-    game.prefs().SetInt("Coin", 1);  // the row, then its content as the case has it
-    store_test::RawDatabase raw(game.saveFolder() / engine::PreferenceStore::kFileName);
+    game_.prefs().SetInt("Coin", 1);  // the row, then its content as the case has it
+    store_test::RawDatabase raw(game_.saveFolder() / engine::PreferenceStore::kFileName);
     raw.Exec(c.sql);
   }
   store_test::LogCapture log;
@@ -64,7 +64,7 @@ TEST_P(StoredBalanceTest, IsReadAtStartAndABadOneIsKeptUntilTheNextChange) {
   EXPECT_EQ(log.Text().find("'Coin'") != std::string::npos, c.reported) << log.Text();
   if (!c.reported) return;
   // Nothing overwrote the stored value: a later run would read it (and report it) again...
-  store_test::RawDatabase raw(game.saveFolder() / engine::PreferenceStore::kFileName);
+  store_test::RawDatabase raw(game_.saveFolder() / engine::PreferenceStore::kFileName);
   const std::string stored = raw.Query("SELECT value FROM prefs WHERE key = 'Coin'");
   EXPECT_NE(stored, "0");
   // ...until the balance changes.
@@ -100,7 +100,7 @@ TEST_F(CoinCounterTest, ACountShowsWholeCoinsOnlyAndEndsOnTheBalance) {
   EXPECT_EQ(CoinLabel(), "643");
   // A wait holds the label before it counts.
   coins().UpdateCoinAndAnimateText(57, 0.3f, 0.5f);
-  game.Seconds(0.45f);
+  game_.Seconds(0.45f);
   EXPECT_EQ(CoinLabel(), "643");
   WatchCount(643, 700, 0.5f);
   EXPECT_EQ(CoinLabel(), "700");
@@ -111,7 +111,7 @@ TEST_F(CoinCounterTest, ThePayoutsStopAtTheTopOfTheBalance) {
   coins().UpdateCoinAndAnimateText(2'000'000'000, 0.3f, 0.0f);
   EXPECT_EQ(balance(), kTop);
   EXPECT_EQ(Saved("Coin"), kTop);
-  game.Seconds(0.5f);
+  game_.Seconds(0.5f);
   EXPECT_EQ(CoinLabel(), "2147483647");
   coins().UpdateCoin(std::int64_t{kTop} * 4);  // a sum past 32 bits is held, not wrapped
   EXPECT_EQ(balance(), kTop);
@@ -122,7 +122,7 @@ TEST_F(CoinCounterTest, ThePayoutsStopAtTheTopOfTheBalance) {
 TEST_F(CoinCounterTest, ABalanceTooLargeForAFloatStillEndsExact) {
   StartOnLevel(3, 16777217);  // 2^24 + 1: a float would show ...216
   coins().UpdateCoinAndAnimateText(2, 0.3f, 0.0f);
-  game.Seconds(0.5f);
+  game_.Seconds(0.5f);
   EXPECT_EQ(CoinLabel(), "16777219");
 }
 
@@ -139,7 +139,7 @@ class OverlappingCountTest : public CoinCounterTest,
 TEST_P(OverlappingCountTest, TheLabelEndsOnTheCurrentBalance) {
   StartOnLevel(3, 100);
   coins().UpdateCoinAndAnimateText(200, GetParam().firstSeconds, 0.27f);
-  game.Seconds(0.5f);
+  game_.Seconds(0.5f);
   coins().UpdateCoinAndAnimateText(50, GetParam().secondSeconds, 0.0f);
   WatchCount(CoinLabel().empty() ? 100 : std::stoll(CoinLabel()), 350, 2.8f);
   EXPECT_EQ(CoinLabel(), "350");
@@ -152,10 +152,10 @@ INSTANTIATE_TEST_SUITE_P(Orders, OverlappingCountTest,
 TEST_F(CoinCounterTest, SettingTheTextStopsARunningCount) {
   StartOnLevel(3, 100);
   coins().UpdateCoinAndAnimateText(200, 1.0f, 0.0f);
-  game.Seconds(0.2f);
+  game_.Seconds(0.2f);
   coins().UpdateCoinAndSetText(-60);  // the rank panel's way: the label drops at once
   EXPECT_EQ(CoinLabel(), "240");
-  game.Seconds(1.2f);
+  game_.Seconds(1.2f);
   EXPECT_EQ(CoinLabel(), "240");
 }
 
@@ -167,22 +167,22 @@ TEST_F(CoinCounterTest, ABurstFliesTwentyFiveCoinsIntoTheCounterWithTheirCue) {
   coins().UpdateAndAnimateCoins(40, BurstStart());
   EXPECT_EQ(balance(), 140);
   EXPECT_EQ(Saved("Coin"), 140);
-  const auto flying = landing->GetComponentsInChildren<VANTREL::Coin>();
+  const auto flying = landing->GetComponentsInChildren<vantrel::Coin>();
   ASSERT_EQ(flying.size(), 25u);
   // Each starts at the start point, a quarter of its size.
   EXPECT_NEAR(glm::distance(flying.front()->transform().position(), BurstStart().position()), 0.0f,
               1e-3f);
   EXPECT_NEAR(flying.front()->transform().localScale().x, 0.25f, 1e-4f);
-  game.Seconds(0.25f);
+  game_.Seconds(0.25f);
   EXPECT_EQ(CoinLabel(), "100");  // the count starts 0.27 s in
-  game.Seconds(0.75f);
+  game_.Seconds(0.75f);
   const int landedByOneSecond = Sounds("CoinReach") - cuesBefore;
   EXPECT_GT(landedByOneSecond, 0);
   EXPECT_LT(landedByOneSecond, 25);
-  game.Seconds(1.6f);  // the last lands at 2.38 s, the count ends at 2.45 s
+  game_.Seconds(1.6f);  // the last lands at 2.38 s, the count ends at 2.45 s
   EXPECT_EQ(Sounds("CoinReach") - cuesBefore, 25);
   EXPECT_EQ(CoinLabel(), "140");
-  EXPECT_TRUE(landing->GetComponentsInChildren<VANTREL::Coin>(true).empty())
+  EXPECT_TRUE(landing->GetComponentsInChildren<vantrel::Coin>(true).empty())
       << "landed coins are removed, not kept hidden";
 }
 
@@ -191,15 +191,15 @@ TEST_F(CoinCounterTest, ARetryDuringABurstRemovesTheFlyingCoinsAndKeepsTheGain) 
   engine::GameObject* landing = runtime().scene().Find("CoinCanvas/CoinCounter/Icon/Landing");
   const int cuesBefore = Sounds("CoinReach");
   coins().UpdateAndAnimateCoins(0, BurstStart());  // a gain of 0 still flies 25 coins
-  ASSERT_EQ(landing->GetComponentsInChildren<VANTREL::Coin>().size(), 25u);
-  game.Seconds(0.9f);
+  ASSERT_EQ(landing->GetComponentsInChildren<vantrel::Coin>().size(), 25u);
+  game_.Seconds(0.9f);
   const int landed = Sounds("CoinReach") - cuesBefore;
   ASSERT_LT(landed, 25);
-  VANTREL::Managers* registry = runtime().scene().FindObjectOfType<VANTREL::Managers>();
+  vantrel::Managers* registry = runtime().scene().FindObjectOfType<vantrel::Managers>();
   registry->Initialize();  // the retry button
-  game.Frames(2);          // the game-init raise reaches the coins in flight
-  EXPECT_TRUE(landing->GetComponentsInChildren<VANTREL::Coin>(true).empty());
-  game.Seconds(2.0f);
+  game_.Frames(2);         // the game-init raise reaches the coins in flight
+  EXPECT_TRUE(landing->GetComponentsInChildren<vantrel::Coin>(true).empty());
+  game_.Seconds(2.0f);
   EXPECT_EQ(Sounds("CoinReach") - cuesBefore, landed) << "no cue after the retry";
   EXPECT_EQ(balance(), 100);
   EXPECT_EQ(CoinLabel(), "100");

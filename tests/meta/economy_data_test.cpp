@@ -47,13 +47,13 @@ TEST(EconomyDataTest, TheExamplesReadAsWritten) {
   const auto boosters = scene::ReadBoosterLooks(engine::JsonReader(ShippedBoosters(), "b.json"));
   ASSERT_EQ(boosters.size(), 3u);
   EXPECT_EQ(boosters[1].name, "Magnet");
-  EXPECT_EQ(boosters[1].effect, VANTREL::BoosterEffect::Magnet);
-  EXPECT_EQ(boosters[2]._price, 60);
+  EXPECT_EQ(boosters[1].effect, vantrel::BoosterEffect::Magnet);
+  EXPECT_EQ(boosters[2].price, 60);
   const scene::EconomyLook look =
       scene::ReadEconomyLook(engine::JsonReader(ShippedLook(), "l.json"));
   EXPECT_EQ(look.upgradeButtons[2].icon, "bolt");
-  EXPECT_EQ(look.upgradeHint._newSortOrder, 6);
-  EXPECT_EQ(look.upgradeHint._handOffset, glm::vec3(60.0f, -195.0f, 0.0f));
+  EXPECT_EQ(look.upgradeHint.newSortOrder, 6);
+  EXPECT_EQ(look.upgradeHint.handOffset, glm::vec3(60.0f, -195.0f, 0.0f));
   EXPECT_EQ(look.notEnoughMoneyText, "NOT ENOUGH COINS");
 }
 
@@ -136,9 +136,9 @@ nlohmann::json ARanking() {
 }
 
 TEST(RankingDataTest, ReadsAsWrittenAndNamesEachMistakeWithItsField) {
-  const VANTREL::RankData data = scene::ReadRankData(engine::JsonReader(ARanking(), "r.json"));
-  EXPECT_EQ(data._rankWiseMoney, (std::vector<int>{60, 40, 25, 15, 10}));
-  EXPECT_EQ(data._names.back(), "Zoë");
+  const vantrel::RankData data = scene::ReadRankData(engine::JsonReader(ARanking(), "r.json"));
+  EXPECT_EQ(data.rankWiseMoney, (std::vector<int>{60, 40, 25, 15, 10}));
+  EXPECT_EQ(data.names.back(), "Zoë");
   EXPECT_EQ(data.nameLength, 12);
   const std::pair<std::function<void(nlohmann::json&)>, std::vector<std::string>> bad[] = {
       {[](nlohmann::json& j) {

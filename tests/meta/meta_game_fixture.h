@@ -10,7 +10,7 @@
 #include "core/level_manager.h"
 #include "core/managers.h"
 #include "meta/booster_element.h"
-#include "meta/booster_info_so.h"
+#include "meta/booster_info_asset.h"
 #include "meta/booster_manager.h"
 #include "meta/coin_manager.h"
 #include "meta/upgrade_assets.h"
@@ -32,8 +32,8 @@ class MetaGameTest : public testing::Test {
  protected:
   // Saves these values, boots, and waits for the level's set-up (the game-init raise).
   void StartWith(const std::map<std::string, int>& saved) {
-    for (const auto& [key, value] : saved) game.prefs().SetInt(key, value);
-    ASSERT_TRUE(game.StartGame());
+    for (const auto& [key, value] : saved) game_.prefs().SetInt(key, value);
+    ASSERT_TRUE(game_.StartGame());
   }
   // Level number n (0 the first), first attempt, a normal template, with some coins.
   void StartOnLevel(int levelNumber, int coins, std::map<std::string, int> more = {}) {
@@ -45,18 +45,18 @@ class MetaGameTest : public testing::Test {
 
   // Presses a UI element where it is on the screen now, as a finger would.
   void PressUi(const engine::Component& element) {
-    game.frontEnd().ui().Layout();  // headless, nothing else lays the screen out
+    game_.frontEnd().ui().Layout();  // headless, nothing else lays the screen out
     const auto corners = element.GetComponent<engine::RectTransform>()->screenCorners();
-    game.input().InjectTap((corners[0] + corners[2]) * 0.5f);
-    game.Frames(2);
+    game_.input().InjectTap((corners[0] + corners[2]) * 0.5f);
+    game_.Frames(2);
   }
 
-  engine::Runtime& runtime() { return game.runtime(); }
-  VANTREL::CoinManager& coins() { return *VANTREL::Managers::CoinManager(runtime()); }
-  VANTREL::UpgradeManager& upgrades() { return *VANTREL::Managers::UpgradeManager(runtime()); }
-  VANTREL::UpgradeAssets& assets() { return game.content().collect->upgrades; }
-  VANTREL::BoosterManager& boosters() { return *game.Find<VANTREL::BoosterManager>(); }
-  std::int32_t balance() { return VANTREL::CoinManager::s_coin(runtime()); }
+  engine::Runtime& runtime() { return game_.runtime(); }
+  vantrel::CoinManager& coins() { return *vantrel::Managers::coinManager(runtime()); }
+  vantrel::UpgradeManager& upgrades() { return *vantrel::Managers::upgradeManager(runtime()); }
+  vantrel::UpgradeAssets& assets() { return game_.content().collect->upgrades; }
+  vantrel::BoosterManager& boosters() { return *game_.Find<vantrel::BoosterManager>(); }
+  std::int32_t balance() { return vantrel::CoinManager::coin(runtime()); }
   const std::string& CoinLabel() {
     return runtime()
         .scene()
@@ -66,12 +66,12 @@ class MetaGameTest : public testing::Test {
   }
   // What the save folder holds, on disk.
   int Saved(const std::string& key, int absent = -999) {
-    return static_cast<int>(store_test::SavedInt(game.saveFolder(), key, absent));
+    return static_cast<int>(store_test::SavedInt(game_.saveFolder(), key, absent));
   }
-  int Sounds(const std::string& cue) const { return game.trace.Count("sound", cue, "cue"); }
-  int Analytics(const std::string& name) const { return game.trace.Count("analytics", name); }
+  int Sounds(const std::string& cue) const { return game_.trace.Count("sound", cue, "cue"); }
+  int Analytics(const std::string& name) const { return game_.trace.Count("analytics", name); }
 
-  test_support::BootedGame game;
+  test_support::BootedGame game_;
 };
 
 }  // namespace meta_test

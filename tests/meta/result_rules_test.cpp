@@ -10,10 +10,10 @@
 #include <limits>
 #include <set>
 
-#include "data/level_so.h"
+#include "data/level_asset.h"
 #include "platform/runtime/random.h"
 
-namespace VANTREL {
+namespace vantrel {
 namespace {
 
 constexpr int kMax = std::numeric_limits<std::int32_t>::max();
@@ -48,9 +48,9 @@ TEST(ResultRulesTest, LevelMoneyIsTheBasePlusTheCollectedShareOfIt) {
       {"a negative factor never takes coins", 100, -5.0f, 62.0f, 62.0f, 0},
   };
   for (const MoneyCase& c : cases) {
-    Level_SO info;
-    info._baseMoneyOnGameCompletion = c.base;
-    info._baseMoneymultiplicationFactor = c.factor;
+    LevelAsset info;
+    info.baseMoneyOnGameCompletion = c.base;
+    info.baseMoneyMultiplicationFactor = c.factor;
     EXPECT_EQ(CalculatedMoney(info, c.collected, c.total), c.money) << c.name;
   }
 }
@@ -117,4 +117,4 @@ TEST(ResultRulesTest, OpponentNamesAreUniqueUntilTheListIsUsedUp) {
 }
 
 }  // namespace
-}  // namespace VANTREL
+}  // namespace vantrel

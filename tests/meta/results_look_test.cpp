@@ -16,59 +16,59 @@ using test_support::GoldPixels;
 
 class ResultsLookTest : public test_support::RenderedGameTest {
  protected:
-  ResultsLookTest() { windowSize = {360, 640}; }  // the smallest phone size, and quick to draw
+  ResultsLookTest() { windowSize_ = {360, 640}; }  // the smallest phone size, and quick to draw
   void FinishRaceAt(int place, int levelCount) {
-    game->prefs().SetInt("LevelCount", levelCount);
-    game->prefs().SetInt("TempLvl", levelCount + 1);
-    ASSERT_TRUE(game->StartGame());
-    game->TapStart();
-    game->hole->OnCompleteTime();
-    for (int i = 0; i < 300 && !game->hole->GetPlayerCar(); ++i) game->Frames(1);
-    ASSERT_NE(game->hole->GetPlayerCar(), nullptr);
-    game->hole->GetPlayerCar()->SetRank(place);
+    game_->prefs().SetInt("LevelCount", levelCount);
+    game_->prefs().SetInt("TempLvl", levelCount + 1);
+    ASSERT_TRUE(game_->StartGame());
+    game_->TapStart();
+    game_->hole->OnCompleteTime();
+    for (int i = 0; i < 300 && !game_->hole->GetPlayerCar(); ++i) game_->Frames(1);
+    ASSERT_NE(game_->hole->GetPlayerCar(), nullptr);
+    game_->hole->GetPlayerCar()->SetRank(place);
   }
 };
 
 TEST_F(ResultsLookTest, AWinShowsTheMoneyTheRanksAndTheOpenChest) {
   FinishRaceAt(1, 0);
-  game->Seconds(1.3f);
+  game_->Seconds(1.3f);
   Shot("results-victory.png");
-  game->Seconds(1.6f);  // the coins have landed; the chest comes at 2 s
+  game_->Seconds(1.6f);  // the coins have landed; the chest comes at 2 s
   const int goldRanks = GoldPixels(Shot("results-ranks.png"));
-  game->Seconds(0.75f);  // the chest has flown out of the row and its lid opens
+  game_->Seconds(0.75f);  // the chest has flown out of the row and its lid opens
   Shot("results-chest-opening.png");
-  game->Seconds(1.2f);
+  game_->Seconds(1.2f);
   EXPECT_GT(GoldPixels(Shot("results-chest-cards.png")), goldRanks + 1500)
       << "the gold chest and the coin card are in view";
-  ASSERT_NE(game->runtime().scene().Find("ResultCanvas/Ranking/Next"), nullptr);
+  ASSERT_NE(game_->runtime().scene().Find("ResultCanvas/Ranking/Next"), nullptr);
 }
 
 TEST_F(ResultsLookTest, ALossNamesThePlace) {
   FinishRaceAt(2, 3);
-  game->Seconds(1.3f);
+  game_->Seconds(1.3f);
   Shot("results-lose.png");
-  game->Seconds(3.6f);
+  game_->Seconds(3.6f);
   Shot("results-lose-chest.png");
-  ASSERT_NE(game->runtime().scene().Find("ResultCanvas/Ranking/Retry"), nullptr);
+  ASSERT_NE(game_->runtime().scene().Find("ResultCanvas/Ranking/Retry"), nullptr);
 }
 
 // At the middle phone size: the settings over the start screen, and a bonus level's panel.
 class ResultsLookMiddleTest : public test_support::RenderedGameTest {};
 
 TEST_F(ResultsLookMiddleTest, TheSettingsAndTheBonusPanel) {
-  game->prefs().SetInt("LevelCount", 5);
-  game->prefs().SetInt("TempLvl", 6);
-  ASSERT_TRUE(game->StartGame());
-  game->TapUi("Game Canvas/Name Field/Settings");
-  game->TapUi("SettingsCanvas/Settings Panel/Card/SOUND Switch");
-  game->Frames(1);
+  game_->prefs().SetInt("LevelCount", 5);
+  game_->prefs().SetInt("TempLvl", 6);
+  ASSERT_TRUE(game_->StartGame());
+  game_->TapUi("Game Canvas/Name Field/Settings");
+  game_->TapUi("SettingsCanvas/Settings Panel/Card/SOUND Switch");
+  game_->Frames(1);
   Shot("results-settings.png");
-  game->TapUi("SettingsCanvas/Settings Panel/Card/Close");
-  game->TapStart();
-  game->hole->OnCompleteTime();
-  game->Seconds(0.7f + 1.4f);
+  game_->TapUi("SettingsCanvas/Settings Panel/Card/Close");
+  game_->TapStart();
+  game_->hole->OnCompleteTime();
+  game_->Seconds(0.7f + 1.4f);
   Shot("results-bonus.png");
-  ASSERT_NE(game->runtime().scene().Find("ResultCanvas/Bonus Panel/Card/Continue"), nullptr);
+  ASSERT_NE(game_->runtime().scene().Find("ResultCanvas/Bonus Panel/Card/Continue"), nullptr);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@
 namespace meta_test {
 namespace {
 
-using VANTREL::RankManager;
+using vantrel::RankManager;
 
 constexpr const char* kNext = "ResultCanvas/Ranking/Next";
 constexpr const char* kRetry = "ResultCanvas/Ranking/Retry";
@@ -36,30 +36,30 @@ constexpr const char* kRankPanel = "ResultCanvas/Ranking/Rank Panel";
 class ResultsTest : public MetaGameTest {
  protected:
   bool Shown(const std::string& path) { return runtime().scene().Find(path) != nullptr; }
-  RankManager& ranks() { return *RankManager::Instance(runtime()); }
+  RankManager& ranks() { return *RankManager::instance(runtime()); }
   // The level starts, its collect phase ends at once (nothing swallowed), the cars line up and
   // the player's car takes `place` at the finish.
   void FinishRaceAt(int place) {
-    game.TapStart();
-    game.hole->OnCompleteTime();
-    for (int i = 0; i < 300 && !game.hole->GetPlayerCar(); ++i) game.Frames(1);
-    ASSERT_NE(game.hole->GetPlayerCar(), nullptr);
-    balanceAtFinish = balance();
-    game.hole->GetPlayerCar()->SetRank(place);
+    game_.TapStart();
+    game_.hole->OnCompleteTime();
+    for (int i = 0; i < 300 && !game_.hole->GetPlayerCar(); ++i) game_.Frames(1);
+    ASSERT_NE(game_.hole->GetPlayerCar(), nullptr);
+    balanceAtFinish_ = balance();
+    game_.hole->GetPlayerCar()->SetRank(place);
   }
   int LevelMoney() const {
-    const auto paid = game.trace.Of("level_money");
+    const auto paid = game_.trace.Of("level_money");
     return paid.empty() ? -1 : paid.back()["coins"].get<int>();
   }
-  VANTREL::Chest* ShownChest() {
-    for (VANTREL::Chest* chest : runtime().scene().FindObjectsOfType<VANTREL::Chest>()) {
+  vantrel::Chest* ShownChest() {
+    for (vantrel::Chest* chest : runtime().scene().FindObjectsOfType<vantrel::Chest>()) {
       if (chest->gameObject().activeInHierarchy()) return chest;
     }
     return nullptr;
   }
-  int InitCount() const { return game.trace.Count("phase", "init"); }
+  int InitCount() const { return game_.trace.Count("phase", "init"); }
 
-  std::int32_t balanceAtFinish = 0;
+  std::int32_t balanceAtFinish_ = 0;
 };
 
 struct PlaceCase {
@@ -76,20 +76,20 @@ TEST_P(PlaceTest, ThePanelPaysThenTheRankPanelPaysThePlaceAndLeadsOn) {
   const PlaceCase& c = GetParam();
   StartOnLevel(3, 500);
   FinishRaceAt(c.place);
-  game.Seconds(1.05f);
+  game_.Seconds(1.05f);
   // The result panel first, with the level money counted into the balance at once.
   ASSERT_TRUE(Shown(std::string("ResultCanvas/") + c.panel));
-  EXPECT_EQ(game.trace.Of("phase").back()["detail"], c.header ? "lose" : "victory");
+  EXPECT_EQ(game_.trace.Of("phase").back()["detail"], c.header ? "lose" : "victory");
   const int money = LevelMoney();
   EXPECT_EQ(money, 100) << "nothing collected pays the base";
   const int reward = ranks().GetRewardOfRank(c.place);
   EXPECT_EQ(reward,
-            VANTREL::RewardOfRank(1.0f, game.content().meta->rank._rankWiseMoney[c.place - 1]));
+            vantrel::RewardOfRank(1.0f, game_.content().meta->rank.rankWiseMoney[c.place - 1]));
   // Everything the level pays was saved when it settled: the screens only show it.
   const int paid = money + (c.place <= 3 ? reward : 0);
-  EXPECT_EQ(balance(), balanceAtFinish + paid);
+  EXPECT_EQ(balance(), balanceAtFinish_ + paid);
   EXPECT_EQ(Saved("Coin"), balance());
-  EXPECT_EQ(coins().shownCoins(), balanceAtFinish) << "the label counts when the panel shows it";
+  EXPECT_EQ(coins().shownCoins(), balanceAtFinish_) << "the label counts when the panel shows it";
   EXPECT_EQ(runtime()
                 .scene()
                 .Find(std::string("ResultCanvas/") + c.panel + "/Card/Money/Amount")
@@ -123,23 +123,23 @@ TEST_P(PlaceTest, ThePanelPaysThenTheRankPanelPaysThePlaceAndLeadsOn) {
   EXPECT_FALSE(Shown(kNext));
   EXPECT_FALSE(Shown(kRetry));
 
-  game.Seconds(2.05f);
+  game_.Seconds(2.05f);
   if (c.place <= 3) {
-    VANTREL::Chest* chest = ShownChest();
+    vantrel::Chest* chest = ShownChest();
     ASSERT_NE(chest, nullptr) << "the chest of the place";
     EXPECT_EQ(chest->gameObject().name(), "Chest " + std::to_string(c.place));
-    game.Seconds(1.7f);  // lid, cards, then the button at 3.7 s
+    game_.Seconds(1.7f);  // lid, cards, then the button at 3.7 s
     EXPECT_EQ(chest->coinCard()->shownText(), std::to_string(reward));
     EXPECT_EQ(chest->coinCard()->shownIcon(), "coin");
     EXPECT_FLOAT_EQ(chest->coinCard()->transform().localScale().x, 1.5f);
-    EXPECT_EQ(balance(), balanceAtFinish + money + reward);
+    EXPECT_EQ(balance(), balanceAtFinish_ + money + reward);
     EXPECT_EQ(coins().shownCoins(), balance());
   } else {
     // A lower place shows the retry at once and gives back the burst it takes.
     EXPECT_EQ(ShownChest(), nullptr);
     EXPECT_TRUE(Shown(kRetry));
-    game.Seconds(2.5f);
-    EXPECT_EQ(balance(), balanceAtFinish + money);
+    game_.Seconds(2.5f);
+    EXPECT_EQ(balance(), balanceAtFinish_ + money);
     EXPECT_EQ(coins().shownCoins(), balance());
   }
   EXPECT_TRUE(Shown(c.button));
@@ -148,12 +148,12 @@ TEST_P(PlaceTest, ThePanelPaysThenTheRankPanelPaysThePlaceAndLeadsOn) {
 
   // The button sets the game up again on the live scene: the next level or the same one.
   const int inits = InitCount();
-  game.TapUi(c.button);
-  game.Frames(3);
+  game_.TapUi(c.button);
+  game_.Frames(3);
   EXPECT_EQ(InitCount(), inits + 1);
   EXPECT_FALSE(Shown(kRankPanel));
   EXPECT_FALSE(Shown(std::string("ResultCanvas/") + c.panel));
-  EXPECT_EQ(VANTREL::LevelManager::s_lvlCount(runtime()), c.place == 1 ? 4 : 3);
+  EXPECT_EQ(vantrel::LevelManager::lvlCount(runtime()), c.place == 1 ? 4 : 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -171,18 +171,18 @@ TEST_F(ResultsTest, ALowerPlaceWithLessThanItsRewardGainsNothingFromIt) {
   FinishRaceAt(5);
   const int reward = ranks().GetRewardOfRank(5);
   ASSERT_GT(reward, 3) << "the case needs a reward above the balance";
-  game.Seconds(1.05f);
+  game_.Seconds(1.05f);
   const int money = LevelMoney();
   EXPECT_EQ(balance(), 3 + money);
-  const std::size_t writes = game.trace.Of("pref").size();
-  game.Seconds(2.0f);  // the rank panel's burst starts: the label drops at once
+  const std::size_t writes = game_.trace.Of("pref").size();
+  game_.Seconds(2.0f);  // the rank panel's burst starts: the label drops at once
   EXPECT_EQ(coins().shownCoins(), std::max(0, 3 + money - reward));
   EXPECT_GE(coins().shownCoins(), 0);
-  game.Seconds(2.6f);
+  game_.Seconds(2.6f);
   EXPECT_EQ(balance(), 3 + money) << "the place's burst gives back what it took, no more";
   EXPECT_EQ(coins().shownCoins(), balance());
   EXPECT_EQ(Saved("Coin"), balance());
-  EXPECT_EQ(game.trace.Of("pref").size(), writes) << "a lower place writes nothing";
+  EXPECT_EQ(game_.trace.Of("pref").size(), writes) << "a lower place writes nothing";
 }
 
 // The level money is valued with the upgrades as they were played: a win (which resets them)
@@ -196,20 +196,20 @@ class CollectedMoneyTest : public ResultsTest, public testing::WithParamInterfac
 
 TEST_P(CollectedMoneyTest, AWinWithThePowerUpgradePaysWhatALossPays) {
   StartOnLevel(3, 0, {{"PowerUpgrade", 2}});
-  game.TapStart();
-  VANTREL::LevelManager& levels = *VANTREL::Managers::LevelManager(runtime());
-  for (VANTREL::Obstacle* o : runtime().scene().FindObjectsOfType<VANTREL::Obstacle>()) {
-    levels.AddObstacle(o->Obstacle_SO);  // a full collection: the last one ends the phase
+  game_.TapStart();
+  vantrel::LevelManager& levels = *vantrel::Managers::levelManager(runtime());
+  for (vantrel::Obstacle* o : runtime().scene().FindObjectsOfType<vantrel::Obstacle>()) {
+    levels.AddObstacle(o->obstacleAsset);  // a full collection: the last one ends the phase
   }
-  const VANTREL::Level& level = *levels._currentLvl.Get();
-  const int collected = VANTREL::CalculatedMoney(*level._lvlInfo, levels.GetTotalValueOfGrabbed(),
-                                                 level.TotalBaseScoreInLvl);
-  const int base = level._lvlInfo->_baseMoneyOnGameCompletion;
+  const vantrel::Level& level = *levels.currentLvl.Get();
+  const int collected = vantrel::CalculatedMoney(*level.lvlInfo, levels.GetTotalValueOfGrabbed(),
+                                                 level.totalBaseScoreInLvl);
+  const int base = level.lvlInfo->baseMoneyOnGameCompletion;
   ASSERT_GT(collected, 2 * base) << "the power upgrade adds to a full collection's money";
-  for (int i = 0; i < 300 && !game.hole->GetPlayerCar(); ++i) game.Frames(1);
-  ASSERT_NE(game.hole->GetPlayerCar(), nullptr);
-  game.hole->GetPlayerCar()->SetRank(GetParam().place);
-  game.Seconds(1.05f);
+  for (int i = 0; i < 300 && !game_.hole->GetPlayerCar(); ++i) game_.Frames(1);
+  ASSERT_NE(game_.hole->GetPlayerCar(), nullptr);
+  game_.hole->GetPlayerCar()->SetRank(GetParam().place);
+  game_.Seconds(1.05f);
   EXPECT_EQ(LevelMoney(), collected);
   EXPECT_EQ(Saved("PowerUpgrade"), GetParam().place == 1 ? 0 : 2);
 }
@@ -225,42 +225,42 @@ TEST_F(ResultsTest, AResultThatCannotBeSavedPaysNothingAndIsPlayedAgain) {
   StartOnLevel(3, 500, {{"Magnet", 4}});
   store_test::LogCapture log;
   {
-    store_test::RawDatabase other(game.saveFolder() / engine::PreferenceStore::kFileName);
+    store_test::RawDatabase other(game_.saveFolder() / engine::PreferenceStore::kFileName);
     other.Exec("BEGIN IMMEDIATE");
     FinishRaceAt(1);
     other.Exec("ROLLBACK");
   }
   EXPECT_NE(log.Text().find("could not be saved"), std::string::npos) << log.Text();
-  EXPECT_EQ(VANTREL::LevelManager::s_lvlCount(runtime()), 3);
+  EXPECT_EQ(vantrel::LevelManager::lvlCount(runtime()), 3);
   EXPECT_EQ(balance(), 500);
   EXPECT_EQ(Saved("LevelCount"), 3);
   EXPECT_EQ(Saved("Coin"), 500);
-  EXPECT_EQ(game.content().meta->boosters[1]->_count, 4);
-  game.Seconds(1.05f + 3.75f);
+  EXPECT_EQ(game_.content().meta->boosters[1]->count, 4);
+  game_.Seconds(1.05f + 3.75f);
   EXPECT_EQ(LevelMoney(), 0);
   EXPECT_EQ(coins().shownCoins(), 500);
-  VANTREL::Chest* chest = ShownChest();
+  vantrel::Chest* chest = ShownChest();
   ASSERT_NE(chest, nullptr);
   EXPECT_EQ(chest->coinCard()->shownText(), "0");
   EXPECT_FLOAT_EQ(chest->boosterCard()->transform().localScale().x, 0.0f) << "no booster";
-  game.TapUi(kNext);
-  game.Frames(3);
-  EXPECT_EQ(VANTREL::LevelManager::s_lvlCount(runtime()), 3) << "the same level again";
+  game_.TapUi(kNext);
+  game_.Frames(3);
+  EXPECT_EQ(vantrel::LevelManager::lvlCount(runtime()), 3) << "the same level again";
   EXPECT_EQ(balance(), 500);
 }
 
 TEST_F(ResultsTest, TheVeryFirstWinFindsTheSecondBoosterBesideTheCoins) {
   StartOnLevel(0, 0);
-  VANTREL::BoosterInfo_SO& magnet = *game.content().meta->boosters[1];
+  vantrel::BoosterInfoAsset& magnet = *game_.content().meta->boosters[1];
   const int before = Saved(magnet.name(), 0);
   FinishRaceAt(1);
-  game.Seconds(1.05f + 3.75f);
-  VANTREL::Chest* chest = ShownChest();
+  game_.Seconds(1.05f + 3.75f);
+  vantrel::Chest* chest = ShownChest();
   ASSERT_NE(chest, nullptr);
-  EXPECT_EQ(chest->boosterCard()->shownIcon(), magnet._icon);
+  EXPECT_EQ(chest->boosterCard()->shownIcon(), magnet.icon);
   EXPECT_EQ(chest->boosterCard()->shownText(), "1");
   EXPECT_EQ(Saved(magnet.name(), 0), before + 1);
-  const auto cardAt = [](VANTREL::ChestCard* card) {
+  const auto cardAt = [](vantrel::ChestCard* card) {
     return card->GetComponent<engine::RectTransform>()->anchoredPosition();
   };
   EXPECT_EQ(cardAt(chest->boosterCard()), glm::vec2(195.0f, 600.0f));
@@ -270,31 +270,31 @@ TEST_F(ResultsTest, TheVeryFirstWinFindsTheSecondBoosterBesideTheCoins) {
 
 TEST_F(ResultsTest, ABonusLevelPaysItsMoneyAndGoesOnWithItsOwnButton) {
   StartOnLevel(5, 0, {{"TempLvl", 6}});
-  ASSERT_TRUE(VANTREL::LevelManager::s_IsBonusLvl(runtime()));
-  game.TapStart();
-  game.hole->OnCompleteTime();  // a bonus level ends with its collect phase, as a win
-  game.Seconds(0.7f + 1.1f);    // the hole shrinks back, then the panel comes
+  ASSERT_TRUE(vantrel::LevelManager::isBonusLvl(runtime()));
+  game_.TapStart();
+  game_.hole->OnCompleteTime();  // a bonus level ends with its collect phase, as a win
+  game_.Seconds(0.7f + 1.1f);    // the hole shrinks back, then the panel comes
   ASSERT_TRUE(Shown("ResultCanvas/Bonus Panel"));
   EXPECT_EQ(LevelMoney(), 150) << "the bonus level's own base";
-  game.Seconds(4.0f);
+  game_.Seconds(4.0f);
   EXPECT_FALSE(Shown(kRankPanel));
   EXPECT_EQ(ShownChest(), nullptr);
   EXPECT_FALSE(Shown(kNext));
   EXPECT_FALSE(Shown(kRetry));
   const int inits = InitCount();
-  game.TapUi("ResultCanvas/Bonus Panel/Card/Continue");
-  game.Frames(3);
+  game_.TapUi("ResultCanvas/Bonus Panel/Card/Continue");
+  game_.Frames(3);
   EXPECT_EQ(InitCount(), inits + 1);
-  EXPECT_FALSE(VANTREL::LevelManager::s_IsBonusLvl(runtime()));
+  EXPECT_FALSE(vantrel::LevelManager::isBonusLvl(runtime()));
 }
 
 TEST_F(ResultsTest, APlaceWithoutARowStillLeadsOnWithTheRetry) {
   StartOnLevel(3, 200);
-  game.TapStart();
-  VANTREL::Managers::GameManager(runtime())->Result(false);  // no race: no place
-  game.Seconds(1.1f);
+  game_.TapStart();
+  vantrel::Managers::gameManager(runtime())->Result(false);  // no race: no place
+  game_.Seconds(1.1f);
   ASSERT_TRUE(Shown(kRankPanel));
-  for (const VANTREL::RankElement* row : ranks().rows()) EXPECT_FALSE(row->isHighlighted());
+  for (const vantrel::RankElement* row : ranks().rows()) EXPECT_FALSE(row->isHighlighted());
   EXPECT_TRUE(Shown(kRetry));
   EXPECT_EQ(runtime()
                 .scene()
@@ -302,7 +302,7 @@ TEST_F(ResultsTest, APlaceWithoutARowStillLeadsOnWithTheRetry) {
                 ->GetComponent<engine::Text>()
                 ->text(),
             "You're 0");
-  game.Seconds(3.0f);
+  game_.Seconds(3.0f);
   EXPECT_EQ(balance(), 200 + LevelMoney()) << "no reward for no place";
 }
 
@@ -311,7 +311,7 @@ TEST_F(ResultsTest, TheNameIsStoredAsTypedWhateverItHolds) {
   auto* field =
       runtime().scene().Find("Game Canvas/Name Field")->GetComponent<engine::InputField>();
   EXPECT_EQ(field->text(), "Player") << "the first launch";
-  const int limit = game.content().meta->rank.nameLength;
+  const int limit = game_.content().meta->rank.nameLength;
   const std::pair<std::string, std::string> typed[] = {
       {"Bo'b\"; --", "Bo'b\"; --"},
       {"Robert'); DROP TABLE prefs;--", "Robert'); DR"},
@@ -324,22 +324,22 @@ TEST_F(ResultsTest, TheNameIsStoredAsTypedWhateverItHolds) {
     field->SetText(text);
     EXPECT_EQ(field->text(), kept);
     EXPECT_EQ(ranks().GetPlayerName(), kept);
-    EXPECT_EQ(store_test::SavedValue(game.saveFolder(), "PlayerName"), kept) << "on disk";
+    EXPECT_EQ(store_test::SavedValue(game_.saveFolder(), "PlayerName"), kept) << "on disk";
   }
   // The last name is the player's in the race's row and again in the field after a retry.
   FinishRaceAt(2);
-  game.Seconds(1.05f);
+  game_.Seconds(1.05f);
   EXPECT_EQ(ranks().rows()[1]->shownName(), "Zoë Ångström");
-  game.Seconds(3.8f);
-  game.TapUi(kRetry);
-  game.Frames(3);
+  game_.Seconds(3.8f);
+  game_.TapUi(kRetry);
+  game_.Frames(3);
   EXPECT_EQ(field->text(), "Zoë Ångström");
   EXPECT_TRUE(field->gameObject().activeInHierarchy());
 }
 
 TEST_F(ResultsTest, TheSettingsSwitchSoundAndHapticsAtOnceAndSaveThem) {
   StartOnLevel(3, 0);
-  game.TapUi("Game Canvas/Name Field/Settings");
+  game_.TapUi("Game Canvas/Name Field/Settings");
   ASSERT_TRUE(Shown("SettingsCanvas/Settings Panel"));
   const std::string sound = "SettingsCanvas/Settings Panel/Card/SOUND Switch";
   const std::string haptic = "SettingsCanvas/Settings Panel/Card/HAPTICS Switch";
@@ -347,25 +347,25 @@ TEST_F(ResultsTest, TheSettingsSwitchSoundAndHapticsAtOnceAndSaveThem) {
     return runtime().scene().Find(path + "/Label")->GetComponent<engine::Text>()->text();
   };
   EXPECT_EQ(label(sound), "ON");
-  game.TapUi(sound);
+  game_.TapUi(sound);
   EXPECT_EQ(Saved("Sound"), 0);
   EXPECT_EQ(label(sound), "OFF");
-  EXPECT_FALSE(VANTREL::AudioManager::instance(runtime())->isAudioOn);
+  EXPECT_FALSE(vantrel::AudioManager::instance(runtime())->isAudioOn);
   const int cues = Sounds("Button");
-  game.TapUi(haptic);  // a press: its cue stays silent now
+  game_.TapUi(haptic);  // a press: its cue stays silent now
   EXPECT_EQ(Sounds("Button"), cues);
   EXPECT_EQ(Saved("Haptic"), 0);
   EXPECT_EQ(label(haptic), "OFF");
-  const int haptics = static_cast<int>(game.trace.Of("haptic").size());
-  VANTREL::CustomHaptic::instance(runtime())->SuccessButton();
-  EXPECT_EQ(static_cast<int>(game.trace.Of("haptic").size()), haptics) << "haptics are off";
-  game.TapUi(sound);
+  const int haptics = static_cast<int>(game_.trace.Of("haptic").size());
+  vantrel::CustomHaptic::instance(runtime())->SuccessButton();
+  EXPECT_EQ(static_cast<int>(game_.trace.Of("haptic").size()), haptics) << "haptics are off";
+  game_.TapUi(sound);
   EXPECT_EQ(Saved("Sound"), 1);
-  EXPECT_TRUE(VANTREL::AudioManager::instance(runtime())->isAudioOn);
-  game.TapUi("SettingsCanvas/Settings Panel/Card/Close");
+  EXPECT_TRUE(vantrel::AudioManager::instance(runtime())->isAudioOn);
+  game_.TapUi("SettingsCanvas/Settings Panel/Card/Close");
   EXPECT_FALSE(Shown("SettingsCanvas/Settings Panel"));
   // Play starts: the start screen's name field and settings button go.
-  game.TapStart();
+  game_.TapStart();
   EXPECT_FALSE(Shown("Game Canvas/Name Field"));
 }
 
@@ -373,20 +373,21 @@ TEST_F(ResultsTest, TheOffersClaimRaisesTimerMagnetAndSpeedInThisOrder) {
   StartWith({{"LevelCount", 3}, {"TempLvl", 4}, {"AttemptCount", 4}});
   std::vector<std::string> order;
   std::vector<engine::Connection> listening;
-  const auto& wiring = game.content().wiring;
+  const auto& wiring = game_.content().wiring;
   for (const char* claim :
        {"_ClaimTimerBoosterEvent", "_ClaimMagnetBoosterEvent", "_ClaimSpeedBoosterEvent"}) {
-    auto* channel = wiring.HolderChannel<VANTREL::VoidEventChannel_SO>("TooDifficultPanel", claim);
-    ASSERT_TRUE(channel->OnEventRaise.has_value());
-    listening.push_back(channel->OnEventRaise->Connect([&order, claim, this] {
+    auto* channel =
+        wiring.HolderChannel<vantrel::VoidEventChannelAsset>("TooDifficultPanel", claim);
+    ASSERT_TRUE(channel->onEventRaise.has_value());
+    listening.push_back(channel->onEventRaise->Connect([&order, claim, this] {
       // Each claim comes with the offer already hidden.
       EXPECT_FALSE(Shown("OfferCanvas/TooDifficultPanel/Panel")) << claim;
       order.push_back(claim);
     }));
   }
-  game.TapUi("OfferCanvas/TooDifficultPanel/Panel/Card/Claim");
+  game_.TapUi("OfferCanvas/TooDifficultPanel/Panel/Card/Claim");
   EXPECT_EQ(Analytics("Claim All Boosters"), 1);
-  game.TapStart();
+  game_.TapStart();
   EXPECT_THAT(order, testing::ElementsAre("_ClaimTimerBoosterEvent", "_ClaimMagnetBoosterEvent",
                                           "_ClaimSpeedBoosterEvent"));
 }
@@ -396,7 +397,7 @@ TEST_F(ResultsTest, TheCarTablesNoticeIsTheEconomysOne) {
   engine::GameObject* parent = runtime().scene().Find("BoosterCanvas");
   ASSERT_NE(parent, nullptr);
   engine::GameObject* notice =
-      game.content().race->prefabs.SpawnNotEnoughMoneyNotification(runtime().scene(), parent);
+      game_.content().race->prefabs.SpawnNotEnoughMoneyNotification(runtime().scene(), parent);
   ASSERT_NE(notice, nullptr);
   EXPECT_EQ(notice->name(), "NotEnoughMoney");
   EXPECT_NE(notice->GetComponent<engine::CanvasGroup>(), nullptr);

@@ -3,13 +3,13 @@
 #include <glm/vec3.hpp>
 #include <string>
 
-#include "meta/size_data_so.h"
+#include "meta/size_data_asset.h"
 #include "upgrade_fixtures.h"
 
 namespace {
 
-using VANTREL::SizeData_SO;
-using VANTREL::SizeDataTables;
+using vantrel::SizeDataAsset;
+using vantrel::SizeDataTables;
 
 using SizeDataTest = meta_test::UpgradeTest;
 
@@ -36,7 +36,7 @@ TEST_P(SizeStartStepTest, GrowthStartsAtTheStepOfTheBoughtSize) {
   const StartStepCase& c = GetParam();
   SizeDataTables tables = meta_test::SizeTables();
   tables.levels.incrementData = {{{0}, c.boughtSize}};
-  SizeData_SO size(tables, prefs());
+  SizeDataAsset size(tables, prefs());
   size.Init();
 
   EXPECT_FLOAT_EQ(size.GetSizeBeforePlay(), c.boughtSize);
@@ -59,8 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SizeDataTest, CanUpgradeExactlyWhenTheStepsThresholdIsReached) {
   SizeDataTables tables = meta_test::SizeTables();
-  tables.runtimeSizeData[1].ReqValForUpgrade = 0;
-  SizeData_SO size(tables, prefs());
+  tables.runtimeSizeData[1].reqValForUpgrade = 0;
+  SizeDataAsset size(tables, prefs());
   size.Init();
 
   // Step 0, threshold 5.
@@ -74,7 +74,7 @@ TEST_F(SizeDataTest, CanUpgradeExactlyWhenTheStepsThresholdIsReached) {
 }
 
 TEST_F(SizeDataTest, TheLastGrowthStepStaysPut) {
-  SizeData_SO size(meta_test::SizeTables(), prefs());
+  SizeDataAsset size(meta_test::SizeTables(), prefs());
   size.Init();
   for (int i = 0; i < 3; ++i) size.UpgradeOnRunTime();
   ASSERT_FLOAT_EQ(size.GetSizeWhileRunTime(), 2.0f);
@@ -89,7 +89,7 @@ TEST_F(SizeDataTest, TheLastGrowthStepStaysPut) {
 }
 
 TEST_F(SizeDataTest, BuyingASizeMovesTheGrowthStepUpButNeverDown) {
-  SizeData_SO size(meta_test::SizeTables(), prefs());  // bought sizes 1.0, 1.3, 1.5, 2.5
+  SizeDataAsset size(meta_test::SizeTables(), prefs());  // bought sizes 1.0, 1.3, 1.5, 2.5
   size.Init();
   size.UpgradeByButton();
   EXPECT_FLOAT_EQ(size.GetSizeWhileRunTime(), 1.3f);
@@ -121,7 +121,7 @@ TEST_F(SizeDataTest, CameraOffsetFollowsTheSizeBetweenTheFirstAndLastStep) {
     SCOPED_TRACE(c.boughtSize);
     SizeDataTables tables = meta_test::SizeTables();
     tables.levels.incrementData = {{{0}, c.boughtSize}};
-    SizeData_SO size(tables, prefs());
+    SizeDataAsset size(tables, prefs());
     size.Init();
     // Before the end offset is known the camera stays at the start offset.
     ExpectVec3(size.GetOffsetOfButton(), initial);
@@ -130,7 +130,7 @@ TEST_F(SizeDataTest, CameraOffsetFollowsTheSizeBetweenTheFirstAndLastStep) {
     ExpectVec3(size.GetInitialOffset(), initial);
   }
 
-  SizeData_SO size(meta_test::SizeTables(), prefs());
+  SizeDataAsset size(meta_test::SizeTables(), prefs());
   size.Init();
   size.SetOffsetEndValue();
   const float stepT[] = {0.0f, 0.3f, 0.6f, 1.0f};
@@ -145,7 +145,7 @@ TEST_F(SizeDataTest, WithThreeGrowthStepsTheCameraNeverMoves) {
   SizeDataTables tables = meta_test::SizeTables();
   tables.runtimeSizeData = {{1.0f, 5}, {1.5f, 8}, {2.0f, 12}};
   tables.levels.incrementData = {{{0}, 1.8f}};
-  SizeData_SO size(tables, prefs());
+  SizeDataAsset size(tables, prefs());
   size.Init();
   size.SetOffsetEndValue();
   ExpectVec3(size.GetOffsetOfButton(), tables.initialOffset);
@@ -155,7 +155,7 @@ TEST_F(SizeDataTest, WithThreeGrowthStepsTheCameraNeverMoves) {
 
 TEST_F(SizeDataTest, ASavedLevelPastTheTableStartsFromTheLargestSize) {
   prefs().SetInt("SizeUpgrade", 9);
-  SizeData_SO size(meta_test::SizeTables(), prefs());
+  SizeDataAsset size(meta_test::SizeTables(), prefs());
   size.Init();
   EXPECT_EQ(size.GetCurrentLvl(), 3);
   EXPECT_FLOAT_EQ(size.GetSizeBeforePlay(), 2.5f);

@@ -48,14 +48,14 @@ class UpgradeFilesTest : public ::testing::Test {
     store_test::WriteBytes(File(name), text);
   }
   std::filesystem::path File(const std::string& name) const {
-    return dir.path() / "data" / (name + ".json");
+    return dir_.path() / "data" / (name + ".json");
   }
-  engine::Result<VANTREL::UpgradeAssets> Load() {
-    return VANTREL::LoadUpgradeAssets(engine::ResourceStore(dir.path()), prefs);
+  engine::Result<vantrel::UpgradeAssets> Load() {
+    return vantrel::LoadUpgradeAssets(engine::ResourceStore(dir_.path()), prefs_);
   }
 
-  store_test::TempDir dir;
-  engine::PreferenceStore prefs;  // in memory
+  store_test::TempDir dir_;
+  engine::PreferenceStore prefs_;  // in memory
 };
 
 TEST_F(UpgradeFilesTest, ValidFilesMakeTheThreeAssets) {
@@ -192,9 +192,9 @@ TEST(ShippedUpgradeData, LoadsAndEveryLevelIsAnImprovement) {
   ASSERT_TRUE(root) << root.error();
   const engine::ResourceStore store(root.value());
 
-  const auto time = VANTREL::LoadTimeData(store);
-  const auto power = VANTREL::LoadPowerData(store);
-  const auto size = VANTREL::LoadSizeData(store);
+  const auto time = vantrel::LoadTimeData(store);
+  const auto power = vantrel::LoadPowerData(store);
+  const auto size = vantrel::LoadSizeData(store);
   ASSERT_TRUE(time) << time.error();
   ASSERT_TRUE(power) << power.error();
   ASSERT_TRUE(size) << size.error();
@@ -202,18 +202,18 @@ TEST(ShippedUpgradeData, LoadsAndEveryLevelIsAnImprovement) {
   auto expectRising = [](const auto& levels, auto value, const char* what) {
     for (std::size_t i = 1; i < levels.size(); ++i) {
       EXPECT_GT(value(levels[i]), value(levels[i - 1])) << what << " at level " << i;
-      EXPECT_GT(levels[i].PriceToUpgrade, levels[i - 1].PriceToUpgrade) << what << " price " << i;
+      EXPECT_GT(levels[i].priceToUpgrade, levels[i - 1].priceToUpgrade) << what << " price " << i;
     }
   };
   expectRising(
-      time.value().incrementData, [](const auto& l) { return l.TimeInSec; }, "time");
+      time.value().incrementData, [](const auto& l) { return l.timeInSec; }, "time");
   expectRising(
-      power.value().incrementData, [](const auto& l) { return l.PowerMultiplier; }, "power");
+      power.value().incrementData, [](const auto& l) { return l.powerMultiplier; }, "power");
   expectRising(
-      size.value().levels.incrementData, [](const auto& l) { return l.HoleSize; }, "size");
+      size.value().levels.incrementData, [](const auto& l) { return l.holeSize; }, "size");
   // A bought size never jumps past every growth step: there is always growth left to play for.
-  EXPECT_LT(size.value().levels.incrementData.back().HoleSize,
-            size.value().runtimeSizeData.back().HoleSize);
+  EXPECT_LT(size.value().levels.incrementData.back().holeSize,
+            size.value().runtimeSizeData.back().holeSize);
 }
 
 }  // namespace

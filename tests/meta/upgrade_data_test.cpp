@@ -4,26 +4,26 @@
 #include <string>
 #include <vector>
 
-#include "meta/power_data_so.h"
-#include "meta/size_data_so.h"
-#include "meta/time_data_so.h"
+#include "meta/power_data_asset.h"
+#include "meta/size_data_asset.h"
+#include "meta/time_data_asset.h"
 #include "platform/runtime/runtime.h"
 #include "upgrade_fixtures.h"
 
 namespace {
 
 using ::testing::HasSubstr;
-using VANTREL::CoinManager;
-using VANTREL::PowerData_SO;
-using VANTREL::SizeData_SO;
-using VANTREL::TimeData_SO;
+using vantrel::CoinManager;
+using vantrel::PowerDataAsset;
+using vantrel::SizeDataAsset;
+using vantrel::TimeDataAsset;
 
 using UpgradeDataTest = meta_test::UpgradeTest;
 
 TEST_F(UpgradeDataTest, FirstInitialisationStoresLevelZeroForEveryKind) {
-  TimeData_SO time(meta_test::TimeTable(), prefs());
-  SizeData_SO size(meta_test::SizeTables(), prefs());
-  PowerData_SO power(meta_test::PowerTable(), prefs());
+  TimeDataAsset time(meta_test::TimeTable(), prefs());
+  SizeDataAsset size(meta_test::SizeTables(), prefs());
+  PowerDataAsset power(meta_test::PowerTable(), prefs());
   time.Init();
   size.Init();
   power.Init();
@@ -58,7 +58,7 @@ class TimeLevelTest : public meta_test::UpgradeTest,
 TEST_P(TimeLevelTest, InitReadsTheSavedLevel) {
   const SavedLevelCase& c = GetParam();
   prefs().SetInt("TimeUpgrade", c.saved);
-  TimeData_SO time(meta_test::TimeTable(), prefs());
+  TimeDataAsset time(meta_test::TimeTable(), prefs());
   time.Init();
 
   EXPECT_EQ(time.GetCurrentLvl(), c.level);
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(UpgradeDataTest, BoughtLevelsAreSavedAndReadByTheNextRun) {
   {
-    PowerData_SO power(meta_test::PowerTable(), prefs());
+    PowerDataAsset power(meta_test::PowerTable(), prefs());
     power.Init();
     power.UpgradeByButton();
     EXPECT_EQ(power.GetCurrentLvl(), 1);
@@ -99,7 +99,7 @@ TEST_F(UpgradeDataTest, BoughtLevelsAreSavedAndReadByTheNextRun) {
     EXPECT_FLOAT_EQ(power.GetPowerMultiplier(), 2.0f);
   }
   Reopen();
-  PowerData_SO power(meta_test::PowerTable(), prefs());
+  PowerDataAsset power(meta_test::PowerTable(), prefs());
   power.Init();
   EXPECT_EQ(power.GetCurrentLvl(), 2);
   EXPECT_FLOAT_EQ(power.GetPowerMultiplier(), 2.0f);
@@ -112,7 +112,7 @@ TEST_F(UpgradeDataTest, UpgradeAtTheLastLevelChangesAndWritesNothing) {
   prefs().AttachRuntime(&runtime);
 
   prefs().SetInt("PowerUpgrade", 2);
-  PowerData_SO power(meta_test::PowerTable(), prefs());
+  PowerDataAsset power(meta_test::PowerTable(), prefs());
   power.Init();
   trace.events.clear();
 
@@ -126,7 +126,7 @@ TEST_F(UpgradeDataTest, UpgradeAtTheLastLevelChangesAndWritesNothing) {
 }
 
 TEST_F(UpgradeDataTest, HasEnoughMoneyIncludesAnExactBalance) {
-  TimeData_SO time(meta_test::TimeTable(), prefs());
+  TimeDataAsset time(meta_test::TimeTable(), prefs());
   time.Init();
   time.UpgradeByButton();  // level 1: the next level costs 20
   struct Case {
@@ -134,17 +134,17 @@ TEST_F(UpgradeDataTest, HasEnoughMoneyIncludesAnExactBalance) {
     bool enough;
   };
   for (const Case c : {Case{19, false}, Case{20, true}, Case{21, true}, Case{-5, false}}) {
-    CoinManager::s_coin(runtime_) = c.coins;
+    CoinManager::coin(runtime_) = c.coins;
     EXPECT_EQ(time.HasEnoughMoney(runtime_), c.enough) << c.coins << " coins";
   }
   // Buying does not spend: the caller pays before it upgrades.
-  CoinManager::s_coin(runtime_) = 20;
+  CoinManager::coin(runtime_) = 20;
   time.UpgradeByButton();
-  EXPECT_EQ(CoinManager::s_coin(runtime_), 20);
+  EXPECT_EQ(CoinManager::coin(runtime_), 20);
 }
 
 TEST_F(UpgradeDataTest, ResetDataGoesBackToLevelZeroAndSavesIt) {
-  TimeData_SO time(meta_test::TimeTable(), prefs());
+  TimeDataAsset time(meta_test::TimeTable(), prefs());
   time.Init();
   time.UpgradeByButton();
   time.UpgradeByButton();
@@ -156,9 +156,9 @@ TEST_F(UpgradeDataTest, ResetDataGoesBackToLevelZeroAndSavesIt) {
 }
 
 TEST_F(UpgradeDataTest, KindsKeepTheirLevelsApart) {
-  TimeData_SO time(meta_test::TimeTable(), prefs());
-  SizeData_SO size(meta_test::SizeTables(), prefs());
-  PowerData_SO power(meta_test::PowerTable(), prefs());
+  TimeDataAsset time(meta_test::TimeTable(), prefs());
+  SizeDataAsset size(meta_test::SizeTables(), prefs());
+  PowerDataAsset power(meta_test::PowerTable(), prefs());
   time.Init();
   size.Init();
   power.Init();

@@ -14,16 +14,16 @@ namespace meta_test {
 
 // Small hand-made tables: three time levels, three power levels, and a size kind whose growth
 // steps are 1.0, 1.3, 1.6 and 2.0.
-inline VANTREL::UpgradeTable<VANTREL::TimeData> TimeTable() {
+inline vantrel::UpgradeTable<vantrel::TimeData> TimeTable() {
   return {"time.json", {{{10}, 45}, {{20}, 60}, {{30}, 75}}};
 }
 
-inline VANTREL::UpgradeTable<VANTREL::PowerData> PowerTable() {
+inline vantrel::UpgradeTable<vantrel::PowerData> PowerTable() {
   return {"power.json", {{{5}, 1.0f}, {{15}, 1.5f}, {{25}, 2.0f}}};
 }
 
-inline VANTREL::SizeDataTables SizeTables() {
-  VANTREL::SizeDataTables tables;
+inline vantrel::SizeDataTables SizeTables() {
+  vantrel::SizeDataTables tables;
   tables.levels = {"size.json", {{{40}, 1.0f}, {{60}, 1.3f}, {{80}, 1.5f}, {{100}, 2.5f}}};
   tables.runtimeSizeData = {{1.0f, 5}, {1.3f, 8}, {1.6f, 12}, {2.0f, 20}};
   tables.initialOffset = {0.0f, 10.0f, -5.0f};

@@ -6,7 +6,7 @@
 #include "collect/hole_parent.h"
 #include "collect/my_timer.h"
 #include "core/game_manager.h"
-#include "data/obstacle_so.h"
+#include "data/obstacle_asset.h"
 #include "meta_game_fixture.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
@@ -46,18 +46,18 @@ class UpgradePanelTest : public MetaGameTest {
         return assets().power->GetPrice();
     }
   }
-  VANTREL::UpgradeButton& Button(int kind) { return *upgrades().upgradeButton(kind); }
+  vantrel::UpgradeButton& Button(int kind) { return *upgrades().upgradeButton(kind); }
   engine::GameObject* Notice() {
     return runtime().scene().Find("UpgradeCanvas/UpgradePanel/NotEnoughMoney");
   }
   void Settle(bool won, const char* panel) {
-    game.TapStart();
-    VANTREL::Managers::GameManager(runtime())->Result(won);
-    game.Seconds(1.1f);
+    game_.TapStart();
+    vantrel::Managers::gameManager(runtime())->Result(won);
+    game_.Seconds(1.1f);
     // No race was run, so there is no place: the rank panel leads on with its retry button.
-    ASSERT_NE(game.runtime().scene().Find(std::string("ResultCanvas/") + panel), nullptr);
-    game.TapUi("ResultCanvas/Ranking/Retry");
-    game.Frames(3);
+    ASSERT_NE(game_.runtime().scene().Find(std::string("ResultCanvas/") + panel), nullptr);
+    game_.TapUi("ResultCanvas/Ranking/Retry");
+    game_.Frames(3);
   }
 };
 
@@ -83,7 +83,7 @@ TEST_P(PurchaseRuleTest, AppliesToEveryKind) {
   const int before = balance();
   const std::string cue[3] = {"UpgradeTime", "UpgradeSize", "UpgradePower"};
   Press(c.kind);
-  game.Seconds(0.4f);
+  game_.Seconds(0.4f);
   EXPECT_EQ(Level(c.kind), c.bought ? start + 1 : start);
   EXPECT_EQ(Saved(kKeys[c.kind]), Level(c.kind));
   EXPECT_EQ(balance(), c.bought ? before - price : before);
@@ -112,33 +112,33 @@ TEST_F(UpgradePanelTest, TheNoticeGrowsFadesRisesAndGoes) {
   EXPECT_NEAR(notice->transform().localScale().x, 1.75f, 1e-4f);
   auto* rect = notice->GetComponent<engine::RectTransform>();
   const float y = rect->anchoredPosition().y;
-  game.Seconds(0.5f);
+  game_.Seconds(0.5f);
   EXPECT_LT(notice->GetComponent<engine::CanvasGroup>()->alpha(), 0.9f);
   EXPECT_GT(rect->anchoredPosition().y, y + 20.0f);
-  game.Seconds(0.6f);
+  game_.Seconds(0.6f);
   EXPECT_EQ(Notice(), nullptr);
   EXPECT_EQ(balance(), 10);
 }
 
 TEST_F(UpgradePanelTest, ABoughtSizeGrowsTheHoleATimeLengthensTheTimerAndPowerTheValues) {
   StartOnLevel(3, 1000);
-  const float startSize = game.hole->transform().localScale().x;
+  const float startSize = game_.hole->transform().localScale().x;
   Press(1);
-  game.Seconds(0.3f);
-  EXPECT_GT(game.hole->transform().localScale().x, startSize);
-  EXPECT_FLOAT_EQ(game.hole->transform().localScale().x, assets().size->GetSizeBeforePlay());
+  game_.Seconds(0.3f);
+  EXPECT_GT(game_.hole->transform().localScale().x, startSize);
+  EXPECT_FLOAT_EQ(game_.hole->transform().localScale().x, assets().size->GetSizeBeforePlay());
 
-  auto* timer = game.Find<VANTREL::MyTimer>();
+  auto* timer = game_.Find<vantrel::MyTimer>();
   const float seconds = timer->seconds();
   Press(0);
   EXPECT_FLOAT_EQ(timer->seconds(), static_cast<float>(assets().time->GetTime()));
   EXPECT_GT(timer->seconds(), seconds);
 
   // Every kind's value follows the bought car power.
-  const VANTREL::Obstacle_SO& kind = *game.content().collect->kinds.front();
+  const vantrel::ObstacleAsset& kind = *game_.content().collect->kinds.front();
   const float base = kind.GetCalculatedValue();
   Press(2);
-  EXPECT_FLOAT_EQ(kind.GetCalculatedValue(), kind.Value * assets().power->GetPowerMultiplier());
+  EXPECT_FLOAT_EQ(kind.GetCalculatedValue(), kind.value * assets().power->GetPowerMultiplier());
   EXPECT_GT(kind.GetCalculatedValue(), base);
 }
 
@@ -184,15 +184,15 @@ TEST_F(UpgradePanelTest, AWinResetsTheUpgradesAndALossKeepsThem) {
   EXPECT_EQ(Saved("TimeUpgrade"), 1);
   EXPECT_EQ(Saved("SizeUpgrade"), 2);
   EXPECT_EQ(Button(1).levelShown(), "2");
-  EXPECT_FLOAT_EQ(game.hole->transform().localScale().x, assets().size->GetSizeBeforePlay());
+  EXPECT_FLOAT_EQ(game_.hole->transform().localScale().x, assets().size->GetSizeBeforePlay());
   EXPECT_GT(assets().size->GetSizeBeforePlay(), assets().size->GetInitialSize());
 
   Settle(true, "Victory Panel");
   for (const char* key : kKeys) EXPECT_EQ(Saved(key), 0) << key;
   for (int kind = 0; kind < 3; ++kind) EXPECT_EQ(Button(kind).levelShown(), "0");
-  EXPECT_FLOAT_EQ(game.hole->transform().localScale().x, assets().size->GetInitialSize());
+  EXPECT_FLOAT_EQ(game_.hole->transform().localScale().x, assets().size->GetInitialSize());
   int paid = 0;  // the level money of both settled levels
-  for (const auto& money : game.trace.Of("level_money")) paid += money["coins"].get<int>();
+  for (const auto& money : game_.trace.Of("level_money")) paid += money["coins"].get<int>();
   EXPECT_EQ(paid, 2 * 100) << "nothing collected pays the base alone";
   EXPECT_EQ(balance(), 1000 - 30 - 40 - 60 + paid);
 }
@@ -211,9 +211,9 @@ TEST_P(PanelShownTest, OpensBeforePlayExceptOnTheFirstAndBonusLevels) {
   StartWith({{"LevelCount", c.levelCount}, {"TempLvl", c.templateIndex}, {"SizeUpgrade", 3}});
   EXPECT_EQ(upgrades().isPanelOpen(), c.open);
   // The bought levels apply all the same.
-  EXPECT_FLOAT_EQ(game.hole->transform().localScale().x, assets().size->GetSizeBeforePlay());
+  EXPECT_FLOAT_EQ(game_.hole->transform().localScale().x, assets().size->GetSizeBeforePlay());
   EXPECT_EQ(assets().size->GetCurrentLvl(), 3);
-  game.TapStart();
+  game_.TapStart();
   EXPECT_FALSE(upgrades().isPanelOpen());
 }
 
@@ -229,12 +229,12 @@ TEST_F(UpgradePanelTest, AFailedSaveBuysNothing) {
   store_test::LogCapture log;
   {
     // Another process holding the write lock: the purchase cannot be saved.
-    store_test::RawDatabase other(game.saveFolder() / engine::PreferenceStore::kFileName);
+    store_test::RawDatabase other(game_.saveFolder() / engine::PreferenceStore::kFileName);
     other.Exec("BEGIN IMMEDIATE");
     Press(1);
     other.Exec("ROLLBACK");
   }
-  game.Seconds(0.4f);
+  game_.Seconds(0.4f);
   EXPECT_EQ(balance(), 100);
   EXPECT_EQ(CoinLabel(), "100");
   EXPECT_EQ(Level(1), 0);
@@ -242,7 +242,7 @@ TEST_F(UpgradePanelTest, AFailedSaveBuysNothing) {
   EXPECT_EQ(Sounds("UpgradeSize"), 0);
   EXPECT_EQ(Saved("Coin"), 100);
   EXPECT_EQ(Saved("SizeUpgrade"), 0);
-  EXPECT_FLOAT_EQ(game.hole->transform().localScale().x, assets().size->GetInitialSize());
+  EXPECT_FLOAT_EQ(game_.hole->transform().localScale().x, assets().size->GetInitialSize());
   EXPECT_THAT(log.Text(), HasSubstr("nothing was bought"));
   // Once the store can be written the same press buys.
   Press(1);
@@ -267,7 +267,7 @@ class UpgradeHintTest : public UpgradePanelTest {
     return runtime().scene().Find("UpgradeCanvas")->GetComponent<engine::Canvas>()->sortingOrder();
   }
   glm::vec2 OnScreen(int kind) {
-    game.frontEnd().ui().Layout();
+    game_.frontEnd().ui().Layout();
     const auto corners = Button(kind).GetComponent<engine::RectTransform>()->screenCorners();
     return (corners[0] + corners[2]) * 0.5f;
   }
@@ -276,9 +276,9 @@ class UpgradeHintTest : public UpgradePanelTest {
 TEST_F(UpgradeHintTest, PointsAtTheLowestAffordableLevelInTheOrderTimeSizePower) {
   StartOnLevel(1, 1000);
   const glm::vec2 timeAt = OnScreen(0);
-  game.Seconds(0.15f);  // the hint waits 0.1 s
-  const auto& hints = game.content().meta->look.upgradeHint;
-  EXPECT_EQ(SortOrder(), hints._newSortOrder);
+  game_.Seconds(0.15f);  // the hint waits 0.1 s
+  const auto& hints = game_.content().meta->look.upgradeHint;
+  EXPECT_EQ(SortOrder(), hints.newSortOrder);
   EXPECT_EQ(Highlighted(), 0);
   EXPECT_NEAR(glm::distance(OnScreen(0), timeAt), 0.0f, 0.5f) << "lifted in place";
   // The hand sits by the button, by the offset in canvas units.
@@ -287,12 +287,12 @@ TEST_F(UpgradeHintTest, PointsAtTheLowestAffordableLevelInTheOrderTimeSizePower)
   engine::Transform& overlay = runtime().scene().Find("UpgradeCanvas/HintOverlay")->transform();
   const glm::vec3 offset = overlay.InverseTransformPoint(hand->transform().position()) -
                            overlay.InverseTransformPoint(Button(0).transform().position());
-  EXPECT_NEAR(glm::distance(offset, hints._handOffset), 0.0f, 0.5f);
+  EXPECT_NEAR(glm::distance(offset, hints.handOffset), 0.0f, 0.5f);
 
   std::vector<int> pointedAt;
   for (int purchase = 0; purchase < 4; ++purchase) {
     Press(Highlighted());
-    game.Seconds(0.15f);
+    game_.Seconds(0.15f);
     pointedAt.push_back(Highlighted());
   }
   EXPECT_THAT(pointedAt, testing::ElementsAre(1, 2, 0, 1));
@@ -303,12 +303,12 @@ TEST_F(UpgradeHintTest, PointsAtTheLowestAffordableLevelInTheOrderTimeSizePower)
 
 TEST_F(UpgradeHintTest, LeavesWhenNothingIsAffordableAndPutsTheButtonBack) {
   StartOnLevel(2, 30);
-  game.Seconds(0.15f);
+  game_.Seconds(0.15f);
   ASSERT_EQ(Highlighted(), 0);
   Press(0);  // 0 left
-  game.Seconds(0.15f);
+  game_.Seconds(0.15f);
   EXPECT_EQ(Highlighted(), -1);
-  EXPECT_EQ(SortOrder(), game.content().meta->look.upgradeHint._oldSortOrder);
+  EXPECT_EQ(SortOrder(), game_.content().meta->look.upgradeHint.oldSortOrder);
   EXPECT_EQ(Button(0).transform().parent(),
             &runtime().scene().Find("UpgradeCanvas/UpgradePanel/Buttons")->transform());
   EXPECT_EQ(Button(0).gameObject().GetSiblingIndex(), 0);
@@ -318,12 +318,12 @@ TEST_F(UpgradeHintTest, LeavesWhenNothingIsAffordableAndPutsTheButtonBack) {
 // place on the next set-up (the lifted card was saved under the hidden overlay and vanished).
 TEST_F(UpgradeHintTest, ACardLeftLiftedWhenPlayStartsIsBackOnTheNextSetUp) {
   StartOnLevel(1, 1000);
-  game.Seconds(0.15f);
+  game_.Seconds(0.15f);
   ASSERT_EQ(Highlighted(), 0);
-  game.TapStart();
-  game.Frames(3);
-  runtime().scene().FindObjectOfType<VANTREL::Managers>()->Initialize();  // a retry
-  game.Frames(3);
+  game_.TapStart();
+  game_.Frames(3);
+  runtime().scene().FindObjectOfType<vantrel::Managers>()->Initialize();  // a retry
+  game_.Frames(3);
   const engine::Transform& row =
       runtime().scene().Find("UpgradeCanvas/UpgradePanel/Buttons")->transform();
   for (int kind = 0; kind < 3; ++kind) {
@@ -346,9 +346,9 @@ class NoHintTest : public UpgradeHintTest, public testing::WithParamInterface<No
 TEST_P(NoHintTest, ShowsNoHand) {
   const NoHintCase& c = GetParam();
   StartOnLevel(c.levelCount, c.coins, {{"AttemptCount", c.attempt}});
-  game.Seconds(0.2f);
+  game_.Seconds(0.2f);
   EXPECT_EQ(Highlighted(), -1);
-  EXPECT_EQ(SortOrder(), game.content().meta->look.upgradeHint._oldSortOrder);
+  EXPECT_EQ(SortOrder(), game_.content().meta->look.upgradeHint.oldSortOrder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NoHintTest,

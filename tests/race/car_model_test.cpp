@@ -20,7 +20,7 @@
 
 namespace {
 
-using VANTREL::CarModel;
+using vantrel::CarModel;
 
 constexpr float kModelFrame = 1.0f / 60.0f;
 

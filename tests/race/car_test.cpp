@@ -26,9 +26,9 @@ struct CarWorld {
   CarWorld() {
     engine::GameObject& root = runtime.scene().CreateObject("PlayerCar");
     engine::Transform& model = runtime.scene().CreateObject("Model", &root).transform();
-    car = &root.AddComponent<VANTREL::PlayerCar>(
-        VANTREL::PlayerCar::Setup{tweens, model, EaseIn(), engine::tween::EaseCurve::Linear()});
-    car->_setRaceSliderValue = [this](float v, int index) {
+    car = &root.AddComponent<vantrel::PlayerCar>(
+        vantrel::PlayerCar::Setup{tweens, model, EaseIn(), engine::tween::EaseCurve::Linear()});
+    car->setRaceSliderValue = [this](float v, int index) {
       progress.push_back(v);
       EXPECT_EQ(index, 0);
     };
@@ -47,7 +47,7 @@ struct CarWorld {
 
   engine::Runtime runtime{1};
   engine::tween::TweenManager tweens{runtime};
-  VANTREL::PlayerCar* car = nullptr;
+  vantrel::PlayerCar* car = nullptr;
   std::vector<float> progress;
 };
 
@@ -85,10 +85,10 @@ TEST(CarTest, ProgressStaysWithinTheRaceEvenPastTheEnd) {
   engine::Runtime runtime{1};
   engine::tween::TweenManager tweens{runtime};
   engine::GameObject& root = runtime.scene().CreateObject("EnemyCar");
-  auto& car = root.AddComponent<VANTREL::EnemyCar>(
+  auto& car = root.AddComponent<vantrel::EnemyCar>(
       tweens, runtime.scene().CreateObject("Model", &root).transform());
   std::vector<float> progress;
-  car._setRaceSliderValue = [&progress](float v, int index) {
+  car.setRaceSliderValue = [&progress](float v, int index) {
     progress.push_back(v);
     EXPECT_EQ(index, 3);
   };
@@ -117,13 +117,13 @@ namespace {
 TEST(CarTest, TheFinishRanksEachCarOnce) {
   engine::Runtime runtime{1};
   engine::tween::TweenManager tweens{runtime};
-  auto& finish = runtime.scene().CreateObject("Finish").AddComponent<VANTREL::FinishTrigger>();
-  std::vector<VANTREL::Car*> cars;
+  auto& finish = runtime.scene().CreateObject("Finish").AddComponent<vantrel::FinishTrigger>();
+  std::vector<vantrel::Car*> cars;
   std::vector<engine::BoxCollider*> bodies;
   for (const char* name : {"First", "Second"}) {
     engine::GameObject& root = runtime.scene().CreateObject(name);
     engine::Transform& model = runtime.scene().CreateObject("Model", &root).transform();
-    cars.push_back(&root.AddComponent<VANTREL::Car>(tweens, model));
+    cars.push_back(&root.AddComponent<vantrel::Car>(tweens, model));
     bodies.push_back(&root.AddComponent<engine::BoxCollider>(glm::vec3(1.0f)));
   }
   finish.OnTriggerEnter(*bodies[0]);

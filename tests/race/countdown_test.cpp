@@ -24,20 +24,20 @@ struct Countdown {
   explicit Countdown(int count) : feedback(prefs) {
     feedback.AddAudioManager();
     feedback.runtime.SetTraceSink(&trace);
-    auto* shake = static_cast<VANTREL::VoidEventChannel_SO*>(
+    auto* shake = static_cast<vantrel::VoidEventChannelAsset*>(
         channels.Create("VoidEventChannel_SO", "ShakeCars"));
-    auto* start = static_cast<VANTREL::VoidEventChannel_SO*>(
+    auto* start = static_cast<vantrel::VoidEventChannelAsset*>(
         channels.Create("VoidEventChannel_SO", "StartRace"));
-    shake->OnEventRaise->AddPersistent([this] { Log("shake"); });
-    start->OnEventRaise->AddPersistent([this] { Log("start race"); });
+    shake->onEventRaise->AddPersistent([this] { Log("shake"); });
+    start->onEventRaise->AddPersistent([this] { Log("start race"); });
     engine::Scene& scene = feedback.runtime.scene();
     engine::GameObject& panel = scene.CreateObject("CountingPanel");
     engine::GameObject& labelObject = scene.CreateObject("Count", &panel);
     auto& rect = labelObject.AddComponent<engine::RectTransform>();
     rect.SetAnchoredPosition({0.0f, 250.0f});
     label = &labelObject.AddComponent<engine::Text>();
-    countdown = &panel.AddComponent<VANTREL::CountingPanel>(
-        VANTREL::CountingPanel::Setup{tweens, *label, *shake, *start, count, 100.0f});
+    countdown = &panel.AddComponent<vantrel::CountingPanel>(
+        vantrel::CountingPanel::Setup{tweens, *label, *shake, *start, count, 100.0f});
     Frames(1);
     countdown->OnInit();
   }
@@ -72,9 +72,9 @@ struct Countdown {
   feedback_test::FeedbackWorld feedback;
   feedback_test::TraceLog trace;
   engine::tween::TweenManager tweens{feedback.runtime};
-  VANTREL::ChannelAssets channels;
+  vantrel::ChannelAssets channels;
   engine::Text* label = nullptr;
-  VANTREL::CountingPanel* countdown = nullptr;
+  vantrel::CountingPanel* countdown = nullptr;
   std::vector<std::string> texts;
   std::vector<std::string> log;
   double started = 0.0;

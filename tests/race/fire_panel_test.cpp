@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/channels/channel_assets.h"
-#include "data/obstacle_so.h"
+#include "data/obstacle_asset.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scene.h"
@@ -17,8 +17,8 @@
 
 namespace {
 
-using VANTREL::AssembleButton;
-using VANTREL::GrabbedItem;
+using vantrel::AssembleButton;
+using vantrel::GrabbedItem;
 
 constexpr float kPanelFrame = 1.0f / 60.0f;
 constexpr float kFireDelay = 0.1f;
@@ -33,14 +33,14 @@ struct Shot {
 class FirePanel {
  public:
   explicit FirePanel(int maxElementsToFire) {
-    fireChannel_ = static_cast<VANTREL::Obstacle_SOandIntChannel_SO*>(
+    fireChannel_ = static_cast<vantrel::ObstacleAssetAndIntChannelAsset*>(
         channels_.Create("Obstacle_SOandIntChannel_SO", "FireObstacles"));
-    overChannel_ =
-        static_cast<VANTREL::VoidEventChannel_SO*>(channels_.Create("VoidEventChannel_SO", "Over"));
-    fireChannel_->OnEventRaise->AddPersistent([this](VANTREL::Obstacle_SO* kind, int count) {
+    overChannel_ = static_cast<vantrel::VoidEventChannelAsset*>(
+        channels_.Create("VoidEventChannel_SO", "Over"));
+    fireChannel_->onEventRaise->AddPersistent([this](vantrel::ObstacleAsset* kind, int count) {
       shots.push_back({kind->name, count, runtime.time().frameCount});
     });
-    overChannel_->OnEventRaise->AddPersistent(
+    overChannel_->onEventRaise->AddPersistent(
         [this] { bulletsOver.push_back(runtime.time().frameCount); });
     for (const char* name : {"Crate", "Ball", "Can"}) {
       kinds_.emplace_back();
@@ -51,7 +51,7 @@ class FirePanel {
     group = &button.AddComponent<engine::CanvasGroup>();
     fire = &button.AddComponent<AssembleButton>(
         AssembleButton::Setup{*fireChannel_, *overChannel_, *group, kFireDelay, maxElementsToFire});
-    manager = &panel.AddComponent<VANTREL::AssembleManager>(*fire);
+    manager = &panel.AddComponent<vantrel::AssembleManager>(*fire);
     runtime.Frame(kPanelFrame);
     manager->Init();
   }
@@ -71,13 +71,13 @@ class FirePanel {
   std::vector<std::int64_t> bulletsOver;
   engine::CanvasGroup* group = nullptr;
   AssembleButton* fire = nullptr;
-  VANTREL::AssembleManager* manager = nullptr;
+  vantrel::AssembleManager* manager = nullptr;
 
  private:
-  VANTREL::ChannelAssets channels_;
-  VANTREL::Obstacle_SOandIntChannel_SO* fireChannel_ = nullptr;
-  VANTREL::VoidEventChannel_SO* overChannel_ = nullptr;
-  std::vector<VANTREL::Obstacle_SO> kinds_;
+  vantrel::ChannelAssets channels_;
+  vantrel::ObstacleAssetAndIntChannelAsset* fireChannel_ = nullptr;
+  vantrel::VoidEventChannelAsset* overChannel_ = nullptr;
+  std::vector<vantrel::ObstacleAsset> kinds_;
 };
 
 struct FireCase {

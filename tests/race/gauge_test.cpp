@@ -13,10 +13,10 @@
 namespace gauge_test {
 namespace {
 
-using VANTREL::Verdict;
+using vantrel::Verdict;
 
 TEST(GaugeTest, EachBoundBelongsToTheZoneAboveIt) {
-  const VANTREL::NeedleZones zones{0.5f, 0.68f, 0.86f, 0.94f};
+  const vantrel::NeedleZones zones{0.5f, 0.68f, 0.86f, 0.94f};
   const float e = 1e-4f;
   const std::vector<std::pair<float, Verdict>> cases = {
       {0.0f, Verdict::TooEarly},   {0.5f - e, Verdict::TooEarly}, {0.5f, Verdict::Early},
@@ -25,17 +25,17 @@ TEST(GaugeTest, EachBoundBelongsToTheZoneAboveIt) {
       {0.99f, Verdict::TooLate},   {1.5f, Verdict::TooLate},
   };
   for (const auto& [value, verdict] : cases) {
-    EXPECT_EQ(VANTREL::RateNeedle(zones, value), verdict) << value;
+    EXPECT_EQ(vantrel::RateNeedle(zones, value), verdict) << value;
   }
-  const VANTREL::ZoneBoosts boosts{-3.0f, 0.25f, 0.5f, 3.0f};
-  EXPECT_EQ(VANTREL::BoostOf(Verdict::TooEarly, boosts), -3.0f);
-  EXPECT_EQ(VANTREL::BoostOf(Verdict::TooLate, boosts), -3.0f);
-  EXPECT_EQ(VANTREL::BoostOf(Verdict::Perfect, boosts), 3.0f);
-  EXPECT_STREQ(VANTREL::VerdictText(Verdict::TooEarly), "Too Early!");
-  EXPECT_STREQ(VANTREL::VerdictText(Verdict::Early), "Early!");
-  EXPECT_STREQ(VANTREL::VerdictText(Verdict::Good), "Good!");
-  EXPECT_STREQ(VANTREL::VerdictText(Verdict::Perfect), "Perfect!");
-  EXPECT_STREQ(VANTREL::VerdictText(Verdict::TooLate), "Too Late!");
+  const vantrel::ZoneBoosts boosts{-3.0f, 0.25f, 0.5f, 3.0f};
+  EXPECT_EQ(vantrel::BoostOf(Verdict::TooEarly, boosts), -3.0f);
+  EXPECT_EQ(vantrel::BoostOf(Verdict::TooLate, boosts), -3.0f);
+  EXPECT_EQ(vantrel::BoostOf(Verdict::Perfect, boosts), 3.0f);
+  EXPECT_STREQ(vantrel::VerdictText(Verdict::TooEarly), "Too Early!");
+  EXPECT_STREQ(vantrel::VerdictText(Verdict::Early), "Early!");
+  EXPECT_STREQ(vantrel::VerdictText(Verdict::Good), "Good!");
+  EXPECT_STREQ(vantrel::VerdictText(Verdict::Perfect), "Perfect!");
+  EXPECT_STREQ(vantrel::VerdictText(Verdict::TooLate), "Too Late!");
 }
 
 TEST(GaugeTest, AtInitialisationTheNeedleRestsAndEngineIsIdle) {
@@ -49,7 +49,7 @@ TEST(GaugeTest, AtInitialisationTheNeedleRestsAndEngineIsIdle) {
 
 TEST(GaugeTest, TheRestartValueRisesFromGearToGear) {
   auto tuning = TestTuning();
-  tuning._totalGearChanges = 5;
+  tuning.totalGearChanges = 5;
   GaugeWorld world(tuning);
   world.StartRace();
   EXPECT_EQ(world.gauge->shift(), 0);
@@ -128,7 +128,7 @@ TEST(GaugeTest, AfterTheLastGearAndAfterTheFinishTapsAreNotRead) {
 
 TEST(GaugeTest, TheTapHintStopsTheGameInTheGreenUntilTheTap) {
   auto tuning = TestTuning();
-  tuning._timesToTutorialShow = 1;
+  tuning.timesToTutorialShow = 1;
   GaugeWorld world(tuning);
   world.StartRace();
   ASSERT_TRUE(world.UntilClimbing());

@@ -32,22 +32,22 @@ namespace gauge_test {
 constexpr float kGaugeFrame = 1.0f / 60.0f;
 
 // The gauge as the race builds it, with plain zone ends and boosts that tell the verdicts apart.
-inline VANTREL::AccelerationSystem::Tuning TestTuning() {
-  VANTREL::AccelerationSystem::Tuning t;
+inline vantrel::AccelerationSystem::Tuning TestTuning() {
+  vantrel::AccelerationSystem::Tuning t;
   t.zones = {0.5f, 0.68f, 0.86f, 0.94f};
   t.boosts = {-3.0f, 0.25f, 0.5f, 3.0f};
-  t._timeToReachAutoGear = 1.0f;
-  t._speedToResetNeedle = 2.5f;
-  t._viberateTime = 0.1f;
-  t._totalGearChanges = 3;
-  t._timesToTutorialShow = 0;
+  t.timeToReachAutoGear = 1.0f;
+  t.speedToResetNeedle = 2.5f;
+  t.vibrateTime = 0.1f;
+  t.totalGearChanges = 3;
+  t.timesToTutorialShow = 0;
   return t;
 }
 
 class GaugeWorld {
  public:
-  explicit GaugeWorld(VANTREL::AccelerationSystem::Tuning tuning = TestTuning()) {
-    auto loaded = VANTREL::LoadUpgradeAssets(resources_, prefs_);
+  explicit GaugeWorld(vantrel::AccelerationSystem::Tuning tuning = TestTuning()) {
+    auto loaded = vantrel::LoadUpgradeAssets(resources_, prefs_);
     if (!loaded) throw std::runtime_error(loaded.error());
     upgrades_ = std::move(loaded.value());
     runtime.SetService<engine::Input>(&input);
@@ -55,13 +55,13 @@ class GaugeWorld {
     auto& camera = scene.CreateObject("Camera").AddComponent<engine::VirtualCamera>();
     camera.SetFieldOfView(60.0f);
     virtualCamera = &camera;
-    director = &camera.gameObject().AddComponent<VANTREL::CameraDirector>(
-        tweens, camera, *upgrades_.size, VANTREL::CameraDirector::Views{});
+    director = &camera.gameObject().AddComponent<vantrel::CameraDirector>(
+        tweens, camera, *upgrades_.size, vantrel::CameraDirector::Views{});
     engine::GameObject& hintBg = scene.CreateObject("HintBackground");
     engine::GameObject& hintVisual = scene.CreateObject("HintVisual");
     auto& pulse = scene.CreateObject("Finger").AddComponent<engine::tween::TweenAnimation>(
         engine::tween::TweenAnimationSettings{});
-    tutorial = &scene.CreateObject("Hint").AddComponent<VANTREL::TutorialManager>(
+    tutorial = &scene.CreateObject("Hint").AddComponent<vantrel::TutorialManager>(
         tweens, hintBg, hintVisual, pulse);
     engine::GameObject& meter = scene.CreateObject("Meter");
     engine::Transform& needle = scene.CreateObject("Needle", &meter).transform();
@@ -74,8 +74,8 @@ class GaugeWorld {
       bars.push_back(&scene.CreateObject("Bar").AddComponent<engine::Slider>());
     sliders = bars;
     auto& name = scene.CreateObject("Name").AddComponent<engine::Text>();
-    gauge = &scene.CreateObject("Gauge").AddComponent<VANTREL::AccelerationSystem>(
-        VANTREL::AccelerationSystem::Setup{tweens, input, prefs_, tuning, needle, Channel("Boost"),
+    gauge = &scene.CreateObject("Gauge").AddComponent<vantrel::AccelerationSystem>(
+        vantrel::AccelerationSystem::Setup{tweens, input, prefs_, tuning, needle, Channel("Boost"),
                                            Channel("Rpm"), Channel("CarSpeed"), Shift(), *director,
                                            *tutorial, gear, speed, verdict, meter, bars, backdrop,
                                            name});
@@ -111,34 +111,34 @@ class GaugeWorld {
   engine::Screen screen;
   engine::Input input{runtime, screen, nullptr};
   engine::VirtualCamera* virtualCamera = nullptr;
-  VANTREL::CameraDirector* director = nullptr;
-  VANTREL::TutorialManager* tutorial = nullptr;
-  VANTREL::AccelerationSystem* gauge = nullptr;
+  vantrel::CameraDirector* director = nullptr;
+  vantrel::TutorialManager* tutorial = nullptr;
+  vantrel::AccelerationSystem* gauge = nullptr;
   std::vector<engine::Slider*> sliders;
   std::vector<float> boosts;
   std::vector<float> rpms;
   int shifts = 0;
 
  private:
-  VANTREL::FloatEventChannel_SO& Channel(const std::string& name) {
-    auto& channel = *static_cast<VANTREL::FloatEventChannel_SO*>(
+  vantrel::FloatEventChannelAsset& Channel(const std::string& name) {
+    auto& channel = *static_cast<vantrel::FloatEventChannelAsset*>(
         channels_.Create("FloatEventChannel_SO", name));
     std::vector<float>* log = name == "Boost" ? &boosts : name == "Rpm" ? &rpms : nullptr;
-    if (log) channel.OnEventRaise->AddPersistent([log](float v) { log->push_back(v); });
+    if (log) channel.onEventRaise->AddPersistent([log](float v) { log->push_back(v); });
     return channel;
   }
-  VANTREL::VoidEventChannel_SO& Shift() {
-    auto& channel = *static_cast<VANTREL::VoidEventChannel_SO*>(
+  vantrel::VoidEventChannelAsset& Shift() {
+    auto& channel = *static_cast<vantrel::VoidEventChannelAsset*>(
         channels_.Create("VoidEventChannel_SO", "Shift"));
-    channel.OnEventRaise->AddPersistent([this] { ++shifts; });
+    channel.onEventRaise->AddPersistent([this] { ++shifts; });
     return channel;
   }
 
-  VANTREL::ChannelAssets channels_;
+  vantrel::ChannelAssets channels_;
   engine::ResourceStore resources_{std::getenv("VANTREL_ASSETS") ? std::getenv("VANTREL_ASSETS")
                                                                  : "assets"};
   engine::PreferenceStore prefs_;  // in memory
-  VANTREL::UpgradeAssets upgrades_;
+  vantrel::UpgradeAssets upgrades_;
 };
 
 }  // namespace gauge_test

@@ -16,7 +16,7 @@
 
 namespace {
 
-using VANTREL::Projectile;
+using vantrel::Projectile;
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kFlight = 0.5f;  // what the hole gives each shot

@@ -15,7 +15,7 @@
 #include "core/level.h"
 #include "core/level_manager.h"
 #include "core/managers.h"
-#include "data/obstacle_so.h"
+#include "data/obstacle_asset.h"
 #include "platform/audio/engine_sound.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/runtime/game_object.h"
@@ -43,10 +43,10 @@ bool PanelOpen(const BootedGame& game) {
 }
 
 // Shots the fire button makes of a tally with this many single shots per entry.
-int ShotsFor(const std::vector<VANTREL::GrabbedItem>& tally, int singles) {
+int ShotsFor(const std::vector<vantrel::GrabbedItem>& tally, int singles) {
   int shots = 0;
-  for (const VANTREL::GrabbedItem& item : tally) {
-    shots += std::min(item.Count, singles) + (item.Count > singles ? 1 : 0);
+  for (const vantrel::GrabbedItem& item : tally) {
+    shots += std::min(item.count, singles) + (item.count > singles ? 1 : 0);
   }
   return shots;
 }
@@ -60,15 +60,15 @@ void Touch(BootedGame& game) {
 // Where the player's car lines up: its spawn point's z plus the start offset.
 float StartLineOf(const BootedGame& game) {
   const scene::RaceTuning& tuning = game.content().race->tuning;
-  return game.hole->transform().position().z + tuning._carSpawnPoints.back().z +
-         tuning._startPosOffset;
+  return game.hole->transform().position().z + tuning.carSpawnPoints.back().z +
+         tuning.startPosOffset;
 }
 
 // Shifts at "Perfect!" in every gear (and taps when the hint asks) until the level settles.
 void RaceWell(BootedGame& game, int limitFrames) {
-  VANTREL::AccelerationSystem* gauge = game.Find<VANTREL::AccelerationSystem>();
-  const VANTREL::NeedleZones& zones = gauge->tuning().zones;
-  const float aim = 0.5f * (zones._orangeZoneEndVal + zones._greenZoneEndVal);
+  vantrel::AccelerationSystem* gauge = game.Find<vantrel::AccelerationSystem>();
+  const vantrel::NeedleZones& zones = gauge->tuning().zones;
+  const float aim = 0.5f * (zones.orangeZoneEndVal + zones.greenZoneEndVal);
   for (int i = 0; i < limitFrames && game.trace.Count("phase", "finish") == 0; ++i) {
     if (gauge->readsTaps() && (gauge->isTapHintShowing() || gauge->value() >= aim)) {
       Touch(game);
@@ -86,12 +86,12 @@ TEST(RacePlayTest, LevelOneFromTheLastObjectToTheFinish) {
     if (!game.SteerToNearest()) game.Frames(1);
   }
   ASSERT_TRUE(game.hole->isTimeComplete());
-  const VANTREL::LevelManager* levels = VANTREL::Managers::LevelManager(game.runtime());
-  const std::vector<VANTREL::GrabbedItem> tally = levels->grabbedItems();
+  const vantrel::LevelManager* levels = vantrel::Managers::levelManager(game.runtime());
+  const std::vector<vantrel::GrabbedItem> tally = levels->grabbedItems();
 
   // The hole settles back to unit size, then the race is laid out in front of it.
   game.Seconds(0.75f);
-  VANTREL::PlayerCar* car = game.hole->GetPlayerCar();
+  vantrel::PlayerCar* car = game.hole->GetPlayerCar();
   ASSERT_NE(car, nullptr);
   ASSERT_NE(game.hole->track(), nullptr);
   EXPECT_EQ(game.hole->enemyCars().size(), 4u);
@@ -114,21 +114,21 @@ TEST(RacePlayTest, LevelOneFromTheLastObjectToTheFinish) {
   EXPECT_EQ(game.trace.Count("sound", "OutFromHole", "cue") - cuesBefore, ShotsFor(tally, 6));
   EXPECT_FLOAT_EQ(game.hole->totalValueOfFired(), levels->GetTotalValueOfGrabbed());
   for (std::size_t i = 0; i < tally.size(); ++i) {
-    EXPECT_EQ(levels->grabbedItems()[i].Count, tally[i].Count) << "the level's tally is kept";
+    EXPECT_EQ(levels->grabbedItems()[i].count, tally[i].count) << "the level's tally is kept";
   }
 
   // Everything collected reveals every part; the car then drives to the start line.
   game.Seconds(2.5f);
-  const VANTREL::CarModel* model = car->carModel();
+  const vantrel::CarModel* model = car->carModel();
   ASSERT_NE(model, nullptr);
   EXPECT_EQ(model->partNo(), model->partCount());
   for (const auto& part : model->carParts()) EXPECT_TRUE(part->gameObject().activeSelf());
-  EXPECT_TRUE(game.runtime().scene().FindObjectsOfType<VANTREL::Projectile>().empty())
+  EXPECT_TRUE(game.runtime().scene().FindObjectsOfType<vantrel::Projectile>().empty())
       << "every projectile has landed";
   game.Seconds(1.6f);
   EXPECT_NEAR(car->transform().position().z, StartLineOf(game), 1e-3f);
   // At the line the gauge opens and the countdown runs; at "GO!" every car is off.
-  VANTREL::AccelerationSystem* gauge = game.Find<VANTREL::AccelerationSystem>();
+  vantrel::AccelerationSystem* gauge = game.Find<vantrel::AccelerationSystem>();
   EXPECT_TRUE(gauge->acceleratorMeter()->activeInHierarchy());
   EXPECT_EQ(game.trace.Count("sound", "Count3", "cue"), 1);
   game.Seconds(3.3f);
@@ -176,15 +176,15 @@ TEST(RacePlayTest, EachShotIsOneProjectileCarryingTheValueOfItsCount) {
   ASSERT_TRUE(game.StartGame());
   EndCollectingNow(game);
   ASSERT_NE(game.hole->GetPlayerCar(), nullptr);
-  VANTREL::Obstacle_SO* kind =
-      VANTREL::Managers::LevelManager(game.runtime())->grabbedItems().back().Obstacle_SO;
+  vantrel::ObstacleAsset* kind =
+      vantrel::Managers::levelManager(game.runtime())->grabbedItems().back().obstacleAsset;
   const float before = game.hole->totalValueOfFired();
   game.hole->FireObstacles(kind, 5);
   game.Frames(1);
-  EXPECT_EQ(game.runtime().scene().FindObjectsOfType<VANTREL::Projectile>().size(), 1u);
+  EXPECT_EQ(game.runtime().scene().FindObjectsOfType<vantrel::Projectile>().size(), 1u);
   EXPECT_FLOAT_EQ(game.hole->totalValueOfFired() - before, 5.0f * kind->GetCalculatedValue());
   game.Seconds(0.6f);
-  EXPECT_TRUE(game.runtime().scene().FindObjectsOfType<VANTREL::Projectile>().empty());
+  EXPECT_TRUE(game.runtime().scene().FindObjectsOfType<vantrel::Projectile>().empty());
 }
 
 TEST(RacePlayTest, AStoredCarChoiceThatIsNotInTheTableIsReadAsTheDefault) {
@@ -217,18 +217,18 @@ TEST(RacePlayTest, NothingCollectedRacesAtTheSlowestSpeedAndFinishesLast) {
   game.hole->transform().SetPosition({1.5f, 0.0f, 2.0f});  // the race lines up wherever it ends
   EndCollectingNow(game);
   game.Seconds(1.3f);  // the chassis has landed: the panel hands over at once
-  EXPECT_FALSE(game.Find<VANTREL::AssembleButton>()->isPressable());
-  VANTREL::PlayerCar* car = game.hole->GetPlayerCar();
+  EXPECT_FALSE(game.Find<vantrel::AssembleButton>()->isPressable());
+  vantrel::PlayerCar* car = game.hole->GetPlayerCar();
   ASSERT_NE(car, nullptr);
   game.Seconds(1.5f + 0.55f + 1.6f);
   EXPECT_NEAR(car->transform().position().z, StartLineOf(game), 1e-3f);
   EXPECT_EQ(car->carModel()->partNo(), 0) << "nothing fired, nothing revealed";
   game.Seconds(3.3f);
   const scene::RaceTuning& tuning = game.content().race->tuning;
-  EXPECT_FLOAT_EQ(car->speed(), tuning._minOfCarSpeed);
+  EXPECT_FLOAT_EQ(car->speed(), tuning.minOfCarSpeed);
   // No tap but the one the first race's hint waits for: every rival gets there first, in the
   // order of their speeds.
-  VANTREL::AccelerationSystem* gauge = game.Find<VANTREL::AccelerationSystem>();
+  vantrel::AccelerationSystem* gauge = game.Find<vantrel::AccelerationSystem>();
   for (int i = 0; i < 60 * 30 && game.trace.Count("phase", "finish") == 0; ++i) {
     if (gauge->isTapHintShowing()) {
       Touch(game);
@@ -254,20 +254,20 @@ TEST(RacePlayTest, TheCameraFramesEachPhase) {
   BootedGame game;
   ASSERT_TRUE(game.StartGame());
   const auto* rig = game.Find<engine::VirtualCamera>();
-  const VANTREL::CameraDirector::Views& views = game.content().collectTuning.views;
+  const vantrel::CameraDirector::Views& views = game.content().collectTuning.views;
   // The level's set-up: on the hole, at the collect view.
   EXPECT_EQ(rig->follow(), &game.hole->transform());
-  EXPECT_NEAR(glm::distance(rig->gameObject().transform().eulerAngles(), views._initialRotations),
+  EXPECT_NEAR(glm::distance(rig->gameObject().transform().eulerAngles(), views.initialRotations),
               0.0f, 1e-3f);
   game.TapStart();
   game.Frames(2);
   game.hole->OnCompleteTime();
   game.Seconds(0.68f);
-  EXPECT_NEAR(glm::distance(rig->followOffset(), views._OffsetOnCompleteTime), 0.0f, 0.05f);
+  EXPECT_NEAR(glm::distance(rig->followOffset(), views.offsetOnCompleteTime), 0.0f, 0.05f);
   // The cars spawned: the view pulls back to frame them.
   game.Seconds(0.8f);
-  EXPECT_NEAR(glm::distance(rig->followOffset(), views._offSetOnOnSpawnCars), 0.0f, 1e-3f);
-  EXPECT_NEAR(glm::distance(rig->gameObject().transform().eulerAngles(), views._rotOnOnSpawnCars),
+  EXPECT_NEAR(glm::distance(rig->followOffset(), views.offsetOnSpawnCars), 0.0f, 1e-3f);
+  EXPECT_NEAR(glm::distance(rig->gameObject().transform().eulerAngles(), views.rotOnSpawnCars),
               0.0f, 1e-2f);
   // Nothing to fire: 1.5 s after the chassis lands the camera takes the car, damped at first.
   const engine::Transform* car = &game.hole->GetPlayerCar()->transform();
@@ -278,9 +278,9 @@ TEST(RacePlayTest, TheCameraFramesEachPhase) {
   EXPECT_GT(rig->xDamping(), 4.5f);
   game.Seconds(0.6f);
   EXPECT_EQ(rig->damping(), glm::vec3(0.0f));
-  EXPECT_NEAR(glm::distance(rig->followOffset(), views._OffsetOnCompleteBullets), 0.0f, 1e-3f);
+  EXPECT_NEAR(glm::distance(rig->followOffset(), views.offsetOnCompleteBullets), 0.0f, 1e-3f);
   EXPECT_NEAR(
-      glm::distance(rig->gameObject().transform().eulerAngles(), views._rotOnCompleteBullets), 0.0f,
+      glm::distance(rig->gameObject().transform().eulerAngles(), views.rotOnCompleteBullets), 0.0f,
       1e-2f);
   EXPECT_EQ(rig->fieldOfView(), 60.0f);
 }

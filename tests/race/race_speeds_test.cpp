@@ -28,8 +28,8 @@ TEST(RaceSpeedsTest, ThePlayerRisesWithTheShareAndTheRivalsAreEvenlySpaced) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const VANTREL::RaceSpeeds speeds =
-        VANTREL::ComputeRaceSpeeds(10.0f, 20.0f, c.collected, c.total, c.rivals, c.all);
+    const vantrel::RaceSpeeds speeds =
+        vantrel::ComputeRaceSpeeds(10.0f, 20.0f, c.collected, c.total, c.rivals, c.all);
     EXPECT_FLOAT_EQ(speeds.player, c.player);
     ASSERT_EQ(speeds.rivals.size(), c.rivalSpeeds.size());
     for (std::size_t i = 0; i < c.rivalSpeeds.size(); ++i) {

@@ -18,12 +18,12 @@ std::filesystem::path SourceAssets();
 // tests look at.
 class BootedGame : public testing::Test {
  protected:
-  BootedGame() { game.Boot(); }
+  BootedGame() { game_.Boot(); }
 
-  test_support::BootedGame game;
-  engine::Runtime& runtime = game.runtime();
-  test_support::Trace& trace = game.trace;
-  engine::PreferenceStore& prefs = game.prefs();
+  test_support::BootedGame game_;
+  engine::Runtime& runtime_ = game_.runtime();
+  test_support::Trace& trace_ = game_.trace;
+  engine::PreferenceStore& prefs_ = game_.prefs();
 };
 
 }  // namespace scene

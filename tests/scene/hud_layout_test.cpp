@@ -88,13 +88,13 @@ class HudLayoutTest : public testing::TestWithParam<glm::ivec2> {
  protected:
   void SetUp() override {
     const glm::ivec2 size = GetParam();
-    game =
+    game_ =
         std::make_unique<test_support::BootedGame>(nullptr, engine::Screen{size.x, size.y, 1.0f});
   }
 
   // Lays the screen out and paints it, so that every label has its glyphs.
   std::vector<engine::UiSystem::Drawn> Paint() {
-    engine::UiSystem& ui = game->frontEnd().ui();
+    engine::UiSystem& ui = game_->frontEnd().ui();
     ui.Layout();
     engine::OverlayList painted;
     ui.Paint(painted);
@@ -105,10 +105,10 @@ class HudLayoutTest : public testing::TestWithParam<glm::ivec2> {
   // Only the labels under `under` (an object's path) when it is given.
   void CheckLabels(const std::string& screen, const std::string& under = "") {
     SCOPED_TRACE(screen);
-    const engine::GameObject* root = under.empty() ? nullptr : game->runtime().scene().Find(under);
+    const engine::GameObject* root = under.empty() ? nullptr : game_->runtime().scene().Find(under);
     ASSERT_TRUE(under.empty() || root) << under;
     const auto drawn = Paint();
-    const engine::Screen& s = game->frontEnd().screen();
+    const engine::Screen& s = game_->frontEnd().screen();
     const Box whole{{0.0f, 0.0f}, {static_cast<float>(s.width), static_cast<float>(s.height)}};
     int labels = 0;
     for (std::size_t i = 0; i < drawn.size(); ++i) {
@@ -169,14 +169,14 @@ class HudLayoutTest : public testing::TestWithParam<glm::ivec2> {
 
   // The box around the hole's rim as the camera shows it.
   Box RimOnScreen() {
-    const engine::Camera* camera = engine::Camera::main(game->runtime().scene());
-    const glm::vec3 at = game->hole->transform().position();
-    const float radius = 0.63f * game->hole->transform().localScale().x;
+    const engine::Camera* camera = engine::Camera::main(game_->runtime().scene());
+    const glm::vec3 at = game_->hole->transform().position();
+    const float radius = 0.63f * game_->hole->transform().localScale().x;
     Box b{glm::vec2(1e9f), glm::vec2(-1e9f)};
     for (int i = 0; i < 32; ++i) {
       const float a = 6.2831853f * static_cast<float>(i) / 32.0f;
       const glm::vec3 p = camera->WorldToScreenPoint(
-          at + radius * glm::vec3(std::cos(a), 0.0f, std::sin(a)), game->frontEnd().screen());
+          at + radius * glm::vec3(std::cos(a), 0.0f, std::sin(a)), game_->frontEnd().screen());
       b.min = glm::min(b.min, glm::vec2(p));
       b.max = glm::max(b.max, glm::vec2(p));
     }
@@ -184,18 +184,18 @@ class HudLayoutTest : public testing::TestWithParam<glm::ivec2> {
   }
 
   Box Named(const std::string& path) {
-    engine::GameObject* go = game->runtime().scene().Find(path);
+    engine::GameObject* go = game_->runtime().scene().Find(path);
     EXPECT_NE(go, nullptr) << path;
     return go ? BoxOf(*go->GetComponent<engine::RectTransform>()) : Box{};
   }
 
-  std::unique_ptr<test_support::BootedGame> game;
+  std::unique_ptr<test_support::BootedGame> game_;
 };
 
 TEST_P(HudLayoutTest, TheFirstLevelBeforePlay) {
-  ASSERT_TRUE(game->StartGame());
-  game->Frames(2);
-  ASSERT_NE(game->runtime().scene().Find("Game Canvas/ControlTutorial"), nullptr);
+  ASSERT_TRUE(game_->StartGame());
+  game_->Frames(2);
+  ASSERT_NE(game_->runtime().scene().Find("Game Canvas/ControlTutorial"), nullptr);
   CheckLabels("the first level's start");
   // The steering hint stays clear of the hole's rim, and of the start object's label.
   const Box hint = Named("Game Canvas/ControlTutorial/Text Anchor/Text");
@@ -206,25 +206,25 @@ TEST_P(HudLayoutTest, TheFirstLevelBeforePlay) {
 // A player who can afford everything sees every upgrade card in full, and the largest balance
 // the counter is made for.
 TEST_P(HudLayoutTest, ARichPlayersUpgradePanel) {
-  game->prefs().SetInt("Coin", 999999);
-  game->prefs().SetInt("LevelCount", 3);
-  game->prefs().SetInt("TempLvl", 4);
-  ASSERT_TRUE(game->StartGame());
-  game->Frames(120);  // the counter has counted up and the panel is in
+  game_->prefs().SetInt("Coin", 999999);
+  game_->prefs().SetInt("LevelCount", 3);
+  game_->prefs().SetInt("TempLvl", 4);
+  ASSERT_TRUE(game_->StartGame());
+  game_->Frames(120);  // the counter has counted up and the panel is in
   CheckLabels("the upgrade panel with every card affordable");
 }
 
 TEST_P(HudLayoutTest, AFarLevelWithTheTimerAndTheOffer) {
   // The widest labels the HUD shows: a three-digit level, a two-digit attempt, a big level.
-  game->prefs().SetInt("LevelCount", 998);
-  game->prefs().SetInt("TempLvl", 20);
-  game->prefs().SetInt("AttemptCount", 99);
-  ASSERT_TRUE(game->StartGame());
-  game->Frames(2);
-  ASSERT_NE(game->runtime().scene().Find("Game Canvas/Timer"), nullptr);
-  ASSERT_NE(game->runtime().scene().Find("OfferCanvas/TooDifficultPanel/Panel"), nullptr);
+  game_->prefs().SetInt("LevelCount", 998);
+  game_->prefs().SetInt("TempLvl", 20);
+  game_->prefs().SetInt("AttemptCount", 99);
+  ASSERT_TRUE(game_->StartGame());
+  game_->Frames(2);
+  ASSERT_NE(game_->runtime().scene().Find("Game Canvas/Timer"), nullptr);
+  ASSERT_NE(game_->runtime().scene().Find("OfferCanvas/TooDifficultPanel/Panel"), nullptr);
   CheckLabels("level 999 with the offer open");
-  game->TapUi("OfferCanvas/TooDifficultPanel/Panel/Card/Close");
+  game_->TapUi("OfferCanvas/TooDifficultPanel/Panel/Card/Close");
   CheckLabels("level 999 before play");
 
   // The HUD's boxes, placed by their edges, stand beside one another.
@@ -237,7 +237,7 @@ TEST_P(HudLayoutTest, AFarLevelWithTheTimerAndTheOffer) {
     }
   }
   // The coin counter, on its own canvas, keeps a visible gap from the level's plate.
-  const float gap = 0.01f * static_cast<float>(game->frontEnd().screen().width);
+  const float gap = 0.01f * static_cast<float>(game_->frontEnd().screen().width);
   Box coins = Named("CoinCanvas/CoinCounter");
   coins.min -= glm::vec2(gap);
   EXPECT_FALSE(coins.Overlaps(Named("Game Canvas/Level Plate"))) << Describe(coins);
@@ -247,39 +247,39 @@ TEST_P(HudLayoutTest, AFarLevelWithTheTimerAndTheOffer) {
 }
 
 TEST_P(HudLayoutTest, TheResultWithWhatWasCollected) {
-  ASSERT_TRUE(game->StartGame());
-  VANTREL::Managers::GameManager(game->runtime())->Result(true);
-  game->Frames(65);
-  ASSERT_NE(game->runtime().scene().Find("ResultCanvas/Victory Panel"), nullptr);
+  ASSERT_TRUE(game_->StartGame());
+  vantrel::Managers::gameManager(game_->runtime())->Result(true);
+  game_->Frames(65);
+  ASSERT_NE(game_->runtime().scene().Find("ResultCanvas/Victory Panel"), nullptr);
   CheckLabels("the victory panel");
 }
 
 TEST_P(HudLayoutTest, TheRanksTheChestAndTheSettings) {
   // The widest name the field takes, and a lose panel with the widest header.
-  game->prefs().SetString(
+  game_->prefs().SetString(
       "PlayerName",
-      std::string(static_cast<std::size_t>(game->content().meta->rank.nameLength), 'W'));
-  game->prefs().SetInt("LevelCount", 998);
-  game->prefs().SetInt("TempLvl", 4);
-  ASSERT_TRUE(game->StartGame());
-  game->TapUi("Game Canvas/Name Field/Settings");
+      std::string(static_cast<std::size_t>(game_->content().meta->rank.nameLength), 'W'));
+  game_->prefs().SetInt("LevelCount", 998);
+  game_->prefs().SetInt("TempLvl", 4);
+  ASSERT_TRUE(game_->StartGame());
+  game_->TapUi("Game Canvas/Name Field/Settings");
   CheckLabels("the settings");
-  game->TapUi("SettingsCanvas/Settings Panel/Card/Close");
+  game_->TapUi("SettingsCanvas/Settings Panel/Card/Close");
   CheckLabels("the start screen with the name field");
-  game->TapStart();
-  game->hole->OnCompleteTime();
-  for (int i = 0; i < 300 && !game->hole->GetPlayerCar(); ++i) game->Frames(1);
-  ASSERT_NE(game->hole->GetPlayerCar(), nullptr);
-  game->hole->GetPlayerCar()->SetRank(3);
-  game->Frames(70);
-  ASSERT_NE(game->runtime().scene().Find("ResultCanvas/Ranking/Rank Panel"), nullptr);
+  game_->TapStart();
+  game_->hole->OnCompleteTime();
+  for (int i = 0; i < 300 && !game_->hole->GetPlayerCar(); ++i) game_->Frames(1);
+  ASSERT_NE(game_->hole->GetPlayerCar(), nullptr);
+  game_->hole->GetPlayerCar()->SetRank(3);
+  game_->Frames(70);
+  ASSERT_NE(game_->runtime().scene().Find("ResultCanvas/Ranking/Rank Panel"), nullptr);
   // The race's own labels stay under the dimmed screen (here the cars, lined up as the race
   // settled at once, go on to the line): only the result screens' are looked at.
   CheckLabels("the lose panel and the ranks", "ResultCanvas");
-  for (int i = 0; i < 600 && !game->runtime().scene().Find("ResultCanvas/Ranking/Retry"); ++i) {
-    game->Frames(1);
+  for (int i = 0; i < 600 && !game_->runtime().scene().Find("ResultCanvas/Ranking/Retry"); ++i) {
+    game_->Frames(1);
   }
-  ASSERT_NE(game->runtime().scene().Find("ResultCanvas/Ranking/Retry"), nullptr);
+  ASSERT_NE(game_->runtime().scene().Find("ResultCanvas/Ranking/Retry"), nullptr);
   CheckLabels("the chest's card and the retry", "ResultCanvas");
 }
 

@@ -159,8 +159,8 @@ TEST(LevelPlacement, APlacementThatCannotBePlayedIsRefusedWhereItIs) {
 }
 
 TEST(LevelPlacement, ALevelWhoseObstaclesAreWorthNothingIsRefused) {
-  VANTREL::ObstacleCatalog catalog = ShippedContent().collect->catalog;
-  catalog.kinds[0].Value = 0.0f;  // the crate
+  vantrel::ObstacleCatalog catalog = ShippedContent().collect->catalog;
+  catalog.kinds[0].value = 0.0f;  // the crate
   const auto worthless = scene::MakeCollectContent(std::move(catalog));
   try {
     scene::ReadPlayableLevelTemplate(engine::JsonReader(PlacementLevel(), kPlacementFile),

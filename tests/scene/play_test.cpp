@@ -19,13 +19,13 @@ namespace {
 // raycast as a player's.
 class PlayTest : public BootedGame {
  protected:
-  engine::Screen& screen = game.frontEnd().screen();
-  engine::Input& input = game.input();
+  engine::Screen& screen_ = game_.frontEnd().screen();
+  engine::Input& input_ = game_.input();
 
-  void Frames(int n) { game.Frames(n); }
+  void Frames(int n) { game_.Frames(n); }
   int Count(const std::string& ev, const std::string& key, const std::string& value) const {
     int n = 0;
-    for (const auto& e : trace.events) n += e["ev"] == ev && e[key] == value;
+    for (const auto& e : trace_.events) n += e["ev"] == ev && e[key] == value;
     return n;
   }
   void RunUntilInitCount(int count) {
@@ -33,17 +33,17 @@ class PlayTest : public BootedGame {
     ASSERT_EQ(Count("phase", "name", "init"), count);
   }
   std::string TextOf(const std::string& path) {
-    engine::GameObject* go = runtime.scene().Find(path);
+    engine::GameObject* go = runtime_.scene().Find(path);
     return go && go->GetComponent<engine::Text>() ? go->GetComponent<engine::Text>()->text() : "?";
   }
   void TapWorld(const glm::vec3& world) {
-    const glm::vec3 p = engine::Camera::main(runtime.scene())->WorldToScreenPoint(world, screen);
-    input.InjectTap({p.x, p.y});
+    const glm::vec3 p = engine::Camera::main(runtime_.scene())->WorldToScreenPoint(world, screen_);
+    input_.InjectTap({p.x, p.y});
     Frames(1);
   }
   void TapUi(const std::string& path) {
-    ASSERT_NE(runtime.scene().Find(path), nullptr) << path;
-    game.TapUi(path);
+    ASSERT_NE(runtime_.scene().Find(path), nullptr) << path;
+    game_.TapUi(path);
   }
 };
 
@@ -51,21 +51,21 @@ TEST_F(PlayTest, TapStartLoseThenRetryThroughTheScreen) {
   RunUntilInitCount(1);
   EXPECT_EQ(TextOf("Game Canvas/Level Label"), "Level 1");
   EXPECT_EQ(TextOf("Game Canvas/Attempt Label"), "ATTEMPT: 1");
-  engine::GameObject* start = runtime.scene().Find("StartButton");
+  engine::GameObject* start = runtime_.scene().Find("StartButton");
   ASSERT_NE(start, nullptr);
   TapWorld(start->transform().position());
   EXPECT_FALSE(start->activeSelf());
   EXPECT_EQ(Count("sdk", "what", "level_started"), 1);
 
-  VANTREL::Managers::GameManager(runtime)->Result(false);
+  vantrel::Managers::gameManager(runtime_)->Result(false);
   EXPECT_EQ(Count("sound", "cue", "GameLose"), 1);
   EXPECT_EQ(Count("haptic", "kind", "failure"), 1);
   Frames(61);
-  ASSERT_NE(runtime.scene().Find("ResultCanvas/Lose Panel"), nullptr);
+  ASSERT_NE(runtime_.scene().Find("ResultCanvas/Lose Panel"), nullptr);
   EXPECT_EQ(Count("phase", "name", "panel"), 1);
   TapUi("ResultCanvas/Ranking/Retry");
   RunUntilInitCount(2);
-  EXPECT_EQ(runtime.scene().Find("ResultCanvas/Lose Panel"), nullptr);  // closed again
+  EXPECT_EQ(runtime_.scene().Find("ResultCanvas/Lose Panel"), nullptr);  // closed again
   EXPECT_TRUE(start->activeSelf());
   EXPECT_EQ(TextOf("Game Canvas/Attempt Label"), "ATTEMPT: 2");
   EXPECT_EQ(TextOf("Game Canvas/Level Label"), "Level 1");
@@ -73,7 +73,7 @@ TEST_F(PlayTest, TapStartLoseThenRetryThroughTheScreen) {
 
 TEST_F(PlayTest, WinMovesToTheNextLevelLabel) {
   RunUntilInitCount(1);
-  VANTREL::Managers::GameManager(runtime)->Result(true);
+  vantrel::Managers::gameManager(runtime_)->Result(true);
   Frames(61);
   TapUi("ResultCanvas/Ranking/Retry");  // without a race there is no place to go on from
   RunUntilInitCount(2);
@@ -83,13 +83,13 @@ TEST_F(PlayTest, WinMovesToTheNextLevelLabel) {
 
 TEST_F(PlayTest, LoadingBarFollowsTheLoadUntilItIsDone) {
   std::vector<float> values;
-  for (int i = 0; i < 300 && runtime.scene().buildIndex() == kBootSceneIndex; ++i) {
-    if (engine::GameObject* bar = runtime.scene().Find("Boot Canvas/Loading")) {
+  for (int i = 0; i < 300 && runtime_.scene().buildIndex() == kBootSceneIndex; ++i) {
+    if (engine::GameObject* bar = runtime_.scene().Find("Boot Canvas/Loading")) {
       values.push_back(bar->GetComponent<engine::Slider>()->value());
     }
     Frames(1);
   }
-  ASSERT_EQ(runtime.scene().buildIndex(), kGameSceneIndex);
+  ASSERT_EQ(runtime_.scene().buildIndex(), kGameSceneIndex);
   ASSERT_FALSE(values.empty());
   EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
   EXPECT_GT(values.back(), 0.0f);
@@ -97,11 +97,11 @@ TEST_F(PlayTest, LoadingBarFollowsTheLoadUntilItIsDone) {
 }
 
 TEST_F(PlayTest, TooDifficultPanelOnTheFourthAttemptClaimsEveryBooster) {
-  prefs.SetInt("AttemptCount", 4);
+  prefs_.SetInt("AttemptCount", 4);
   RunUntilInitCount(1);
-  ASSERT_NE(runtime.scene().Find("OfferCanvas/TooDifficultPanel/Panel"), nullptr);
+  ASSERT_NE(runtime_.scene().Find("OfferCanvas/TooDifficultPanel/Panel"), nullptr);
   TapUi("OfferCanvas/TooDifficultPanel/Panel/Card/Claim");
-  EXPECT_EQ(runtime.scene().Find("OfferCanvas/TooDifficultPanel/Panel"), nullptr);
+  EXPECT_EQ(runtime_.scene().Find("OfferCanvas/TooDifficultPanel/Panel"), nullptr);
   EXPECT_EQ(Count("analytics", "name", "Claim All Boosters"), 1);
 }
 

@@ -39,13 +39,13 @@ TEST(ProjectileTemplatesTest,
   engine::tween::TweenManager tweens{runtime};
   engine::PhysicsWorld physics{runtime};
   RegisterProjectileTemplates(runtime.templates(), content);
-  for (const VANTREL::ObstacleKind& kind : content.catalog.kinds) {
+  for (const vantrel::ObstacleKind& kind : content.catalog.kinds) {
     SCOPED_TRACE(kind.name);
     const glm::vec3 hole(1.0f, -0.5f, 2.0f);
     engine::GameObject* shot = runtime.templates().Instantiate(
-        runtime.scene(), kind.ProjectilePrefab, hole, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    ASSERT_NE(shot, nullptr) << kind.ProjectilePrefab;
-    EXPECT_NE(shot->GetComponent<VANTREL::Projectile>(), nullptr);
+        runtime.scene(), kind.projectilePrefab, hole, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    ASSERT_NE(shot, nullptr) << kind.projectilePrefab;
+    EXPECT_NE(shot->GetComponent<vantrel::Projectile>(), nullptr);
     EXPECT_TRUE(shot->GetComponentsInChildren<engine::Collider>(true).empty());
     EXPECT_TRUE(shot->GetComponentsInChildren<engine::Rigidbody>(true).empty());
     EXPECT_EQ(shot->transform().position(), hole);
@@ -53,7 +53,7 @@ TEST(ProjectileTemplatesTest,
     // The obstacle's own look: the same mesh, pivoting on its body, and its parts' materials.
     engine::GameObject& obstacle =
         BuildObstacle(runtime.scene(), kind,
-                      content.kinds[static_cast<std::size_t>(kind.Index)].get(), {}, nullptr);
+                      content.kinds[static_cast<std::size_t>(kind.index)].get(), {}, nullptr);
     const auto* looks = obstacle.GetComponentInChildren<engine::MeshRenderer>(true);
     const auto* renderer = shot->GetComponent<engine::MeshRenderer>();
     ASSERT_NE(renderer, nullptr);

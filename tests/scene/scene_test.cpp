@@ -27,22 +27,22 @@ TEST(GameContentTest, ShippedAssetsLoad) {
   EXPECT_EQ(c.wiring.rows().front().field, "_OnGameInit_SO_Void");
   ASSERT_FALSE(c.levelTemplates.empty());
   EXPECT_EQ(c.levelTemplates.front().path, "Levels/Level_1 Variant");
-  EXPECT_GE(c.levelSequence._repeatLvlCount, 1);
+  EXPECT_GE(c.levelSequence.repeatLvlCount, 1);
 }
 
 // A copy of the shipped assets in a temp folder with one file changed.
 class BrokenAssetsTest : public testing::Test {
  protected:
-  store_test::TempDir dir;
+  store_test::TempDir dir_;
 
-  BrokenAssetsTest() { fs::copy(SourceAssets(), dir.path(), fs::copy_options::recursive); }
+  BrokenAssetsTest() { fs::copy(SourceAssets(), dir_.path(), fs::copy_options::recursive); }
 
   nlohmann::json Read(const std::string& file) {
-    std::ifstream in(dir.path() / file);
+    std::ifstream in(dir_.path() / file);
     return nlohmann::json::parse(in);
   }
   void Write(const std::string& file, const nlohmann::json& value) {
-    store_test::WriteBytes(dir.path() / file, value.dump(2));
+    store_test::WriteBytes(dir_.path() / file, value.dump(2));
   }
   void Patch(const std::string& file, const std::string& pointer, const nlohmann::json& value) {
     nlohmann::json doc = Read(file);
@@ -50,7 +50,7 @@ class BrokenAssetsTest : public testing::Test {
     Write(file, doc);
   }
   std::string LoadError() {
-    engine::ResourceStore resources(dir.path());
+    engine::ResourceStore resources(dir_.path());
     auto content = LoadGameContent(resources);
     return content ? "" : content.error();
   }
@@ -70,7 +70,7 @@ class BrokenAssetsCaseTest : public BrokenAssetsTest,
 TEST_P(BrokenAssetsCaseTest, ErrorNamesTheFileAndTheField) {
   const BrokenCase& c = GetParam();
   if (std::string(c.pointer).empty()) {
-    fs::remove(dir.path() / c.file);
+    fs::remove(dir_.path() / c.file);
   } else {
     Patch(c.file, c.pointer, c.value);
   }
@@ -179,36 +179,36 @@ class BootTest : public BootedGame {
   std::int64_t RunUntil(const std::string& ev, const std::string& key, const std::string& value,
                         int maxFrames = 300) {
     for (int i = 0; i < maxFrames; ++i) {
-      for (const auto& e : trace.events) {
+      for (const auto& e : trace_.events) {
         if (e["ev"] == ev && e[key] == value) return e["frame"].get<std::int64_t>();
       }
-      runtime.Frame(1.0f / 60.0f);
+      runtime_.Frame(1.0f / 60.0f);
     }
     return -1;
   }
 };
 
 TEST_F(BootTest, BootsIntoTheGameSceneAndInitialisesLevelOne) {
-  EXPECT_EQ(runtime.scene().buildIndex(), kBootSceneIndex);
-  EXPECT_EQ(runtime.time().targetFrameRate, 60);
+  EXPECT_EQ(runtime_.scene().buildIndex(), kBootSceneIndex);
+  EXPECT_EQ(runtime_.time().targetFrameRate, 60);
   const auto ready = RunUntil("sdk", "what", "ready");
   ASSERT_GT(ready, 0);
   const auto init = RunUntil("phase", "name", "init");
   ASSERT_GT(init, ready);
-  EXPECT_EQ(runtime.scene().buildIndex(), kGameSceneIndex);
-  EXPECT_EQ(trace.events.front()["what"], "init");
+  EXPECT_EQ(runtime_.scene().buildIndex(), kGameSceneIndex);
+  EXPECT_EQ(trace_.events.front()["what"], "init");
   const nlohmann::json* phase = nullptr;
-  for (const auto& e : trace.events) {
+  for (const auto& e : trace_.events) {
     if (e["ev"] == "phase") phase = &e;
   }
   ASSERT_NE(phase, nullptr);
   EXPECT_EQ((*phase)["detail"], "level 1, Levels/Level_1 Variant, attempt 1");
-  auto* levels = VANTREL::Managers::LevelManager(runtime);
+  auto* levels = vantrel::Managers::levelManager(runtime_);
   ASSERT_NE(levels, nullptr);
-  ASSERT_TRUE(levels->_currentLvl);
-  EXPECT_EQ(levels->_currentLvl->gameObject().name(), "Level_1 Variant");
+  ASSERT_TRUE(levels->currentLvl);
+  EXPECT_EQ(levels->currentLvl->gameObject().name(), "Level_1 Variant");
   // Level.SetUp answered the init raise: the template's hole marker is hidden.
-  EXPECT_EQ(runtime.scene().Find("Level_1 Variant/Field/HoleMarker"), nullptr);
+  EXPECT_EQ(runtime_.scene().Find("Level_1 Variant/Field/HoleMarker"), nullptr);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "collect/my_timer.h"
 #include "core/start_button.h"
 #include "meta/settings_panel.h"
-#include "meta/size_data_so.h"
+#include "meta/size_data_asset.h"
 #include "meta/upgrade_assets.h"
 #include "platform/input/input.h"
 #include "platform/input/on_screen_joystick.h"
@@ -29,44 +29,44 @@ namespace {
 
 class StartTest : public testing::Test {
  protected:
-  test_support::BootedGame game;
-  engine::Runtime& runtime = game.runtime();
-  test_support::Trace& trace = game.trace;
+  test_support::BootedGame game_;
+  engine::Runtime& runtime_ = game_.runtime();
+  test_support::Trace& trace_ = game_.trace;
 
   glm::vec2 StartPoint() {
-    engine::GameObject* start = runtime.scene().Find("StartButton");
+    engine::GameObject* start = runtime_.scene().Find("StartButton");
     EXPECT_NE(start, nullptr);
     if (!start) return {};
     const glm::vec3 p =
-        engine::Camera::main(runtime.scene())
-            ->WorldToScreenPoint(start->transform().position(), game.frontEnd().screen());
+        engine::Camera::main(runtime_.scene())
+            ->WorldToScreenPoint(start->transform().position(), game_.frontEnd().screen());
     return {p.x, p.y};
   }
-  bool Started() const { return trace.Count("sdk", "level_started", "what") > 0; }
-  int Cues(const char* cue) const { return trace.Count("sound", cue, "cue"); }
-  bool Offered() { return runtime.scene().Find("OfferCanvas/TooDifficultPanel/Panel") != nullptr; }
+  bool Started() const { return trace_.Count("sdk", "level_started", "what") > 0; }
+  int Cues(const char* cue) const { return trace_.Count("sound", cue, "cue"); }
+  bool Offered() { return runtime_.scene().Find("OfferCanvas/TooDifficultPanel/Panel") != nullptr; }
 };
 
 TEST_F(StartTest, APressOnTheStartObjectStartsTheLevelAndTheSameDragSteers) {
-  ASSERT_TRUE(game.StartGame());
+  ASSERT_TRUE(game_.StartGame());
   const glm::vec2 at = StartPoint();
   ASSERT_GT(at.y, 0.0f) << "the start object is off the screen";
-  const glm::vec3 before = game.hole->transform().position();
-  game.input().Inject(engine::InputEvent::PointerDown(at));
-  game.Frames(1);
+  const glm::vec3 before = game_.hole->transform().position();
+  game_.input().Inject(engine::InputEvent::PointerDown(at));
+  game_.Frames(1);
   EXPECT_TRUE(Started());
   EXPECT_EQ(Cues("Button"), 1);
   // The finger keeps moving up the screen, never lifted.
   for (int i = 1; i <= 20; ++i) {
-    game.input().Inject(engine::InputEvent::PointerMove(at + glm::vec2(0.0f, 6.0f * i)));
-    game.Frames(1);
+    game_.input().Inject(engine::InputEvent::PointerMove(at + glm::vec2(0.0f, 6.0f * i)));
+    game_.Frames(1);
   }
-  auto* stick = game.Find<engine::OnScreenJoystick>();
+  auto* stick = game_.Find<engine::OnScreenJoystick>();
   ASSERT_NE(stick, nullptr);
   EXPECT_TRUE(stick->isDragging());
-  EXPECT_GT(game.hole->transform().position().z, before.z + 0.5f);
-  game.input().Inject(engine::InputEvent::PointerUp(at));
-  game.Frames(1);
+  EXPECT_GT(game_.hole->transform().position().z, before.z + 0.5f);
+  game_.input().Inject(engine::InputEvent::PointerUp(at));
+  game_.Frames(1);
   EXPECT_FALSE(stick->isDragging());
 }
 
@@ -92,45 +92,45 @@ class HoleSizeStartTest : public testing::TestWithParam<HoleSizeCase> {
  protected:
   void SetUp() override {
     const HoleSizeCase& c = GetParam();
-    game = std::make_unique<test_support::BootedGame>(nullptr,
-                                                      engine::Screen{c.screen.x, c.screen.y, 1.0f});
-    game->prefs().SetInt("LevelCount", 1);
-    game->prefs().SetInt("TempLvl", 2);
-    game->prefs().SetInt("SizeUpgrade", c.sizeLevel);
-    ASSERT_TRUE(game->StartGame());
-    game->Seconds(0.5f);  // the camera settles behind the hole
-    game->frontEnd().ui().Layout();
+    game_ = std::make_unique<test_support::BootedGame>(
+        nullptr, engine::Screen{c.screen.x, c.screen.y, 1.0f});
+    game_->prefs().SetInt("LevelCount", 1);
+    game_->prefs().SetInt("TempLvl", 2);
+    game_->prefs().SetInt("SizeUpgrade", c.sizeLevel);
+    ASSERT_TRUE(game_->StartGame());
+    game_->Seconds(0.5f);  // the camera settles behind the hole
+    game_->frontEnd().ui().Layout();
   }
   glm::vec2 ScreenPoint(const glm::vec3& world) const {
-    const glm::vec3 p = engine::Camera::main(game->runtime().scene())
-                            ->WorldToScreenPoint(world, game->frontEnd().screen());
+    const glm::vec3 p = engine::Camera::main(game_->runtime().scene())
+                            ->WorldToScreenPoint(world, game_->frontEnd().screen());
     return {p.x, p.y};
   }
-  bool Started() const { return game->trace.Count("sdk", "level_started", "what") > 0; }
+  bool Started() const { return game_->trace.Count("sdk", "level_started", "what") > 0; }
 
-  std::unique_ptr<test_support::BootedGame> game;
+  std::unique_ptr<test_support::BootedGame> game_;
 };
 
 TEST_P(HoleSizeStartTest, EveryPointOfThePadAndItsLabelStartsPlay) {
   const HoleSizeCase& c = GetParam();
-  engine::Runtime& runtime = game->runtime();
-  const VANTREL::SizeData_SO& size = *game->content().collect->upgrades.size;
+  engine::Runtime& runtime = game_->runtime();
+  const vantrel::SizeDataAsset& size = *game_->content().collect->upgrades.size;
   ASSERT_EQ(size.GetCurrentLvl(), c.sizeLevel);
-  ASSERT_FLOAT_EQ(game->hole->transform().localScale().x, size.GetSizeBeforePlay());
+  ASSERT_FLOAT_EQ(game_->hole->transform().localScale().x, size.GetSizeBeforePlay());
   engine::GameObject* start = runtime.scene().Find("StartButton");
   ASSERT_NE(start, nullptr);
   const auto label = runtime.scene().Find("Start Label")->GetComponent<engine::RectTransform>();
   const auto corners = label->screenCorners();
   const glm::vec2 low = glm::min(corners[0], corners[2]);
   const glm::vec2 high = glm::max(corners[0], corners[2]);
-  const engine::Screen& screen = game->frontEnd().screen();
+  const engine::Screen& screen = game_->frontEnd().screen();
   ASSERT_GE(low.x, 0.0f);
   ASSERT_LE(high.x, static_cast<float>(screen.width));
   ASSERT_GE(low.y, 0.0f);
 
   // Whatever covers the pad (the hole's volumes as it grows, the pad getting smaller than its
   // label as the camera draws back), a press anywhere on the label or the pad reaches the pad.
-  engine::Input& input = game->input();
+  engine::Input& input = game_->input();
   std::vector<glm::vec2> points;
   for (float fx = 0.02f; fx < 1.0f; fx += 0.12f) {
     for (float fy : {0.1f, 0.5f, 0.9f}) points.push_back(glm::mix(low, high, glm::vec2(fx, fy)));
@@ -145,7 +145,7 @@ TEST_P(HoleSizeStartTest, EveryPointOfThePadAndItsLabelStartsPlay) {
   }
 
   const glm::vec2 at = ScreenPoint(pad);
-  const glm::vec3 before = game->hole->transform().position();
+  const glm::vec3 before = game_->hole->transform().position();
   switch (c.press) {
     case Press::Tap:
       input.InjectTap(at);
@@ -156,7 +156,7 @@ TEST_P(HoleSizeStartTest, EveryPointOfThePadAndItsLabelStartsPlay) {
     case Press::Drag:
       input.Inject(engine::InputEvent::PointerDown(at));
       for (int i = 1; i <= 20; ++i) {
-        game->Frames(1);
+        game_->Frames(1);
         input.Inject(
             engine::InputEvent::PointerMove(at + glm::vec2(0.0f, 0.02f * i * screen.height)));
       }
@@ -172,12 +172,12 @@ TEST_P(HoleSizeStartTest, EveryPointOfThePadAndItsLabelStartsPlay) {
       break;
     }
   }
-  game->Frames(2);
+  game_->Frames(2);
   EXPECT_TRUE(Started());
   EXPECT_FALSE(start->activeInHierarchy());
-  EXPECT_TRUE(game->hole->holeController()->isSteering());
+  EXPECT_TRUE(game_->hole->holeController()->isSteering());
   if (c.press == Press::Drag) {
-    EXPECT_GT(game->hole->transform().position().z, before.z + 0.3f) << "the same finger steers";
+    EXPECT_GT(game_->hole->transform().position().z, before.z + 0.3f) << "the same finger steers";
   }
 }
 
@@ -206,41 +206,41 @@ class OfferTest : public StartTest, public testing::WithParamInterface<OfferCase
 
 TEST_P(OfferTest, TheOfferHoldsTheStartAndItsBoostersStartWithPlay) {
   const OfferCase& c = GetParam();
-  game.prefs().SetInt("AttemptCount", 4);
-  ASSERT_TRUE(game.StartGame());
+  game_.prefs().SetInt("AttemptCount", 4);
+  ASSERT_TRUE(game_.StartGame());
   ASSERT_TRUE(Offered());
-  auto* magnet = game.Find<VANTREL::Magnet>();
-  auto* timer = game.Find<VANTREL::MyTimer>();
-  VANTREL::HoleController* controller = game.hole->holeController();
+  auto* magnet = game_.Find<vantrel::Magnet>();
+  auto* timer = game_.Find<vantrel::MyTimer>();
+  vantrel::HoleController* controller = game_.hole->holeController();
   const float seconds = timer->seconds();
 
   // Neither a tap on the start object nor a tap that reaches the start object itself (under the
   // offer's dimmed screen) starts the level.
-  game.input().InjectTap(StartPoint());
-  game.Frames(2);
-  runtime.scene().Find("StartButton")->GetComponent<VANTREL::StartButton>()->OnTap();
-  game.Frames(1);
+  game_.input().InjectTap(StartPoint());
+  game_.Frames(2);
+  runtime_.scene().Find("StartButton")->GetComponent<vantrel::StartButton>()->OnTap();
+  game_.Frames(1);
   EXPECT_FALSE(Started());
 
   if (c.button) {
-    game.TapUi(std::string("OfferCanvas/TooDifficultPanel/Panel/Card/") + c.button);
+    game_.TapUi(std::string("OfferCanvas/TooDifficultPanel/Panel/Card/") + c.button);
   } else {
-    game.input().Inject(engine::InputEvent::PointerMove(StartPoint()));
-    game.input().Inject(engine::InputEvent::ButtonA(true));
-    game.input().Inject(engine::InputEvent::ButtonA(false));
-    game.Frames(2);
+    game_.input().Inject(engine::InputEvent::PointerMove(StartPoint()));
+    game_.input().Inject(engine::InputEvent::ButtonA(true));
+    game_.input().Inject(engine::InputEvent::ButtonA(false));
+    game_.Frames(2);
   }
   EXPECT_FALSE(Started()) << "the answer to the offer started the level";
   EXPECT_FALSE(Offered());
-  EXPECT_EQ(trace.Count("analytics", "Claim All Boosters"), c.claims ? 1 : 0);
+  EXPECT_EQ(trace_.Count("analytics", "Claim All Boosters"), c.claims ? 1 : 0);
   // A player who reads the screen a while loses nothing.
-  game.Seconds(10.0f);
+  game_.Seconds(10.0f);
   EXPECT_FALSE(magnet->isOn());
   EXPECT_FALSE(controller->isSpeedBoosterOn());
   EXPECT_FLOAT_EQ(timer->seconds(), seconds);
 
-  game.input().InjectTap(StartPoint());
-  game.Frames(1);
+  game_.input().InjectTap(StartPoint());
+  game_.Frames(1);
   ASSERT_TRUE(Started());
   EXPECT_EQ(magnet->isOn(), c.claims);
   EXPECT_EQ(controller->isSpeedBoosterOn(), c.claims);
@@ -256,18 +256,18 @@ INSTANTIATE_TEST_SUITE_P(Offer, OfferTest,
                          });
 
 TEST_F(StartTest, EveryButtonOfTheGamePlaysTheButtonCueAndASoftHaptic) {
-  ASSERT_TRUE(game.StartGame());
-  const auto buttons = runtime.scene().FindObjectsOfType<engine::Button>(true);
+  ASSERT_TRUE(game_.StartGame());
+  const auto buttons = runtime_.scene().FindObjectsOfType<engine::Button>(true);
   ASSERT_GE(buttons.size(), 5u);  // claim, close, and the three result panels' own
   for (engine::Button* button : buttons) {
     SCOPED_TRACE(button->gameObject().name());
     const int cues = Cues("Button");
-    const int taps = trace.Count("haptic", "soft", "kind");
+    const int taps = trace_.Count("haptic", "soft", "kind");
     button->onClick.Invoke();
     EXPECT_EQ(Cues("Button"), cues + 1);
-    EXPECT_EQ(trace.Count("haptic", "soft", "kind"), taps + 1);
+    EXPECT_EQ(trace_.Count("haptic", "soft", "kind"), taps + 1);
     // The settings' switches turn sound and haptics off: back on for the next button.
-    if (auto* settings = game.Find<VANTREL::SettingsPanel>()) {
+    if (auto* settings = game_.Find<vantrel::SettingsPanel>()) {
       if (!settings->soundOn()) settings->ToggleSound();
       if (!settings->hapticOn()) settings->ToggleHaptic();
     }

@@ -23,14 +23,14 @@ TEST(WiringOrderTest, TheGameInitRaiseReachesItsListenersInThePrintedOrder) {
 
   // A retry sets the level up again; its game-init raise comes a frame later. Each listener of
   // the channel in the scene by then (the new level's included) notes when it is reached.
-  auto* channel = game.content().wiring.assets().Find<VANTREL::VoidEventChannel_SO>("GameInit");
+  auto* channel = game.content().wiring.assets().Find<vantrel::VoidEventChannelAsset>("GameInit");
   engine::Runtime& runtime = game.runtime();
-  VANTREL::Managers* registry = runtime.scene().FindObjectOfType<VANTREL::Managers>();
+  vantrel::Managers* registry = runtime.scene().FindObjectOfType<vantrel::Managers>();
   registry->Initialize();
   std::vector<std::string> delivered;
   std::set<std::string> inScene;
-  for (VANTREL::VoidEventListner* listener :
-       runtime.scene().FindObjectsOfType<VANTREL::VoidEventListner>()) {
+  for (vantrel::VoidEventListener* listener :
+       runtime.scene().FindObjectsOfType<vantrel::VoidEventListener>()) {
     if (listener->channel() != channel) continue;
     inScene.insert(listener->responseName());
     listener->responses().AddPersistent(

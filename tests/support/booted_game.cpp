@@ -64,7 +64,7 @@ bool BootedGame::StartGame() {
   Boot();
   for (int i = 0; i < 600 && trace.Count("phase", "init") == 0; ++i) Frames(1);
   Frames(2);  // the game-init raise, one frame later
-  hole = Find<VANTREL::HoleParent>();
+  hole = Find<vantrel::HoleParent>();
   return trace.Count("phase", "init") == 1 && hole;
 }
 
@@ -105,19 +105,19 @@ bool BootedGame::SteerToNearest() {
   return true;
 }
 
-VANTREL::Level* BootedGame::level() const {
-  return VANTREL::Managers::LevelManager(runtime())->_currentLvl.Get();
+vantrel::Level* BootedGame::level() const {
+  return vantrel::Managers::levelManager(runtime())->currentLvl.Get();
 }
 
-VANTREL::Obstacle* BootedGame::AddObstacle(const std::string& kind, const glm::vec3& at) {
+vantrel::Obstacle* BootedGame::AddObstacle(const std::string& kind, const glm::vec3& at) {
   engine::GameObject* root = runtime().templates().Instantiate(
       runtime().scene(), "Obstacle/" + kind, at, glm::quat(1, 0, 0, 0), &level()->gameObject());
-  return root ? root->GetComponentInChildren<VANTREL::Obstacle>() : nullptr;
+  return root ? root->GetComponentInChildren<vantrel::Obstacle>() : nullptr;
 }
 
-std::vector<VANTREL::Obstacle*> BootedGame::Resting() const {
-  std::vector<VANTREL::Obstacle*> out;
-  for (VANTREL::Obstacle* o : level()->gameObject().GetComponentsInChildren<VANTREL::Obstacle>()) {
+std::vector<vantrel::Obstacle*> BootedGame::Resting() const {
+  std::vector<vantrel::Obstacle*> out;
+  for (vantrel::Obstacle* o : level()->gameObject().GetComponentsInChildren<vantrel::Obstacle>()) {
     if (o->transform().position().y > -0.3f) out.push_back(o);
   }
   return out;

@@ -17,11 +17,11 @@ class Renderer;
 struct Screen;
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 class HoleParent;
 class Level;
 class Obstacle;
-}  // namespace VANTREL
+}  // namespace vantrel
 
 namespace test_support {
 
@@ -67,18 +67,18 @@ class BootedGame {
   // Steers towards the nearest object still on the field for one frame; false when none is left.
   bool SteerToNearest();
 
-  VANTREL::Level* level() const;
+  vantrel::Level* level() const;
   // One more obstacle of a kind in the current level, resting at a point of the ground.
-  VANTREL::Obstacle* AddObstacle(const std::string& kind, const glm::vec3& at);
+  vantrel::Obstacle* AddObstacle(const std::string& kind, const glm::vec3& at);
   // The level's obstacles still resting on the field.
-  std::vector<VANTREL::Obstacle*> Resting() const;
+  std::vector<vantrel::Obstacle*> Resting() const;
   template <class T>
   T* Find() const {
     return runtime().scene().template FindObjectOfType<T>(true);
   }
 
   Trace trace;
-  VANTREL::HoleParent* hole = nullptr;  // set by StartGame
+  vantrel::HoleParent* hole = nullptr;  // set by StartGame
 
  private:
   store_test::TempDir dir_;

@@ -32,31 +32,31 @@ inline int GoldPixels(const engine::Bitmap& frame) {
 class RenderedGameTest : public testing::Test {
  protected:
   // The window's size in points; 540 x 960 unless a test sets another before SetUp.
-  glm::ivec2 windowSize{540, 960};
+  glm::ivec2 windowSize_{540, 960};
 
   void SetUp() override {
     if (SDL_Init(SDL_INIT_EVENTS) != 0) GTEST_SKIP() << "SDL cannot start: " << SDL_GetError();
     engine::WindowSettings settings;
     settings.offscreen = true;
-    settings.width = windowSize.x;
-    settings.height = windowSize.y;
+    settings.width = windowSize_.x;
+    settings.height = windowSize_.y;
     std::string error;
-    window = engine::GlWindow::Create(settings, error);
-    if (!window) GTEST_SKIP() << "no offscreen GL context here: " << error;
-    renderer = engine::GlRenderer::Create(error);
-    ASSERT_TRUE(renderer) << error;
-    game = std::make_unique<BootedGame>(renderer.get(), window->QueryScreen());
+    window_ = engine::GlWindow::Create(settings, error);
+    if (!window_) GTEST_SKIP() << "no offscreen GL context here: " << error;
+    renderer_ = engine::GlRenderer::Create(error);
+    ASSERT_TRUE(renderer_) << error;
+    game_ = std::make_unique<BootedGame>(renderer_.get(), window_->QueryScreen());
   }
   void TearDown() override {
-    game.reset();
-    renderer.reset();
-    window.reset();
+    game_.reset();
+    renderer_.reset();
+    window_.reset();
     SDL_Quit();
   }
   // The last frame drawn.
   engine::Bitmap Shot(const char* name) {
     engine::Bitmap frame;
-    EXPECT_TRUE(renderer->ReadPixels(frame));
+    EXPECT_TRUE(renderer_->ReadPixels(frame));
     if (const char* dir = std::getenv("VANTREL_TEST_SCREENSHOTS")) {
       std::string error;
       EXPECT_TRUE(engine::WritePng(std::string(dir) + "/" + name, frame, error)) << error;
@@ -64,9 +64,9 @@ class RenderedGameTest : public testing::Test {
     return frame;
   }
 
-  std::unique_ptr<engine::GlWindow> window;
-  std::unique_ptr<engine::GlRenderer> renderer;
-  std::unique_ptr<BootedGame> game;
+  std::unique_ptr<engine::GlWindow> window_;
+  std::unique_ptr<engine::GlRenderer> renderer_;
+  std::unique_ptr<BootedGame> game_;
 };
 
 }  // namespace test_support

@@ -34,7 +34,7 @@ struct ContentModel {
   Growth growth;
   int totalLevels = 20;
   std::vector<int> bonusIndices;          // template indices that are bonus levels
-  std::string standardInfo = "Standard";  // Level_SO names for the two kinds of level
+  std::string standardInfo = "Standard";  // LevelAsset names for the two kinds of level
   std::string bonusInfo = "Bonus";
 
   bool IsBonus(int index) const;

@@ -14,9 +14,9 @@ namespace {
 using engine::JsonReader;
 
 // How far the kind's footprint reaches from its centre, whatever way it is turned.
-float HalfReach(const VANTREL::ObstacleKind& kind) {
+float HalfReach(const vantrel::ObstacleKind& kind) {
   const glm::vec3 size = kind.collider.size;
-  if (kind.collider.shape == VANTREL::ObstacleShape::Box) return 0.5f * std::hypot(size.x, size.z);
+  if (kind.collider.shape == vantrel::ObstacleShape::Box) return 0.5f * std::hypot(size.x, size.z);
   return 0.5f * std::max(size.x, size.z);
 }
 
@@ -29,16 +29,16 @@ Sequence ReadSequence(const JsonReader& file) {
   return {file.Get<int>("_totalLevels"), file.GetArray<int>("_bonusLvlCounts")};
 }
 
-Variant MakeVariant(const VANTREL::ObstacleKind& kind, float scale) {
+Variant MakeVariant(const vantrel::ObstacleKind& kind, float scale) {
   Variant v;
   v.kind = kind.name;
   v.scale = scale;
-  v.value = kind.Value;
+  v.value = kind.value;
   v.footprint = HalfReach(kind) * scale;
   const glm::vec3 size = kind.collider.size * scale;
-  v.minHoleSize = kind.collider.shape == VANTREL::ObstacleShape::Box
-                      ? VANTREL::HoleScaleToSwallowBox(size.x, size.z)
-                      : VANTREL::HoleScaleToSwallowRound(size.x);
+  v.minHoleSize = kind.collider.shape == vantrel::ObstacleShape::Box
+                      ? vantrel::HoleScaleToSwallowBox(size.x, size.z)
+                      : vantrel::HoleScaleToSwallowRound(size.x);
   return v;
 }
 
@@ -48,9 +48,9 @@ engine::Result<ContentModel> ReadContentModel(const engine::ResourceStore& resou
   using Out = engine::Result<ContentModel>;
   ContentModel model;
 
-  auto catalog = VANTREL::LoadObstacleCatalog(resources);
+  auto catalog = vantrel::LoadObstacleCatalog(resources);
   if (!catalog) return Out::Fail(catalog.error());
-  for (const VANTREL::ObstacleKind& kind : catalog.value().kinds) {
+  for (const vantrel::ObstacleKind& kind : catalog.value().kinds) {
     const Variant base = MakeVariant(kind, 1.0f);
     model.variants.push_back(base);
     if (base.minHoleSize < kScaledFrom) continue;
@@ -60,13 +60,13 @@ engine::Result<ContentModel> ReadContentModel(const engine::ResourceStore& resou
       model.variants.begin(), model.variants.end(),
       [](const Variant& a, const Variant& b) { return a.minHoleSize < b.minHoleSize; });
 
-  auto size = VANTREL::LoadSizeData(resources);
+  auto size = vantrel::LoadSizeData(resources);
   if (!size) return Out::Fail(size.error());
-  for (const VANTREL::SizeUpgradeOnRunTime& step : size.value().runtimeSizeData) {
-    model.growth.sizes.push_back(step.HoleSize);
-    model.growth.thresholds.push_back(step.ReqValForUpgrade);
+  for (const vantrel::SizeUpgradeOnRunTime& step : size.value().runtimeSizeData) {
+    model.growth.sizes.push_back(step.holeSize);
+    model.growth.thresholds.push_back(step.reqValForUpgrade);
   }
-  model.growth.startSize = size.value().levels.incrementData.front().HoleSize;
+  model.growth.startSize = size.value().levels.incrementData.front().holeSize;
 
   auto sequence = engine::ReadDocument<Sequence>(resources.LoadData("level_manager"), ReadSequence);
   if (!sequence) return Out::Fail(sequence.error());

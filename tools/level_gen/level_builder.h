@@ -31,7 +31,7 @@ Field FieldFor(const ContentModel& content, const LevelPlan& plan);
 // give the same level. Throws std::invalid_argument when the content has nothing to place.
 GeneratedLevel BuildLevel(const ContentModel& content, int index, bool bonus, std::uint64_t seed);
 
-// Every template the game loads: indices 1.._totalLevels under Levels/, and the bonus indices
+// Every template the game loads: indices 1..totalLevels under Levels/, and the bonus indices
 // again under Bonus/.
 std::vector<GeneratedLevel> BuildAllLevels(const ContentModel& content, std::uint64_t seed);
 

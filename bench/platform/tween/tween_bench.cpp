@@ -23,7 +23,7 @@ void PerTween(benchmark::State& state, int tweens) {
 
 // 10,000 endless float tweens with the default ease, each writing its own value: one frame's
 // tween update.
-void tweenUpdate10kFloats(benchmark::State& state) {
+void TweenUpdate10kFloats(benchmark::State& state) {
   engine::Runtime runtime;
   TweenManager tweens(runtime);
   std::vector<float> values(kLiveTweens, 0.0f);
@@ -38,11 +38,11 @@ void tweenUpdate10kFloats(benchmark::State& state) {
   }
   PerTween(state, kLiveTweens);
 }
-BENCHMARK(tweenUpdate10kFloats)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(TweenUpdate10kFloats)->Repetitions(10)->ReportAggregatesOnly(true);
 
 // The same through whole runtime frames, with every tween moving a scene object's z: the target
 // check and the transform writes included.
-void tweenFrame10kTransformMoves(benchmark::State& state) {
+void TweenFrame10kTransformMoves(benchmark::State& state) {
   engine::Runtime runtime;
   TweenManager tweens(runtime);
   for (int i = 0; i < kLiveTweens; ++i) {
@@ -52,11 +52,11 @@ void tweenFrame10kTransformMoves(benchmark::State& state) {
   for (auto _ : state) runtime.Frame(kFrame);
   PerTween(state, kLiveTweens);
 }
-BENCHMARK(tweenFrame10kTransformMoves)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(TweenFrame10kTransformMoves)->Repetitions(10)->ReportAggregatesOnly(true);
 
 // Starting a tween with a string id and killing it by that id, next to a number of other live
 // tweens that the kill has to look past.
-void tweenCreateKillById(benchmark::State& state) {
+void TweenCreateKillById(benchmark::State& state) {
   engine::Runtime runtime;
   TweenManager tweens(runtime);
   std::vector<float> others(static_cast<std::size_t>(state.range(0)), 0.0f);
@@ -70,7 +70,7 @@ void tweenCreateKillById(benchmark::State& state) {
     benchmark::DoNotOptimize(tweens.Kill("-4242Speed"));
   }
 }
-BENCHMARK(tweenCreateKillById)
+BENCHMARK(TweenCreateKillById)
     ->Arg(0)
     ->Arg(100)
     ->Arg(1000)

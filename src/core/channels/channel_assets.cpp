@@ -2,14 +2,14 @@
 
 #include <functional>
 
-namespace VANTREL {
+namespace vantrel {
 
 namespace {
 
 template <class T>
 std::unique_ptr<ChannelAsset> MakeLoaded(const std::string& name) {
   auto channel = std::make_unique<T>(name);
-  channel->OnEventRaise.emplace();
+  channel->onEventRaise.emplace();
   return channel;
 }
 
@@ -20,16 +20,16 @@ struct Maker {
 
 const std::vector<Maker>& Makers() {
   static const std::vector<Maker> makers = {
-      {"VoidEventChannel_SO", MakeLoaded<VoidEventChannel_SO>},
-      {"BoolEventChannel_SO", MakeLoaded<BoolEventChannel_SO>},
-      {"IntEventChannel_SO", MakeLoaded<IntEventChannel_SO>},
-      {"FloatEventChannel_SO", MakeLoaded<FloatEventChannel_SO>},
-      {"DoubleEventChannel_SO", MakeLoaded<DoubleEventChannel_SO>},
-      {"Vector3EventChannel_SO", MakeLoaded<Vector3EventChannel_SO>},
-      {"ColliderEventChannel_SO", MakeLoaded<ColliderEventChannel_SO>},
-      {"ProjectileEventChannel_SO", MakeLoaded<ProjectileEventChannel_SO>},
-      {"Obstacle_SOChannel_SO", MakeLoaded<Obstacle_SOChannel_SO>},
-      {"Obstacle_SOandIntChannel_SO", MakeLoaded<Obstacle_SOandIntChannel_SO>},
+      {"VoidEventChannel_SO", MakeLoaded<VoidEventChannelAsset>},
+      {"BoolEventChannel_SO", MakeLoaded<BoolEventChannelAsset>},
+      {"IntEventChannel_SO", MakeLoaded<IntEventChannelAsset>},
+      {"FloatEventChannel_SO", MakeLoaded<FloatEventChannelAsset>},
+      {"DoubleEventChannel_SO", MakeLoaded<DoubleEventChannelAsset>},
+      {"Vector3EventChannel_SO", MakeLoaded<Vector3EventChannelAsset>},
+      {"ColliderEventChannel_SO", MakeLoaded<ColliderEventChannelAsset>},
+      {"ProjectileEventChannel_SO", MakeLoaded<ProjectileEventChannelAsset>},
+      {"Obstacle_SOChannel_SO", MakeLoaded<ObstacleAssetChannelAsset>},
+      {"Obstacle_SOandIntChannel_SO", MakeLoaded<ObstacleAssetAndIntChannelAsset>},
   };
   return makers;
 }
@@ -61,4 +61,4 @@ ChannelAsset* ChannelAssets::Find(const std::string& name) const {
   return it == assets_.end() ? nullptr : it->second.get();
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

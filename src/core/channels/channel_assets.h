@@ -8,7 +8,7 @@
 
 #include "core/channels/event_channel.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 // The loaded channel assets of the game, by name. They are shared, never copied, and live for
 // the whole run: holders and listeners keep plain pointers to them.
@@ -33,4 +33,4 @@ class ChannelAssets {
   std::map<std::string, std::unique_ptr<ChannelAsset>, std::less<>> assets_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

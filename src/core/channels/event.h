@@ -2,7 +2,7 @@
 
 #include "platform/runtime/signal.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 // The typed events of the channel family are the engine's signal: responses stored with the
 // asset or the listener that owns it (bound where the scene is built), then the listeners'
@@ -10,4 +10,4 @@ namespace VANTREL {
 template <class... Args>
 using Event = engine::Signal<Args...>;
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -6,7 +6,7 @@
 
 #include "core/channels/events.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 // A shared channel asset: one kind of notification. Its identity is the asset itself, so two
 // holders that reference the same asset reach the same listeners.
@@ -33,33 +33,38 @@ class EventChannel : public ChannelAsset {
   using EventType = EventT;
   using ChannelAsset::ChannelAsset;
 
-  std::optional<EventT> OnEventRaise;
+  std::optional<EventT> onEventRaise;
 
   void Raise(RaiseArgs... args) {
-    if (!OnEventRaise) return;
-    OnEventRaise->Invoke(args...);
+    if (!onEventRaise) return;
+    onEventRaise->Invoke(args...);
   }
 };
 
-#define VANTREL_CHANNEL(Name, EventT, ...)                                    \
+// StoredName is the class name the channel data (channels.json) gives the channel.
+#define VANTREL_CHANNEL(Name, StoredName, EventT, ...)                        \
   class Name final : public EventChannel<EventT __VA_OPT__(, ) __VA_ARGS__> { \
    public:                                                                    \
     using EventChannel::EventChannel;                                         \
-    const char* className() const override { return #Name; }                  \
+    const char* className() const override { return StoredName; }             \
   }
 
-VANTREL_CHANNEL(VoidEventChannel_SO, VoidEvent);
-VANTREL_CHANNEL(BoolEventChannel_SO, BoolEvent, bool);
-VANTREL_CHANNEL(IntEventChannel_SO, IntEvent, int);
-VANTREL_CHANNEL(FloatEventChannel_SO, FloatEvent, float);
+VANTREL_CHANNEL(VoidEventChannelAsset, "VoidEventChannel_SO", VoidEvent);
+VANTREL_CHANNEL(BoolEventChannelAsset, "BoolEventChannel_SO", BoolEvent, bool);
+VANTREL_CHANNEL(IntEventChannelAsset, "IntEventChannel_SO", IntEvent, int);
+VANTREL_CHANNEL(FloatEventChannelAsset, "FloatEventChannel_SO", FloatEvent, float);
 // Raised with a single-precision value, widened to double before delivery.
-VANTREL_CHANNEL(DoubleEventChannel_SO, DoubleEvent, float);
-VANTREL_CHANNEL(Vector3EventChannel_SO, Vector3Event, glm::vec3);
-VANTREL_CHANNEL(ColliderEventChannel_SO, ColliderEvent, engine::Collider*);
-VANTREL_CHANNEL(ProjectileEventChannel_SO, ProjectileEvent, Projectile*);
-VANTREL_CHANNEL(Obstacle_SOChannel_SO, Obstacle_SOEvent, Obstacle_SO*);
-VANTREL_CHANNEL(Obstacle_SOandIntChannel_SO, Obstacle_SOandIntEvent, Obstacle_SO*, int);
+VANTREL_CHANNEL(DoubleEventChannelAsset, "DoubleEventChannel_SO", DoubleEvent, float);
+VANTREL_CHANNEL(Vector3EventChannelAsset, "Vector3EventChannel_SO", Vector3Event, glm::vec3);
+VANTREL_CHANNEL(ColliderEventChannelAsset, "ColliderEventChannel_SO", ColliderEvent,
+                engine::Collider*);
+VANTREL_CHANNEL(ProjectileEventChannelAsset, "ProjectileEventChannel_SO", ProjectileEvent,
+                Projectile*);
+VANTREL_CHANNEL(ObstacleAssetChannelAsset, "Obstacle_SOChannel_SO", ObstacleAssetEvent,
+                ObstacleAsset*);
+VANTREL_CHANNEL(ObstacleAssetAndIntChannelAsset, "Obstacle_SOandIntChannel_SO",
+                ObstacleAssetAndIntEvent, ObstacleAsset*, int);
 
 #undef VANTREL_CHANNEL
 
-}  // namespace VANTREL
+}  // namespace vantrel

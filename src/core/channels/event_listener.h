@@ -8,7 +8,7 @@
 #include "platform/runtime/handle.h"
 #include "platform/runtime/log.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 // Forwards every raise of its channel to its own response list while it is enabled. Enabling
 // connects at the end of the channel's list, so listeners of one channel are reached in the
@@ -20,13 +20,13 @@ class EventListener : public engine::Component {
   using ChannelType = ChannelT;
   using EventType = typename ChannelT::EventType;
 
-  explicit EventListener(ChannelT* channel = nullptr) : _channel(channel) {}
+  explicit EventListener(ChannelT* channel = nullptr) : channel_(channel) {}
 
   // Set where the scene is built, before the listener is enabled.
-  void SetChannel(ChannelT* channel) { _channel = channel; }
-  ChannelT* channel() const { return _channel; }
+  void SetChannel(ChannelT* channel) { channel_ = channel; }
+  ChannelT* channel() const { return channel_; }
   // The listener's response list; responses are bound where the scene is built.
-  EventType& responses() { return OnEventRaise; }
+  EventType& responses() { return onEventRaise_; }
   // What the responses are, for people reading the wiring ("HoleParent.Init").
   void SetResponseName(std::string response) { responseName_ = std::move(response); }
   const std::string& responseName() const { return responseName_; }
@@ -36,35 +36,35 @@ class EventListener : public engine::Component {
     if (!Usable()) return;
     // A forwarder disconnected during a raise is still called by it: the handle keeps that call
     // safe should the listener be gone by then.
-    _subscription = _channel->OnEventRaise->Connect(
-        [self = engine::Handle<engine::Component>(this), event = &OnEventRaise](auto... args) {
+    subscription_ = channel_->onEventRaise->Connect(
+        [self = engine::Handle<engine::Component>(this), event = &onEventRaise_](auto... args) {
           if (self) event->Invoke(args...);
         });
   }
 
-  void OnDisable() override { _subscription.Disconnect(); }
+  void OnDisable() override { subscription_.Disconnect(); }
 
  private:
   // A listener without a channel, or on a channel whose event is missing, is a scene error:
   // it says so once and listens to nothing.
   bool Usable() {
-    if (_channel && _channel->OnEventRaise) return true;
+    if (channel_ && channel_->onEventRaise) return true;
     if (!reported_) {
       reported_ = true;
-      if (!_channel) {
+      if (!channel_) {
         engine::log::Error("event listener on '{}' has no channel; it receives nothing", name());
       } else {
         engine::log::Error("event listener on '{}': channel '{}' has no event; it receives nothing",
-                           name(), _channel->name());
+                           name(), channel_->name());
       }
     }
     return false;
   }
 
-  ChannelT* _channel;
-  EventType OnEventRaise;
+  ChannelT* channel_;
+  EventType onEventRaise_;
   std::string responseName_;
-  engine::Connection _subscription;  // to the channel's event, while enabled
+  engine::Connection subscription_;  // to the channel's event, while enabled
   bool reported_ = false;
 };
 
@@ -74,17 +74,17 @@ class EventListener : public engine::Component {
     using EventListener::EventListener;               \
   }
 
-VANTREL_LISTENER(VoidEventListner, VoidEventChannel_SO);
-VANTREL_LISTENER(BoolEventListner, BoolEventChannel_SO);
-VANTREL_LISTENER(IntEventListner, IntEventChannel_SO);
-VANTREL_LISTENER(FloatEventListner, FloatEventChannel_SO);
-VANTREL_LISTENER(DoubliEventListner, DoubleEventChannel_SO);
-VANTREL_LISTENER(Vector3EventListner, Vector3EventChannel_SO);
-VANTREL_LISTENER(ColliderEventListner, ColliderEventChannel_SO);
-VANTREL_LISTENER(ProjectileEventListner, ProjectileEventChannel_SO);
-VANTREL_LISTENER(Obstacle_SOEventListner, Obstacle_SOChannel_SO);
-VANTREL_LISTENER(Obstacle_SOandIntEventListner, Obstacle_SOandIntChannel_SO);
+VANTREL_LISTENER(VoidEventListener, VoidEventChannelAsset);
+VANTREL_LISTENER(BoolEventListener, BoolEventChannelAsset);
+VANTREL_LISTENER(IntEventListener, IntEventChannelAsset);
+VANTREL_LISTENER(FloatEventListener, FloatEventChannelAsset);
+VANTREL_LISTENER(DoubleEventListener, DoubleEventChannelAsset);
+VANTREL_LISTENER(Vector3EventListener, Vector3EventChannelAsset);
+VANTREL_LISTENER(ColliderEventListener, ColliderEventChannelAsset);
+VANTREL_LISTENER(ProjectileEventListener, ProjectileEventChannelAsset);
+VANTREL_LISTENER(ObstacleAssetEventListener, ObstacleAssetChannelAsset);
+VANTREL_LISTENER(ObstacleAssetAndIntEventListener, ObstacleAssetAndIntChannelAsset);
 
 #undef VANTREL_LISTENER
 
-}  // namespace VANTREL
+}  // namespace vantrel

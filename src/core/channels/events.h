@@ -8,10 +8,10 @@ namespace engine {
 class Collider;
 }
 
-namespace VANTREL {
+namespace vantrel {
 
 class Projectile;
-class Obstacle_SO;
+class ObstacleAsset;
 
 // The typed events of the channel family, one per payload.
 class VoidEvent : public Event<> {};
@@ -22,9 +22,9 @@ class DoubleEvent : public Event<double> {};
 class Vector3Event : public Event<glm::vec3> {};
 class ColliderEvent : public Event<engine::Collider*> {};
 class ProjectileEvent : public Event<Projectile*> {};
-class Obstacle_SOEvent : public Event<Obstacle_SO*> {};
-class Obstacle_SOandIntEvent : public Event<Obstacle_SO*, int> {};
+class ObstacleAssetEvent : public Event<ObstacleAsset*> {};
+class ObstacleAssetAndIntEvent : public Event<ObstacleAsset*, int> {};
 // Kept with the family for completeness; it has no channel and nothing raises it.
 class ProjectileAndFloatEvent : public Event<Projectile*, float> {};
 
-}  // namespace VANTREL
+}  // namespace vantrel

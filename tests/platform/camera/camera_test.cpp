@@ -35,20 +35,20 @@ TEST(Damping, ZeroFollowsAtOnceAndAStillFrameMovesNothing) {
 class CameraRig : public ::testing::Test {
  protected:
   VirtualCamera& Rig(const char* name, int priority, const glm::vec3& offset) {
-    GameObject& go = runtime.scene().CreateObject(name);
+    GameObject& go = runtime_.scene().CreateObject(name);
     auto& v = go.AddComponent<VirtualCamera>();
-    v.SetFollow(&target->transform());
+    v.SetFollow(&target_->transform());
     v.SetFollowOffset(offset);
     v.SetDamping(glm::vec3(0.0f));
     v.SetPriority(priority);
     return v;
   }
-  void Step(float dt) { brain.Update(dt); }
+  void Step(float dt) { brain_.Update(dt); }
 
-  Runtime runtime;
-  CameraBrain brain{runtime};
-  GameObject* target = &runtime.scene().CreateObject("Target");
-  Camera* camera = &runtime.scene().CreateObject("Camera").AddComponent<Camera>();
+  Runtime runtime_;
+  CameraBrain brain_{runtime_};
+  GameObject* target_ = &runtime_.scene().CreateObject("Target");
+  Camera* camera_ = &runtime_.scene().CreateObject("Camera").AddComponent<Camera>();
 };
 
 // A follow area stops the camera at its edges while the target goes on; an axis whose minimum
@@ -66,24 +66,24 @@ TEST_F(CameraRig, AFollowAreaStopsTheCameraAtItsEdges) {
       {{-9, 0, -7}, {-2, 5, -2.5f}},
   };
   for (const Case& c : cases) {
-    target->transform().SetPosition(c.target);
+    target_->transform().SetPosition(c.target);
     Step(0.016f);
-    EXPECT_EQ(camera->transform().position(), c.camera) << c.target.x << "," << c.target.z;
+    EXPECT_EQ(camera_->transform().position(), c.camera) << c.target.x << "," << c.target.z;
   }
   rig.ClearFollowArea();
-  target->transform().SetPosition({9, 0, 7});
+  target_->transform().SetPosition({9, 0, 7});
   Step(0.016f);
-  EXPECT_EQ(camera->transform().position(), glm::vec3(9, 5, 2));
+  EXPECT_EQ(camera_->transform().position(), glm::vec3(9, 5, 2));
 }
 
 TEST_F(CameraRig, FollowsWithPerAxisDamping) {
   VirtualCamera& rig = Rig("Rig", 10, {0, 5, -5});
   rig.SetDamping({0.0f, 1.0f, 1.0f});
   Step(0.016f);  // the first update jumps into place
-  EXPECT_EQ(camera->transform().position(), glm::vec3(0, 5, -5));
-  target->transform().SetPosition({10, 10, 10});
+  EXPECT_EQ(camera_->transform().position(), glm::vec3(0, 5, -5));
+  target_->transform().SetPosition({10, 10, 10});
   for (int i = 0; i < 60; ++i) Step(1.0f / 60.0f);
-  const glm::vec3 p = camera->transform().position();
+  const glm::vec3 p = camera_->transform().position();
   EXPECT_FLOAT_EQ(p.x, 10.0f);  // no damping on x
   EXPECT_NEAR(p.y, 5.0f + 10.0f * 0.99f, 1e-3f);
   EXPECT_NEAR(p.z, -5.0f + 10.0f * 0.99f, 1e-3f);
@@ -94,54 +94,54 @@ TEST_F(CameraRig, LooksAtItsTargetOrKeepsItsOwnRotation) {
   rig.transform().SetEulerAngles({30, 0, 0});
   rig.SetFieldOfView(48.0f);
   Step(0.02f);
-  EXPECT_NEAR(camera->transform().eulerAngles().x, 30.0f, 1e-3f);
-  EXPECT_FLOAT_EQ(camera->fieldOfView, 48.0f);
-  rig.SetLookAt(&target->transform());
+  EXPECT_NEAR(camera_->transform().eulerAngles().x, 30.0f, 1e-3f);
+  EXPECT_FLOAT_EQ(camera_->fieldOfView, 48.0f);
+  rig.SetLookAt(&target_->transform());
   Step(0.02f);
   const glm::vec3 toTarget =
-      glm::normalize(target->transform().position() - camera->transform().position());
-  EXPECT_GT(glm::dot(camera->transform().forward(), toTarget), 0.9999f);
+      glm::normalize(target_->transform().position() - camera_->transform().position());
+  EXPECT_GT(glm::dot(camera_->transform().forward(), toTarget), 0.9999f);
 }
 
 TEST_F(CameraRig, HighestPriorityEnabledRigDrivesAndSwitchesBlend) {
-  brain.blendTime = 1.0f;
+  brain_.blendTime = 1.0f;
   VirtualCamera& low = Rig("Low", 5, {0, 0, -10});
   VirtualCamera& high = Rig("High", 20, {0, 10, 0});
   Step(0.1f);
-  EXPECT_EQ(brain.liveCamera(), &high);
-  EXPECT_EQ(camera->transform().position(), glm::vec3(0, 10, 0));  // the first live rig cuts in
+  EXPECT_EQ(brain_.liveCamera(), &high);
+  EXPECT_EQ(camera_->transform().position(), glm::vec3(0, 10, 0));  // the first live rig cuts in
 
   high.SetEnabled(false);
   Step(0.5f);
-  EXPECT_EQ(brain.liveCamera(), &low);
-  EXPECT_TRUE(brain.isBlending());
-  const glm::vec3 mid = camera->transform().position();
+  EXPECT_EQ(brain_.liveCamera(), &low);
+  EXPECT_TRUE(brain_.isBlending());
+  const glm::vec3 mid = camera_->transform().position();
   EXPECT_NEAR(mid.y, 5.0f, 1e-3f);  // halfway in time is halfway with an ease in and out
   EXPECT_NEAR(mid.z, -5.0f, 1e-3f);
   Step(0.6f);
-  EXPECT_FALSE(brain.isBlending());
-  EXPECT_EQ(camera->transform().position(), glm::vec3(0, 0, -10));
+  EXPECT_FALSE(brain_.isBlending());
+  EXPECT_EQ(camera_->transform().position(), glm::vec3(0, 0, -10));
 
   // No enabled rig: the camera keeps its last pose.
   low.SetEnabled(false);
-  target->transform().SetPosition({50, 0, 0});
+  target_->transform().SetPosition({50, 0, 0});
   Step(0.1f);
-  EXPECT_EQ(brain.liveCamera(), nullptr);
-  EXPECT_EQ(camera->transform().position(), glm::vec3(0, 0, -10));
+  EXPECT_EQ(brain_.liveCamera(), nullptr);
+  EXPECT_EQ(camera_->transform().position(), glm::vec3(0, 0, -10));
 }
 
 TEST_F(CameraRig, RunsInTheFrameWithGameTime) {
   VirtualCamera& rig = Rig("Rig", 10, {0, 2, 0});
   rig.SetDamping(glm::vec3(1.0f));
-  runtime.Frame(0.016f);
-  target->transform().SetPosition({0, 0, 8});
-  runtime.time().timeScale = 0.0f;  // paused game: the camera holds
-  runtime.Frame(0.5f);
-  EXPECT_EQ(camera->transform().position(), glm::vec3(0, 2, 0));
-  runtime.time().timeScale = 1.0f;
-  runtime.Frame(0.25f);
-  EXPECT_GT(camera->transform().position().z, 0.0f);
-  EXPECT_LT(camera->transform().position().z, 8.0f);
+  runtime_.Frame(0.016f);
+  target_->transform().SetPosition({0, 0, 8});
+  runtime_.time().timeScale = 0.0f;  // paused game: the camera holds
+  runtime_.Frame(0.5f);
+  EXPECT_EQ(camera_->transform().position(), glm::vec3(0, 2, 0));
+  runtime_.time().timeScale = 1.0f;
+  runtime_.Frame(0.25f);
+  EXPECT_GT(camera_->transform().position().z, 0.0f);
+  EXPECT_LT(camera_->transform().position().z, 8.0f);
 }
 
 }  // namespace

@@ -80,55 +80,55 @@ class TapCounter : public Component {
 class InputLayer : public ::testing::Test {
  protected:
   void SetUp() override {
-    Scene& scene = runtime.scene();
+    Scene& scene = runtime_.scene();
     GameObject& cam = scene.CreateObject("Camera");
     cam.transform().SetPosition({0, 10, -10});
     cam.transform().LookAt({0, 0, 0});
-    camera = &cam.AddComponent<Camera>();
+    camera_ = &cam.AddComponent<Camera>();
 
     Canvas& canvas = ui::CreateCanvas(scene, "Canvas");
-    base = &canvas;
-    button =
+    base_ = &canvas;
+    button_ =
         &ui::CreateButton(scene, "Button", canvas.gameObject(),
                           ui::Place::At({0.5f, 1.0f}, {0, -100}, {400, 200}), "Ok", glm::vec4(1));
-    button->onClick.AddPersistent([this] { ++clicks; });
+    button_->onClick.AddPersistent([this] { ++clicks_; });
     RectTransform& zone = ui::CreateRect(scene, "Stick", canvas.gameObject(),
                                          {{0, 0}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
-    joystick = &zone.gameObject().AddComponent<OnScreenJoystick>();
-    joystick->radius = 100.0f;
+    joystick_ = &zone.gameObject().AddComponent<OnScreenJoystick>();
+    joystick_->radius = 100.0f;
   }
 
   // A text field in the lower half of the screen, tapped so that it has the focus.
   InputField& FocusedField() {
     InputField& field =
-        ui::CreateInputField(runtime.scene(), "Name", base->gameObject(),
+        ui::CreateInputField(runtime_.scene(), "Name", base_->gameObject(),
                              ui::Place::At({0.5f, 0.75f}, {}, {600, 120}), "Name", 40);
-    input.InjectTap({540, 1440});
+    input_.InjectTap({540, 1440});
     Frame();
     return field;
   }
 
   TapCounter& Box(const char* name, const glm::vec3& at) {
-    GameObject& go = runtime.scene().CreateObject(name);
+    GameObject& go = runtime_.scene().CreateObject(name);
     go.transform().SetPosition(at);
     go.AddComponent<MeshRenderer>(PrimitiveMesh(PrimitiveType::Box),
                                   Material::Create("m", glm::vec4(1)));
     return go.AddComponent<TapCounter>();
   }
   glm::vec2 ScreenOf(const glm::vec3& world) const {
-    return glm::vec2(camera->WorldToScreenPoint(world, screen));
+    return glm::vec2(camera_->WorldToScreenPoint(world, screen_));
   }
-  void Frame() { runtime.Frame(1.0f / 60.0f); }
+  void Frame() { runtime_.Frame(1.0f / 60.0f); }
 
-  Runtime runtime;
-  Screen screen{1080, 1920, 1.0f};
-  UiSystem ui{runtime, screen};
-  Input input{runtime, screen, &ui};
-  Camera* camera = nullptr;
-  Canvas* base = nullptr;
-  Button* button = nullptr;
-  OnScreenJoystick* joystick = nullptr;
-  int clicks = 0;
+  Runtime runtime_;
+  Screen screen_{1080, 1920, 1.0f};
+  UiSystem ui_{runtime_, screen_};
+  Input input_{runtime_, screen_, &ui_};
+  Camera* camera_ = nullptr;
+  Canvas* base_ = nullptr;
+  Button* button_ = nullptr;
+  OnScreenJoystick* joystick_ = nullptr;
+  int clicks_ = 0;
 };
 
 TEST_F(InputLayer, TapRayHitsTheNearestObjectUnderThePointer) {
@@ -137,42 +137,42 @@ TEST_F(InputLayer, TapRayHitsTheNearestObjectUnderThePointer) {
   TapCounter& near = Box("Near", {0, 2.875f, 2});
   TapCounter& side = Box("Side", {4, 0.5f, 0});
   const glm::vec2 atFar = ScreenOf(far.transform().position());
-  input.InjectTap(atFar);
+  input_.InjectTap(atFar);
   Frame();
   EXPECT_EQ(near.taps, 1);
   EXPECT_EQ(far.taps, 0);
   near.gameObject().SetActive(false);
-  input.InjectTap(atFar);
+  input_.InjectTap(atFar);
   Frame();
   EXPECT_EQ(far.taps, 1);
-  EXPECT_EQ(input.lastTapped(), &far.gameObject());
-  input.InjectTap(ScreenOf(side.transform().position()));
-  input.InjectTap(ScreenOf({-6, 0, 0}));  // empty ground
+  EXPECT_EQ(input_.lastTapped(), &far.gameObject());
+  input_.InjectTap(ScreenOf(side.transform().position()));
+  input_.InjectTap(ScreenOf({-6, 0, 0}));  // empty ground
   Frame();
   EXPECT_EQ(side.taps, 1);
-  EXPECT_EQ(input.lastTapped(), nullptr);
-  EXPECT_TRUE(input.pointerDown());
-  EXPECT_TRUE(input.pointerUp());
+  EXPECT_EQ(input_.lastTapped(), nullptr);
+  EXPECT_TRUE(input_.pointerDown());
+  EXPECT_TRUE(input_.pointerUp());
   Frame();
-  EXPECT_FALSE(input.pointerDown());
+  EXPECT_FALSE(input_.pointerDown());
 }
 
 TEST_F(InputLayer, APluggedRaycastDecidesWhatATapHits) {
   TapCounter& box = Box("Box", {0, 0.5f, 0});
   TapCounter& other = Box("Other", {3, 0.5f, 3});
   Ray seen;
-  input.SetRaycast([&](const Ray& ray, float) {
+  input_.SetRaycast([&](const Ray& ray, float) {
     seen = ray;
     return &other.gameObject();
   });
   const glm::vec2 p = ScreenOf(box.transform().position());
-  input.InjectTap(p);
+  input_.InjectTap(p);
   Frame();
   EXPECT_EQ(other.taps, 1);
   EXPECT_EQ(box.taps, 0);
   // The ray starts at the camera and passes through the point under the pointer.
   const glm::vec3 toBox =
-      glm::normalize(box.transform().position() - camera->transform().position());
+      glm::normalize(box.transform().position() - camera_->transform().position());
   EXPECT_GT(glm::dot(seen.direction, toBox), 0.9999f);
 }
 
@@ -180,72 +180,72 @@ TEST_F(InputLayer, TheUiTakesPressesBeforeTheSceneAndTheJoystick) {
   // A box right behind the button on screen.
   const glm::vec2 onButton(540, 1920 - 100);
   TapCounter& hidden =
-      Box("Hidden", glm::vec3(camera->ScreenPointToRay(onButton, screen).GetPoint(8.0f)));
-  input.Inject(InputEvent::PointerDown(onButton));
+      Box("Hidden", glm::vec3(camera_->ScreenPointToRay(onButton, screen_).GetPoint(8.0f)));
+  input_.Inject(InputEvent::PointerDown(onButton));
   Frame();
-  EXPECT_TRUE(input.pressOnUi());
-  EXPECT_TRUE(input.pointerDown());  // the raw pointer still reports the press
+  EXPECT_TRUE(input_.pressOnUi());
+  EXPECT_TRUE(input_.pointerDown());  // the raw pointer still reports the press
   EXPECT_EQ(hidden.taps, 0);
-  input.Inject(InputEvent::PointerUp(onButton));
+  input_.Inject(InputEvent::PointerUp(onButton));
   Frame();
-  EXPECT_EQ(clicks, 1);
-  EXPECT_FALSE(joystick->isDragging());
+  EXPECT_EQ(clicks_, 1);
+  EXPECT_FALSE(joystick_->isDragging());
 }
 
 TEST_F(InputLayer, JoystickFollowsTheFingerWhereItWentDown) {
-  input.Inject(InputEvent::PointerDown({300, 400}));
-  input.Inject(InputEvent::PointerMove({300 + 200, 400}));  // twice the 100 px radius
+  input_.Inject(InputEvent::PointerDown({300, 400}));
+  input_.Inject(InputEvent::PointerMove({300 + 200, 400}));  // twice the 100 px radius
   Frame();
-  EXPECT_TRUE(joystick->isDragging());
-  EXPECT_NEAR(joystick->direction().x, 1.0f, 1e-5f);
-  EXPECT_NEAR(joystick->direction().y, 0.0f, 1e-5f);
-  input.Inject(InputEvent::PointerMove({300, 400 - 55}));
+  EXPECT_TRUE(joystick_->isDragging());
+  EXPECT_NEAR(joystick_->direction().x, 1.0f, 1e-5f);
+  EXPECT_NEAR(joystick_->direction().y, 0.0f, 1e-5f);
+  input_.Inject(InputEvent::PointerMove({300, 400 - 55}));
   Frame();
-  EXPECT_NEAR(joystick->direction().y, -0.5f, 1e-5f);
-  input.Inject(InputEvent::PointerUp({300, 345}));
+  EXPECT_NEAR(joystick_->direction().y, -0.5f, 1e-5f);
+  input_.Inject(InputEvent::PointerUp({300, 345}));
   Frame();
-  EXPECT_EQ(joystick->direction(), glm::vec2(0.0f));
+  EXPECT_EQ(joystick_->direction(), glm::vec2(0.0f));
   // A press in the upper half is outside the stick's area.
-  input.Inject(InputEvent::PointerDown({300, 1400}));
+  input_.Inject(InputEvent::PointerDown({300, 1400}));
   Frame();
-  EXPECT_FALSE(joystick->isDragging());
+  EXPECT_FALSE(joystick_->isDragging());
 }
 
 TEST_F(InputLayer, KeysAndGamepadDriveTheSameOutput) {
-  input.Inject(InputEvent::KeyDown(Key::Up));
-  input.Inject(InputEvent::KeyDown(Key::Right));
+  input_.Inject(InputEvent::KeyDown(Key::Up));
+  input_.Inject(InputEvent::KeyDown(Key::Right));
   Frame();
-  EXPECT_NEAR(glm::length(joystick->direction()), 1.0f, 1e-5f);
-  EXPECT_GT(joystick->direction().x, 0.0f);
-  input.Inject(InputEvent::Stick({-0.1f, 0.05f}));  // within the pad's dead zone: keys still rule
+  EXPECT_NEAR(glm::length(joystick_->direction()), 1.0f, 1e-5f);
+  EXPECT_GT(joystick_->direction().x, 0.0f);
+  input_.Inject(InputEvent::Stick({-0.1f, 0.05f}));  // within the pad's dead zone: keys still rule
   Frame();
-  EXPECT_GT(joystick->direction().x, 0.0f);
-  input.Inject(InputEvent::Stick({-1.0f, 0.0f}));
+  EXPECT_GT(joystick_->direction().x, 0.0f);
+  input_.Inject(InputEvent::Stick({-1.0f, 0.0f}));
   Frame();
-  EXPECT_NEAR(joystick->direction().x, -1.0f, 1e-5f);
+  EXPECT_NEAR(joystick_->direction().x, -1.0f, 1e-5f);
   // A touch wins over both.
-  input.Inject(InputEvent::PointerDown({300, 400}));
-  input.Inject(InputEvent::PointerMove({300, 300}));
+  input_.Inject(InputEvent::PointerDown({300, 400}));
+  input_.Inject(InputEvent::PointerMove({300, 300}));
   Frame();
-  EXPECT_NEAR(joystick->direction().y, -1.0f, 1e-5f);
+  EXPECT_NEAR(joystick_->direction().y, -1.0f, 1e-5f);
   // A hidden joystick gives nothing.
-  joystick->gameObject().SetActive(false);
-  EXPECT_EQ(joystick->direction(), glm::vec2(0.0f));
+  joystick_->gameObject().SetActive(false);
+  EXPECT_EQ(joystick_->direction(), glm::vec2(0.0f));
 }
 
 TEST_F(InputLayer, SpaceAndButtonAPressThePointerWhereItIs) {
   TapCounter& box = Box("Box", {0, 0.5f, 0});
-  input.Inject(InputEvent::PointerMove(ScreenOf(box.transform().position())));
-  input.Inject(InputEvent::KeyDown(Key::Space));
+  input_.Inject(InputEvent::PointerMove(ScreenOf(box.transform().position())));
+  input_.Inject(InputEvent::KeyDown(Key::Space));
   Frame();
-  EXPECT_TRUE(input.pointerDown());
+  EXPECT_TRUE(input_.pointerDown());
   EXPECT_EQ(box.taps, 1);
-  EXPECT_FALSE(joystick->isDragging());  // keys never grab the stick
-  input.Inject(InputEvent::KeyUp(Key::Space));
-  input.Inject(InputEvent::ButtonA(true));
+  EXPECT_FALSE(joystick_->isDragging());  // keys never grab the stick
+  input_.Inject(InputEvent::KeyUp(Key::Space));
+  input_.Inject(InputEvent::ButtonA(true));
   Frame();
-  EXPECT_TRUE(input.pointerUp());
-  EXPECT_TRUE(input.pointerDown());
+  EXPECT_TRUE(input_.pointerUp());
+  EXPECT_TRUE(input_.pointerDown());
   EXPECT_EQ(box.taps, 2);
 }
 
@@ -260,50 +260,50 @@ class MainActions : public InputLayer {
  protected:
   void SetUp() override {
     InputLayer::SetUp();
-    top = &ui::CreateCanvas(runtime.scene(), "Top", 3);
-    main = &Marked(*base, "Main", {0.5f, 0.2f});
-    over = &Marked(*top, "Over", {0.5f, 0.6f});
-    pad = &Box("Pad", {0, 0.5f, 0});
-    pad->gameObject().AddComponent<MainAction>();
-    input.Inject(InputEvent::PointerMove(onButton));
+    top_ = &ui::CreateCanvas(runtime_.scene(), "Top", 3);
+    main_ = &Marked(*base_, "Main", {0.5f, 0.2f});
+    over_ = &Marked(*top_, "Over", {0.5f, 0.6f});
+    pad_ = &Box("Pad", {0, 0.5f, 0});
+    pad_->gameObject().AddComponent<MainAction>();
+    input_.Inject(InputEvent::PointerMove(onButton_));
     Frame();
   }
 
   Button& Marked(Canvas& canvas, const char* name, const glm::vec2& anchor) {
-    Button& b = ui::CreateButton(runtime.scene(), name, canvas.gameObject(),
+    Button& b = ui::CreateButton(runtime_.scene(), name, canvas.gameObject(),
                                  ui::Place::At(anchor, {}, {300, 150}), name, glm::vec4(1));
     b.gameObject().AddComponent<MainAction>();
-    b.onClick.AddPersistent([this, &b] { ++clicksOn[&b]; });
+    b.onClick.AddPersistent([this, &b] { ++clicksOn_[&b]; });
     return b;
   }
   // A full-screen graphic over everything: a modal card's dim.
   Image& Dim() {
-    Canvas& modal = ui::CreateCanvas(runtime.scene(), "Modal", 5);
-    return ui::CreateImage(runtime.scene(), "Dim", modal.gameObject(), ui::Place::Fill(),
+    Canvas& modal = ui::CreateCanvas(runtime_.scene(), "Modal", 5);
+    return ui::CreateImage(runtime_.scene(), "Dim", modal.gameObject(), ui::Place::Fill(),
                            glm::vec4(0, 0, 0, 0.5f));
   }
   // Space down and up; what was pressed.
   Pressed PressSpace() {
-    clicksOn.clear();
-    clicks = 0;
-    pad->taps = 0;
-    input.Inject(InputEvent::KeyDown(Key::Space));
-    input.Inject(InputEvent::KeyUp(Key::Space));
+    clicksOn_.clear();
+    clicks_ = 0;
+    pad_->taps = 0;
+    input_.Inject(InputEvent::KeyDown(Key::Space));
+    input_.Inject(InputEvent::KeyUp(Key::Space));
     Frame();
-    const int presses = clicksOn[over] + clicksOn[main] + pad->taps + clicks;
+    const int presses = clicksOn_[over_] + clicksOn_[main_] + pad_->taps + clicks_;
     EXPECT_LE(presses, 1) << "one key press pressed more than one thing";
-    if (clicksOn[over]) return Pressed::Over;
-    if (clicksOn[main]) return Pressed::Main;
-    if (pad->taps) return Pressed::Pad;
-    return clicks ? Pressed::AtThePointer : Pressed::Nothing;
+    if (clicksOn_[over_]) return Pressed::Over;
+    if (clicksOn_[main_]) return Pressed::Main;
+    if (pad_->taps) return Pressed::Pad;
+    return clicks_ ? Pressed::AtThePointer : Pressed::Nothing;
   }
 
-  const glm::vec2 onButton{540, 1920 - 100};
-  Canvas* top = nullptr;
-  Button* main = nullptr;
-  Button* over = nullptr;
-  TapCounter* pad = nullptr;
-  std::map<Button*, int> clicksOn;
+  const glm::vec2 onButton_{540, 1920 - 100};
+  Canvas* top_ = nullptr;
+  Button* main_ = nullptr;
+  Button* over_ = nullptr;
+  TapCounter* pad_ = nullptr;
+  std::map<Button*, int> clicksOn_;
 };
 
 // What shows, changed from the fixture's start; each case names what the keys press then.
@@ -335,51 +335,51 @@ struct MainActionCase {
 class MainActionTable : public MainActions, public testing::WithParamInterface<MainActionCase> {
  protected:
   void Apply(Shown shown) {
-    Scene& scene = runtime.scene();
+    Scene& scene = runtime_.scene();
     const bool sceneCase = shown >= Shown::ButtonsHidden && shown <= Shown::NothingMarked;
-    if (shown == Shown::TopHidden || sceneCase) over->gameObject().SetActive(false);
-    if (sceneCase) main->gameObject().SetActive(false);
+    if (shown == Shown::TopHidden || sceneCase) over_->gameObject().SetActive(false);
+    if (sceneCase) main_->gameObject().SetActive(false);
     switch (shown) {
       case Shown::TopMarkDisabled:
-        over->GetComponent<MainAction>()->SetEnabled(false);
+        over_->GetComponent<MainAction>()->SetEnabled(false);
         break;
       case Shown::TopNotInteractable:
-        over->interactable = false;
+        over_->interactable = false;
         break;
       case Shown::TopInALockedGroup:
-        over->gameObject().AddComponent<CanvasGroup>().interactable = false;
+        over_->gameObject().AddComponent<CanvasGroup>().interactable = false;
         break;
       case Shown::TopFadedOut:
-        over->gameObject().AddComponent<CanvasGroup>().SetAlpha(0.0f);
+        over_->gameObject().AddComponent<CanvasGroup>().SetAlpha(0.0f);
         break;
       case Shown::TopOffTheScreen:
-        over->GetComponent<RectTransform>()->SetAnchoredPosition({0.0f, 2000.0f});
+        over_->GetComponent<RectTransform>()->SetAnchoredPosition({0.0f, 2000.0f});
         break;
       case Shown::TopUnderAGraphicOfItsCanvas:
-        ui::CreateImage(scene, "Cover", top->gameObject(),
+        ui::CreateImage(scene, "Cover", top_->gameObject(),
                         ui::Place::At({0.5f, 0.6f}, {}, {400, 400}), glm::vec4(1));
         break;
       case Shown::SceneObjectUnderAGraphic:
-        ui::CreateImage(scene, "Cover", base->gameObject(),
+        ui::CreateImage(scene, "Cover", base_->gameObject(),
                         ui::Place::At({0.5f, 0.5f}, {}, {200, 200}), glm::vec4(1));
         break;
       case Shown::SceneObjectBehindAnother:
-        Box("Wall", glm::vec3(camera->ScreenPointToRay({540, 960}, screen).GetPoint(5.0f)));
+        Box("Wall", glm::vec3(camera_->ScreenPointToRay({540, 960}, screen_).GetPoint(5.0f)));
         break;
       case Shown::SceneObjectOffTheScreen:
-        pad->transform().SetPosition({40, 0.5f, 0});
+        pad_->transform().SetPosition({40, 0.5f, 0});
         break;
       case Shown::SceneObjectBehindTheCamera:
-        pad->transform().SetPosition({0, 10, -20});
+        pad_->transform().SetPosition({0, 10, -20});
         break;
       case Shown::NothingMarked:
-        pad->gameObject().SetActive(false);
+        pad_->gameObject().SetActive(false);
         break;
       case Shown::ModalDimWithoutMainAction:
         Dim();
         break;
       case Shown::ModalDimWithItsMainAction:
-        over->gameObject().SetParent(&Dim().gameObject(), false);
+        over_->gameObject().SetParent(&Dim().gameObject(), false);
         break;
       default:
         break;
@@ -391,7 +391,7 @@ TEST_P(MainActionTable, TheKeysPressTheTopMostMainActionThatShows) {
   Apply(GetParam().shown);
 
   EXPECT_EQ(PressSpace(), GetParam().expected);
-  EXPECT_EQ(input.pointerPosition(), onButton) << "the keys moved the pointer";
+  EXPECT_EQ(input_.pointerPosition(), onButton_) << "the keys moved the pointer";
 }
 
 using P = MainActions::Pressed;
@@ -422,76 +422,76 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<MainActionCase>& p) { return std::string(p.param.name); });
 
 TEST_F(MainActions, SpaceEnterAndButtonAEachPressItAndTheReleaseClicksIt) {
-  over->gameObject().SetActive(false);
-  const glm::vec2 mainPoint = main->GetComponent<RectTransform>()->screenCenter();
-  ASSERT_TRUE(input.MainActionShowing());
-  EXPECT_EQ(input.MainActionShowing()->object, &main->gameObject());
-  EXPECT_EQ(input.MainActionShowing()->point, mainPoint);
+  over_->gameObject().SetActive(false);
+  const glm::vec2 mainPoint = main_->GetComponent<RectTransform>()->screenCenter();
+  ASSERT_TRUE(input_.MainActionShowing());
+  EXPECT_EQ(input_.MainActionShowing()->object, &main_->gameObject());
+  EXPECT_EQ(input_.MainActionShowing()->point, mainPoint);
   for (int which = 0; which < 3; ++which) {
     const auto down = which == 2 ? InputEvent::ButtonA(true)
                                  : InputEvent::KeyDown(which == 0 ? Key::Space : Key::Enter);
     const auto up = which == 2 ? InputEvent::ButtonA(false)
                                : InputEvent::KeyUp(which == 0 ? Key::Space : Key::Enter);
-    input.Inject(down);
+    input_.Inject(down);
     Frame();
-    EXPECT_TRUE(main->isPressed());
-    EXPECT_EQ(clicksOn[main], which);  // a click needs the release
+    EXPECT_TRUE(main_->isPressed());
+    EXPECT_EQ(clicksOn_[main_], which);  // a click needs the release
     // The mouse wanders while the key is held: the release still clicks what the key pressed.
-    input.Inject(InputEvent::PointerMove({20, 20}));
-    input.Inject(up);
+    input_.Inject(InputEvent::PointerMove({20, 20}));
+    input_.Inject(up);
     Frame();
-    EXPECT_EQ(clicksOn[main], which + 1);
-    EXPECT_EQ(clicks, 0);
-    EXPECT_EQ(input.pointerPosition(), glm::vec2(20, 20));
+    EXPECT_EQ(clicksOn_[main_], which + 1);
+    EXPECT_EQ(clicks_, 0);
+    EXPECT_EQ(input_.pointerPosition(), glm::vec2(20, 20));
   }
   // Two keys held press once, and the last one up releases.
-  input.Inject(InputEvent::KeyDown(Key::Space));
-  input.Inject(InputEvent::ButtonA(true));
-  input.Inject(InputEvent::KeyUp(Key::Space));
+  input_.Inject(InputEvent::KeyDown(Key::Space));
+  input_.Inject(InputEvent::ButtonA(true));
+  input_.Inject(InputEvent::KeyUp(Key::Space));
   Frame();
-  EXPECT_EQ(clicksOn[main], 3);
-  input.Inject(InputEvent::ButtonA(false));
+  EXPECT_EQ(clicksOn_[main_], 3);
+  input_.Inject(InputEvent::ButtonA(false));
   Frame();
-  EXPECT_EQ(clicksOn[main], 4);
+  EXPECT_EQ(clicksOn_[main_], 4);
 }
 
 // A hint's overlay is marked once; whichever button the hint lifts into it is the main action.
 TEST_F(MainActions, AMarkedOverlayPressesTheButtonLiftedIntoIt) {
-  main->gameObject().SetActive(false);
-  over->GetComponent<MainAction>()->SetEnabled(false);
+  main_->gameObject().SetActive(false);
+  over_->GetComponent<MainAction>()->SetEnabled(false);
   RectTransform& overlay =
-      ui::CreateRect(runtime.scene(), "Overlay", top->gameObject(), ui::Place::Fill());
+      ui::CreateRect(runtime_.scene(), "Overlay", top_->gameObject(), ui::Place::Fill());
   overlay.gameObject().AddComponent<MainAction>();
   EXPECT_EQ(PressSpace(), Pressed::Pad) << "an empty overlay is no main action";
   Button& card =
-      ui::CreateButton(runtime.scene(), "Card", base->gameObject(),
+      ui::CreateButton(runtime_.scene(), "Card", base_->gameObject(),
                        ui::Place::At({0.5f, 0.3f}, {}, {300, 150}), "Card", glm::vec4(1));
   int cardClicks = 0;
   card.onClick.AddPersistent([&] { ++cardClicks; });
   card.gameObject().SetParent(&overlay.gameObject());
   PressSpace();
   EXPECT_EQ(cardClicks, 1);
-  EXPECT_EQ(pad->taps, 0);
+  EXPECT_EQ(pad_->taps, 0);
 }
 
 TEST_F(MainActions, WhileANameIsTypedTheKeysPressNothing) {
   InputField& field = FocusedField();
-  input.Inject(InputEvent::PointerMove(onButton));
+  input_.Inject(InputEvent::PointerMove(onButton_));
   ASSERT_TRUE(field.isFocused());
   // Space types (its text comes as text); A ends the edit as Enter does.
-  input.Inject(InputEvent::KeyDown(Key::Space));
-  input.Inject(InputEvent::Typed(" "));
-  input.Inject(InputEvent::KeyUp(Key::Space));
+  input_.Inject(InputEvent::KeyDown(Key::Space));
+  input_.Inject(InputEvent::Typed(" "));
+  input_.Inject(InputEvent::KeyUp(Key::Space));
   Frame();
   EXPECT_TRUE(field.isFocused());
   EXPECT_EQ(field.text(), " ");
-  input.Inject(InputEvent::ButtonA(true));
-  input.Inject(InputEvent::ButtonA(false));
+  input_.Inject(InputEvent::ButtonA(true));
+  input_.Inject(InputEvent::ButtonA(false));
   Frame();
   EXPECT_FALSE(field.isFocused());
-  EXPECT_TRUE(clicksOn.empty());
-  EXPECT_EQ(pad->taps, 0);
-  EXPECT_EQ(clicks, 0);
+  EXPECT_TRUE(clicksOn_.empty());
+  EXPECT_EQ(pad_->taps, 0);
+  EXPECT_EQ(clicks_, 0);
   // The edit over, the keys press the main action again.
   EXPECT_EQ(PressSpace(), Pressed::Over);
 }
@@ -501,55 +501,55 @@ TEST_F(MainActions, WhileANameIsTypedTheKeysPressNothing) {
 TEST_F(InputLayer, OddEventsAreIgnoredSafely) {
   const float nan = std::nanf("");
   const float inf = std::numeric_limits<float>::infinity();
-  input.Inject(InputEvent::Stick({nan, 0.9f}));
+  input_.Inject(InputEvent::Stick({nan, 0.9f}));
   Frame();
-  EXPECT_EQ(input.gamepadStick(), ApplyDeadZone({0.0f, 0.9f}, input.gamepadDeadZone));
-  input.Inject(InputEvent::Stick({inf, -inf}));
+  EXPECT_EQ(input_.gamepadStick(), ApplyDeadZone({0.0f, 0.9f}, input_.gamepadDeadZone));
+  input_.Inject(InputEvent::Stick({inf, -inf}));
   Frame();
-  EXPECT_EQ(input.gamepadStick(), glm::vec2(0.0f));
-  EXPECT_EQ(joystick->direction(), glm::vec2(0.0f));
+  EXPECT_EQ(input_.gamepadStick(), glm::vec2(0.0f));
+  EXPECT_EQ(joystick_->direction(), glm::vec2(0.0f));
 
   // A drag that wanders off to no number and far off the screen keeps a finite direction.
-  input.Inject(InputEvent::PointerDown({300, 400}));
-  input.Inject(InputEvent::PointerMove({nan, 400}));
-  input.Inject(InputEvent::PointerMove({3e38f, -3e38f}));
+  input_.Inject(InputEvent::PointerDown({300, 400}));
+  input_.Inject(InputEvent::PointerMove({nan, 400}));
+  input_.Inject(InputEvent::PointerMove({3e38f, -3e38f}));
   Frame();
-  ASSERT_TRUE(joystick->isDragging());
-  const glm::vec2 dragged = joystick->direction();
+  ASSERT_TRUE(joystick_->isDragging());
+  const glm::vec2 dragged = joystick_->direction();
   EXPECT_TRUE(std::isfinite(dragged.x) && std::isfinite(dragged.y));
   EXPECT_NEAR(glm::length(dragged), 1.0f, 1e-5f);
-  EXPECT_TRUE(std::isfinite(input.pointerPosition().x));
+  EXPECT_TRUE(std::isfinite(input_.pointerPosition().x));
   // A release at no number still ends the press.
-  input.Inject(InputEvent::PointerUp({nan, nan}));
+  input_.Inject(InputEvent::PointerUp({nan, nan}));
   Frame();
-  EXPECT_FALSE(input.pointerHeld());
-  EXPECT_FALSE(joystick->isDragging());
+  EXPECT_FALSE(input_.pointerHeld());
+  EXPECT_FALSE(joystick_->isDragging());
 
   // A press at no number is no press; one far off the screen taps nothing.
   TapCounter& box = Box("Box", {0, 0.5f, 0});
-  input.Inject(InputEvent::PointerDown({nan, nan}));
+  input_.Inject(InputEvent::PointerDown({nan, nan}));
   Frame();
-  EXPECT_FALSE(input.pointerDown());
-  input.InjectTap({-inf, inf});
-  input.InjectTap({1e30f, 1e30f});
+  EXPECT_FALSE(input_.pointerDown());
+  input_.InjectTap({-inf, inf});
+  input_.InjectTap({1e30f, 1e30f});
   Frame();
   EXPECT_EQ(box.taps, 0);
-  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(clicks_, 0);
 
   // Keys the layer does not know change nothing.
-  input.Inject(InputEvent::KeyDown(static_cast<Key>(-1)));
-  input.Inject(InputEvent::KeyDown(static_cast<Key>(200)));
+  input_.Inject(InputEvent::KeyDown(static_cast<Key>(-1)));
+  input_.Inject(InputEvent::KeyDown(static_cast<Key>(200)));
   Frame();
-  EXPECT_EQ(input.keyDirection(), glm::vec2(0.0f));
+  EXPECT_EQ(input_.keyDirection(), glm::vec2(0.0f));
 }
 
 TEST_F(InputLayer, TextThatIsNotUtf8IsNotTyped) {
   InputField& field = FocusedField();
   ASSERT_TRUE(field.isFocused());
   for (const char* bad : {"\xff", "\xc3", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80"}) {
-    input.Inject(InputEvent::Typed(bad));
+    input_.Inject(InputEvent::Typed(bad));
   }
-  input.Inject(InputEvent::Typed("Zo\xc3\xab \xf0\x9f\x9a\x97"));
+  input_.Inject(InputEvent::Typed("Zo\xc3\xab \xf0\x9f\x9a\x97"));
   Frame();
   EXPECT_EQ(field.text(), "Zo\xc3\xab \xf0\x9f\x9a\x97");
 }
@@ -557,16 +557,17 @@ TEST_F(InputLayer, TextThatIsNotUtf8IsNotTyped) {
 TEST_F(InputLayer, TypingInAFocusedFieldDoesNotSteerOrTap) {
   InputField& field = FocusedField();
   ASSERT_TRUE(field.isFocused());
-  input.Inject(InputEvent::KeyDown(Key::Left));
-  input.Inject(InputEvent::Typed("a"));
-  input.Inject(InputEvent::KeyDown(Key::Backspace));
-  input.Inject(InputEvent::Typed("b"));
-  input.Inject(InputEvent::KeyDown(Key::Enter));
+  input_.Inject(InputEvent::KeyDown(Key::Left));
+  input_.Inject(InputEvent::Typed("a"));
+  input_.Inject(InputEvent::KeyDown(Key::Backspace));
+  input_.Inject(InputEvent::Typed("b"));
+  input_.Inject(InputEvent::KeyDown(Key::Enter));
   Frame();
   EXPECT_EQ(field.text(), "b");
   EXPECT_FALSE(field.isFocused());
-  EXPECT_FALSE(input.pointerDown());                         // enter submitted instead of tapping
-  EXPECT_EQ(joystick->direction(), glm::vec2(-1.0f, 0.0f));  // the held key counts once typing ends
+  EXPECT_FALSE(input_.pointerDown());  // enter submitted instead of tapping
+  EXPECT_EQ(joystick_->direction(),
+            glm::vec2(-1.0f, 0.0f));  // the held key counts once typing ends
 }
 
 }  // namespace

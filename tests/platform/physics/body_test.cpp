@@ -20,17 +20,17 @@ TEST_F(BodyTest, FallsByExactlyOneFixedStepAtATime) {
   const float dt = engine::Time::kFixedDeltaTime;
   EXPECT_NEAR(ball.transform().position().y, 10.0f - 9.81f * dt * dt * 25 * 26 / 2, 1e-4f);
   EXPECT_NEAR(ball.velocity().y, -9.81f * dt * 25, 1e-4f);
-  EXPECT_EQ(world.stepCount(), 25);
+  EXPECT_EQ(world_.stepCount(), 25);
 }
 
 TEST_F(BodyTest, RuntimeStepsTheWorldOncePerFixedStep) {
   Ball("ball", {0, 10, 0});
-  for (int i = 0; i < 10; ++i) runtime.Frame(0.02f);
-  EXPECT_EQ(world.stepCount(), 10);
-  runtime.time().timeScale = 0.0f;
-  runtime.Frame(0.02f);
-  EXPECT_EQ(world.stepCount(), 10);
-  EXPECT_EQ(engine::PhysicsWorld::Of(runtime), &world);
+  for (int i = 0; i < 10; ++i) runtime_.Frame(0.02f);
+  EXPECT_EQ(world_.stepCount(), 10);
+  runtime_.time().timeScale = 0.0f;
+  runtime_.Frame(0.02f);
+  EXPECT_EQ(world_.stepCount(), 10);
+  EXPECT_EQ(engine::PhysicsWorld::Of(runtime_), &world_);
 }
 
 TEST_F(BodyTest, GravityAndVelocitySettings) {
@@ -38,7 +38,7 @@ TEST_F(BodyTest, GravityAndVelocitySettings) {
   floating.SetUseGravity(false);
   floating.SetVelocity({1, 0, 0});
   Rigidbody& heavy = Ball("heavy", {5, 5, 0});
-  world.SetGravity({0, -20, 0});
+  world_.SetGravity({0, -20, 0});
   Steps(50);
   EXPECT_NEAR(floating.transform().position().x, 1.0f, 1e-4f);
   EXPECT_NEAR(floating.transform().position().y, 5.0f, 1e-6f);
@@ -58,7 +58,7 @@ TEST_F(BodyTest, ConstantForceCanCancelGravity) {
   Rigidbody& ball = Ball("ball", {0, 5, 0});
   ball.SetMass(2.0f);
   ball.gameObject().AddComponent<engine::ConstantForce>(glm::vec3(0, 2 * 9.81f, 0));
-  for (int i = 0; i < 25; ++i) runtime.Frame(0.02f);
+  for (int i = 0; i < 25; ++i) runtime_.Frame(0.02f);
   EXPECT_NEAR(ball.transform().position().y, 5.0f, 1e-3f);
 }
 
@@ -96,7 +96,7 @@ TEST_F(BodyTest, RestingBallFallsAsleepAndWakesWhenItsSupportGoes) {
   Steps(200);
   EXPECT_TRUE(ball.IsSleeping());
   EXPECT_NEAR(ball.transform().position().y, 0.5f, 0.02f);
-  EXPECT_EQ(world.awakeBodyCount(), 0);
+  EXPECT_EQ(world_.awakeBodyCount(), 0);
   floor.SetEnabled(false);
   Steps(10);
   EXPECT_FALSE(ball.IsSleeping());
@@ -105,9 +105,9 @@ TEST_F(BodyTest, RestingBallFallsAsleepAndWakesWhenItsSupportGoes) {
 
 TEST_F(BodyTest, ChildCollidersMoveWithTheNearestBody) {
   Rigidbody& body = Obstacle("body", {0, 5, 0}, false);
-  auto* shape = scene.Find("body-shape")->GetComponent<engine::Collider>();
+  auto* shape = scene_.Find("body-shape")->GetComponent<engine::Collider>();
   ASSERT_NE(shape, nullptr);
-  world.SyncTransforms();
+  world_.SyncTransforms();
   EXPECT_EQ(shape->attachedRigidbody(), &body);
   Steps(10);
   EXPECT_EQ(shape->transform().position(), body.transform().position());

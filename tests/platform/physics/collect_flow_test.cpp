@@ -81,19 +81,19 @@ class StandInScore : public engine::Component {
 class CollectFlowTest : public testing_physics::PhysicsTest {
  protected:
   void SetUp() override {
-    flat = &Floor("flat ground", 0);
+    flat_ = &Floor("flat ground", 0);
     GameObject& ground = Make("cut ground", {0, 0, 0});
     auto& outline = ground.AddComponent<engine::PolygonCollider2D>();
     outline.SetPathCount(1);
     outline.SetPath(0, {{-10, -10}, {10, -10}, {10, 10}, {-10, 10}});
-    cut = &ground.AddComponent<engine::MeshCollider>();
-    cut->SetMesh(outline.MakeMesh());
+    cut_ = &ground.AddComponent<engine::MeshCollider>();
+    cut_->SetMesh(outline.MakeMesh());
 
     GameObject& holeObject = Make("hole", {-6, 0, -6});
-    hole = &holeObject.AddComponent<StandInHole>();
-    hole->flatGround = flat;
-    hole->cutGround = cut;
-    hole->groundOutline = &outline;
+    hole_ = &holeObject.AddComponent<StandInHole>();
+    hole_->flatGround = flat_;
+    hole_->cutGround = cut_;
+    hole_->groundOutline = &outline;
     holeObject.AddComponent<engine::SphereCollider>(1.5f).SetTrigger(true);
     GameObject& fallZone = Make("fall zone", {-6, 0, -6}, &holeObject);
     fallZone.SetLayer(kFallZoneLayer);
@@ -101,7 +101,7 @@ class CollectFlowTest : public testing_physics::PhysicsTest {
 
     GameObject& scoreObject = Make("score", {0, -3, 0});
     scoreObject.AddComponent<engine::BoxCollider>(glm::vec3(20, 1, 20)).SetTrigger(true);
-    score = &scoreObject.AddComponent<StandInScore>();
+    score_ = &scoreObject.AddComponent<StandInScore>();
 
     for (int i = 0; i < 5; ++i) {
       // Three on the hole's way, two off it.
@@ -110,45 +110,45 @@ class CollectFlowTest : public testing_physics::PhysicsTest {
       Rigidbody& rb = Obstacle(fmt::format("obstacle{}", i), at);
       rb.gameObject().AddComponent<StandInObstacle>();
       rb.gameObject().AddComponent<engine::ConstantForce>(glm::vec3(0, -5, 0));
-      obstacles.push_back(&rb);
+      obstacles_.push_back(&rb);
       // At level set-up every obstacle ignores the cut ground.
-      world.IgnoreCollision(
-          *scene.Find(fmt::format("obstacle{}-shape", i))->GetComponent<Collider>(), *cut);
+      world_.IgnoreCollision(
+          *scene_.Find(fmt::format("obstacle{}-shape", i))->GetComponent<Collider>(), *cut_);
     }
   }
 
   void Frames(int count) {
-    for (int i = 0; i < count; ++i) runtime.Frame(0.02f);
+    for (int i = 0; i < count; ++i) runtime_.Frame(0.02f);
   }
 
-  Collider* flat = nullptr;
-  engine::MeshCollider* cut = nullptr;
-  StandInHole* hole = nullptr;
-  StandInScore* score = nullptr;
-  std::vector<Rigidbody*> obstacles;
+  Collider* flat_ = nullptr;
+  engine::MeshCollider* cut_ = nullptr;
+  StandInHole* hole_ = nullptr;
+  StandInScore* score_ = nullptr;
+  std::vector<Rigidbody*> obstacles_;
 };
 
 TEST_F(CollectFlowTest, ObstaclesOnTheHolesWayFallThroughAndAreCountedOnce) {
   Frames(20);
-  EXPECT_EQ(hole->cuts, 1);  // a resting hole costs nothing
-  for (Rigidbody* rb : obstacles) EXPECT_TRUE(rb->isKinematic());
+  EXPECT_EQ(hole_->cuts, 1);  // a resting hole costs nothing
+  for (Rigidbody* rb : obstacles_) EXPECT_TRUE(rb->isKinematic());
 
   // Diagonally across the field at 3 m/s, then stop.
-  hole->velocity = glm::normalize(glm::vec3(1, 0, 1)) * 3.0f;
+  hole_->velocity = glm::normalize(glm::vec3(1, 0, 1)) * 3.0f;
   Frames(200);
-  hole->velocity = glm::vec3(0.0f);
+  hole_->velocity = glm::vec3(0.0f);
   Frames(100);
 
-  EXPECT_EQ(score->counted, (std::vector<std::string>{"obstacle0", "obstacle1", "obstacle2"}));
+  EXPECT_EQ(score_->counted, (std::vector<std::string>{"obstacle0", "obstacle1", "obstacle2"}));
   for (int i = 0; i < 3; ++i) {
-    EXPECT_FALSE(obstacles[i]->isKinematic());
-    EXPECT_LT(obstacles[i]->transform().position().y, -3.0f);
+    EXPECT_FALSE(obstacles_[i]->isKinematic());
+    EXPECT_LT(obstacles_[i]->transform().position().y, -3.0f);
   }
   for (int i = 3; i < 5; ++i) {
-    EXPECT_TRUE(obstacles[i]->isKinematic());
-    EXPECT_EQ(obstacles[i]->transform().position().y, 0.2f);
+    EXPECT_TRUE(obstacles_[i]->isKinematic());
+    EXPECT_EQ(obstacles_[i]->transform().position().y, 0.2f);
   }
-  EXPECT_GT(hole->cuts, 150);
+  EXPECT_GT(hole_->cuts, 150);
 }
 
 }  // namespace

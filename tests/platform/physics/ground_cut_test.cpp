@@ -27,15 +27,15 @@ std::vector<glm::vec2> Circle(glm::vec2 center, float radius) {
 // into the mesh of a static mesh collider.
 class GroundCutTest : public PhysicsTest {
  protected:
-  engine::GameObject& ground = Make("cut ground", {0, 0, 0});
-  engine::PolygonCollider2D& outline = ground.AddComponent<engine::PolygonCollider2D>();
-  engine::MeshCollider& mesh = ground.AddComponent<engine::MeshCollider>();
+  engine::GameObject& ground_ = Make("cut ground", {0, 0, 0});
+  engine::PolygonCollider2D& outline_ = ground_.AddComponent<engine::PolygonCollider2D>();
+  engine::MeshCollider& mesh_ = ground_.AddComponent<engine::MeshCollider>();
 
   void Cut(glm::vec2 hole, float radius = 1.5f) {
-    outline.SetPathCount(2);
-    outline.SetPath(0, {{-10, -10}, {10, -10}, {10, 10}, {-10, 10}});
-    outline.SetPath(1, Circle(hole, radius));
-    ASSERT_TRUE(mesh.SetMesh(outline.MakeMesh()));
+    outline_.SetPathCount(2);
+    outline_.SetPath(0, {{-10, -10}, {10, -10}, {10, 10}, {-10, 10}});
+    outline_.SetPath(1, Circle(hole, radius));
+    ASSERT_TRUE(mesh_.SetMesh(outline_.MakeMesh()));
   }
 
   float Height(const Rigidbody& body) const { return body.transform().position().y; }
@@ -50,7 +50,7 @@ TEST_F(GroundCutTest, SleepingBallFallsWhenTheHoleMovesUnderIt) {
   // The hole slides over, re-cut every step as the game does.
   for (int i = 1; i <= 40; ++i) {
     Cut(glm::mix(glm::vec2(-5, -5), glm::vec2(3, 3), static_cast<float>(i) / 40.0f));
-    world.Step();
+    world_.Step();
   }
   Steps(30);
   EXPECT_LT(Height(ball), -1.0f);
@@ -90,7 +90,7 @@ TEST_F(GroundCutTest, SwapsFarAwayLeaveRestingBodiesAlone) {
   }
   for (int i = 0; i < 50; ++i) {
     Cut({-6.0f + 0.02f * i, -6});
-    world.Step();
+    world_.Step();
   }
   for (std::size_t i = 0; i < balls.size(); ++i) {
     EXPECT_TRUE(balls[i]->IsSleeping());
@@ -111,21 +111,21 @@ TEST_F(GroundCutTest, SwapsFarAwayLeaveRestingBodiesAlone) {
 
 TEST_F(GroundCutTest, EmptyOrBrokenMeshes) {
   Rigidbody& ball = Ball("ball", {0, 0.35f, 0}, 0.3f);
-  mesh.SetMesh(engine::MeshData{});  // no mesh: nothing to stand on
+  mesh_.SetMesh(engine::MeshData{});  // no mesh: nothing to stand on
   Steps(10);
   EXPECT_LT(Height(ball), 0.3f);
-  EXPECT_FALSE(mesh.isInWorld());
+  EXPECT_FALSE(mesh_.isInWorld());
 
   ball.transform().SetPosition({0, 0.35f, 3});
   ball.SetVelocity({0, 0, 0});
   Cut({-5, -5});
-  EXPECT_TRUE(mesh.isInWorld());
+  EXPECT_TRUE(mesh_.isInWorld());
 
   std::vector<std::string> messages;
   engine::log::SetSink([&](engine::log::Level, std::string_view m) { messages.emplace_back(m); });
-  engine::MeshData broken = *mesh.mesh();
+  engine::MeshData broken = *mesh_.mesh();
   broken.indices.back() = 9999;
-  EXPECT_FALSE(mesh.SetMesh(broken));
+  EXPECT_FALSE(mesh_.SetMesh(broken));
   engine::log::SetSink({});
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_NE(messages[0].find("cut ground"), std::string::npos);
@@ -162,16 +162,16 @@ TEST_P(MeshSizeTest, HoldsBodiesAndAnswersQueries) {
   Obstacle("box", {-4.1f, 2.0f, 3.3f}, false);
   Steps(80);
   EXPECT_NEAR(ball.transform().position().y, 1.3f, 0.02f);
-  EXPECT_NEAR(scene.Find("box")->transform().position().y, 1.2f, 0.02f);
+  EXPECT_NEAR(scene_.Find("box")->transform().position().y, 1.2f, 0.02f);
 
-  const auto hit = world.Raycast({6.1f, 5, 2.2f}, {0, -1, 0});
+  const auto hit = world_.Raycast({6.1f, 5, 2.2f}, {0, -1, 0});
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->collider, &mesh);
   EXPECT_NEAR(hit->point.y, 1.0f, 1e-4f);
   EXPECT_NEAR(hit->normal.y, 1.0f, 1e-4f);
-  EXPECT_FALSE(world.Raycast({11, 5, 0}, {0, -1, 0}));  // past the edge
+  EXPECT_FALSE(world_.Raycast({11, 5, 0}, {0, -1, 0}));  // past the edge
 
-  const auto near = world.OverlapSphere({8, 1.2f, 8}, 0.5f);
+  const auto near = world_.OverlapSphere({8, 1.2f, 8}, 0.5f);
   ASSERT_EQ(near.size(), 1u);
   EXPECT_EQ(near[0], &mesh);
 }

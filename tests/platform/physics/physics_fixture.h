@@ -41,14 +41,14 @@ class ContactLog : public engine::Component {
 // A runtime with a physics world, and builders for the usual bodies.
 class PhysicsTest : public testing::Test {
  protected:
-  std::vector<std::string> log;  // outlives the runtime, whose teardown may still write
-  engine::Runtime runtime;
-  engine::PhysicsWorld world{runtime};
-  engine::Scene& scene = runtime.scene();
+  std::vector<std::string> log_;  // outlives the runtime, whose teardown may still write
+  engine::Runtime runtime_;
+  engine::PhysicsWorld world_{runtime_};
+  engine::Scene& scene_ = runtime_.scene();
 
   engine::GameObject& Make(const std::string& name, const glm::vec3& position,
                            engine::GameObject* parent = nullptr) {
-    engine::GameObject& go = scene.CreateObject(name, parent);
+    engine::GameObject& go = scene_.CreateObject(name, parent);
     go.transform().SetPosition(position);
     return go;
   }
@@ -78,11 +78,11 @@ class PhysicsTest : public testing::Test {
   }
 
   ContactLog& Listen(engine::GameObject& go, const std::string& label) {
-    return go.AddComponent<ContactLog>(log, label);
+    return go.AddComponent<ContactLog>(log_, label);
   }
 
   void Steps(int count) {
-    for (int i = 0; i < count; ++i) world.Step();
+    for (int i = 0; i < count; ++i) world_.Step();
   }
 };
 

@@ -214,47 +214,47 @@ INSTANTIATE_TEST_SUITE_P(
 
 class PolygonColliderTest : public testing::Test {
  protected:
-  engine::Runtime runtime;
-  engine::GameObject& go = runtime.scene().CreateObject("hole2D");
-  engine::PolygonCollider2D& polygon = go.AddComponent<engine::PolygonCollider2D>();
-  std::vector<std::string> messages;
+  engine::Runtime runtime_;
+  engine::GameObject& go_ = runtime_.scene().CreateObject("hole2D");
+  engine::PolygonCollider2D& polygon_ = go_.AddComponent<engine::PolygonCollider2D>();
+  std::vector<std::string> messages_;
 
   void SetUp() override {
     engine::log::SetSink(
-        [this](engine::log::Level, std::string_view m) { messages.emplace_back(m); });
+        [this](engine::log::Level, std::string_view m) { messages_.emplace_back(m); });
   }
   void TearDown() override { engine::log::SetSink({}); }
 };
 
 TEST_F(PolygonColliderTest, PathsArePlacedThroughTheTransform) {
-  polygon.SetPathCount(1);
-  polygon.SetPath(0, Square({0, 0}, 1));
-  go.transform().SetPosition({5, 2, 0});  // the plane point (5, 2), world x 5, z 2
-  go.transform().SetLocalScale({0.5f, 2.0f, 1.0f});
-  const auto placed = polygon.PlacedPath(0);
+  polygon_.SetPathCount(1);
+  polygon_.SetPath(0, Square({0, 0}, 1));
+  go_.transform().SetPosition({5, 2, 0});  // the plane point (5, 2), world x 5, z 2
+  go_.transform().SetLocalScale({0.5f, 2.0f, 1.0f});
+  const auto placed = polygon_.PlacedPath(0);
   ASSERT_EQ(placed.size(), 4u);
   EXPECT_EQ(placed[0], glm::vec2(4.5f, 0.0f));
   EXPECT_EQ(placed[2], glm::vec2(5.5f, 4.0f));
-  const MeshData mesh = polygon.MakeMesh();
+  const MeshData mesh = polygon_.MakeMesh();
   EXPECT_NEAR(UpwardArea(mesh), 4.0f, 1e-4f);
   EXPECT_TRUE(Covers(mesh, {5.0f, 3.5f}));
-  EXPECT_TRUE(polygon.lastError().empty());
+  EXPECT_TRUE(polygon_.lastError().empty());
 }
 
 TEST_F(PolygonColliderTest, BadIndexOrPathIsReportedNotFatal) {
-  polygon.SetPathCount(2);
-  polygon.SetPath(0, Square({0, 0}, 10));
-  polygon.SetPath(5, Square({0, 0}, 1));
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].find("path 5"), std::string::npos);
-  EXPECT_TRUE(polygon.GetPath(5).empty());
+  polygon_.SetPathCount(2);
+  polygon_.SetPath(0, Square({0, 0}, 10));
+  polygon_.SetPath(5, Square({0, 0}, 1));
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_NE(messages_[0].find("path 5"), std::string::npos);
+  EXPECT_TRUE(polygon_.GetPath(5).empty());
 
-  polygon.SetPath(1, {{0, 0}, {1, 0}});
-  EXPECT_NEAR(UpwardArea(polygon.MakeMesh()), 400.0f, 1e-3f);
-  polygon.MakeMesh();  // the same problem again is not logged again
-  EXPECT_EQ(messages.size(), 2u);
-  EXPECT_NE(messages[1].find("hole2D"), std::string::npos);
-  EXPECT_NE(polygon.lastError().find("path 1"), std::string::npos);
+  polygon_.SetPath(1, {{0, 0}, {1, 0}});
+  EXPECT_NEAR(UpwardArea(polygon_.MakeMesh()), 400.0f, 1e-3f);
+  polygon_.MakeMesh();  // the same problem again is not logged again
+  EXPECT_EQ(messages_.size(), 2u);
+  EXPECT_NE(messages_[1].find("hole2D"), std::string::npos);
+  EXPECT_NE(polygon_.lastError().find("path 1"), std::string::npos);
 }
 
 }  // namespace

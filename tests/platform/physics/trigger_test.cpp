@@ -29,10 +29,10 @@ TEST_F(TriggerTest, KinematicBodyPassingThroughEntersAndExitsOnceOnBothSides) {
   Listen(box.gameObject(), "body");  // the body hears about its child collider
   for (int i = 0; i <= 60; ++i) {
     box.transform().SetPosition({-3.0f + 0.1f * static_cast<float>(i), 0, 0});
-    world.Step();
+    world_.Step();
   }
-  EXPECT_THAT(log, ElementsAre("zone enter box-shape", "body enter zone", "zone exit box-shape",
-                               "body exit zone"));
+  EXPECT_THAT(log_, ElementsAre("zone enter box-shape", "body enter zone", "zone exit box-shape",
+                                "body exit zone"));
 }
 
 TEST_F(TriggerTest, MovingStaticTriggerFindsSleepingKinematicBodies) {
@@ -40,12 +40,12 @@ TEST_F(TriggerTest, MovingStaticTriggerFindsSleepingKinematicBodies) {
   Listen(zone, "zone");
   Obstacle("box", {0, 0, 0});
   Steps(5);  // the obstacle is asleep by now
-  EXPECT_THAT(log, IsEmpty());
+  EXPECT_THAT(log_, IsEmpty());
   zone.transform().SetPosition({0.5f, 0, 0});
   Steps(1);
-  EXPECT_THAT(log, ElementsAre("zone enter box-shape"));
+  EXPECT_THAT(log_, ElementsAre("zone enter box-shape"));
   Steps(20);  // resting inside: no more messages
-  EXPECT_EQ(log.size(), 1u);
+  EXPECT_EQ(log_.size(), 1u);
 }
 
 TEST_F(TriggerTest, StaticCollidersDoNotTriggerEachOther) {
@@ -53,7 +53,7 @@ TEST_F(TriggerTest, StaticCollidersDoNotTriggerEachOther) {
   Make("wall", {0, 0, 0}).AddComponent<engine::BoxCollider>();
   Listen(Zone("other zone", {0.5f, 0, 0}), "other");
   Steps(5);
-  EXPECT_THAT(log, IsEmpty());
+  EXPECT_THAT(log_, IsEmpty());
 }
 
 TEST_F(TriggerTest, MessagesGoToEnabledComponentsOfActiveObjectsOnly) {
@@ -62,7 +62,7 @@ TEST_F(TriggerTest, MessagesGoToEnabledComponentsOfActiveObjectsOnly) {
   Listen(zone, "off").SetEnabled(false);
   Obstacle("box", {0, 0, 0});
   Steps(2);
-  EXPECT_THAT(log, ElementsAre("on enter box-shape"));
+  EXPECT_THAT(log_, ElementsAre("on enter box-shape"));
 }
 
 TEST_F(TriggerTest, SimultaneousEntersArriveSortedByInstanceId) {
@@ -75,7 +75,7 @@ TEST_F(TriggerTest, SimultaneousEntersArriveSortedByInstanceId) {
   Steps(3);
   zone.transform().SetPosition({0, 0, 0});
   Steps(1);
-  EXPECT_THAT(log, ElementsAre("zone enter a-shape", "zone enter b-shape", "zone enter c-shape"));
+  EXPECT_THAT(log_, ElementsAre("zone enter a-shape", "zone enter b-shape", "zone enter c-shape"));
 }
 
 TEST_F(TriggerTest, SphereVolumeSwitchedOnAndOffByItsRadius) {
@@ -86,13 +86,13 @@ TEST_F(TriggerTest, SphereVolumeSwitchedOnAndOffByItsRadius) {
   Obstacle("near", {1.5f, 0, 0});
   Obstacle("far", {5, 0, 0});
   Steps(3);
-  EXPECT_THAT(log, IsEmpty());  // radius 0: off
+  EXPECT_THAT(log_, IsEmpty());  // radius 0: off
   volume.SetRadius(2.0f);
   Steps(1);
-  EXPECT_THAT(log, ElementsAre("magnet enter near-shape"));
+  EXPECT_THAT(log_, ElementsAre("magnet enter near-shape"));
   volume.SetRadius(0.0f);
   Steps(1);
-  EXPECT_THAT(log, ElementsAre("magnet enter near-shape", "magnet exit near-shape"));
+  EXPECT_THAT(log_, ElementsAre("magnet enter near-shape", "magnet exit near-shape"));
 }
 
 // Reacts to a trigger the way game code does: destroys, disables and creates things.
@@ -120,16 +120,16 @@ TEST_F(TriggerTest, CallbacksMayDestroyDisableAndCreate) {
   Obstacle("doomed", {0, 0, 0.2f});
   Obstacle("hidden", {0, 0, 0.4f});
   Obstacle("spawner", {0, 0, 0.6f});
-  runtime.Frame(0.02f);  // one step; the destruction happens at the frame's end
+  runtime_.Frame(0.02f);  // one step; the destruction happens at the frame's end
   EXPECT_EQ(rearranger.enters, 3);
-  EXPECT_EQ(scene.Find("doomed"), nullptr);
-  ASSERT_NE(scene.Find("made"), nullptr);
-  runtime.Frame(0.02f);
+  EXPECT_EQ(scene_.Find("doomed"), nullptr);
+  ASSERT_NE(scene_.Find("made"), nullptr);
+  runtime_.Frame(0.02f);
   // The new object enters; what was destroyed or hidden leaves without a message.
   EXPECT_EQ(rearranger.enters, 4);
   EXPECT_EQ(rearranger.exits, 0);
-  EXPECT_THAT(log, ElementsAre("zone enter doomed-shape", "zone enter hidden-shape",
-                               "zone enter spawner-shape", "zone enter made"));
+  EXPECT_THAT(log_, ElementsAre("zone enter doomed-shape", "zone enter hidden-shape",
+                                "zone enter spawner-shape", "zone enter made"));
 }
 
 TEST_F(TriggerTest, DroppedBallHitsTheGroundOnceWithItsImpact) {
@@ -138,7 +138,7 @@ TEST_F(TriggerTest, DroppedBallHitsTheGroundOnceWithItsImpact) {
   engine::Rigidbody& ball = Ball("ball", {0, 2, 0});
   ContactLog& hit = Listen(ball.gameObject(), "ball");
   Steps(100);
-  EXPECT_THAT(log, ElementsAre("floor hit ball", "ball hit floor"));
+  EXPECT_THAT(log_, ElementsAre("floor hit ball", "ball hit floor"));
   ASSERT_FALSE(hit.last.contacts.empty());
   EXPECT_NEAR(hit.last.contacts[0].normal.y, 1.0f, 1e-3f);      // pushed up, towards the ball
   EXPECT_NEAR(ground.last.contacts[0].normal.y, -1.0f, 1e-3f);  // towards the floor

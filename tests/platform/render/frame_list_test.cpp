@@ -52,13 +52,13 @@ class Gather : public ::testing::Test {
     return go.AddComponent<MeshRenderer>(PrimitiveMesh(PrimitiveType::Box), std::move(material));
   }
   FrameList GatherNow() {
-    GatherFrame(scene(), 1.0f, frame);
-    return frame;
+    GatherFrame(scene(), 1.0f, frame_);
+    return frame_;
   }
-  Scene& scene() { return runtime.scene(); }
+  Scene& scene() { return runtime_.scene(); }
 
-  Runtime runtime;
-  FrameList frame;
+  Runtime runtime_;
+  FrameList frame_;
 };
 
 struct RendererCase {

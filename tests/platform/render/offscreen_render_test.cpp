@@ -29,18 +29,18 @@ namespace {
 class OffscreenRender : public ::testing::Test {
  protected:
   void SetUp() override {
-    runtime.SetService(&prefs);
-    runtime.SetService(&resources);
-    runtime.SetService(&haptics);
+    runtime_.SetService(&prefs_);
+    runtime_.SetService(&resources_);
+    runtime_.SetService(&haptics_);
     if (SDL_Init(SDL_INIT_EVENTS) != 0) GTEST_SKIP() << "SDL cannot start: " << SDL_GetError();
     WindowSettings settings;
     settings.offscreen = true;
     std::string error;
-    window = GlWindow::Create(settings, error);
-    if (!window) GTEST_SKIP() << "no offscreen GL 3.3 core context can be made here: " << error;
-    renderer = GlRenderer::Create(error);
-    ASSERT_TRUE(renderer) << error;
-    screen = window->QueryScreen();
+    window_ = GlWindow::Create(settings, error);
+    if (!window_) GTEST_SKIP() << "no offscreen GL 3.3 core context can be made here: " << error;
+    renderer_ = GlRenderer::Create(error);
+    ASSERT_TRUE(renderer_) << error;
+    screen_ = window_->QueryScreen();
   }
   // Keeps a frame as a PNG when VANTREL_TEST_SCREENSHOTS names a folder (for looking at it).
   void Keep(const Bitmap& frame, const char* name) {
@@ -52,29 +52,30 @@ class OffscreenRender : public ::testing::Test {
   void TearDown() override { SDL_Quit(); }
 
   // Declared first so the scene goes last, after the GL objects.
-  Runtime runtime;
+  Runtime runtime_;
   // What the demo's sound and haptics take, as the app gives them.
-  PreferenceStore prefs;  // in memory
-  ResourceStore resources{std::getenv("VANTREL_ASSETS") ? std::getenv("VANTREL_ASSETS") : "assets"};
-  Haptics haptics{runtime, nullptr, false};
-  std::unique_ptr<GlWindow> window;
-  std::unique_ptr<GlRenderer> renderer;
-  Screen screen;
+  PreferenceStore prefs_;  // in memory
+  ResourceStore resources_{std::getenv("VANTREL_ASSETS") ? std::getenv("VANTREL_ASSETS")
+                                                         : "assets"};
+  Haptics haptics_{runtime_, nullptr, false};
+  std::unique_ptr<GlWindow> window_;
+  std::unique_ptr<GlRenderer> renderer_;
+  Screen screen_;
 };
 
 TEST_F(OffscreenRender, DemoSceneShowsItsObjectsWhereTheCameraPutsThem) {
-  RenderSystem render(runtime, screen, *renderer);
-  UiSystem ui(runtime, screen, &render);
-  Input input(runtime, screen, &ui);
-  CameraBrain cameras(runtime);
-  runtime.RegisterScene(0, "Demo", {[](Scene& s) { VANTREL::BuildDemoScene(s); }});
-  ASSERT_TRUE(runtime.LoadScene(0));
-  for (int i = 0; i < 10; ++i) runtime.Frame(1.0f / 60.0f);
+  RenderSystem render(runtime_, screen_, *renderer_);
+  UiSystem ui(runtime_, screen_, &render);
+  Input input(runtime_, screen_, &ui);
+  CameraBrain cameras(runtime_);
+  runtime_.RegisterScene(0, "Demo", {[](Scene& s) { vantrel::BuildDemoScene(s); }});
+  ASSERT_TRUE(runtime_.LoadScene(0));
+  for (int i = 0; i < 10; ++i) runtime_.Frame(1.0f / 60.0f);
 
   Bitmap frame;
-  ASSERT_TRUE(renderer->ReadPixels(frame));
-  ASSERT_EQ(frame.width, screen.width);
-  ASSERT_EQ(frame.height, screen.height);
+  ASSERT_TRUE(renderer_->ReadPixels(frame));
+  ASSERT_EQ(frame.width, screen_.width);
+  ASSERT_EQ(frame.height, screen_.height);
 
   // Not blank: plenty of distinct colours.
   std::set<std::uint32_t> colours;
@@ -88,11 +89,11 @@ TEST_F(OffscreenRender, DemoSceneShowsItsObjectsWhereTheCameraPutsThem) {
   Keep(frame, "demo.png");
 
   // The coral box shows coral at the pixel the camera projects its centre to.
-  GameObject* box = runtime.scene().Find(VANTREL::kDemoMarkerBox);
+  GameObject* box = runtime_.scene().Find(vantrel::kDemoMarkerBox);
   ASSERT_NE(box, nullptr);
-  const Camera* camera = Camera::main(runtime.scene());
+  const Camera* camera = Camera::main(runtime_.scene());
   ASSERT_NE(camera, nullptr);
-  const glm::vec3 at = camera->WorldToScreenPoint(box->transform().position(), screen);
+  const glm::vec3 at = camera->WorldToScreenPoint(box->transform().position(), screen_);
   ASSERT_GT(at.z, 0.0f);
   const int px = static_cast<int>(at.x), py = frame.height - 1 - static_cast<int>(at.y);
   ASSERT_TRUE(px >= 0 && px < frame.width && py >= 0 && py < frame.height);
@@ -101,9 +102,9 @@ TEST_F(OffscreenRender, DemoSceneShowsItsObjectsWhereTheCameraPutsThem) {
   EXPECT_GT(p[0], p[2] + 40) << "rgb " << int(p[0]) << " " << int(p[1]) << " " << int(p[2]);
 
   // The white player ball sits where the camera's follow rig puts it.
-  GameObject* ball = runtime.scene().Find(VANTREL::kDemoPlayer);
+  GameObject* ball = runtime_.scene().Find(vantrel::kDemoPlayer);
   ASSERT_NE(ball, nullptr);
-  const glm::vec3 b = camera->WorldToScreenPoint(ball->transform().position(), screen);
+  const glm::vec3 b = camera->WorldToScreenPoint(ball->transform().position(), screen_);
   const std::uint8_t* q =
       frame.pixel(static_cast<int>(b.x), frame.height - 1 - static_cast<int>(b.y));
   EXPECT_GT(std::min({q[0], q[1], q[2]}), 200)
@@ -111,50 +112,50 @@ TEST_F(OffscreenRender, DemoSceneShowsItsObjectsWhereTheCameraPutsThem) {
 
   // Hiding the box brings the ground back at that pixel.
   box->SetActive(false);
-  runtime.Frame(1.0f / 60.0f);
-  ASSERT_TRUE(renderer->ReadPixels(frame));
+  runtime_.Frame(1.0f / 60.0f);
+  ASSERT_TRUE(renderer_->ReadPixels(frame));
   const std::uint8_t* g = frame.pixel(px, py);
   EXPECT_GT(g[1], g[0]) << "rgb " << int(g[0]) << " " << int(g[1]) << " " << int(g[2]);
 }
 
 TEST_F(OffscreenRender, DemoIsPlayedThroughTheInputLayer) {
-  RenderSystem render(runtime, screen, *renderer);
-  UiSystem ui(runtime, screen, &render);
-  Input input(runtime, screen, &ui);
-  CameraBrain cameras(runtime);
-  runtime.RegisterScene(0, "Demo", {[](Scene& s) { VANTREL::BuildDemoScene(s); }});
-  ASSERT_TRUE(runtime.LoadScene(0));
-  runtime.Frame(1.0f / 60.0f);
-  GameObject* ball = runtime.scene().Find(VANTREL::kDemoPlayer);
+  RenderSystem render(runtime_, screen_, *renderer_);
+  UiSystem ui(runtime_, screen_, &render);
+  Input input(runtime_, screen_, &ui);
+  CameraBrain cameras(runtime_);
+  runtime_.RegisterScene(0, "Demo", {[](Scene& s) { vantrel::BuildDemoScene(s); }});
+  ASSERT_TRUE(runtime_.LoadScene(0));
+  runtime_.Frame(1.0f / 60.0f);
+  GameObject* ball = runtime_.scene().Find(vantrel::kDemoPlayer);
   ASSERT_NE(ball, nullptr);
   const glm::vec3 start = ball->transform().position();
 
   // Drag up and to the right in the lower half of the screen for half a second.
-  const glm::vec2 press(screen.width * 0.5f, screen.height * 0.25f);
+  const glm::vec2 press(screen_.width * 0.5f, screen_.height * 0.25f);
   input.Inject(InputEvent::PointerDown(press));
   input.Inject(InputEvent::PointerMove(press + glm::vec2(200, 200)));
-  for (int i = 0; i < 30; ++i) runtime.Frame(1.0f / 60.0f);
+  for (int i = 0; i < 30; ++i) runtime_.Frame(1.0f / 60.0f);
   const glm::vec3 moved = ball->transform().position() - start;
   EXPECT_GT(moved.x, 1.0f);
   EXPECT_GT(moved.z, 1.0f);
   EXPECT_NEAR(moved.x, moved.z, 0.05f);  // a diagonal drag rolls diagonally
 
   // Click the button in the panel: confetti flies.
-  Button* button = runtime.scene().FindObjectOfType<Button>();
+  Button* button = runtime_.scene().FindObjectOfType<Button>();
   ASSERT_NE(button, nullptr);
   const auto corners = button->GetComponent<RectTransform>()->screenCorners();
   const glm::vec2 centre = (corners[0] + corners[2]) * 0.5f;
   Bitmap frame;
-  runtime.Frame(1.0f / 60.0f);
-  ASSERT_TRUE(renderer->ReadPixels(frame));
+  runtime_.Frame(1.0f / 60.0f);
+  ASSERT_TRUE(renderer_->ReadPixels(frame));
   Keep(frame, "demo-joystick.png");
   input.Inject(InputEvent::PointerUp(press + glm::vec2(200, 200)));
   input.InjectTap(centre);
-  for (int i = 0; i < 12; ++i) runtime.Frame(1.0f / 60.0f);
-  const auto* confetti = runtime.scene().FindObjectOfType<ParticleSystem>();
+  for (int i = 0; i < 12; ++i) runtime_.Frame(1.0f / 60.0f);
+  const auto* confetti = runtime_.scene().FindObjectOfType<ParticleSystem>();
   ASSERT_NE(confetti, nullptr);
   EXPECT_GT(confetti->particleCount(), 0);
-  ASSERT_TRUE(renderer->ReadPixels(frame));
+  ASSERT_TRUE(renderer_->ReadPixels(frame));
   Keep(frame, "demo-burst.png");
 }
 

@@ -9,7 +9,7 @@ namespace {
 class Particles : public ::testing::Test {
  protected:
   ParticleSystem& System(GameObject* parent = nullptr) {
-    GameObject& go = runtime.scene().CreateObject("Fx", parent);
+    GameObject& go = runtime_.scene().CreateObject("Fx", parent);
     auto& ps = go.AddComponent<ParticleSystem>();
     ps.main().playOnAwake = false;
     ps.main().startLifetime = 1.0f;
@@ -19,7 +19,7 @@ class Particles : public ::testing::Test {
   void Run(ParticleSystem& ps, float seconds) {
     for (float t = 0; t < seconds - 1e-4f; t += 0.05f) ps.Simulate(0.05f);
   }
-  Runtime runtime;
+  Runtime runtime_;
 };
 
 TEST_F(Particles, BurstsEmitAtTheirTimeAndStopLetsParticlesLiveOut) {

@@ -13,92 +13,92 @@ namespace {
 
 class LifecycleTest : public testing::Test {
  protected:
-  std::vector<std::string> log;  // outlives the runtime, whose teardown still records
-  Runtime runtime;
-  engine::Scene& scene = runtime.scene();
+  std::vector<std::string> log_;  // outlives the runtime, whose teardown still records
+  Runtime runtime_;
+  engine::Scene& scene_ = runtime_.scene();
 
   Recorder& Add(GameObject& go, const std::string& label) {
-    return go.AddComponent<Recorder>(log, label);
+    return go.AddComponent<Recorder>(log_, label);
   }
 };
 
 TEST_F(LifecycleTest, FirstFramesRunInDocumentedOrder) {
-  GameObject& go = scene.CreateObject("a");
+  GameObject& go = scene_.CreateObject("a");
   Add(go, "a");
-  EXPECT_THAT(log, ElementsAre("a.Awake", "a.OnEnable"));
-  log.clear();
-  runtime.Frame(0.02f);  // exactly one fixed step
-  EXPECT_THAT(log, ElementsAre("a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"));
-  log.clear();
-  runtime.Frame(0.01f);  // no fixed step yet
-  EXPECT_THAT(log, ElementsAre("a.Update", "a.LateUpdate"));
+  EXPECT_THAT(log_, ElementsAre("a.Awake", "a.OnEnable"));
+  log_.clear();
+  runtime_.Frame(0.02f);  // exactly one fixed step
+  EXPECT_THAT(log_, ElementsAre("a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"));
+  log_.clear();
+  runtime_.Frame(0.01f);  // no fixed step yet
+  EXPECT_THAT(log_, ElementsAre("a.Update", "a.LateUpdate"));
 }
 
 TEST_F(LifecycleTest, InactiveObjectSleepsUntilActivatedThenEnablesParentFirst) {
-  GameObject& parent = scene.CreateObject("p");
+  GameObject& parent = scene_.CreateObject("p");
   parent.SetActive(false);
-  GameObject& child = scene.CreateObject("c", &parent);
+  GameObject& child = scene_.CreateObject("c", &parent);
   Add(parent, "p");
   Add(child, "c");
-  EXPECT_TRUE(log.empty());
+  EXPECT_TRUE(log_.empty());
   parent.SetActive(true);
-  EXPECT_THAT(log, ElementsAre("p.Awake", "p.OnEnable", "c.Awake", "c.OnEnable"));
-  log.clear();
+  EXPECT_THAT(log_, ElementsAre("p.Awake", "p.OnEnable", "c.Awake", "c.OnEnable"));
+  log_.clear();
   parent.SetActive(false);
-  EXPECT_THAT(log, ElementsAre("p.OnDisable", "c.OnDisable"));
+  EXPECT_THAT(log_, ElementsAre("p.OnDisable", "c.OnDisable"));
   EXPECT_FALSE(child.activeInHierarchy());
   EXPECT_TRUE(child.activeSelf());
 }
 
 TEST_F(LifecycleTest, DisabledComponentAwakesButIsNotEnabledOrStarted) {
-  GameObject& go = scene.CreateObject("a");
+  GameObject& go = scene_.CreateObject("a");
   go.SetActive(false);
   Recorder& r = Add(go, "a");
   r.SetEnabled(false);
   go.SetActive(true);
-  runtime.Frame(0.016f);
-  EXPECT_THAT(WithoutFrames(log), ElementsAre("a.Awake"));
+  runtime_.Frame(0.016f);
+  EXPECT_THAT(WithoutFrames(log_), ElementsAre("a.Awake"));
   r.SetEnabled(true);
-  runtime.Frame(0.016f);
-  EXPECT_THAT(WithoutFrames(log), ElementsAre("a.Awake", "a.OnEnable", "a.Start"));
+  runtime_.Frame(0.016f);
+  EXPECT_THAT(WithoutFrames(log_), ElementsAre("a.Awake", "a.OnEnable", "a.Start"));
 }
 
 TEST_F(LifecycleTest, StartRunsOnceEvenAfterReenabling) {
-  GameObject& go = scene.CreateObject("a");
+  GameObject& go = scene_.CreateObject("a");
   Add(go, "a");
-  runtime.Frame(0.016f);
+  runtime_.Frame(0.016f);
   go.SetActive(false);
   go.SetActive(true);
-  runtime.Frame(0.016f);
-  EXPECT_THAT(WithoutFrames(log),
+  runtime_.Frame(0.016f);
+  EXPECT_THAT(WithoutFrames(log_),
               ElementsAre("a.Awake", "a.OnEnable", "a.Start", "a.OnDisable", "a.OnEnable"));
 }
 
 TEST_F(LifecycleTest, DestructionWaitsForEndOfFrameAndTakesChildren) {
-  GameObject& parent = scene.CreateObject("p");
-  GameObject& child = scene.CreateObject("c", &parent);
+  GameObject& parent = scene_.CreateObject("p");
+  GameObject& child = scene_.CreateObject("c", &parent);
   Add(parent, "p");
   Add(child, "c");
-  runtime.Frame(0.016f);
-  log.clear();
+  runtime_.Frame(0.016f);
+  log_.clear();
   engine::Handle<GameObject> childHandle(child);
-  scene.Destroy(parent);
+  scene_.Destroy(parent);
   EXPECT_TRUE(childHandle);  // still there until the frame ends
-  runtime.Frame(0.016f);
-  EXPECT_THAT(log, ElementsAre("p.OnDisable", "p.OnDestroy", "c.OnDisable", "c.OnDestroy"));
+  runtime_.Frame(0.016f);
+  EXPECT_THAT(log_, ElementsAre("p.OnDisable", "p.OnDestroy", "c.OnDisable", "c.OnDestroy"));
   EXPECT_FALSE(childHandle);
-  EXPECT_EQ(scene.objectCount(), 0u);
+  EXPECT_EQ(scene_.objectCount(), 0u);
 }
 
 TEST_F(LifecycleTest, ComponentAddedDuringBatchWakesAtEndParentFirst) {
-  scene.BeginBatch();
-  GameObject& root = scene.CreateObject("root");
-  GameObject& leaf = scene.CreateObject("leaf", &root);
+  scene_.BeginBatch();
+  GameObject& root = scene_.CreateObject("root");
+  GameObject& leaf = scene_.CreateObject("leaf", &root);
   Add(leaf, "leaf");
   Add(root, "root");
-  EXPECT_TRUE(log.empty());
-  scene.EndBatch();
-  EXPECT_THAT(log, ElementsAre("root.Awake", "root.OnEnable", "leaf.Awake", "leaf.OnEnable"));
+  EXPECT_TRUE(log_.empty());
+  scene_.EndBatch();
+  EXPECT_THAT(log_, ElementsAre("root.Awake", "root.OnEnable", "leaf.Awake", "leaf.OnEnable"));
 }
 
 // Components that change the scene from inside their callbacks.
@@ -134,36 +134,36 @@ class Deactivator : public engine::Component {
 };
 
 TEST_F(LifecycleTest, CreatingDuringUpdateStartsNextFrame) {
-  scene.CreateObject("spawner").AddComponent<Spawner>(log);
-  runtime.Frame(0.01f);
-  EXPECT_THAT(log, ElementsAre("s.Awake", "s.OnEnable"));
-  runtime.Frame(0.005f);  // too short for a fixed step
-  EXPECT_THAT(log, ElementsAre("s.Awake", "s.OnEnable", "s.Start", "s.Update", "s.LateUpdate"));
+  scene_.CreateObject("spawner").AddComponent<Spawner>(log_);
+  runtime_.Frame(0.01f);
+  EXPECT_THAT(log_, ElementsAre("s.Awake", "s.OnEnable"));
+  runtime_.Frame(0.005f);  // too short for a fixed step
+  EXPECT_THAT(log_, ElementsAre("s.Awake", "s.OnEnable", "s.Start", "s.Update", "s.LateUpdate"));
 }
 
 TEST_F(LifecycleTest, DestroyingAndDeactivatingDuringIterationIsSafe) {
-  auto& killer = scene.CreateObject("killer").AddComponent<SelfDestroyer>();
+  auto& killer = scene_.CreateObject("killer").AddComponent<SelfDestroyer>();
   engine::Handle<SelfDestroyer> killerHandle(killer);
-  GameObject& victim = scene.CreateObject("victim");
+  GameObject& victim = scene_.CreateObject("victim");
   Add(victim, "v");
-  scene.CreateObject("switch").AddComponent<Deactivator>().target = &victim;
-  runtime.Frame(0.016f);
-  runtime.Frame(0.016f);
+  scene_.CreateObject("switch").AddComponent<Deactivator>().target = &victim;
+  runtime_.Frame(0.016f);
+  runtime_.Frame(0.016f);
   EXPECT_FALSE(killerHandle);
   // Depending on order the victim may update once before it is switched off, never after.
-  auto frames = std::count(log.begin(), log.end(), "v.Update");
+  auto frames = std::count(log_.begin(), log_.end(), "v.Update");
   EXPECT_LE(frames, 1);
-  EXPECT_EQ(WithoutFrames(log).back(), "v.OnDisable");
+  EXPECT_EQ(WithoutFrames(log_).back(), "v.OnDisable");
 }
 
 TEST_F(LifecycleTest, DestroyedComponentGetsNoMoreUpdates) {
-  GameObject& go = scene.CreateObject("a");
+  GameObject& go = scene_.CreateObject("a");
   Recorder& r = Add(go, "a");
-  runtime.Frame(0.016f);
-  scene.Destroy(r);
-  log.clear();
-  runtime.Frame(0.016f);
-  EXPECT_THAT(log, ElementsAre("a.OnDisable", "a.OnDestroy"));
+  runtime_.Frame(0.016f);
+  scene_.Destroy(r);
+  log_.clear();
+  runtime_.Frame(0.016f);
+  EXPECT_THAT(log_, ElementsAre("a.OnDisable", "a.OnDestroy"));
   EXPECT_EQ(go.GetComponent<Recorder>(), nullptr);
 }
 

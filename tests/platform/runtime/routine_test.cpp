@@ -46,87 +46,87 @@ class Script : public engine::Component {
 
 class RoutineTest : public testing::Test {
  protected:
-  Runtime runtime;
-  Script& script = runtime.scene().CreateObject("s").AddComponent<Script>();
+  Runtime runtime_;
+  Script& script_ = runtime_.scene().CreateObject("s").AddComponent<Script>();
   void Frames(int n, float dt = 0.1f) {
-    for (int i = 0; i < n; ++i) runtime.Frame(dt);
+    for (int i = 0; i < n; ++i) runtime_.Frame(dt);
   }
 };
 
 TEST_F(RoutineTest, FirstPartRunsAtOnceThenResumesAfterScaledWait) {
-  script.StartRoutine(script.WaitScaled(0.25f));
-  EXPECT_THAT(script.log, ElementsAre("begin"));
+  script_.StartRoutine(script_.WaitScaled(0.25f));
+  EXPECT_THAT(script_.log, ElementsAre("begin"));
   Frames(2);
-  EXPECT_THAT(script.log, ElementsAre("begin"));
+  EXPECT_THAT(script_.log, ElementsAre("begin"));
   Frames(1);
-  EXPECT_THAT(script.log, ElementsAre("begin", "scaled"));
-  EXPECT_EQ(runtime.routines().count(), 0u);
+  EXPECT_THAT(script_.log, ElementsAre("begin", "scaled"));
+  EXPECT_EQ(runtime_.routines().count(), 0u);
 }
 
 TEST_F(RoutineTest, TimeScaleZeroFreezesScaledButNotRealWaits) {
-  runtime.time().timeScale = 0.0f;
-  script.StartRoutine(script.WaitScaled(0.05f));
-  script.StartRoutine(script.WaitReal(0.05f));
+  runtime_.time().timeScale = 0.0f;
+  script_.StartRoutine(script_.WaitScaled(0.05f));
+  script_.StartRoutine(script_.WaitReal(0.05f));
   Frames(10);
-  EXPECT_THAT(script.log, ElementsAre("begin", "real"));
-  runtime.time().timeScale = 1.0f;
+  EXPECT_THAT(script_.log, ElementsAre("begin", "real"));
+  runtime_.time().timeScale = 1.0f;
   Frames(1);
-  EXPECT_THAT(script.log, ElementsAre("begin", "real", "scaled"));
+  EXPECT_THAT(script_.log, ElementsAre("begin", "real", "scaled"));
 }
 
 TEST_F(RoutineTest, NextFrameResumesOncePerFrame) {
-  runtime.Frame(0.016f);  // frame 1
-  script.StartRoutine(script.EveryFrame(3));
+  runtime_.Frame(0.016f);  // frame 1
+  script_.StartRoutine(script_.EveryFrame(3));
   Frames(3);
-  EXPECT_THAT(script.log, ElementsAre("tick 1", "tick 2", "tick 3"));
+  EXPECT_THAT(script_.log, ElementsAre("tick 1", "tick 2", "tick 3"));
 }
 
 TEST_F(RoutineTest, DeactivationStopsRoutinesAndReactivationDoesNotResume) {
-  script.StartRoutine(script.WaitScaled(0.1f));
-  script.gameObject().SetActive(false);
-  EXPECT_EQ(runtime.routines().count(), 0u);
-  script.gameObject().SetActive(true);
+  script_.StartRoutine(script_.WaitScaled(0.1f));
+  script_.gameObject().SetActive(false);
+  EXPECT_EQ(runtime_.routines().count(), 0u);
+  script_.gameObject().SetActive(true);
   Frames(3);
-  EXPECT_THAT(script.log, ElementsAre("begin"));
+  EXPECT_THAT(script_.log, ElementsAre("begin"));
 }
 
 TEST_F(RoutineTest, DisablingTheComponentKeepsRoutinesRunning) {
-  script.StartRoutine(script.WaitScaled(0.1f));
-  script.SetEnabled(false);
+  script_.StartRoutine(script_.WaitScaled(0.1f));
+  script_.SetEnabled(false);
   Frames(2);
-  EXPECT_THAT(script.log, ElementsAre("begin", "scaled"));
+  EXPECT_THAT(script_.log, ElementsAre("begin", "scaled"));
 }
 
 TEST_F(RoutineTest, RoutineMayStopOrDeactivateItself) {
-  script.StartRoutine(script.StopSelf());
+  script_.StartRoutine(script_.StopSelf());
   Frames(3);
-  EXPECT_THAT(script.log, ElementsAre("before"));
-  auto& other = runtime.scene().CreateObject("o").AddComponent<Script>();
+  EXPECT_THAT(script_.log, ElementsAre("before"));
+  auto& other = runtime_.scene().CreateObject("o").AddComponent<Script>();
   other.StartRoutine(other.DeactivateSelf());
   Frames(3);
   EXPECT_TRUE(other.log.empty());
-  EXPECT_EQ(runtime.routines().count(), 0u);
+  EXPECT_EQ(runtime_.routines().count(), 0u);
 }
 
 TEST_F(RoutineTest, DestroyedOwnerEndsItsRoutines) {
-  script.StartRoutine(script.WaitScaled(1.0f));
-  runtime.scene().Destroy(script.gameObject());
+  script_.StartRoutine(script_.WaitScaled(1.0f));
+  runtime_.scene().Destroy(script_.gameObject());
   Frames(1);
-  EXPECT_EQ(runtime.routines().count(), 0u);
+  EXPECT_EQ(runtime_.routines().count(), 0u);
 }
 
 TEST_F(RoutineTest, StopRoutineById) {
-  auto id = script.StartRoutine(script.WaitScaled(0.1f));
-  script.StartRoutine(script.WaitReal(0.1f));
-  script.StopRoutine(id);
+  auto id = script_.StartRoutine(script_.WaitScaled(0.1f));
+  script_.StartRoutine(script_.WaitReal(0.1f));
+  script_.StopRoutine(id);
   Frames(2);
-  EXPECT_THAT(script.log, ElementsAre("begin", "real"));
+  EXPECT_THAT(script_.log, ElementsAre("begin", "real"));
 }
 
 TEST_F(RoutineTest, InactiveObjectCannotStartRoutines) {
-  script.gameObject().SetActive(false);
-  EXPECT_EQ(script.StartRoutine(script.WaitScaled(0.1f)), 0);
-  EXPECT_TRUE(script.log.empty());
+  script_.gameObject().SetActive(false);
+  EXPECT_EQ(script_.StartRoutine(script_.WaitScaled(0.1f)), 0);
+  EXPECT_TRUE(script_.log.empty());
 }
 
 }  // namespace

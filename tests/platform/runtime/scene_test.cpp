@@ -14,58 +14,58 @@ class Marker : public engine::Component {};
 
 class SceneQueries : public testing::Test {
  protected:
-  Runtime runtime;
-  engine::Scene& scene = runtime.scene();
-  GameObject& ui = scene.CreateObject("UI");
-  GameObject& panel = scene.CreateObject("Panel", &ui);
-  GameObject& button = scene.CreateObject("Button", &panel);
+  Runtime runtime_;
+  engine::Scene& scene_ = runtime_.scene();
+  GameObject& ui_ = scene_.CreateObject("UI");
+  GameObject& panel_ = scene_.CreateObject("Panel", &ui_);
+  GameObject& button_ = scene_.CreateObject("Button", &panel_);
   void SetUp() override {
-    button.SetTag("Magnet");
-    button.AddComponent<Marker>();
-    panel.AddComponent<Marker>();
+    button_.SetTag("Magnet");
+    button_.AddComponent<Marker>();
+    panel_.AddComponent<Marker>();
   }
 };
 
 TEST_F(SceneQueries, FindByNamePathAndTag) {
-  EXPECT_EQ(scene.Find("Button"), &button);
-  EXPECT_EQ(scene.Find("UI/Panel/Button"), &button);
-  EXPECT_EQ(scene.Find("UI/Nope"), nullptr);
-  EXPECT_EQ(scene.FindWithTag("Magnet"), &button);
-  panel.SetActive(false);
-  EXPECT_EQ(scene.Find("Button"), nullptr);  // inactive objects are not found by name
-  EXPECT_EQ(scene.FindWithTag("Magnet"), nullptr);
+  EXPECT_EQ(scene_.Find("Button"), &button_);
+  EXPECT_EQ(scene_.Find("UI/Panel/Button"), &button_);
+  EXPECT_EQ(scene_.Find("UI/Nope"), nullptr);
+  EXPECT_EQ(scene_.FindWithTag("Magnet"), &button_);
+  panel_.SetActive(false);
+  EXPECT_EQ(scene_.Find("Button"), nullptr);  // inactive objects are not found by name
+  EXPECT_EQ(scene_.FindWithTag("Magnet"), nullptr);
 }
 
 TEST_F(SceneQueries, FindComponentsIncludingInactive) {
-  panel.SetActive(false);
-  EXPECT_EQ(ui.GetComponentInChildren<Marker>(), nullptr);
-  EXPECT_EQ(ui.GetComponentInChildren<Marker>(true), panel.GetComponent<Marker>());
-  EXPECT_EQ(ui.GetComponentsInChildren<Marker>(true).size(), 2u);
-  EXPECT_TRUE(scene.FindObjectsOfType<Marker>().empty());
-  EXPECT_EQ(scene.FindObjectsOfType<Marker>(true).size(), 2u);
-  EXPECT_EQ(button.GetComponentInParent<Marker>(), button.GetComponent<Marker>());
+  panel_.SetActive(false);
+  EXPECT_EQ(ui_.GetComponentInChildren<Marker>(), nullptr);
+  EXPECT_EQ(ui_.GetComponentInChildren<Marker>(true), panel_.GetComponent<Marker>());
+  EXPECT_EQ(ui_.GetComponentsInChildren<Marker>(true).size(), 2u);
+  EXPECT_TRUE(scene_.FindObjectsOfType<Marker>().empty());
+  EXPECT_EQ(scene_.FindObjectsOfType<Marker>(true).size(), 2u);
+  EXPECT_EQ(button_.GetComponentInParent<Marker>(), button_.GetComponent<Marker>());
 }
 
 // Searches by type are remembered between calls; what comes or goes in between must show.
 TEST_F(SceneQueries, FindByTypeSeesComponentsAddedAndDestroyedSinceTheLastSearch) {
   class Other : public engine::Component {};
-  EXPECT_EQ(scene.FindObjectsOfType<Marker>().size(), 2u);
-  EXPECT_EQ(scene.FindObjectOfType<Other>(), nullptr);
+  EXPECT_EQ(scene_.FindObjectsOfType<Marker>().size(), 2u);
+  EXPECT_EQ(scene_.FindObjectOfType<Other>(), nullptr);
 
-  GameObject& late = scene.CreateObject("Late");
+  GameObject& late = scene_.CreateObject("Late");
   Marker& added = late.AddComponent<Marker>();
   Other& other = late.AddComponent<Other>();
-  EXPECT_THAT(scene.FindObjectsOfType<Marker>(),
-              ElementsAre(button.GetComponent<Marker>(), panel.GetComponent<Marker>(), &added));
-  EXPECT_EQ(scene.FindObjectOfType<Other>(), &other);
+  EXPECT_THAT(scene_.FindObjectsOfType<Marker>(),
+              ElementsAre(button_.GetComponent<Marker>(), panel_.GetComponent<Marker>(), &added));
+  EXPECT_EQ(scene_.FindObjectOfType<Other>(), &other);
 
-  scene.Destroy(*panel.GetComponent<Marker>());
-  EXPECT_EQ(scene.FindObjectsOfType<Marker>().size(), 2u);  // marked: no longer found
-  scene.FlushDestroyed();
-  scene.Destroy(late);
-  scene.FlushDestroyed();
-  EXPECT_THAT(scene.FindObjectsOfType<Marker>(), ElementsAre(button.GetComponent<Marker>()));
-  EXPECT_EQ(scene.FindObjectOfType<Other>(), nullptr);
+  scene_.Destroy(*panel_.GetComponent<Marker>());
+  EXPECT_EQ(scene_.FindObjectsOfType<Marker>().size(), 2u);  // marked: no longer found
+  scene_.FlushDestroyed();
+  scene_.Destroy(late);
+  scene_.FlushDestroyed();
+  EXPECT_THAT(scene_.FindObjectsOfType<Marker>(), ElementsAre(button_.GetComponent<Marker>()));
+  EXPECT_EQ(scene_.FindObjectOfType<Other>(), nullptr);
 }
 
 TEST(Templates, InstantiateBuildsWholeHierarchyBeforeWaking) {

@@ -17,58 +17,58 @@ void ExpectNear(const glm::vec3& a, const glm::vec3& b, float eps = 1e-4f) {
 
 class TransformTest : public testing::Test {
  protected:
-  engine::Runtime runtime;
-  GameObject& parent = runtime.scene().CreateObject("parent");
-  GameObject& child = runtime.scene().CreateObject("child", &parent);
+  engine::Runtime runtime_;
+  GameObject& parent_ = runtime_.scene().CreateObject("parent");
+  GameObject& child_ = runtime_.scene().CreateObject("child", &parent_);
 };
 
 TEST_F(TransformTest, ChildFollowsParentPose) {
-  parent.transform().SetPosition({10, 0, 0});
-  parent.transform().SetEulerAngles({0, 90, 0});
-  parent.transform().SetLocalScale({2, 2, 2});
-  child.transform().SetLocalPosition({0, 0, 1});
+  parent_.transform().SetPosition({10, 0, 0});
+  parent_.transform().SetEulerAngles({0, 90, 0});
+  parent_.transform().SetLocalScale({2, 2, 2});
+  child_.transform().SetLocalPosition({0, 0, 1});
   // Forward (z) turned 90 degrees about y points along +x, and the parent's scale doubles it.
-  ExpectNear(child.transform().position(), {12, 0, 0});
-  ExpectNear(child.transform().forward(), {1, 0, 0});
-  ExpectNear(parent.transform().InverseTransformPoint({12, 0, 0}), {0, 0, 1});
+  ExpectNear(child_.transform().position(), {12, 0, 0});
+  ExpectNear(child_.transform().forward(), {1, 0, 0});
+  ExpectNear(parent_.transform().InverseTransformPoint({12, 0, 0}), {0, 0, 1});
 }
 
 TEST_F(TransformTest, SetWorldPositionUnderRotatedParent) {
-  parent.transform().SetEulerAngles({0, 45, 0});
-  parent.transform().SetPosition({1, 2, 3});
-  child.transform().SetPosition({5, 5, 5});
-  ExpectNear(child.transform().position(), {5, 5, 5});
+  parent_.transform().SetEulerAngles({0, 45, 0});
+  parent_.transform().SetPosition({1, 2, 3});
+  child_.transform().SetPosition({5, 5, 5});
+  ExpectNear(child_.transform().position(), {5, 5, 5});
 }
 
 TEST_F(TransformTest, ReparentKeepsOrResetsWorldPose) {
-  parent.transform().SetPosition({3, 0, 0});
-  GameObject& other = runtime.scene().CreateObject("other");
+  parent_.transform().SetPosition({3, 0, 0});
+  GameObject& other = runtime_.scene().CreateObject("other");
   other.transform().SetPosition({1, 1, 1});
-  other.SetParent(&parent, true);
+  other.SetParent(&parent_, true);
   ExpectNear(other.transform().position(), {1, 1, 1});
   ExpectNear(other.transform().localPosition(), {-2, 1, 1});
-  GameObject& third = runtime.scene().CreateObject("third");
+  GameObject& third = runtime_.scene().CreateObject("third");
   third.transform().SetPosition({1, 1, 1});
-  third.SetParent(&parent, false);
+  third.SetParent(&parent_, false);
   ExpectNear(third.transform().position(), {4, 1, 1});
 }
 
 // World poses are remembered between reads; every change above must still show at once.
 TEST_F(TransformTest, WorldPoseFollowsEveryChangeAboveBetweenReads) {
-  GameObject& grandchild = runtime.scene().CreateObject("grandchild", &child);
+  GameObject& grandchild = runtime_.scene().CreateObject("grandchild", &child_);
   grandchild.transform().SetLocalPosition({0, 0, 1});
   ExpectNear(grandchild.transform().position(), {0, 0, 1});
-  parent.transform().SetPosition({5, 0, 0});
+  parent_.transform().SetPosition({5, 0, 0});
   ExpectNear(grandchild.transform().position(), {5, 0, 1});
-  child.transform().SetLocalScale({1, 1, 3});
+  child_.transform().SetLocalScale({1, 1, 3});
   ExpectNear(grandchild.transform().position(), {5, 0, 3});
-  parent.transform().SetEulerAngles({0, 90, 0});
+  parent_.transform().SetEulerAngles({0, 90, 0});
   ExpectNear(grandchild.transform().position(), {8, 0, 0});
-  GameObject& other = runtime.scene().CreateObject("other");
+  GameObject& other = runtime_.scene().CreateObject("other");
   other.transform().SetPosition({0, 7, 0});
-  child.SetParent(&other, false);
+  child_.SetParent(&other, false);
   ExpectNear(grandchild.transform().position(), {0, 7, 3});
-  ExpectNear(child.transform().InverseTransformPoint({0, 7, 3}), {0, 0, 1});
+  ExpectNear(child_.transform().InverseTransformPoint({0, 7, 3}), {0, 0, 1});
 }
 
 struct EulerCase {
@@ -101,33 +101,33 @@ TEST(TransformEuler, AxisConventions) {
 }
 
 TEST_F(TransformTest, LookAtPointsForwardAtTarget) {
-  parent.transform().SetPosition({0, 5, -5});
-  parent.transform().LookAt({0, 0, 0});
-  ExpectNear(parent.transform().forward(), glm::normalize(glm::vec3(0, -5, 5)));
-  EXPECT_NEAR(parent.transform().right().y, 0.0f, 1e-5f);  // no roll
-  parent.transform().LookAt({0, 100, -5});                 // straight up must not produce NaN
-  EXPECT_FALSE(std::isnan(parent.transform().forward().x));
+  parent_.transform().SetPosition({0, 5, -5});
+  parent_.transform().LookAt({0, 0, 0});
+  ExpectNear(parent_.transform().forward(), glm::normalize(glm::vec3(0, -5, 5)));
+  EXPECT_NEAR(parent_.transform().right().y, 0.0f, 1e-5f);  // no roll
+  parent_.transform().LookAt({0, 100, -5});                 // straight up must not produce NaN
+  EXPECT_FALSE(std::isnan(parent_.transform().forward().x));
 }
 
 TEST_F(TransformTest, HasChangedPropagatesToChildren) {
-  parent.transform().SetHasChanged(false);
-  child.transform().SetHasChanged(false);
-  parent.transform().SetPosition({1, 0, 0});
-  EXPECT_TRUE(child.transform().hasChanged());
+  parent_.transform().SetHasChanged(false);
+  child_.transform().SetHasChanged(false);
+  parent_.transform().SetPosition({1, 0, 0});
+  EXPECT_TRUE(child_.transform().hasChanged());
 }
 
 TEST_F(TransformTest, CannotParentUnderOwnDescendant) {
-  parent.SetParent(&child);
-  EXPECT_EQ(parent.parent(), nullptr);
-  EXPECT_EQ(child.parent(), &parent);
+  parent_.SetParent(&child_);
+  EXPECT_EQ(parent_.parent(), nullptr);
+  EXPECT_EQ(child_.parent(), &parent_);
 }
 
 TEST_F(TransformTest, SiblingOrder) {
-  GameObject& b = runtime.scene().CreateObject("b", &parent);
-  GameObject& c = runtime.scene().CreateObject("c", &parent);
+  GameObject& b = runtime_.scene().CreateObject("b", &parent_);
+  GameObject& c = runtime_.scene().CreateObject("c", &parent_);
   c.SetSiblingIndex(0);
-  EXPECT_EQ(parent.GetChild(0), &c);
-  EXPECT_EQ(parent.GetChild(1), &child);
+  EXPECT_EQ(parent_.GetChild(0), &c);
+  EXPECT_EQ(parent_.GetChild(1), &child_);
   EXPECT_EQ(b.GetSiblingIndex(), 2);
   c.SetAsLastSibling();
   EXPECT_EQ(c.GetSiblingIndex(), 2);

@@ -37,11 +37,11 @@ const nlohmann::json kDocument = nlohmann::json::parse(R"({
 
 class JsonReaderTest : public ::testing::Test {
  protected:
-  JsonReader reader{kDocument, kFile};
+  JsonReader reader_{kDocument, kFile};
 };
 
 TEST_F(JsonReaderTest, ReadsTypedFieldsNestedObjectsAndArrays) {
-  const JsonReader size = reader.Object("SizeData_SO");
+  const JsonReader size = reader_.Object("SizeData_SO");
   EXPECT_EQ(size.path(), "SizeData_SO");
   EXPECT_EQ(size.Get<std::string>("name"), "Size");
 
@@ -52,22 +52,22 @@ TEST_F(JsonReaderTest, ReadsTypedFieldsNestedObjectsAndArrays) {
   EXPECT_EQ(levels[2].Get<int>("price"), 30) << "an integral 30.0 is an integer";
   EXPECT_FLOAT_EQ(levels[0].Get<float>("value"), 1.5f);
   EXPECT_FLOAT_EQ(levels[1].Get<float>("value"), 2.0f) << "an integer is a number";
-  EXPECT_DOUBLE_EQ(reader.Get<double>("half"), 2.5);
-  EXPECT_EQ(reader.Get<std::int64_t>("big"), 3000000000);
-  EXPECT_TRUE(reader.Get<bool>("enabled"));
-  EXPECT_EQ(reader.GetArray<int>("counts"), (std::vector<int>{4, 5, 6}));
+  EXPECT_DOUBLE_EQ(reader_.Get<double>("half"), 2.5);
+  EXPECT_EQ(reader_.Get<std::int64_t>("big"), 3000000000);
+  EXPECT_TRUE(reader_.Get<bool>("enabled"));
+  EXPECT_EQ(reader_.GetArray<int>("counts"), (std::vector<int>{4, 5, 6}));
 }
 
 TEST_F(JsonReaderTest, OptionalFieldsFallBackOnlyWhenAbsent) {
-  EXPECT_EQ(reader.Get<int>("absent", 7), 7);
-  EXPECT_EQ(reader.Get<std::string>("absent", "x"), "x");
-  EXPECT_TRUE(reader.Get<bool>("enabled", false));
-  EXPECT_TRUE(reader.Has("nothing"));
-  EXPECT_FALSE(reader.Has("absent"));
+  EXPECT_EQ(reader_.Get<int>("absent", 7), 7);
+  EXPECT_EQ(reader_.Get<std::string>("absent", "x"), "x");
+  EXPECT_TRUE(reader_.Get<bool>("enabled", false));
+  EXPECT_TRUE(reader_.Has("nothing"));
+  EXPECT_FALSE(reader_.Has("absent"));
 }
 
 TEST_F(JsonReaderTest, MembersListsAnObjectsFieldsWithTheirPaths) {
-  const auto members = reader.Object("SizeData_SO").Members();
+  const auto members = reader_.Object("SizeData_SO").Members();
   ASSERT_EQ(members.size(), 2u);
   EXPECT_EQ(members[0].first, "levels");
   EXPECT_EQ(members[1].second.path(), "SizeData_SO.name");

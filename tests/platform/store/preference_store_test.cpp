@@ -25,18 +25,18 @@ using ::testing::HasSubstr;
 class PreferenceStoreTest : public ::testing::Test {
  protected:
   void SetUp() override { Reopen(); }
-  std::filesystem::path File() const { return dir.path() / PreferenceStore::kFileName; }
+  std::filesystem::path File() const { return dir_.path() / PreferenceStore::kFileName; }
   // A new store on the same folder, as the next run of the game would open it.
   void Reopen() {
-    owned.reset();
-    owned = std::make_unique<PreferenceStore>();
-    ASSERT_TRUE(owned->Open(dir.path()));
+    owned_.reset();
+    owned_ = std::make_unique<PreferenceStore>();
+    ASSERT_TRUE(owned_->Open(dir_.path()));
   }
 
-  TempDir dir;
-  LogCapture log;
-  std::unique_ptr<PreferenceStore> owned;
-  PreferenceStore& store() { return *owned; }
+  TempDir dir_;
+  LogCapture log_;
+  std::unique_ptr<PreferenceStore> owned_;
+  PreferenceStore& store() { return *owned_; }
 };
 
 struct IntCase {
@@ -78,7 +78,7 @@ TEST_F(PreferenceStoreTest, ValuesRoundTripAndSurviveReopening) {
     }
     Reopen();
   }
-  EXPECT_EQ(log.Text(), "");
+  EXPECT_EQ(log_.Text(), "");
 }
 
 TEST_F(PreferenceStoreTest, AbsentKeysReadTheirDefaults) {
@@ -87,7 +87,7 @@ TEST_F(PreferenceStoreTest, AbsentKeysReadTheirDefaults) {
   EXPECT_EQ(store().GetInt("Coin"), 0);
   EXPECT_EQ(store().GetString("CarSelector", "0-0-0"), "0-0-0");
   EXPECT_EQ(store().GetString("PlayerName"), "");
-  EXPECT_EQ(log.Text(), "") << "an absent key is normal, not an error";
+  EXPECT_EQ(log_.Text(), "") << "an absent key is normal, not an error";
 }
 
 TEST_F(PreferenceStoreTest, WritesOverwriteIncludingTheType) {
@@ -99,7 +99,7 @@ TEST_F(PreferenceStoreTest, WritesOverwriteIncludingTheType) {
   EXPECT_EQ(store().GetString("Coin"), "many");
   Reopen();
   EXPECT_EQ(store().GetString("Coin"), "many");
-  EXPECT_EQ(log.Text(), "");
+  EXPECT_EQ(log_.Text(), "");
 }
 
 TEST_F(PreferenceStoreTest, DeleteKeyRemovesOnlyThatKey) {
@@ -120,18 +120,18 @@ TEST_F(PreferenceStoreTest, ReadingTheOtherTypeGivesTheDefaultAndIsReportedOnceP
   EXPECT_EQ(store().GetInt("Coin", 7), 7);
   EXPECT_EQ(store().GetInt("Coin", 7), 7);
   EXPECT_EQ(store().GetString("PlayerName", "Player"), "Player");
-  ASSERT_EQ(log.lines().size(), 2u) << log.Text();
-  EXPECT_THAT(log.lines()[0], HasSubstr("'Coin'"));
-  EXPECT_THAT(log.lines()[0], HasSubstr("holds a string"));
-  EXPECT_THAT(log.lines()[0], HasSubstr(File().string()));
-  EXPECT_THAT(log.lines()[1], HasSubstr("'PlayerName'"));
-  EXPECT_THAT(log.lines()[1], HasSubstr("holds an int"));
+  ASSERT_EQ(log_.lines().size(), 2u) << log_.Text();
+  EXPECT_THAT(log_.lines()[0], HasSubstr("'Coin'"));
+  EXPECT_THAT(log_.lines()[0], HasSubstr("holds a string"));
+  EXPECT_THAT(log_.lines()[0], HasSubstr(File().string()));
+  EXPECT_THAT(log_.lines()[1], HasSubstr("'PlayerName'"));
+  EXPECT_THAT(log_.lines()[1], HasSubstr("holds an int"));
 
   // The value itself is untouched, and a new write of the key makes a new mismatch reportable.
   EXPECT_EQ(store().GetString("Coin"), "130");
   ASSERT_TRUE(store().SetString("Coin", "131"));
   EXPECT_EQ(store().GetInt("Coin", 7), 7);
-  EXPECT_EQ(log.lines().size(), 3u) << log.Text();
+  EXPECT_EQ(log_.lines().size(), 3u) << log_.Text();
 }
 
 TEST_F(PreferenceStoreTest, AnIntBeyond32BitsInTheFileReadsAsTheDefault) {
@@ -141,8 +141,8 @@ TEST_F(PreferenceStoreTest, AnIntBeyond32BitsInTheFileReadsAsTheDefault) {
     raw.Exec("UPDATE prefs SET value = 1099511627776 WHERE key = 'Coin'");
   }
   EXPECT_EQ(store().GetInt("Coin", -3), -3);
-  ASSERT_EQ(log.lines().size(), 1u);
-  EXPECT_THAT(log.lines()[0], HasSubstr("'Coin'"));
+  ASSERT_EQ(log_.lines().size(), 1u);
+  EXPECT_THAT(log_.lines()[0], HasSubstr("'Coin'"));
 }
 
 TEST_F(PreferenceStoreTest, EverySuccessfulWriteIsTracedWithItsStoredValue) {
@@ -192,9 +192,9 @@ TEST_F(PreferenceStoreTest, AFailedWriteIsReportedReturnsFalseAndIsNotTraced) {
     other.Exec("ROLLBACK");
   }
   EXPECT_TRUE(trace.events.empty());
-  ASSERT_EQ(log.lines().size(), 2u) << log.Text();
-  EXPECT_THAT(log.lines()[0], HasSubstr("'Coin'"));
-  EXPECT_THAT(log.lines()[0], HasSubstr(File().string()));
+  ASSERT_EQ(log_.lines().size(), 2u) << log_.Text();
+  EXPECT_THAT(log_.lines()[0], HasSubstr("'Coin'"));
+  EXPECT_THAT(log_.lines()[0], HasSubstr(File().string()));
   EXPECT_EQ(store().GetInt("Coin"), 1);
 
   EXPECT_TRUE(store().SetInt("Coin", 3));

@@ -23,33 +23,33 @@ using ::testing::HasSubstr;
 class PreferenceTransactionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    runtime.SetTraceSink(&trace);
+    runtime_.SetTraceSink(&trace_);
     Reopen();
     ASSERT_TRUE(store().SetInt("Coin", 100));
     ASSERT_TRUE(store().SetInt("TimeUpgrade", 2));
-    trace.events.clear();
+    trace_.events.clear();
   }
-  std::filesystem::path File() const { return dir.path() / PreferenceStore::kFileName; }
+  std::filesystem::path File() const { return dir_.path() / PreferenceStore::kFileName; }
   // A new store on the same folder, as the next run of the game would open it.
   void Reopen() {
-    owned.reset();
-    owned = std::make_unique<PreferenceStore>();
-    ASSERT_TRUE(owned->Open(dir.path()));
-    owned->AttachRuntime(&runtime);
+    owned_.reset();
+    owned_ = std::make_unique<PreferenceStore>();
+    ASSERT_TRUE(owned_->Open(dir_.path()));
+    owned_->AttachRuntime(&runtime_);
   }
-  PreferenceStore& store() { return *owned; }
+  PreferenceStore& store() { return *owned_; }
   std::vector<std::string> Traced() const {
     std::vector<std::string> out;
-    for (const auto& e : trace.events)
+    for (const auto& e : trace_.events)
       out.push_back(e["key"].get<std::string>() + "=" + e["value"].dump());
     return out;
   }
 
-  TempDir dir;
-  LogCapture log;
-  CapturedTrace trace;
-  engine::Runtime runtime;
-  std::unique_ptr<PreferenceStore> owned;
+  TempDir dir_;
+  LogCapture log_;
+  CapturedTrace trace_;
+  engine::Runtime runtime_;
+  std::unique_ptr<PreferenceStore> owned_;
 };
 
 TEST_F(PreferenceTransactionTest, ACommittedGroupIsSavedTogetherAndTracedPerKeyAtTheCommit) {
@@ -62,7 +62,7 @@ TEST_F(PreferenceTransactionTest, ACommittedGroupIsSavedTogetherAndTracedPerKeyA
     EXPECT_TRUE(store().SetInt("TimeUpgrade", 3));
     // The group reads back at once, and nothing is traced before it is on disk.
     EXPECT_EQ(store().GetInt("Coin"), 55);
-    EXPECT_TRUE(trace.events.empty());
+    EXPECT_TRUE(trace_.events.empty());
     EXPECT_TRUE(purchase.Commit());
   }
   EXPECT_THAT(Traced(), testing::ElementsAre("Coin=55", "TimeUpgrade=3", "PlayerName=\"Ann\"",
@@ -71,7 +71,7 @@ TEST_F(PreferenceTransactionTest, ACommittedGroupIsSavedTogetherAndTracedPerKeyA
   EXPECT_EQ(store().GetInt("Coin"), 55);
   EXPECT_EQ(store().GetInt("TimeUpgrade"), 3);
   EXPECT_EQ(store().GetString("PlayerName"), "Ann");
-  EXPECT_TRUE(log.lines().empty()) << log.Text();
+  EXPECT_TRUE(log_.lines().empty()) << log_.Text();
 }
 
 TEST_F(PreferenceTransactionTest, AGroupLeftWithoutCommitLeavesNothingAndTracesNothing) {
@@ -82,7 +82,7 @@ TEST_F(PreferenceTransactionTest, AGroupLeftWithoutCommitLeavesNothingAndTracesN
   }
   EXPECT_EQ(store().GetInt("Coin"), 100);
   EXPECT_EQ(store().GetInt("TimeUpgrade"), 2);
-  EXPECT_TRUE(trace.events.empty());
+  EXPECT_TRUE(trace_.events.empty());
   // Writes after it are their own transactions again.
   EXPECT_TRUE(store().SetInt("Coin", 7));
   Reopen();
@@ -101,10 +101,10 @@ TEST_F(PreferenceTransactionTest, AGroupThatCannotTakeTheWriteLockSavesNoneAndSa
     EXPECT_FALSE(purchase.Commit());
     other.Exec("ROLLBACK");
   }
-  EXPECT_TRUE(trace.events.empty());
-  EXPECT_THAT(log.Text(), HasSubstr("BEGIN IMMEDIATE"));
-  EXPECT_THAT(log.Text(), HasSubstr("none of its writes is saved"));
-  EXPECT_THAT(log.Text(), HasSubstr(File().string()));
+  EXPECT_TRUE(trace_.events.empty());
+  EXPECT_THAT(log_.Text(), HasSubstr("BEGIN IMMEDIATE"));
+  EXPECT_THAT(log_.Text(), HasSubstr("none of its writes is saved"));
+  EXPECT_THAT(log_.Text(), HasSubstr(File().string()));
   EXPECT_EQ(store().GetInt("Coin"), 100);
   EXPECT_EQ(store().GetInt("TimeUpgrade"), 2);
   // The store works on once the lock is free.
@@ -123,7 +123,7 @@ TEST_F(PreferenceTransactionTest, AGroupOpenedInsideAnotherJoinsIt) {
       store().SetInt("TimeUpgrade", 3);
       EXPECT_TRUE(inner.Commit());  // taken into the outer group, not yet on disk
     }
-    EXPECT_TRUE(trace.events.empty());
+    EXPECT_TRUE(trace_.events.empty());
   }  // the outer one ends without a commit: the inner write goes too
   EXPECT_EQ(store().GetInt("Coin"), 100);
   EXPECT_EQ(store().GetInt("TimeUpgrade"), 2);
@@ -136,7 +136,7 @@ TEST_F(PreferenceTransactionTest, AGroupOpenedInsideAnotherJoinsIt) {
     EXPECT_FALSE(outer.Commit());
   }
   EXPECT_EQ(store().GetInt("Coin"), 100);
-  EXPECT_TRUE(trace.events.empty());
+  EXPECT_TRUE(trace_.events.empty());
 }
 
 TEST(PreferenceTransactionMemoryTest, AStoreInMemoryGroupsItsWritesToo) {

@@ -21,37 +21,37 @@ using ::testing::HasSubstr;
 class ResourceStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    WriteBytes(root / "levels/Levels/Level_3 Variant.json", R"({"objects": 40})");
-    WriteBytes(root / "levels/Bonus/Level_1 Variant.json", R"({"bonus": true})");
-    WriteBytes(root / "data/upgrades.json", R"({"SizeData_SO": {"levels": []}})");
-    WriteBytes(root / "data/cars/colors.json", R"(["red", "blue"])");
-    WriteBytes(dir.path() / "secret.json", R"({"outside": true})");
+    WriteBytes(root_ / "levels/Levels/Level_3 Variant.json", R"({"objects": 40})");
+    WriteBytes(root_ / "levels/Bonus/Level_1 Variant.json", R"({"bonus": true})");
+    WriteBytes(root_ / "data/upgrades.json", R"({"SizeData_SO": {"levels": []}})");
+    WriteBytes(root_ / "data/cars/colors.json", R"(["red", "blue"])");
+    WriteBytes(dir_.path() / "secret.json", R"({"outside": true})");
   }
 
-  TempDir dir;
-  fs::path root = dir.path() / "assets";
-  ResourceStore store{root};
+  TempDir dir_;
+  fs::path root_ = dir_.path() / "assets";
+  ResourceStore store_{root_};
 };
 
 TEST_F(ResourceStoreTest, LoadsLevelTemplatesAndDataAssetsFromTheirFolders) {
-  const auto level = store.LoadLevel("Levels/Level_3 Variant");
+  const auto level = store_.LoadLevel("Levels/Level_3 Variant");
   ASSERT_TRUE(level) << level.error();
   EXPECT_EQ(level.value().value["objects"], 40);
-  EXPECT_EQ(level.value().file, (root / "levels/Levels/Level_3 Variant.json").string());
+  EXPECT_EQ(level.value().file, (root_ / "levels/Levels/Level_3 Variant.json").string());
 
-  const auto bonus = store.LoadLevel("Bonus/Level_1 Variant");
+  const auto bonus = store_.LoadLevel("Bonus/Level_1 Variant");
   ASSERT_TRUE(bonus) << bonus.error();
   EXPECT_EQ(bonus.value().value["bonus"], true);
 
-  const auto upgrades = store.LoadData("upgrades");
+  const auto upgrades = store_.LoadData("upgrades");
   ASSERT_TRUE(upgrades) << upgrades.error();
   EXPECT_TRUE(upgrades.value().value.contains("SizeData_SO"));
 
-  const auto colors = store.LoadData("cars/colors");
+  const auto colors = store_.LoadData("cars/colors");
   ASSERT_TRUE(colors) << colors.error();
   EXPECT_EQ(colors.value().value[1], "blue");
 
-  EXPECT_FALSE(store.LoadData("Levels/Level_3 Variant")) << "data and levels are separate folders";
+  EXPECT_FALSE(store_.LoadData("Levels/Level_3 Variant")) << "data and levels are separate folders";
 }
 
 struct BadName {
@@ -68,10 +68,11 @@ class ResourceStoreBadNameTest : public ResourceStoreTest,
 
 TEST_P(ResourceStoreBadNameTest, IsRefusedWithTheReason) {
   for (const bool level : {false, true}) {
-    const auto result = level ? store.LoadLevel(GetParam().name) : store.LoadData(GetParam().name);
+    const auto result =
+        level ? store_.LoadLevel(GetParam().name) : store_.LoadData(GetParam().name);
     ASSERT_FALSE(result);
     EXPECT_THAT(result.error(), HasSubstr(GetParam().problem));
-    EXPECT_THAT(result.error(), HasSubstr(root.string())) << "names where it looked";
+    EXPECT_THAT(result.error(), HasSubstr(root_.string())) << "names where it looked";
   }
 }
 
@@ -87,29 +88,29 @@ INSTANTIATE_TEST_SUITE_P(Names, ResourceStoreBadNameTest,
                                            BadName{"upgrades/", "empty folder component"}));
 
 TEST_F(ResourceStoreTest, ASymbolicLinkLeadingOutOfTheAssetsIsRefused) {
-  fs::create_symlink(dir.path() / "secret.json", root / "data/escape.json");
-  fs::create_directory_symlink(dir.path(), root / "data/up");
+  fs::create_symlink(dir_.path() / "secret.json", root_ / "data/escape.json");
+  fs::create_directory_symlink(dir_.path(), root_ / "data/up");
 
   for (const char* name : {"escape", "up/secret"}) {
-    const auto result = store.LoadData(name);
+    const auto result = store_.LoadData(name);
     ASSERT_FALSE(result) << name;
     EXPECT_THAT(result.error(), HasSubstr("leads outside the assets folder")) << name;
   }
 }
 
 TEST_F(ResourceStoreTest, AMissingFileIsNamed) {
-  const auto result = store.LoadLevel("Levels/Level_99 Variant");
+  const auto result = store_.LoadLevel("Levels/Level_99 Variant");
   ASSERT_FALSE(result);
   EXPECT_EQ(result.error(),
-            (root / "levels/Levels/Level_99 Variant.json").string() + ": file not found");
+            (root_ / "levels/Levels/Level_99 Variant.json").string() + ": file not found");
 }
 
 TEST_F(ResourceStoreTest, WhatIsNoFileOrTooLargeIsRefusedBeforeItIsRead) {
-  fs::create_directories(root / "data/folder.json");
-  fs::create_symlink("/dev/zero", root / "data/zero.json");
+  fs::create_directories(root_ / "data/folder.json");
+  fs::create_symlink("/dev/zero", root_ / "data/zero.json");
   {
-    std::ofstream(root / "data/huge.json").close();
-    fs::resize_file(root / "data/huge.json", ResourceStore::kMaxJsonBytes + 1);
+    std::ofstream(root_ / "data/huge.json").close();
+    fs::resize_file(root_ / "data/huge.json", ResourceStore::kMaxJsonBytes + 1);
   }
   const struct {
     const char* name;
@@ -118,50 +119,50 @@ TEST_F(ResourceStoreTest, WhatIsNoFileOrTooLargeIsRefusedBeforeItIsRead) {
                {"zero", "leads outside the assets folder"},
                {"huge", "bytes, more than the 16777216 a file of the game may hold"}};
   for (const auto& c : cases) {
-    const auto result = store.LoadData(c.name);
+    const auto result = store_.LoadData(c.name);
     ASSERT_FALSE(result) << c.name;
     EXPECT_THAT(result.error(), HasSubstr(c.says)) << c.name;
   }
 }
 
 TEST_F(ResourceStoreTest, FindFileGivesOnlyRegularFilesInsideTheAssets) {
-  WriteBytes(root / "audio/go.wav", "RIFF");
-  fs::create_directories(root / "audio/folder");
-  const auto found = store.FindFile("audio/go.wav");
+  WriteBytes(root_ / "audio/go.wav", "RIFF");
+  fs::create_directories(root_ / "audio/folder");
+  const auto found = store_.FindFile("audio/go.wav");
   ASSERT_TRUE(found) << found.error();
-  EXPECT_EQ(found.value(), root / "audio/go.wav");
+  EXPECT_EQ(found.value(), root_ / "audio/go.wav");
   for (const char* name :
        {"audio/.", "audio/../../secret.json", "/etc/passwd", "audio/folder", "audio/none.wav"}) {
-    EXPECT_FALSE(store.FindFile(name)) << name;
+    EXPECT_FALSE(store_.FindFile(name)) << name;
   }
 }
 
 TEST_F(ResourceStoreTest, BadJsonNamesTheFileLineAndColumn) {
-  const fs::path file = root / "data/broken.json";
+  const fs::path file = root_ / "data/broken.json";
   WriteBytes(file, "{\n  \"price\": 10,\n  \"levels\": ]\n}\n");
-  const auto result = store.LoadData("broken");
+  const auto result = store_.LoadData("broken");
   ASSERT_FALSE(result);
   EXPECT_THAT(result.error(), HasSubstr(file.string() + ": invalid JSON"));
   EXPECT_THAT(result.error(), HasSubstr("line 3, column 13"));
 
   WriteBytes(file, "");
-  EXPECT_THAT(store.LoadData("broken").error(), HasSubstr("line 1, column 1"));
+  EXPECT_THAT(store_.LoadData("broken").error(), HasSubstr("line 1, column 1"));
 }
 
 TEST_F(ResourceStoreTest, ReadDocumentTurnsEveryFailureIntoTheResultsError) {
   const auto readCount = [](const engine::JsonReader& reader) {
     return reader.Object("SizeData_SO").Array("levels").size();
   };
-  const auto good = engine::ReadDocument<std::size_t>(store.LoadData("upgrades"), readCount);
+  const auto good = engine::ReadDocument<std::size_t>(store_.LoadData("upgrades"), readCount);
   ASSERT_TRUE(good) << good.error();
   EXPECT_EQ(good.value(), 0u);
 
-  const auto missing = engine::ReadDocument<std::size_t>(store.LoadData("nothing"), readCount);
+  const auto missing = engine::ReadDocument<std::size_t>(store_.LoadData("nothing"), readCount);
   EXPECT_THAT(missing.error(), HasSubstr("nothing.json: file not found"));
 
   const auto wrongShape =
-      engine::ReadDocument<std::size_t>(store.LoadData("cars/colors"), readCount);
-  EXPECT_EQ(wrongShape.error(), (root / "data/cars/colors.json").string() +
+      engine::ReadDocument<std::size_t>(store_.LoadData("cars/colors"), readCount);
+  EXPECT_EQ(wrongShape.error(), (root_ / "data/cars/colors.json").string() +
                                     ": (top level): expected an object, got an array");
 }
 

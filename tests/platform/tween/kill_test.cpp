@@ -26,30 +26,30 @@ struct Calls {
 TEST_F(TweenTest, KillByIdStopsEveryTweenWithThatIdWithoutCompleting) {
   Value a, b, other;
   Calls calls;
-  calls.Watch(tweens.To(a.getter(), a.setter(), 1.0f, 1.0f).SetId("ScaleTween"));
-  calls.Watch(tweens.To(b.getter(), b.setter(), 1.0f, 1.0f).SetId("ScaleTween"));
-  tweens.To(other.getter(), other.setter(), 1.0f, 1.0f).SetId("FillImgTween");
+  calls.Watch(tweens_.To(a.getter(), a.setter(), 1.0f, 1.0f).SetId("ScaleTween"));
+  calls.Watch(tweens_.To(b.getter(), b.setter(), 1.0f, 1.0f).SetId("ScaleTween"));
+  tweens_.To(other.getter(), other.setter(), 1.0f, 1.0f).SetId("FillImgTween");
   Frames(2);
   const float aWas = a.value;
   const int bWrites = b.writes;
-  EXPECT_EQ(tweens.Kill("ScaleTween"), 2);
-  EXPECT_FALSE(tweens.IsTweening("ScaleTween"));
+  EXPECT_EQ(tweens_.Kill("ScaleTween"), 2);
+  EXPECT_FALSE(tweens_.IsTweening("ScaleTween"));
   Frames(10);
   EXPECT_FLOAT_EQ(a.value, aWas);  // the setter is not called again
   EXPECT_EQ(b.writes, bWrites);
   EXPECT_EQ(calls.completes, 0);
   EXPECT_EQ(calls.kills, 2);
   EXPECT_FLOAT_EQ(other.value, 1.0f);
-  EXPECT_EQ(tweens.Kill("ScaleTween"), 0);
+  EXPECT_EQ(tweens_.Kill("ScaleTween"), 0);
 }
 
 TEST_F(TweenTest, KillWithCompleteJumpsToTheEnd) {
   Value v;
   Calls calls;
   int delayed = 0;
-  calls.Watch(tweens.To(v.getter(), v.setter(), 8.0f, 1.0f).SetId(7).SetDelay(5.0f));
-  tweens.DelayedCall(5.0f, [&] { ++delayed; }).SetId(7);
-  EXPECT_EQ(tweens.Kill(7, true), 2);
+  calls.Watch(tweens_.To(v.getter(), v.setter(), 8.0f, 1.0f).SetId(7).SetDelay(5.0f));
+  tweens_.DelayedCall(5.0f, [&] { ++delayed; }).SetId(7);
+  EXPECT_EQ(tweens_.Kill(7, true), 2);
   EXPECT_FLOAT_EQ(v.value, 8.0f);
   EXPECT_EQ(calls.completes, 1);
   EXPECT_EQ(calls.kills, 1);
@@ -58,36 +58,36 @@ TEST_F(TweenTest, KillWithCompleteJumpsToTheEnd) {
 
 TEST_F(TweenTest, KillingADelayedCallWithoutCompletingCancelsIt) {
   int calls = 0;
-  tweens.DelayedCall(0.25f, [&] { ++calls; }).SetId("-42TimeMultiplier");
-  tweens.DelayedCall(0.25f, [&] { ++calls; }).SetId("-42TimeMultiplier");
+  tweens_.DelayedCall(0.25f, [&] { ++calls; }).SetId("-42TimeMultiplier");
+  tweens_.DelayedCall(0.25f, [&] { ++calls; }).SetId("-42TimeMultiplier");
   Frames(1);
-  tweens.Kill("-42TimeMultiplier");
+  tweens_.Kill("-42TimeMultiplier");
   Frames(4);
   EXPECT_EQ(calls, 0);
 }
 
 TEST_F(TweenTest, IntAndStringIdsAreDifferentIds) {
   Value a, b;
-  tweens.To(a.getter(), a.setter(), 1.0f, 1.0f).SetId(42);
-  tweens.To(b.getter(), b.setter(), 1.0f, 1.0f).SetId("42");
-  EXPECT_EQ(tweens.Kill(42), 1);
-  EXPECT_TRUE(tweens.IsTweening("42"));
-  EXPECT_FALSE(tweens.IsTweening(42));
-  EXPECT_EQ(tweens.Kill(engine::tween::TweenId()), 0);  // no id matches nothing
+  tweens_.To(a.getter(), a.setter(), 1.0f, 1.0f).SetId(42);
+  tweens_.To(b.getter(), b.setter(), 1.0f, 1.0f).SetId("42");
+  EXPECT_EQ(tweens_.Kill(42), 1);
+  EXPECT_TRUE(tweens_.IsTweening("42"));
+  EXPECT_FALSE(tweens_.IsTweening(42));
+  EXPECT_EQ(tweens_.Kill(engine::tween::TweenId()), 0);  // no id matches nothing
 }
 
 TEST_F(TweenTest, KillByTargetAndKillAll) {
-  auto& coin = runtime.scene().CreateObject("coin");
-  auto& car = runtime.scene().CreateObject("car");
+  auto& coin = runtime_.scene().CreateObject("coin");
+  auto& car = runtime_.scene().CreateObject("car");
   Value a, b, c, free;
-  tweens.To(a.getter(), a.setter(), 1.0f, 1.0f).SetTarget(coin.transform());
-  tweens.To(b.getter(), b.setter(), 1.0f, 1.0f).SetTarget(coin.transform());
-  tweens.To(c.getter(), c.setter(), 1.0f, 1.0f).SetTarget(car.transform());
-  tweens.To(free.getter(), free.setter(), 1.0f, 1.0f);
-  EXPECT_EQ(tweens.KillTarget(coin.transform()), 2);
-  EXPECT_EQ(tweens.KillTarget(coin), 0);  // the object is not its transform
-  EXPECT_EQ(tweens.ActiveCount(), 2);
-  EXPECT_EQ(tweens.KillAll(), 2);
+  tweens_.To(a.getter(), a.setter(), 1.0f, 1.0f).SetTarget(coin.transform());
+  tweens_.To(b.getter(), b.setter(), 1.0f, 1.0f).SetTarget(coin.transform());
+  tweens_.To(c.getter(), c.setter(), 1.0f, 1.0f).SetTarget(car.transform());
+  tweens_.To(free.getter(), free.setter(), 1.0f, 1.0f);
+  EXPECT_EQ(tweens_.KillTarget(coin.transform()), 2);
+  EXPECT_EQ(tweens_.KillTarget(coin), 0);  // the object is not its transform
+  EXPECT_EQ(tweens_.ActiveCount(), 2);
+  EXPECT_EQ(tweens_.KillAll(), 2);
   Frames(2);
   EXPECT_EQ(a.writes + b.writes + c.writes + free.writes, 0);
 }
@@ -102,7 +102,7 @@ TEST_F(TweenTest, CallbacksMayKillTheirOwnTween) {
     Value v;
     Calls calls;
     int updates = 0;
-    Tween t = calls.Watch(tweens.To(v.getter(), v.setter(), 1.0f, 0.25f));
+    Tween t = calls.Watch(tweens_.To(v.getter(), v.setter(), 1.0f, 0.25f));
     t.OnStart([&] {
        if (c.stage == 0) t.Kill();
      }).OnUpdate([&] {
@@ -123,28 +123,28 @@ TEST_F(TweenTest, CallbacksMayKillTheirOwnTween) {
 
 TEST_F(TweenTest, ACallbackMayKillEverythingAndStartAgain) {
   Value first, second, fresh;
-  tweens.To(first.getter(), first.setter(), 1.0f, 1.0f).OnUpdate([&] {
-    tweens.KillAll();
-    tweens.To(fresh.getter(), fresh.setter(), 1.0f, 0.25f).SetEase(Ease::Linear);
+  tweens_.To(first.getter(), first.setter(), 1.0f, 1.0f).OnUpdate([&] {
+    tweens_.KillAll();
+    tweens_.To(fresh.getter(), fresh.setter(), 1.0f, 0.25f).SetEase(Ease::Linear);
   });
-  tweens.To(second.getter(), second.setter(), 1.0f, 1.0f);
+  tweens_.To(second.getter(), second.setter(), 1.0f, 1.0f);
   Frames(1);
   EXPECT_EQ(first.writes, 1);
   EXPECT_EQ(second.writes, 0);  // killed before its turn in the same update
   EXPECT_EQ(fresh.writes, 0);
   Frames(1);
   EXPECT_FLOAT_EQ(fresh.value, 0.5f);
-  EXPECT_EQ(tweens.ActiveCount(), 1);
+  EXPECT_EQ(tweens_.ActiveCount(), 1);
 }
 
 TEST_F(TweenTest, ACompletionMayReplaceItsTweenUnderTheSameId) {
   Value v;
   Tween replacement;
-  tweens.To(v.getter(), v.setter(), 1.0f, 1.0f).SetId("Speed").OnComplete([&] {
-    replacement = tweens.To(v.getter(), v.setter(), 5.0f, 1.0f).SetId("Speed");
+  tweens_.To(v.getter(), v.setter(), 1.0f, 1.0f).SetId("Speed").OnComplete([&] {
+    replacement = tweens_.To(v.getter(), v.setter(), 5.0f, 1.0f).SetId("Speed");
   });
   // The replacement is born inside the kill: the kill only takes the tweens that existed.
-  EXPECT_EQ(tweens.Kill("Speed", true), 1);
+  EXPECT_EQ(tweens_.Kill("Speed", true), 1);
   EXPECT_TRUE(replacement.IsActive());
   Frames(8);
   EXPECT_FLOAT_EQ(v.value, 5.0f);
@@ -156,11 +156,11 @@ struct Owner : engine::Component {
 };
 
 TEST_F(TweenTest, ATweenWhoseTargetWasDestroyedEndsWithoutCallingIntoIt) {
-  auto& object = runtime.scene().CreateObject("notice");
+  auto& object = runtime_.scene().CreateObject("notice");
   Owner& owner = object.AddComponent<Owner>();
   Calls calls;
   int setterCalls = 0;
-  Tween t = calls.Watch(tweens
+  Tween t = calls.Watch(tweens_
                             .To([&owner] { return owner.value; },
                                 [&owner, &setterCalls](float v) {
                                   ++setterCalls;
@@ -171,14 +171,14 @@ TEST_F(TweenTest, ATweenWhoseTargetWasDestroyedEndsWithoutCallingIntoIt) {
                             .OnUpdate([&] { ++setterCalls; }));
   Frames(1);
   EXPECT_EQ(setterCalls, 2);
-  runtime.scene().Destroy(object);
+  runtime_.scene().Destroy(object);
   Frames(1);  // still there during this frame; gone at its end
   const int before = setterCalls;
   Frames(3);
   EXPECT_EQ(setterCalls, before);
   EXPECT_FALSE(t.IsActive());
   EXPECT_EQ(calls.completes + calls.kills, 0);
-  EXPECT_EQ(tweens.ActiveCount(), 0);
+  EXPECT_EQ(tweens_.ActiveCount(), 0);
 }
 
 }  // namespace

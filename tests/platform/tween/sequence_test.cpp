@@ -19,7 +19,7 @@ namespace {
 class SequenceTest : public TweenTest {
  protected:
   Tween Linear(Value& v, float end, float duration) {
-    return tweens.To(v.getter(), v.setter(), end, duration).SetEase(Ease::Linear);
+    return tweens_.To(v.getter(), v.setter(), end, duration).SetEase(Ease::Linear);
   }
 };
 
@@ -27,11 +27,11 @@ TEST_F(SequenceTest, AppendJoinIntervalAndCallbackLayOutATimeline) {
   Value a, b, c;
   std::vector<double> calledAt;
   int completions = 0;
-  Sequence seq = tweens.CreateSequence();
+  Sequence seq = tweens_.CreateSequence();
   seq.Append(Linear(a, 1.0f, 0.5f))  // 0 .. 0.5
       .Join(Linear(b, 1.0f, 0.25f))  // 0 .. 0.25
       .AppendInterval(0.25f)         // 0.5 .. 0.75
-      .AppendCallback([&] { calledAt.push_back(runtime.time().time); })
+      .AppendCallback([&] { calledAt.push_back(runtime_.time().time); })
       .Append(Linear(c, 2.0f, 0.5f));  // 0.75 .. 1.25
   seq.OnComplete([&] { ++completions; });
 
@@ -56,7 +56,7 @@ TEST_F(SequenceTest, AppendJoinIntervalAndCallbackLayOutATimeline) {
 
 TEST_F(SequenceTest, InsertPlacesAtATimeAndChildDelaysCount) {
   Value early, late, delayed;
-  Sequence seq = tweens.CreateSequence();
+  Sequence seq = tweens_.CreateSequence();
   seq.Append(Linear(early, 1.0f, 1.0f))
       .Insert(0.25f, Linear(late, 1.0f, 0.25f))
       .Join(Linear(delayed, 1.0f, 0.25f).SetDelay(0.125f));  // with `late`, a little after
@@ -76,9 +76,9 @@ TEST_F(SequenceTest, EngineRevUpAndDownAsIntegers) {
   int rpm = 1000;
   auto get = [&] { return rpm; };
   auto set = [&](int r) { rpm = r; };
-  Sequence seq = tweens.CreateSequence();
-  seq.Append(tweens.To(get, set, 4000, 0.5f).SetEase(Ease::Linear))
-      .Append(tweens.To(get, set, 1000, 0.25f).SetEase(Ease::Linear));
+  Sequence seq = tweens_.CreateSequence();
+  seq.Append(tweens_.To(get, set, 4000, 0.5f).SetEase(Ease::Linear))
+      .Append(tweens_.To(get, set, 1000, 0.25f).SetEase(Ease::Linear));
   Frames(4);
   EXPECT_EQ(rpm, 4000);
   Frames(1);
@@ -91,7 +91,7 @@ TEST_F(SequenceTest, RestartLoopsReplayChildrenAndCallbacks) {
   Value v;
   int calls = 0;
   int completions = 0;
-  Sequence seq = tweens.CreateSequence();
+  Sequence seq = tweens_.CreateSequence();
   seq.AppendCallback([&] { ++calls; }).Append(Linear(v, 1.0f, 0.5f).OnComplete([&] {
     ++completions;
   }));
@@ -110,7 +110,7 @@ TEST_F(SequenceTest, RestartLoopsReplayChildrenAndCallbacks) {
 
 TEST_F(SequenceTest, YoyoLoopsPlayTheTimelineBackwards) {
   Value a, b;
-  Sequence seq = tweens.CreateSequence();
+  Sequence seq = tweens_.CreateSequence();
   seq.Append(Linear(a, 1.0f, 0.25f)).Append(Linear(b, 1.0f, 0.25f));
   seq.SetLoops(2, LoopType::Yoyo);
   Frames(4);
@@ -126,13 +126,13 @@ TEST_F(SequenceTest, YoyoLoopsPlayTheTimelineBackwards) {
 
 TEST_F(SequenceTest, KillingTheSequenceStopsItsChildrenAndKillsByIdPassThemBy) {
   Value v;
-  Sequence seq = tweens.CreateSequence();
+  Sequence seq = tweens_.CreateSequence();
   Tween child = Linear(v, 1.0f, 1.0f).SetId("child");
   seq.Append(child).SetId("seq");
   Frames(1);
-  EXPECT_EQ(tweens.Kill("child"), 0);  // it belongs to the sequence
-  EXPECT_EQ(tweens.ActiveCount(), 1);
-  EXPECT_EQ(tweens.Kill("seq"), 1);
+  EXPECT_EQ(tweens_.Kill("child"), 0);  // it belongs to the sequence
+  EXPECT_EQ(tweens_.ActiveCount(), 1);
+  EXPECT_EQ(tweens_.Kill("seq"), 1);
   const int writes = v.writes;
   Frames(4);
   EXPECT_EQ(v.writes, writes);
@@ -143,7 +143,7 @@ TEST_F(SequenceTest, AChildsCallbackMayKillItsSequence) {
   Value a, b;
   int completions = 0;
   int kills = 0;
-  Sequence seq = tweens.CreateSequence();
+  Sequence seq = tweens_.CreateSequence();
   seq.Append(Linear(a, 1.0f, 0.25f).OnComplete([&] { seq.Kill(); })).Join(Linear(b, 1.0f, 0.25f));
   seq.OnComplete([&] { ++completions; }).OnKill([&] { ++kills; });
   Frames(4);
@@ -157,7 +157,7 @@ TEST_F(SequenceTest, AChildsCallbackMayKillItsSequence) {
 TEST_F(SequenceTest, CompletingASequenceRunsEverythingLeft) {
   Value v;
   int calls = 0;
-  Sequence seq = tweens.CreateSequence();
+  Sequence seq = tweens_.CreateSequence();
   seq.Append(Linear(v, 3.0f, 1.0f)).AppendCallback([&] { ++calls; });
   seq.Kill(true);
   EXPECT_FLOAT_EQ(v.value, 3.0f);
@@ -171,7 +171,7 @@ TEST_F(SequenceTest, RefusesWhatCannotBeNestedAndChangesAfterItsStart) {
   Tween old = Linear(running, 1.0f, 1.0f);
   Frames(1);
   Tween loop = Linear(endless, 1.0f, 1.0f).SetLoops(-1).SetId("loop");
-  Sequence seq = tweens.CreateSequence();
+  Sequence seq = tweens_.CreateSequence();
   seq.SetId("seq");
   seq.Append(loop).Append(old).Append(Linear(kept, 1.0f, 1.0f));
   Frames(1);

@@ -36,17 +36,17 @@ void ExpectVec(const glm::vec3& actual, const glm::vec3& expected, float toleran
 class ShortcutTest : public TweenTest {
  protected:
   Transform& Make(const char* name, engine::GameObject* parent = nullptr) {
-    return runtime.scene().CreateObject(name, parent).transform();
+    return runtime_.scene().CreateObject(name, parent).transform();
   }
 };
 
 TEST_F(ShortcutTest, MoveWorksInWorldSpaceAndLocalMoveUnderTheParent) {
-  engine::GameObject& parent = runtime.scene().CreateObject("parent");
+  engine::GameObject& parent = runtime_.scene().CreateObject("parent");
   parent.transform().SetPosition({10, 0, 0});
   Transform& world = Make("world", &parent);
   Transform& local = Make("local", &parent);
-  Move(tweens, world, {12, 1, 0}, 0.5f);
-  LocalMove(tweens, local, {1, 2, 3}, 0.5f);
+  Move(tweens_, world, {12, 1, 0}, 0.5f);
+  LocalMove(tweens_, local, {1, 2, 3}, 0.5f);
   Frames(4);
   ExpectVec(world.position(), {12, 1, 0});
   ExpectVec(world.localPosition(), {2, 1, 0});
@@ -55,7 +55,7 @@ TEST_F(ShortcutTest, MoveWorksInWorldSpaceAndLocalMoveUnderTheParent) {
 
 TEST_F(ShortcutTest, SingleAxisMovesLeaveTheOtherAxesFree) {
   Transform& car = Make("car");
-  MoveZ(tweens, car, 8.0f, 1.0f).SetEase(Ease::Linear);
+  MoveZ(tweens_, car, 8.0f, 1.0f).SetEase(Ease::Linear);
   Frames(4);
   car.SetPosition({3, car.position().y, car.position().z});  // someone else steers x
   Frames(4);
@@ -63,7 +63,7 @@ TEST_F(ShortcutTest, SingleAxisMovesLeaveTheOtherAxesFree) {
 
   Transform& part = Make("part");
   part.SetLocalPosition({0, 0.5f, 0});
-  LocalMoveY(tweens, part, 0.0f, 0.5f).From(part.localPosition().y + 6.0f);
+  LocalMoveY(tweens_, part, 0.0f, 0.5f).From(part.localPosition().y + 6.0f);
   EXPECT_FLOAT_EQ(part.localPosition().y, 6.5f);  // the start height applies at once
   Frames(4);
   EXPECT_FLOAT_EQ(part.localPosition().y, 0.0f);
@@ -71,7 +71,7 @@ TEST_F(ShortcutTest, SingleAxisMovesLeaveTheOtherAxesFree) {
 
 TEST_F(ShortcutTest, ScaleToANumberScalesEveryAxis) {
   Transform& hole = Make("hole");
-  Scale(tweens, hole, 1.25f, 0.25f).From(0.25f);
+  Scale(tweens_, hole, 1.25f, 0.25f).From(0.25f);
   ExpectVec(hole.localScale(), glm::vec3(0.25f));
   Frames(2);
   ExpectVec(hole.localScale(), glm::vec3(1.25f));
@@ -90,7 +90,7 @@ TEST_P(FastRotation, TakesTheShortestWay) {
   const TurnCase& c = GetParam();
   Transform& lid = Make("lid");
   lid.SetLocalEulerAngles(c.start);
-  LocalRotate(tweens, lid, c.end, 1.0f).SetEase(Ease::Linear);
+  LocalRotate(tweens_, lid, c.end, 1.0f).SetEase(Ease::Linear);
   Frames(4);
   EXPECT_LT(AngleBetween(lid.localRotation(), Transform::EulerToQuat(c.halfway)), 1e-2f);
   Frames(4);
@@ -105,17 +105,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TurnCase>& param) { return param.param.name; });
 
 TEST_F(ShortcutTest, RotateWorksOnTheWorldRotation) {
-  engine::GameObject& rig = runtime.scene().CreateObject("rig");
+  engine::GameObject& rig = runtime_.scene().CreateObject("rig");
   rig.transform().SetLocalEulerAngles({0, 90, 0});
   Transform& camera = Make("camera", &rig);
-  Rotate(tweens, camera, {30, 180, 0}, 0.25f);
+  Rotate(tweens_, camera, {30, 180, 0}, 0.25f);
   Frames(2);
   EXPECT_LT(AngleBetween(camera.rotation(), Transform::EulerToQuat({30, 180, 0})), 1e-2f);
 }
 
 TEST_F(ShortcutTest, BeyondThreeSixtySpinsThroughEveryAngle) {
   Transform& tyre = Make("tyre");
-  Tween spin = LocalRotate(tweens, tyre, {720, 0, 0}, 1.0f, RotateMode::FastBeyond360)
+  Tween spin = LocalRotate(tweens_, tyre, {720, 0, 0}, 1.0f, RotateMode::FastBeyond360)
                    .SetRelative()
                    .SetEase(Ease::Linear)
                    .SetLoops(-1);
@@ -126,7 +126,7 @@ TEST_F(ShortcutTest, BeyondThreeSixtySpinsThroughEveryAngle) {
         << "after " << i << " frames";
   }
   EXPECT_TRUE(spin.IsActive());
-  EXPECT_EQ(tweens.KillTarget(tyre), 1);
+  EXPECT_EQ(tweens_.KillTarget(tyre), 1);
 }
 
 // Height above the straight line of a jump at linear progress p, as jumps are defined: out-quad
@@ -140,7 +140,7 @@ float HopHeight(float p, int jumps, float power) {
 
 TEST_F(ShortcutTest, AJumpPeaksAtItsPowerAndGoesStraightInXAndZ) {
   Transform& shot = Make("projectile");
-  Jump(tweens, shot, {4, 0, 2}, 1.3f, 1, 1.0f).SetEase(Ease::Linear);
+  Jump(tweens_, shot, {4, 0, 2}, 1.3f, 1, 1.0f).SetEase(Ease::Linear);
   float highest = 0.0f;
   for (int i = 1; i <= 16; ++i) {
     Frames(1, 0.0625f);
@@ -158,7 +158,7 @@ TEST_F(ShortcutTest, AJumpPeaksAtItsPowerAndGoesStraightInXAndZ) {
 TEST_F(ShortcutTest, TheEaseMovesTheWholeJumpAsOne) {
   Transform& shot = Make("projectile");
   shot.SetPosition({0, 1, 0});
-  Jump(tweens, shot, {8, 3, 0}, 2.0f, 2, 1.0f).SetEase(Ease::InSine);
+  Jump(tweens_, shot, {8, 3, 0}, 2.0f, 2, 1.0f).SetEase(Ease::InSine);
   for (int i = 1; i <= 16; ++i) {
     Frames(1, 0.0625f);
     // x tells how far along the eased jump is; y follows from it alone.
@@ -178,7 +178,7 @@ float XAngle(const Transform& t) {
 TEST_F(ShortcutTest, AShakeFadesOutToWhereItStarted) {
   // 7 swings a second over 1 s: the swings fall exactly on frames of 1/8 s.
   Transform& model = Make("model");
-  ShakeRotation(tweens, model, 1.0f, {30, 0, 0}, 7, 0.0f, true).SetEase(Ease::Linear);
+  ShakeRotation(tweens_, model, 1.0f, {30, 0, 0}, 7, 0.0f, true).SetEase(Ease::Linear);
   for (int i = 0; i < 7; ++i) {
     Frames(1);
     const float reach = 30.0f * (1.0f - static_cast<float>(i) / 7.0f);
@@ -192,7 +192,7 @@ TEST_F(ShortcutTest, AShakeWithoutFadeKeepsItsStrengthAndReturns) {
   Transform& model = Make("model");
   model.SetLocalEulerAngles({0, 0, 0.4f});
   const glm::quat start = model.localRotation();
-  ShakeRotation(tweens, model, 1.0f, {20, 0, 0}, 7, 0.0f, false).SetEase(Ease::Linear);
+  ShakeRotation(tweens_, model, 1.0f, {20, 0, 0}, 7, 0.0f, false).SetEase(Ease::Linear);
   Frames(7);
   EXPECT_NEAR(AngleBetween(model.localRotation(), start), 20.0f, 1e-2f);  // the last swing
   Frames(1);
@@ -201,7 +201,7 @@ TEST_F(ShortcutTest, AShakeWithoutFadeKeepsItsStrengthAndReturns) {
 
 TEST_F(ShortcutTest, HarmonicShakesKeepSwingingBackAndForth) {
   Transform& model = Make("model");
-  ShakeRotation(tweens, model, 1.0f, {30, 0, 0}, 7, 90.0f, false, ShakeRandomness::Harmonic)
+  ShakeRotation(tweens_, model, 1.0f, {30, 0, 0}, 7, 90.0f, false, ShakeRandomness::Harmonic)
       .SetEase(Ease::Linear);
   for (int i = 0; i < 7; ++i) {
     Frames(1);

@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BadSettings>& param) { return param.param.name; });
 
 TEST_F(TweenTest, ATyreSpinPlaysByItselfAndCanBeRecreated) {
-  engine::GameObject& tyre = runtime.scene().CreateObject("tyre");
+  engine::GameObject& tyre = runtime_.scene().CreateObject("tyre");
   auto& spin = tyre.AddComponent<TweenAnimation>(Parse(R"({
       "property": "LocalRotate", "end": [360, 0, 0], "duration": 1, "ease": "Linear",
       "loops": -1, "rotateMode": "FastBeyond360", "relative": true})"));
@@ -115,11 +115,11 @@ TEST_F(TweenTest, ATyreSpinPlaysByItselfAndCanBeRecreated) {
 }
 
 TEST_F(TweenTest, AHintAnimationWaitsToBePlayedAndRunsInRealTime) {
-  engine::GameObject& hand = runtime.scene().CreateObject("hand");
+  engine::GameObject& hand = runtime_.scene().CreateObject("hand");
   auto& pulse = hand.AddComponent<TweenAnimation>(Parse(R"({
       "property": "Scale", "end": [2, 2, 2], "duration": 0.25, "ease": "Linear",
       "loops": -1, "loopType": "Yoyo", "ignoreTimeScale": true, "autoPlay": false})"));
-  runtime.time().timeScale = 0.0f;
+  runtime_.time().timeScale = 0.0f;
   Frames(2);
   EXPECT_EQ(hand.transform().localScale(), glm::vec3(1.0f));
   pulse.RecreateAndPlay();
@@ -134,14 +134,14 @@ TEST_F(TweenTest, AHintAnimationWaitsToBePlayedAndRunsInRealTime) {
 }
 
 TEST_F(TweenTest, DestroyingTheObjectEndsItsAnimation) {
-  engine::GameObject& tyre = runtime.scene().CreateObject("tyre");
+  engine::GameObject& tyre = runtime_.scene().CreateObject("tyre");
   auto& spin = tyre.AddComponent<TweenAnimation>(
       Parse(R"({"property": "LocalMove", "end": [0, 1, 0], "duration": 1, "loops": -1})"));
   Frames(1);
   EXPECT_TRUE(spin.tween().IsActive());
-  runtime.scene().Destroy(tyre);
+  runtime_.scene().Destroy(tyre);
   Frames(1);
-  EXPECT_EQ(tweens.ActiveCount(), 0);
+  EXPECT_EQ(tweens_.ActiveCount(), 0);
 }
 
 }  // namespace

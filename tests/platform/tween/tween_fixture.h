@@ -14,11 +14,11 @@ class TweenTest : public testing::Test {
   static constexpr float kFrame = 0.125f;
 
   void Frames(int count, float dt = kFrame) {
-    for (int i = 0; i < count; ++i) runtime.Frame(dt);
+    for (int i = 0; i < count; ++i) runtime_.Frame(dt);
   }
 
-  engine::Runtime runtime;
-  engine::tween::TweenManager tweens{runtime};
+  engine::Runtime runtime_;
+  engine::tween::TweenManager tweens_{runtime_};
 };
 
 // A float with a getter and a setter that counts its writes.

@@ -21,7 +21,7 @@ namespace {
 TEST_F(TweenTest, ReachesTheEndWithTheDefaultOutQuadEase) {
   Value v;
   int completions = 0;
-  Tween t = tweens.To(v.getter(), v.setter(), 10.0f, 1.0f).OnComplete([&] { ++completions; });
+  Tween t = tweens_.To(v.getter(), v.setter(), 10.0f, 1.0f).OnComplete([&] { ++completions; });
   EXPECT_EQ(v.writes, 0);  // nothing happens before the first update
   Frames(4);
   EXPECT_FLOAT_EQ(v.value, 7.5f);  // out-quad at half time
@@ -32,12 +32,12 @@ TEST_F(TweenTest, ReachesTheEndWithTheDefaultOutQuadEase) {
   EXPECT_EQ(completions, 1);
   Frames(2);
   EXPECT_EQ(completions, 1);
-  EXPECT_EQ(tweens.ActiveCount(), 0);
+  EXPECT_EQ(tweens_.ActiveCount(), 0);
 }
 
 TEST_F(TweenTest, ReadsTheStartValueWhenItStartsAfterItsDelay) {
   Value v;
-  tweens.To(v.getter(), v.setter(), 10.0f, 1.0f).SetDelay(0.25f).SetEase(Ease::Linear);
+  tweens_.To(v.getter(), v.setter(), 10.0f, 1.0f).SetDelay(0.25f).SetEase(Ease::Linear);
   Frames(1);
   EXPECT_EQ(v.writes, 0);
   v.value = 6.0f;  // changed during the delay
@@ -50,8 +50,8 @@ TEST_F(TweenTest, ReadsTheStartValueWhenItStartsAfterItsDelay) {
 TEST_F(TweenTest, TweensIntsAndVectors) {
   int speed = 0;
   glm::vec3 offset(0.0f);
-  tweens.To([&] { return speed; }, [&](int s) { speed = s; }, 380, 1.0f).SetEase(Ease::Linear);
-  tweens
+  tweens_.To([&] { return speed; }, [&](int s) { speed = s; }, 380, 1.0f).SetEase(Ease::Linear);
+  tweens_
       .To([&] { return offset; }, [&](const glm::vec3& o) { offset = o; }, glm::vec3(2, -4, 8),
           1.0f)
       .SetEase(Ease::Linear);
@@ -78,7 +78,7 @@ TEST_P(TweenLoops, RepeatAsTheirTypeSays) {
   const LoopCase& c = GetParam();
   Value v;
   int steps = 0;
-  Tween t = tweens.To(v.getter(), v.setter(), 1.0f, 0.5f)
+  Tween t = tweens_.To(v.getter(), v.setter(), 1.0f, 0.5f)
                 .SetEase(Ease::Linear)
                 .SetLoops(c.loops, c.type)
                 .OnStepComplete([&] { ++steps; });
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TweenTest, SeveralLoopsPassedInOneFrameAreEachReported) {
   Value v;
   int steps = 0;
-  tweens.To(v.getter(), v.setter(), 1.0f, 0.0625f).SetLoops(5).OnStepComplete([&] { ++steps; });
+  tweens_.To(v.getter(), v.setter(), 1.0f, 0.0625f).SetLoops(5).OnStepComplete([&] { ++steps; });
   Frames(1);  // two loops of 1/16 s in 1/8 s
   EXPECT_EQ(steps, 2);
   Frames(2);
@@ -115,7 +115,7 @@ TEST_F(TweenTest, SeveralLoopsPassedInOneFrameAreEachReported) {
 
 TEST_F(TweenTest, SpeedBasedDurationIsDistanceOverSpeedFixedAtTheStart) {
   Value v{2.0f};
-  Tween t = tweens.To(v.getter(), v.setter(), 10.0f, 4.0f).SetSpeedBased().SetEase(Ease::Linear);
+  Tween t = tweens_.To(v.getter(), v.setter(), 10.0f, 4.0f).SetSpeedBased().SetEase(Ease::Linear);
   Frames(8);  // 1 s of 2
   EXPECT_FLOAT_EQ(t.Duration(), 2.0f);
   EXPECT_FLOAT_EQ(v.value, 6.0f);
@@ -132,11 +132,11 @@ TEST_F(TweenTest, SpeedBasedDistanceIsMeasuredAfterTheDelay) {
   glm::vec2 p(0.0f);
   Value v{5.0f};
   Tween speedo =
-      tweens.To([&] { return rpm; }, [&](int r) { rpm = r; }, 380, 10.0f).SetSpeedBased();
+      tweens_.To([&] { return rpm; }, [&](int r) { rpm = r; }, 380, 10.0f).SetSpeedBased();
   Tween vector =
-      tweens.To([&] { return p; }, [&](const glm::vec2& q) { p = q; }, glm::vec2(3, 4), 2.0f)
+      tweens_.To([&] { return p; }, [&](const glm::vec2& q) { p = q; }, glm::vec2(3, 4), 2.0f)
           .SetSpeedBased();
-  Tween delayed = tweens.To(v.getter(), v.setter(), 10.0f, 2.0f).SetSpeedBased().SetDelay(0.25f);
+  Tween delayed = tweens_.To(v.getter(), v.setter(), 10.0f, 2.0f).SetSpeedBased().SetDelay(0.25f);
   Frames(1);
   v.value = 0.0f;  // moved during the delay: 10 units to go
   Frames(1);
@@ -147,19 +147,19 @@ TEST_F(TweenTest, SpeedBasedDistanceIsMeasuredAfterTheDelay) {
 
 TEST_F(TweenTest, FromValuesAreAppliedAtOnce) {
   Value v{3.0f};
-  tweens.To(v.getter(), v.setter(), 1.25f, 1.0f).From(0.25f).SetEase(Ease::Linear);
+  tweens_.To(v.getter(), v.setter(), 1.25f, 1.0f).From(0.25f).SetEase(Ease::Linear);
   EXPECT_FLOAT_EQ(v.value, 0.25f);
   Frames(4);
   EXPECT_FLOAT_EQ(v.value, 0.75f);
 
   Value back{3.0f};
-  tweens.To(back.getter(), back.setter(), 10.0f, 1.0f).From();  // from 10 back to 3
+  tweens_.To(back.getter(), back.setter(), 10.0f, 1.0f).From();  // from 10 back to 3
   EXPECT_FLOAT_EQ(back.value, 10.0f);
   Frames(8);
   EXPECT_FLOAT_EQ(back.value, 3.0f);
 
   glm::vec3 scale(1.0f);
-  tweens.To([&] { return scale; }, [&](const glm::vec3& s) { scale = s; }, glm::vec3(1.5f), 0.3f)
+  tweens_.To([&] { return scale; }, [&](const glm::vec3& s) { scale = s; }, glm::vec3(1.5f), 0.3f)
       .From(0);  // a number fills every axis
   EXPECT_EQ(scale, glm::vec3(0.0f));
 }
@@ -168,7 +168,7 @@ TEST_F(TweenTest, AFromValueOfTheWrongKindIsReportedAndIgnored) {
   std::vector<std::string> errors;
   engine::log::SetSink([&](engine::log::Level, std::string_view m) { errors.emplace_back(m); });
   Value v{3.0f};
-  tweens.To(v.getter(), v.setter(), 1.0f, 1.0f).SetId("Needle").From(glm::vec3(1.0f));
+  tweens_.To(v.getter(), v.setter(), 1.0f, 1.0f).SetId("Needle").From(glm::vec3(1.0f));
   engine::log::SetSink({});
   EXPECT_FLOAT_EQ(v.value, 3.0f);
   ASSERT_EQ(errors.size(), 1u);
@@ -177,7 +177,7 @@ TEST_F(TweenTest, AFromValueOfTheWrongKindIsReportedAndIgnored) {
 
 TEST_F(TweenTest, RelativeEndIsAnOffsetFromTheStart) {
   Value v{50.0f};
-  tweens.To(v.getter(), v.setter(), 100.0f, 1.0f).SetRelative();
+  tweens_.To(v.getter(), v.setter(), 100.0f, 1.0f).SetRelative();
   Frames(8);
   EXPECT_FLOAT_EQ(v.value, 150.0f);
 }
@@ -185,7 +185,7 @@ TEST_F(TweenTest, RelativeEndIsAnOffsetFromTheStart) {
 TEST_F(TweenTest, ZeroDurationTakesTheEndValueAtTheNextUpdate) {
   Value v{1.0f};
   int completions = 0;
-  tweens.To(v.getter(), v.setter(), 0.0f, 0.0f).OnComplete([&] { ++completions; });
+  tweens_.To(v.getter(), v.setter(), 0.0f, 0.0f).OnComplete([&] { ++completions; });
   EXPECT_FLOAT_EQ(v.value, 1.0f);
   Frames(1);
   EXPECT_FLOAT_EQ(v.value, 0.0f);
@@ -195,7 +195,7 @@ TEST_F(TweenTest, ZeroDurationTakesTheEndValueAtTheNextUpdate) {
 TEST_F(TweenTest, CallbacksFireInOrderAndOnce) {
   Value v;
   std::string order;
-  tweens.To(v.getter(), v.setter(), 1.0f, 0.25f)
+  tweens_.To(v.getter(), v.setter(), 1.0f, 0.25f)
       .SetDelay(0.125f)
       .SetLoops(2)
       .OnStart([&] { order += "S"; })
@@ -210,7 +210,7 @@ TEST_F(TweenTest, CallbacksFireInOrderAndOnce) {
 
 TEST_F(TweenTest, PausedTweensHoldTheirPlace) {
   Value v;
-  Tween t = tweens.To(v.getter(), v.setter(), 1.0f, 1.0f).SetEase(Ease::Linear);
+  Tween t = tweens_.To(v.getter(), v.setter(), 1.0f, 1.0f).SetEase(Ease::Linear);
   Frames(2);
   t.Pause();
   EXPECT_FALSE(t.IsPlaying());
@@ -223,7 +223,7 @@ TEST_F(TweenTest, PausedTweensHoldTheirPlace) {
 
 TEST_F(TweenTest, AHandleOutlivesItsTweenSafely) {
   Value v;
-  Tween t = tweens.To(v.getter(), v.setter(), 1.0f, 0.125f);
+  Tween t = tweens_.To(v.getter(), v.setter(), 1.0f, 0.125f);
   Tween copy = t;
   Frames(2);
   EXPECT_FALSE(t.IsActive());
@@ -238,14 +238,14 @@ TEST_F(TweenTest, AHandleOutlivesItsTweenSafely) {
 
 TEST_F(TweenTest, VirtualTweensReportEveryValue) {
   std::vector<float> seen;
-  tweens.Virtual(100.0f, 200.0f, 0.25f, [&](float x) { seen.push_back(x); }).SetEase(Ease::Linear);
+  tweens_.Virtual(100.0f, 200.0f, 0.25f, [&](float x) { seen.push_back(x); }).SetEase(Ease::Linear);
   Frames(3);
   EXPECT_EQ(seen, (std::vector<float>{150.0f, 200.0f}));  // each update moves on by a frame
 }
 
 TEST_F(TweenTest, DelayedCallsRunOnceTheirTimeHasPassed) {
   int calls = 0;
-  tweens.DelayedCall(0.3f, [&] { ++calls; });
+  tweens_.DelayedCall(0.3f, [&] { ++calls; });
   Frames(2);
   EXPECT_EQ(calls, 0);
   Frames(1);
@@ -259,17 +259,17 @@ TEST_F(TweenTest, TimeScaleZeroStopsScaledTweensButNotRealTimeOnes) {
   Value real;
   int realCalls = 0;
   int scaledCalls = 0;
-  tweens.To(scaled.getter(), scaled.setter(), 1.0f, 0.5f);
-  tweens.To(real.getter(), real.setter(), 1.0f, 0.5f).SetUpdate(true);
-  tweens.DelayedCall(0.25f, [&] { ++realCalls; }).SetUpdate(true);
-  tweens.DelayedCall(0.25f, [&] { ++scaledCalls; });
-  runtime.time().timeScale = 0.0f;
+  tweens_.To(scaled.getter(), scaled.setter(), 1.0f, 0.5f);
+  tweens_.To(real.getter(), real.setter(), 1.0f, 0.5f).SetUpdate(true);
+  tweens_.DelayedCall(0.25f, [&] { ++realCalls; }).SetUpdate(true);
+  tweens_.DelayedCall(0.25f, [&] { ++scaledCalls; });
+  runtime_.time().timeScale = 0.0f;
   Frames(4);
   EXPECT_EQ(scaled.writes, 0);
   EXPECT_FLOAT_EQ(real.value, 1.0f);
   EXPECT_EQ(realCalls, 1);
   EXPECT_EQ(scaledCalls, 0);
-  runtime.time().timeScale = 0.5f;  // half speed: 0.5 s of tween takes 1 s
+  runtime_.time().timeScale = 0.5f;  // half speed: 0.5 s of tween takes 1 s
   Frames(4);
   EXPECT_FLOAT_EQ(scaled.value, 0.75f);
   EXPECT_EQ(scaledCalls, 1);
@@ -278,12 +278,12 @@ TEST_F(TweenTest, TimeScaleZeroStopsScaledTweensButNotRealTimeOnes) {
 TEST_F(TweenTest, ATweenStartedByACallbackFirstMovesInTheNextFrame) {
   Value first;
   Value second;
-  tweens.To(first.getter(), first.setter(), 1.0f, 0.125f).OnComplete([&] {
-    tweens.To(second.getter(), second.setter(), 1.0f, 0.25f).SetEase(Ease::Linear);
+  tweens_.To(first.getter(), first.setter(), 1.0f, 0.125f).OnComplete([&] {
+    tweens_.To(second.getter(), second.setter(), 1.0f, 0.25f).SetEase(Ease::Linear);
   });
   Frames(1);
   EXPECT_EQ(second.writes, 0);
-  EXPECT_EQ(tweens.ActiveCount(), 1);
+  EXPECT_EQ(tweens_.ActiveCount(), 1);
   Frames(1);
   EXPECT_FLOAT_EQ(second.value, 0.5f);
 }
@@ -310,10 +310,10 @@ class Stages : public engine::Component {
 
 TEST_F(TweenTest, TweensRunAfterRoutinesAndBeforeLateUpdate) {
   std::string log;
-  runtime.scene().CreateObject("stages").AddComponent<Stages>(log);
+  runtime_.scene().CreateObject("stages").AddComponent<Stages>(log);
   Frames(1);
   Value v;
-  tweens.To(v.getter(), v.setter(), 1.0f, 10.0f).OnUpdate([&] { log += "T"; });
+  tweens_.To(v.getter(), v.setter(), 1.0f, 10.0f).OnUpdate([&] { log += "T"; });
   log.clear();
   Frames(2);
   EXPECT_EQ(log, "URTLURTL");

@@ -43,34 +43,34 @@ static_assert(!engine::tween::AnchoredTarget<FakeCanvasGroup>);
 
 TEST_F(TweenTest, FadeUsesTheGroupAlphaOrTheColourAlpha) {
   FakeCanvasGroup group;
-  FakeImage& image = runtime.scene().CreateObject("img").AddComponent<FakeImage>();
-  Fade(tweens, group, 0.0f, 0.25f);
-  Fade(tweens, image, 0.5f, 0.25f);
+  FakeImage& image = runtime_.scene().CreateObject("img").AddComponent<FakeImage>();
+  Fade(tweens_, group, 0.0f, 0.25f);
+  Fade(tweens_, image, 0.5f, 0.25f);
   Frames(2);
   EXPECT_FLOAT_EQ(group.a, 0.0f);
   EXPECT_EQ(image.c, glm::vec4(0.2f, 0.4f, 0.6f, 0.5f));  // the colour itself stays
 }
 
 TEST_F(TweenTest, ColourAndFillTweensTargetTheElement) {
-  FakeImage& image = runtime.scene().CreateObject("bar").AddComponent<FakeImage>();
-  Color(tweens, image, {1, 1, 1, 0}, 0.25f).SetEase(Ease::Linear);
-  FillAmount(tweens, image, 1.0f, 0.25f).SetEase(Ease::Linear).SetId("FillImgTween");
+  FakeImage& image = runtime_.scene().CreateObject("bar").AddComponent<FakeImage>();
+  Color(tweens_, image, {1, 1, 1, 0}, 0.25f).SetEase(Ease::Linear);
+  FillAmount(tweens_, image, 1.0f, 0.25f).SetEase(Ease::Linear).SetId("FillImgTween");
   Frames(1);
   EXPECT_FLOAT_EQ(image.fill, 0.5f);
   EXPECT_FLOAT_EQ(image.c.r, 0.6f);
-  EXPECT_EQ(tweens.KillTarget(image), 2);  // an Object element becomes the target
+  EXPECT_EQ(tweens_.KillTarget(image), 2);  // an Object element becomes the target
 }
 
 TEST_F(TweenTest, AnchoredPositionTweensWholeOrVerticalOnly) {
   FakeRect notice;
-  AnchorPosY(tweens, notice, 100.0f, 0.25f).SetRelative();
+  AnchorPosY(tweens_, notice, 100.0f, 0.25f).SetRelative();
   Frames(1);
   notice.p.x = -5.0f;  // x is not the tween's
   Frames(1);
   EXPECT_EQ(notice.p, glm::vec2(-5.0f, 150.0f));
 
   FakeRect card;
-  AnchorPos(tweens, card, {195.0f, 600.0f}, 0.5f).From(glm::vec2(0.0f));
+  AnchorPos(tweens_, card, {195.0f, 600.0f}, 0.5f).From(glm::vec2(0.0f));
   EXPECT_EQ(card.p, glm::vec2(0.0f));
   Frames(4);
   EXPECT_EQ(card.p, glm::vec2(195.0f, 600.0f));

@@ -19,42 +19,42 @@ class HitTest : public UiFixture {
 TEST_F(HitTest, LaterSiblingsAndChildrenAreOnTop) {
   Image& first = Box(root(), "First");
   Image& second = Box(root(), "Second");
-  EXPECT_EQ(ui.Raycast(kCentre), &second);
+  EXPECT_EQ(ui_.Raycast(kCentre), &second);
   Image& child = Box(first.gameObject(), "Child");
-  EXPECT_EQ(ui.Raycast(kCentre), &second);  // second draws after all of first's subtree
+  EXPECT_EQ(ui_.Raycast(kCentre), &second);  // second draws after all of first's subtree
   second.gameObject().SetAsFirstSibling();
-  EXPECT_EQ(ui.Raycast(kCentre), &child);
-  EXPECT_EQ(ui.Raycast({10, 10}), nullptr);
+  EXPECT_EQ(ui_.Raycast(kCentre), &child);
+  EXPECT_EQ(ui_.Raycast({10, 10}), nullptr);
 }
 
 TEST_F(HitTest, HigherSortingOrderWinsWhateverTheCreationOrder) {
   Canvas& top = ui::CreateCanvas(scene(), "Top", 5);
   Image& over = Box(top.gameObject(), "Over");
   Image& under = Box(root(), "Under");  // made later, on the sort-order-0 canvas
-  EXPECT_EQ(ui.Raycast(kCentre), &over);
+  EXPECT_EQ(ui_.Raycast(kCentre), &over);
   top.SetSortingOrder(-1);
-  EXPECT_EQ(ui.Raycast(kCentre), &under);
+  EXPECT_EQ(ui_.Raycast(kCentre), &under);
 }
 
 TEST_F(HitTest, PassThroughElementsAreSkipped) {
   Image& below = Box(root(), "Below");
   Image& label = Box(root(), "NotATarget");
   label.raycastTarget = false;
-  EXPECT_EQ(ui.Raycast(kCentre), &below);
+  EXPECT_EQ(ui_.Raycast(kCentre), &below);
 
   Image& grouped = Box(root(), "InGroup");
   auto& group = grouped.gameObject().AddComponent<CanvasGroup>();
-  EXPECT_EQ(ui.Raycast(kCentre), &grouped);
+  EXPECT_EQ(ui_.Raycast(kCentre), &grouped);
   group.blocksRaycasts = false;
-  EXPECT_EQ(ui.Raycast(kCentre), &below);
+  EXPECT_EQ(ui_.Raycast(kCentre), &below);
   group.blocksRaycasts = true;
   group.SetEnabled(false);  // a disabled group adds nothing
-  EXPECT_EQ(ui.Raycast(kCentre), &grouped);
+  EXPECT_EQ(ui_.Raycast(kCentre), &grouped);
 
   grouped.gameObject().SetActive(false);
-  EXPECT_EQ(ui.Raycast(kCentre), &below);
+  EXPECT_EQ(ui_.Raycast(kCentre), &below);
   below.SetEnabled(false);
-  EXPECT_EQ(ui.Raycast(kCentre), nullptr);
+  EXPECT_EQ(ui_.Raycast(kCentre), nullptr);
 }
 
 TEST_F(HitTest, CanvasGroupsMultiplyAlphaAndAndTheirFlags) {
@@ -74,7 +74,7 @@ TEST_F(HitTest, CanvasGroupsMultiplyAlphaAndAndTheirFlags) {
   EXPECT_TRUE(s.blocksRaycasts);
 
   OverlayList painted;
-  ui.Paint(painted);
+  ui_.Paint(painted);
   ASSERT_EQ(painted.size(), 1u);
   EXPECT_FLOAT_EQ(painted[0].color.a, 0.8f * 0.25f);
 
@@ -87,70 +87,70 @@ TEST_F(HitTest, CanvasGroupsMultiplyAlphaAndAndTheirFlags) {
   EXPECT_FLOAT_EQ(a.alpha(), 1.0f);
   b.SetAlpha(0.0f);
   painted.clear();
-  ui.Paint(painted);
+  ui_.Paint(painted);
   EXPECT_TRUE(painted.empty());
 }
 
 class ButtonTest : public UiFixture {
  protected:
   void SetUp() override {
-    button =
+    button_ =
         &ui::CreateButton(scene(), "Button", root(), ui::Place::At(glm::vec2(0.5f), {}, {300, 120}),
                           "Go", glm::vec4(1.0f));
-    counter = button->onClick.Connect([this] { ++clicks; });
+    counter_ = button_->onClick.Connect([this] { ++clicks_; });
   }
-  Button* button = nullptr;
-  int clicks = 0;
-  Connection counter;
+  Button* button_ = nullptr;
+  int clicks_ = 0;
+  Connection counter_;
 };
 
 TEST_F(ButtonTest, AClickIsAPressAndAReleaseOverTheButton) {
-  EXPECT_TRUE(ui.PointerDown(kCentre));
-  EXPECT_TRUE(button->isPressed());
-  EXPECT_TRUE(ui.PointerUp(kCentre + glm::vec2(100, 0)));
-  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(ui_.PointerDown(kCentre));
+  EXPECT_TRUE(button_->isPressed());
+  EXPECT_TRUE(ui_.PointerUp(kCentre + glm::vec2(100, 0)));
+  EXPECT_EQ(clicks_, 1);
 
   // Released elsewhere: no click.
-  ui.PointerDown(kCentre);
-  ui.PointerMove({10, 10});
-  ui.PointerUp({10, 10});
-  EXPECT_EQ(clicks, 1);
-  EXPECT_FALSE(button->isPressed());
+  ui_.PointerDown(kCentre);
+  ui_.PointerMove({10, 10});
+  ui_.PointerUp({10, 10});
+  EXPECT_EQ(clicks_, 1);
+  EXPECT_FALSE(button_->isPressed());
 
   // A press beside the button is not the UI's.
-  EXPECT_FALSE(ui.PointerDown({10, 10}));
-  EXPECT_FALSE(ui.PointerUp({10, 10}));
+  EXPECT_FALSE(ui_.PointerDown({10, 10}));
+  EXPECT_FALSE(ui_.PointerUp({10, 10}));
 }
 
 TEST_F(ButtonTest, ANotInteractableButtonBlocksThePointerButDoesNotClick) {
   auto& group = root().AddComponent<CanvasGroup>();
   group.interactable = false;
-  EXPECT_TRUE(ui.PointerDown(kCentre));
-  ui.PointerUp(kCentre);
-  EXPECT_EQ(clicks, 0);
+  EXPECT_TRUE(ui_.PointerDown(kCentre));
+  ui_.PointerUp(kCentre);
+  EXPECT_EQ(clicks_, 0);
   group.interactable = true;
-  button->interactable = false;
-  ui.PointerDown(kCentre);
-  ui.PointerUp(kCentre);
-  EXPECT_EQ(clicks, 0);
-  button->interactable = true;
-  ui.PointerDown(kCentre);
-  ui.PointerUp(kCentre);
-  EXPECT_EQ(clicks, 1);
+  button_->interactable = false;
+  ui_.PointerDown(kCentre);
+  ui_.PointerUp(kCentre);
+  EXPECT_EQ(clicks_, 0);
+  button_->interactable = true;
+  ui_.PointerDown(kCentre);
+  ui_.PointerUp(kCentre);
+  EXPECT_EQ(clicks_, 1);
 }
 
 TEST_F(ButtonTest, AListenerMayRemoveListenersWhileTheClickRuns) {
   int later = 0;
   Connection laterConnection;
-  const Connection remover = button->onClick.Connect([&] { laterConnection.Disconnect(); });
-  laterConnection = button->onClick.Connect([&] { ++later; });
-  ui.PointerDown(kCentre);
-  ui.PointerUp(kCentre);
+  const Connection remover = button_->onClick.Connect([&] { laterConnection.Disconnect(); });
+  laterConnection = button_->onClick.Connect([&] { ++later; });
+  ui_.PointerDown(kCentre);
+  ui_.PointerUp(kCentre);
   EXPECT_EQ(later, 1);  // removed for the next click only
-  ui.PointerDown(kCentre);
-  ui.PointerUp(kCentre);
+  ui_.PointerDown(kCentre);
+  ui_.PointerUp(kCentre);
   EXPECT_EQ(later, 1);
-  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(clicks_, 2);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ class CanvasLayout : public UiFixture, public ::testing::WithParamInterface<Layo
 
 TEST_P(CanvasLayout, PlacesRectanglesInScreenPixels) {
   const LayoutCase& c = GetParam();
-  canvas.matchWidthOrHeight = c.match;
+  canvas_.matchWidthOrHeight = c.match;
   RectTransform& rt = ui::CreateRect(scene(), "Box", root(), c.place);
   SetScreen(c.width, c.height);
   ExpectRectNear(ScreenRect(rt), c.expected, 0.05f);
@@ -83,7 +83,7 @@ TEST_F(RectLayout, RotationAndScaleOfTheTransformApplyToTheRectangle) {
       ui::CreateRect(scene(), "Box", root(), ui::Place::At(glm::vec2(0.5f), {}, {400, 100}));
   box.transform().SetLocalEulerAngles({0, 0, 90});
   box.transform().SetLocalScale(glm::vec3(2.0f));
-  ui.Layout();
+  ui_.Layout();
   // Now 200 wide and 800 tall around the centre.
   EXPECT_TRUE(box.ContainsScreenPoint({540, 960 + 390}));
   EXPECT_TRUE(box.ContainsScreenPoint({540 + 90, 960}));
@@ -94,9 +94,9 @@ TEST_F(RectLayout, RotationAndScaleOfTheTransformApplyToTheRectangle) {
 TEST_F(RectLayout, MovingTheTransformMovesTheAnchoredPositionAlong) {
   RectTransform& box =
       ui::CreateRect(scene(), "Box", root(), ui::Place::At(glm::vec2(0.5f), {10, 20}, {100, 100}));
-  ui.Layout();
+  ui_.Layout();
   box.transform().SetLocalPosition(box.transform().localPosition() + glm::vec3(5, -30, 0));
-  ui.Layout();
+  ui_.Layout();
   EXPECT_EQ(box.anchoredPosition(), glm::vec2(15, -10));
   // And setting the anchored position moves the transform at once.
   box.SetAnchoredPosition({0, 0});
@@ -118,9 +118,9 @@ TEST_F(RectLayout, ScaleModesGiveTheExpectedPixelsPerUnit) {
       {CanvasScaleMode::ConstantPixelSize, 0.5f, 300, 300, 1.0f},
   };
   for (const Case& c : cases) {
-    canvas.scaleMode = c.mode;
-    canvas.matchWidthOrHeight = c.match;
-    EXPECT_NEAR(canvas.ScaleFor(Screen{c.w, c.h, 1.0f}), c.expected, 1e-5f) << c.w << "x" << c.h;
+    canvas_.scaleMode = c.mode;
+    canvas_.matchWidthOrHeight = c.match;
+    EXPECT_NEAR(canvas_.ScaleFor(Screen{c.w, c.h, 1.0f}), c.expected, 1e-5f) << c.w << "x" << c.h;
   }
 }
 

@@ -12,12 +12,12 @@ namespace engine::testing {
 class UiFixture : public ::testing::Test {
  protected:
   void SetScreen(int w, int h) {
-    screen.width = w;
-    screen.height = h;
-    ui.Layout();
+    screen_.width = w;
+    screen_.height = h;
+    ui_.Layout();
   }
-  Scene& scene() { return runtime.scene(); }
-  GameObject& root() { return canvas.gameObject(); }
+  Scene& scene() { return runtime_.scene(); }
+  GameObject& root() { return canvas_.gameObject(); }
 
   // Screen rectangle (x, y, w, h) of an unrotated UI object.
   static glm::vec4 ScreenRect(const RectTransform& rt) {
@@ -25,10 +25,10 @@ class UiFixture : public ::testing::Test {
     return {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
   }
 
-  Runtime runtime;
-  Screen screen{1080, 1920, 1.0f};
-  UiSystem ui{runtime, screen};
-  Canvas& canvas = ui::CreateCanvas(runtime.scene(), "Canvas");
+  Runtime runtime_;
+  Screen screen_{1080, 1920, 1.0f};
+  UiSystem ui_{runtime_, screen_};
+  Canvas& canvas_ = ui::CreateCanvas(runtime_.scene(), "Canvas");
 };
 
 inline void ExpectRectNear(const glm::vec4& actual, const glm::vec4& expected, float tol = 0.01f) {

@@ -49,86 +49,86 @@ TEST(ImageFill, AmountIsClampedAndReachesTheQuad) {
 class SliderTest : public UiFixture {
  protected:
   void SetUp() override {
-    slider =
+    slider_ =
         &ui::CreateSlider(scene(), "Slider", root(), ui::Place::At(glm::vec2(0.5f), {}, {1000, 40}),
                           glm::vec4(0.5f), glm::vec4(1.0f));
-    slider->onValueChanged.AddPersistent([this](float v) { changes.push_back(v); });
-    ui.Layout();
+    slider_->onValueChanged.AddPersistent([this](float v) { changes_.push_back(v); });
+    ui_.Layout();
   }
-  Slider* slider = nullptr;
-  std::vector<float> changes;
+  Slider* slider_ = nullptr;
+  std::vector<float> changes_;
 };
 
 TEST_F(SliderTest, ValueIsClampedAndStretchesTheFill) {
-  slider->SetMinValue(10.0f);
-  slider->SetMaxValue(20.0f);
-  changes.clear();
-  slider->SetValue(12.5f);
-  EXPECT_FLOAT_EQ(slider->normalizedValue(), 0.25f);
-  EXPECT_FLOAT_EQ(slider->fillRect->anchorMax().x, 0.25f);
-  slider->SetValue(99.0f);
-  EXPECT_FLOAT_EQ(slider->value(), 20.0f);
-  slider->SetValue(20.0f);  // unchanged: no event
-  slider->SetValueWithoutNotify(15.0f);
-  EXPECT_EQ(changes, (std::vector<float>{12.5f, 20.0f}));
-  EXPECT_FLOAT_EQ(slider->handleRect->anchorMin().x, 0.5f);
+  slider_->SetMinValue(10.0f);
+  slider_->SetMaxValue(20.0f);
+  changes_.clear();
+  slider_->SetValue(12.5f);
+  EXPECT_FLOAT_EQ(slider_->normalizedValue(), 0.25f);
+  EXPECT_FLOAT_EQ(slider_->fillRect->anchorMax().x, 0.25f);
+  slider_->SetValue(99.0f);
+  EXPECT_FLOAT_EQ(slider_->value(), 20.0f);
+  slider_->SetValue(20.0f);  // unchanged: no event
+  slider_->SetValueWithoutNotify(15.0f);
+  EXPECT_EQ(changes_, (std::vector<float>{12.5f, 20.0f}));
+  EXPECT_FLOAT_EQ(slider_->handleRect->anchorMin().x, 0.5f);
 }
 
 TEST_F(SliderTest, DraggingSetsTheValueUnlessNotInteractable) {
-  ui.PointerDown({540 + 250, 960});  // three quarters along
-  EXPECT_NEAR(slider->value(), 0.75f, 1e-3f);
-  ui.PointerMove({0, 960});  // dragged past the left end
-  ui.PointerUp({0, 960});
-  EXPECT_FLOAT_EQ(slider->value(), 0.0f);
-  slider->interactable = false;
-  ui.PointerDown({540, 960});
-  ui.PointerUp({540, 960});
-  EXPECT_FLOAT_EQ(slider->value(), 0.0f);
+  ui_.PointerDown({540 + 250, 960});  // three quarters along
+  EXPECT_NEAR(slider_->value(), 0.75f, 1e-3f);
+  ui_.PointerMove({0, 960});  // dragged past the left end
+  ui_.PointerUp({0, 960});
+  EXPECT_FLOAT_EQ(slider_->value(), 0.0f);
+  slider_->interactable = false;
+  ui_.PointerDown({540, 960});
+  ui_.PointerUp({540, 960});
+  EXPECT_FLOAT_EQ(slider_->value(), 0.0f);
 }
 
 class InputFieldTest : public UiFixture {
  protected:
   void SetUp() override {
-    field =
+    field_ =
         &ui::CreateInputField(scene(), "Name", root(),
                               ui::Place::At(glm::vec2(0.5f), {}, {600, 100}), "Your name", 40.0f);
-    field->onValueChanged.AddPersistent([this](const std::string& s) { values.push_back(s); });
-    field->onEndEdit.AddPersistent([this](const std::string& s) { ended.push_back(s); });
+    field_->onValueChanged.AddPersistent([this](const std::string& s) { values_.push_back(s); });
+    field_->onEndEdit.AddPersistent([this](const std::string& s) { ended_.push_back(s); });
   }
   void Click(glm::vec2 p) {
-    ui.PointerDown(p);
-    ui.PointerUp(p);
+    ui_.PointerDown(p);
+    ui_.PointerUp(p);
   }
-  InputField* field = nullptr;
-  std::vector<std::string> values, ended;
+  InputField* field_ = nullptr;
+  std::vector<std::string> values_, ended_;
 };
 
 TEST_F(InputFieldTest, TypingGoesToTheFocusedFieldOnly) {
-  ui.TextInput("x");  // not focused yet
-  EXPECT_TRUE(values.empty());
+  ui_.TextInput("x");  // not focused yet
+  EXPECT_TRUE(values_.empty());
   Click({540, 960});
-  EXPECT_TRUE(field->isFocused());
-  ui.TextInput("Zo");
-  ui.TextInput("\xC3\xA9");  // é
-  ui.Backspace();            // removes the whole two-byte character
-  EXPECT_EQ(values, (std::vector<std::string>{"Zo", "Zo\xC3\xA9", "Zo"}));
+  EXPECT_TRUE(field_->isFocused());
+  ui_.TextInput("Zo");
+  ui_.TextInput("\xC3\xA9");  // é
+  ui_.Backspace();            // removes the whole two-byte character
+  EXPECT_EQ(values_, (std::vector<std::string>{"Zo", "Zo\xC3\xA9", "Zo"}));
   Click({10, 10});  // elsewhere ends the edit
-  EXPECT_FALSE(field->isFocused());
-  EXPECT_EQ(ended, (std::vector<std::string>{"Zo"}));
-  ui.TextInput("!");
-  EXPECT_EQ(field->text(), "Zo");
+  EXPECT_FALSE(field_->isFocused());
+  EXPECT_EQ(ended_, (std::vector<std::string>{"Zo"}));
+  ui_.TextInput("!");
+  EXPECT_EQ(field_->text(), "Zo");
 }
 
 TEST_F(InputFieldTest, LimitAndSubmit) {
-  field->characterLimit = 3;
+  field_->characterLimit = 3;
   Click({540, 960});
-  ui.TextInput("ab\ncd");  // control characters are dropped, then the limit applies
-  EXPECT_EQ(field->text(), "abc");
-  ui.Submit();
-  EXPECT_FALSE(field->isFocused());
-  EXPECT_EQ(ended, (std::vector<std::string>{"abc"}));
-  field->SetText("abc");  // the same text raises nothing
-  EXPECT_EQ(values.size(), 1u);
+  ui_.TextInput("ab\ncd");  // control characters are dropped, then the limit applies
+  EXPECT_EQ(field_->text(), "abc");
+  ui_.Submit();
+  EXPECT_FALSE(field_->isFocused());
+  EXPECT_EQ(ended_, (std::vector<std::string>{"abc"}));
+  field_->SetText("abc");  // the same text raises nothing
+  EXPECT_EQ(values_.size(), 1u);
 }
 
 class TextFitTest : public UiFixture {
@@ -139,15 +139,15 @@ class TextFitTest : public UiFixture {
                                 ui::Place::At(glm::vec2(0.5f), {}, {200.0f, 80.0f}), line, 48.0f,
                                 glm::vec4(1.0f));
     text.shrinkToFit = shrink;
-    ui.Layout();
+    ui_.Layout();
     OverlayList painted;
-    ui.Paint(painted);
+    ui_.Paint(painted);
     return text.rasterSize();
   }
 };
 
 TEST_F(TextFitTest, ALineWiderThanItsBoxShrinksToItsWidthAndAShortOneKeepsItsSize) {
-  const float boxPixels = 200.0f * static_cast<float>(screen.width) / 1080.0f;
+  const float boxPixels = 200.0f * static_cast<float>(screen_.width) / 1080.0f;
   const glm::ivec2 wide = Drawn("1234567890", false);
   ASSERT_GT(wide.x, boxPixels);  // the case to mend
   const glm::ivec2 fitted = Drawn("1234567890", true);

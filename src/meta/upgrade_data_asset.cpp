@@ -1,10 +1,10 @@
-#include "meta/upgrade_data_so.h"
+#include "meta/upgrade_data_asset.h"
 
 #include <algorithm>
 
 #include "platform/runtime/log.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 int NearestUpgradeLevel(int stored, int count, std::string_view key, std::string_view source) {
   const int level = std::clamp(stored, 0, count - 1);
@@ -16,4 +16,4 @@ int NearestUpgradeLevel(int stored, int count, std::string_view key, std::string
   return level;
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -1,6 +1,6 @@
-#include "race/prefabs_data_so.h"
+#include "race/prefabs_data_asset.h"
 
-#include "core/extentions.h"
+#include "core/list_helpers.h"
 #include "core/spawned_objects_parent.h"
 #include "meta/not_enough_money.h"
 #include "platform/render/material.h"
@@ -14,14 +14,14 @@
 #include "race/player_car.h"
 #include "race/track.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 namespace {
 
 // An instance of a template under the spawned-objects parent, with no rotation.
 engine::GameObject* Spawn(engine::Scene& scene, const std::string& name,
                           const glm::vec3& position) {
-  engine::Transform* parent = SpawnedObjectsParent::_trans(scene.runtime());
+  engine::Transform* parent = SpawnedObjectsParent::trans(scene.runtime());
   return scene.runtime().templates().Instantiate(scene, name, position,
                                                  glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
                                                  parent ? &parent->gameObject() : nullptr);
@@ -41,52 +41,52 @@ T* SpawnWith(engine::Scene& scene, const std::string& name, const glm::vec3& pos
 
 }  // namespace
 
-PlayerCar* PrefabsData_SO::GetAndSetPlayerCar(engine::Scene& scene, const glm::vec3& position,
-                                              const CarData& element, int colorNo) const {
-  auto* car = SpawnWith<PlayerCar>(scene, _playerCarPrefab, position, "PlayerCar");
+PlayerCar* PrefabsDataAsset::GetAndSetPlayerCar(engine::Scene& scene, const glm::vec3& position,
+                                                const CarData& element, int colorNo) const {
+  auto* car = SpawnWith<PlayerCar>(scene, playerCarPrefab, position, "PlayerCar");
   if (!car) return nullptr;
   const auto colour = static_cast<std::size_t>(colorNo);
-  CarModel* model = car->SetModle(element._modlePrefab,
-                                  colour < element._mats.size() ? element._mats[colour] : nullptr);
+  CarModel* model = car->SetModel(element.modelPrefab,
+                                  colour < element.mats.size() ? element.mats[colour] : nullptr);
   if (!model) return car;
-  car->_percentages = model->partThresholds();
+  car->percentages = model->partThresholds();
   model->HideAllParts();
   model->AnimatePartsOnSpawn();
   car->SetEngineSound(model->engineSound());
   return car;
 }
 
-EnemyCar* PrefabsData_SO::GetAndSetEnemyCar(engine::Scene& scene, const glm::vec3& position,
-                                            const CarData& element) const {
-  auto* car = SpawnWith<EnemyCar>(scene, _enemyCarPrefab, position, "EnemyCar");
+EnemyCar* PrefabsDataAsset::GetAndSetEnemyCar(engine::Scene& scene, const glm::vec3& position,
+                                              const CarData& element) const {
+  auto* car = SpawnWith<EnemyCar>(scene, enemyCarPrefab, position, "EnemyCar");
   if (!car) return nullptr;
-  CarModel* model = car->SetModle(element._modlePrefab,
-                                  Extentions::RandomEle(element._mats, scene.runtime().random()));
+  CarModel* model = car->SetModel(element.modelPrefab,
+                                  ListHelpers::RandomEle(element.mats, scene.runtime().random()));
   if (model) model->StartTyreRotation();
   return car;
 }
 
-Track* PrefabsData_SO::GetTrack(engine::Scene& scene, const glm::vec3& position) const {
-  return SpawnWith<Track>(scene, _trackPrefab, position, "Track");
+Track* PrefabsDataAsset::GetTrack(engine::Scene& scene, const glm::vec3& position) const {
+  return SpawnWith<Track>(scene, trackPrefab, position, "Track");
 }
 
-engine::GameObject* PrefabsData_SO::SpawnSizeUpNotification(engine::Scene& scene,
-                                                            engine::GameObject* parent) const {
-  return scene.runtime().templates().Instantiate(scene, _sizeUpNotification, parent);
+engine::GameObject* PrefabsDataAsset::SpawnSizeUpNotification(engine::Scene& scene,
+                                                              engine::GameObject* parent) const {
+  return scene.runtime().templates().Instantiate(scene, sizeUpNotification, parent);
 }
 
-engine::GameObject* PrefabsData_SO::SpawnNotEnoughMoneyNotification(
+engine::GameObject* PrefabsDataAsset::SpawnNotEnoughMoneyNotification(
     engine::Scene& scene, engine::GameObject* parent) const {
-  if (_notEnoughMoneyPrefab != kNotEnoughMoneyNotice) {
+  if (notEnoughMoneyPrefab != kNotEnoughMoneyNotice) {
     engine::log::Error(
         "the not-enough-money notice '{}' is not the game's ('{}'); nothing is shown",
-        _notEnoughMoneyPrefab, kNotEnoughMoneyNotice);
+        notEnoughMoneyPrefab, kNotEnoughMoneyNotice);
     return nullptr;
   }
   if (!parent) return nullptr;
   engine::CanvasGroup* notice =
-      VANTREL::SpawnNotEnoughMoneyNotification(scene.runtime(), parent->transform());
+      vantrel::SpawnNotEnoughMoneyNotification(scene.runtime(), parent->transform());
   return notice ? &notice->gameObject() : nullptr;
 }
 
-}  // namespace VANTREL
+}  // namespace vantrel

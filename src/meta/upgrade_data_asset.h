@@ -10,7 +10,7 @@
 #include "meta/upgrade_records.h"
 #include "platform/store/preference_store.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 // Clamps a saved upgrade level into 0..count-1 and reports, naming the key and the table's file,
 // when it had to (a saved level the table does not have, e.g. after the table got shorter).
@@ -20,11 +20,11 @@ int NearestUpgradeLevel(int stored, int count, std::string_view key, std::string
 // store. The assets are shared: every holder sees a level change at once. T is UpgradeData or a
 // record derived from it.
 template <class T>
-class UpgradeData_SO {
+class UpgradeDataAsset {
  public:
-  virtual ~UpgradeData_SO() = default;
-  UpgradeData_SO(const UpgradeData_SO&) = delete;
-  UpgradeData_SO& operator=(const UpgradeData_SO&) = delete;
+  virtual ~UpgradeDataAsset() = default;
+  UpgradeDataAsset(const UpgradeDataAsset&) = delete;
+  UpgradeDataAsset& operator=(const UpgradeDataAsset&) = delete;
 
   // Loads the level from the preference store and writes it back.
   virtual void Init() = 0;
@@ -34,63 +34,63 @@ class UpgradeData_SO {
   // One level up, saved, unless this is the last level. Paying is the caller's job.
   void UpgradeByButton() {
     if (!IsUpgradesAvailable()) return;
-    currentlvl += 1;
-    SavePrefrence();
+    currentLvl_ += 1;
+    SavePreference();
   }
 
   // The run's coin balance covers the price; equality is enough.
   bool HasEnoughMoney(engine::Runtime& runtime) const {
-    return CoinManager::s_coin(runtime) >= GetPrice();
+    return CoinManager::coin(runtime) >= GetPrice();
   }
-  bool IsUpgradesAvailable() const { return currentlvl < LevelCount() - 1; }
+  bool IsUpgradesAvailable() const { return currentLvl_ < LevelCount() - 1; }
   // The price of the next level; at the last level, that record's price all the same.
-  int GetPrice() const { return Current().PriceToUpgrade; }
-  int GetCurrentLvl() const { return currentlvl; }
+  int GetPrice() const { return Current().priceToUpgrade; }
+  int GetCurrentLvl() const { return currentLvl_; }
 
   // Puts back the level a purchase started from when its save did not go through (the store
   // still holds that level), without writing it.
   void RestoreLevel(int v) {
-    currentlvl = v;
+    currentLvl_ = v;
     OnLevelRestored();
   }
 
  protected:
   // The data loaders never give an empty table; an empty one here is a bug in the caller. The
   // store must outlive the asset.
-  UpgradeData_SO(UpgradeTable<T> table, engine::PreferenceStore& prefs)
-      : _incrementData(std::move(table.incrementData)),
-        _source(std::move(table.source)),
-        _prefs(&prefs) {
-    if (_incrementData.empty())
-      throw std::invalid_argument(_source + ": an upgrade table needs a level");
+  UpgradeDataAsset(UpgradeTable<T> table, engine::PreferenceStore& prefs)
+      : incrementData_(std::move(table.incrementData)),
+        source_(std::move(table.source)),
+        prefs_(&prefs) {
+    if (incrementData_.empty())
+      throw std::invalid_argument(source_ + ": an upgrade table needs a level");
   }
 
-  virtual void SavePrefrence() = 0;
+  virtual void SavePreference() = 0;
   // What follows the level when RestoreLevel puts it back.
   virtual void OnLevelRestored() {}
 
   // Not clamped: every caller passes a level of the table.
   void SetCurrentLvl(int v) {
-    currentlvl = v;
-    SavePrefrence();
+    currentLvl_ = v;
+    SavePreference();
   }
 
   // The level saved under key, or 0 when none is; a level the table does not have reads as the
   // nearest one it has.
   int ReadSavedLevel(std::string_view key) const {
-    return NearestUpgradeLevel(_prefs->GetInt(key, 0), LevelCount(), key, _source);
+    return NearestUpgradeLevel(prefs_->GetInt(key, 0), LevelCount(), key, source_);
   }
-  void WriteSavedLevel(std::string_view key) { _prefs->SetInt(key, currentlvl); }
+  void WriteSavedLevel(std::string_view key) { prefs_->SetInt(key, currentLvl_); }
 
-  int LevelCount() const { return static_cast<int>(_incrementData.size()); }
-  const T& Current() const { return _incrementData[static_cast<std::size_t>(currentlvl)]; }
+  int LevelCount() const { return static_cast<int>(incrementData_.size()); }
+  const T& Current() const { return incrementData_[static_cast<std::size_t>(currentLvl_)]; }
 
-  int currentlvl = 0;
-  std::vector<T> _incrementData;
+  int currentLvl_ = 0;
+  std::vector<T> incrementData_;
 
  private:
-  std::string _source;
-  engine::PreferenceStore* _prefs;
+  std::string source_;
+  engine::PreferenceStore* prefs_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

@@ -3,19 +3,19 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
-#include "meta/upgrade_data_so.h"
+#include "meta/upgrade_data_asset.h"
 
-namespace VANTREL {
+namespace vantrel {
 
 // Hole-size upgrade, saved under "SizeUpgrade". Besides the bought starting size per level it
 // holds the hole's in-level growth steps, the current step (not saved: every initialisation
 // starts again from the step that matches the bought size), the camera offsets that follow the
 // hole's size, and the hole's speed over its size.
-class SizeData_SO : public UpgradeData_SO<SizeDataForUpgradeButton> {
+class SizeDataAsset : public UpgradeDataAsset<SizeDataForUpgradeButton> {
  public:
   // `tables.runtimeSizeData` needs at least three steps with increasing sizes (the data loader
   // makes sure).
-  SizeData_SO(SizeDataTables tables, engine::PreferenceStore& prefs);
+  SizeDataAsset(SizeDataTables tables, engine::PreferenceStore& prefs);
 
   // Restarts the growth at step 0, then loads the bought level (which realigns the step).
   void Init() override;
@@ -36,8 +36,8 @@ class SizeData_SO : public UpgradeData_SO<SizeDataForUpgradeButton> {
   void UpgradeOnRunTime();
   bool IsRunTimeUpgradeAvailable() const;
 
-  // The camera follow offset: _initialOffset at the first step's size, moving linearly to
-  // _finalOffset at the last step's size.
+  // The camera follow offset: initialOffset_ at the first step's size, moving linearly to
+  // finalOffset_ at the last step's size.
   void SetOffsetEndValue();
   glm::vec3 GetInitialOffset() const;
   glm::vec3 GetOffsetOfButton() const;
@@ -45,7 +45,7 @@ class SizeData_SO : public UpgradeData_SO<SizeDataForUpgradeButton> {
 
  protected:
   // Saves the level, then moves the growth step up to the bought size.
-  void SavePrefrence() override;
+  void SavePreference() override;
   // Levels are bought before play, so the growth step starts again from the restored size.
   void OnLevelRestored() override;
 
@@ -53,18 +53,18 @@ class SizeData_SO : public UpgradeData_SO<SizeDataForUpgradeButton> {
   void AlignGrowthStep();
   float SpeedForSize(float holeSize) const;
   glm::vec3 OffsetForSize(float holeSize) const;
-  int StepCount() const { return static_cast<int>(_runtimeSizeData.size()); }
+  int StepCount() const { return static_cast<int>(runtimeSizeData_.size()); }
   const SizeUpgradeOnRunTime& Step(int index) const {
-    return _runtimeSizeData[static_cast<std::size_t>(index)];
+    return runtimeSizeData_[static_cast<std::size_t>(index)];
   }
 
-  std::vector<SizeUpgradeOnRunTime> _runtimeSizeData;
-  int _runtimeSizeUpgradeLvl = 0;
-  glm::vec3 _initialOffset;
-  // Until SetOffsetEndValue runs the offset stays at _initialOffset rather than sliding to zero.
-  glm::vec3 _finalOffset;
-  float _speedMultiplier;
-  float _speedAdditionalFactor;
+  std::vector<SizeUpgradeOnRunTime> runtimeSizeData_;
+  int runtimeSizeUpgradeLvl_ = 0;
+  glm::vec3 initialOffset_;
+  // Until SetOffsetEndValue runs the offset stays at initialOffset_ rather than sliding to zero.
+  glm::vec3 finalOffset_;
+  float speedMultiplier_;
+  float speedAdditionalFactor_;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

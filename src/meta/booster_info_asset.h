@@ -8,7 +8,7 @@ namespace engine {
 class PreferenceStore;
 }
 
-namespace VANTREL {
+namespace vantrel {
 
 // Which effect a booster's channel reaches in the scene.
 enum class BoosterEffect { Time, Magnet, Speed };
@@ -17,18 +17,18 @@ enum class BoosterEffect { Time, Magnet, Speed };
 struct BoosterRecord {
   std::string name;  // the asset's name: its stock's key in the store, and its analytics name
   BoosterEffect effect = BoosterEffect::Time;
-  std::string _icon;  // the picture's name
-  std::string _text;  // the label
-  std::int32_t _price = 0;
+  std::string icon;  // the picture's name
+  std::string text;  // the label
+  std::int32_t price = 0;
 };
 
 // One booster kind: its look, its price for one use when the stock is empty, and the stock,
 // saved under the asset's name. Shared for the whole run; the chest adds to the stock and the
 // booster's button uses it.
-class BoosterInfo_SO {
+class BoosterInfoAsset {
  public:
   // The store must outlive the asset.
-  BoosterInfo_SO(BoosterRecord record, engine::PreferenceStore& prefs);
+  BoosterInfoAsset(BoosterRecord record, engine::PreferenceStore& prefs);
 
   const std::string& name() const { return name_; }
   BoosterEffect effect() const { return effect_; }
@@ -46,13 +46,13 @@ class BoosterInfo_SO {
   // writing it; the button's badge follows.
   void RestoreCount(std::int32_t count);
   // The balance covers one use; equality is enough.
-  bool HasEnoughMoney(int coins) const { return coins >= _price; }
+  bool HasEnoughMoney(int coins) const { return coins >= price; }
 
-  std::string _icon;
-  std::string _text;
-  std::int32_t _price;
-  std::int32_t _count = 0;
-  std::function<void()> _onIncCount;  // set by the booster's button
+  std::string icon;
+  std::string text;
+  std::int32_t price;
+  std::int32_t count = 0;
+  std::function<void()> onIncCount;  // set by the booster's button
 
  private:
   void Save();
@@ -63,4 +63,4 @@ class BoosterInfo_SO {
   bool loaded_ = false;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel

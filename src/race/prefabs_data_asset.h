@@ -11,7 +11,7 @@ class Material;
 class Scene;
 }  // namespace engine
 
-namespace VANTREL {
+namespace vantrel {
 
 class EnemyCar;
 class PlayerCar;
@@ -19,21 +19,21 @@ class Track;
 
 // One car of the car table: the template of its model and the colours it comes in.
 struct CarData {
-  std::string _modlePrefab;
-  std::vector<std::shared_ptr<engine::Material>> _mats;
+  std::string modelPrefab;
+  std::vector<std::shared_ptr<engine::Material>> mats;
 };
 
 // What the race spawns, shared for the whole run: the car table and the templates of the cars'
 // bodies, the track and the notices. Everything it creates goes under the spawned-objects
 // parent, which clears it at the next level's initialisation.
-class PrefabsData_SO {
+class PrefabsDataAsset {
  public:
-  std::vector<CarData> _carData;
-  std::string _playerCarPrefab;
-  std::string _enemyCarPrefab;
-  std::string _trackPrefab;
-  std::string _sizeUpNotification;
-  std::string _notEnoughMoneyPrefab;
+  std::vector<CarData> carData;
+  std::string playerCarPrefab;
+  std::string enemyCarPrefab;
+  std::string trackPrefab;
+  std::string sizeUpNotification;
+  std::string notEnoughMoneyPrefab;
 
   // The player's car with that model and colour, its parts hidden and its tyres and chassis
   // dropping in. Null when a template is missing (reported).
@@ -51,4 +51,4 @@ class PrefabsData_SO {
                                                       engine::GameObject* parent) const;
 };
 
-}  // namespace VANTREL
+}  // namespace vantrel
