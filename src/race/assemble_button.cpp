@@ -1,5 +1,7 @@
 #include "race/assemble_button.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <numeric>
 #include <string>
@@ -110,7 +112,7 @@ void AssembleButton::ShowCount() {
   if (!counter) return;
   const int left = RemainingCount();
   counter->gameObject().SetActive(left > 0);
-  counter->SetText("x" + std::to_string(left));
+  counter->SetText(fmt::format("x{}", left));
 }
 
 }  // namespace vantrel

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/channels/event_listener.h"
@@ -75,8 +76,9 @@ class GameFlowTest : public CoreFixture {
   std::vector<std::string> Sdk() const {
     std::vector<std::string> out;
     for (const auto& e : Events("sdk")) {
-      out.push_back(e["what"].get<std::string>() +
-                    (e.contains("level") ? " " + e["level"].dump() : ""));
+      std::string line = e["what"].get<std::string>();
+      if (e.contains("level")) line += fmt::format(" {}", e["level"].dump());
+      out.push_back(std::move(line));
     }
     return out;
   }
