@@ -3,7 +3,7 @@
 #include <glm/glm.hpp>
 #include <string_view>
 
-#include "collect/json_fields.h"
+#include "core/json_fields.h"
 #include "platform/tween/ease_curve.h"
 
 namespace scene {

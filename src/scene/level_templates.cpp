@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "collect/field_layout.h"
-#include "core/level.h"
+#include "collect/level.h"
 #include "data/content_ranges.h"
 #include "platform/runtime/scene.h"
 #include "platform/runtime/templates.h"

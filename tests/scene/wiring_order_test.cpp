@@ -8,7 +8,7 @@
 
 #include "app/print_wiring.h"
 #include "core/channels/event_listener.h"
-#include "core/managers.h"
+#include "flow/managers.h"
 #include "support/booted_game.h"
 
 namespace scene {
