@@ -20,7 +20,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
-#include "scene/demo_scene.h"
+#include "engine_demo/demo_scene.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "scene/demo_scene.h"
+#include "engine_demo/demo_scene.h"
 
 #include <cmath>
 #include <string>
