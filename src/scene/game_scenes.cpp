@@ -271,11 +271,7 @@ void BuildManagers(engine::Scene& scene, GameContent& content, const GameScenePa
 
 void BindListeners(engine::Scene& scene, const ChannelWiring& wiring) {
   GameObject* host = scene.Find("EventListeners");
-  const std::vector<std::string> waiting = wiring.BindSceneResponses(*host, scene);
-  if (!waiting.empty()) {
-    engine::log::Warning("not built yet: the components that answer these channel responses: {}",
-                         fmt::join(waiting, ", "));
-  }
+  wiring.BindSceneResponses(*host, scene);
 }
 
 }  // namespace
