@@ -8,12 +8,9 @@
 
 namespace scene {
 
-// The game's data files are read alike: unknown fields are rejected, vectors are checked, every
-// number is held to its range (data/content_ranges.h).
-using vantrel::ReadColor;
-using vantrel::ReadList;
-using vantrel::ReadVec3;
-using vantrel::RejectUnknownFields;
+// The game's data files are read alike, with the JSON fields of core/json_fields.h: unknown
+// fields are rejected, vectors are checked, every number is held to its range
+// (data/content_ranges.h). What only the scene's readers need is here.
 
 // A field that must be there: [x, y, z] of finite numbers.
 glm::vec3 ReadRequiredVec3(const engine::JsonReader& object, std::string_view field);
