@@ -93,10 +93,9 @@ class SoundReader {
     const engine::Result<std::filesystem::path> file =
         assets_.FindFile(std::string(kAudioFolder) + name);
     if (!file) field.Fail(file.error());
-    std::string error;
-    std::optional<engine::AudioClip> clip = engine::ReadWav(file.value(), error);
-    if (!clip) field.Fail(error);
-    it->second = std::make_shared<const engine::AudioClip>(std::move(*clip));
+    engine::Result<engine::AudioClip> clip = engine::ReadWav(file.value());
+    if (!clip) field.Fail(clip.error());
+    it->second = std::make_shared<const engine::AudioClip>(std::move(clip.value()));
     return it->second;
   }
 
