@@ -106,11 +106,10 @@ void BuildListenerHost(engine::Scene& scene) {
   scene.CreateObject("EventListeners");
 }
 
-void BuildFeedback(engine::Scene& scene) {
+void BuildFeedback(engine::Scene& scene, const GameContent& content) {
   engine::Runtime& runtime = scene.runtime();
   auto& prefs = runtime.RequireService<engine::PreferenceStore>("the game's feedback");
-  AddAudioManager(scene.CreateObject("AudioManager"),
-                  runtime.RequireService<engine::ResourceStore>("the game's sound"), prefs);
+  AddAudioManager(scene.CreateObject("AudioManager"), content.sounds, prefs);
   scene.CreateObject("CustomHaptic")
       .AddComponent<CustomHaptic>(prefs,
                                   runtime.RequireService<engine::Haptics>("the game's haptics"));
@@ -290,7 +289,7 @@ void RegisterGameScenes(engine::Runtime& runtime, GameContent& content) {
   auto parts = std::make_shared<GameSceneParts>();
   runtime.RegisterScene(
       kGameSceneIndex, "Game",
-      {BuildListenerHost, BuildFeedback,
+      {BuildListenerHost, [&content](engine::Scene& scene) { BuildFeedback(scene, content); },
        [&content, parts](engine::Scene& scene) { BuildScreen(scene, content, *parts); },
        [&content, parts](engine::Scene& scene) { BuildManagers(scene, content, *parts); },
        [&content](engine::Scene& scene) { BindListeners(scene, content.wiring); }});

@@ -1,14 +1,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 
 #include "../platform/store/store_test_util.h"
 #include "booted_game.h"
 #include "collect/level.h"
+#include "feedback/audio_manager.h"
 #include "flow/level_manager.h"
 #include "flow/managers.h"
+#include "platform/audio/audio_source.h"
 #include "scene/game_scenes.h"
 
 using testing::HasSubstr;
@@ -209,6 +212,22 @@ TEST_F(BootTest, BootsIntoTheGameSceneAndInitialisesLevelOne) {
   EXPECT_EQ(levels->currentLvl->gameObject().name(), "Level_1 Variant");
   // Level.SetUp answered the init raise: the template's hole marker is hidden.
   EXPECT_EQ(runtime_.scene().Find("Level_1 Variant/Field/HoleMarker"), nullptr);
+}
+
+TEST_F(BootTest, TheGameScenesSoundsAreTheOnesTheLoadingRead) {
+  ASSERT_GT(RunUntil("phase", "name", "init"), 0);
+  const auto* audio = game_.Find<vantrel::AudioManager>();
+  ASSERT_NE(audio, nullptr);
+  const vantrel::AudioData& read = game_.content().sounds;
+  // The same clips, not a second reading of the files.
+  ASSERT_NE(read.music.clip, nullptr);
+  EXPECT_EQ(audio->audioSource()->clip(), read.music.clip);
+  for (const vantrel::AudioManager::Clip& clip : {audio->win, audio->button, audio->timerTick}) {
+    ASSERT_NE(clip, nullptr);
+    EXPECT_TRUE(std::any_of(read.cues.begin(), read.cues.end(),
+                            [&](const vantrel::AudioData::Sound& s) { return s.clip == clip; }))
+        << clip->name;
+  }
 }
 
 }  // namespace
