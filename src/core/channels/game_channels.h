@@ -64,16 +64,13 @@ struct Declaration {
   std::string_view kind;  // empty unless the holder is made once per kind
 };
 
+// The declared channels, in the order of the list: kDeclared[static_cast<std::size_t>(C::id)].
 inline constexpr std::array kDeclared{
 #define VANTREL_CHANNEL_ROW(Name, AssetT, Holder, Field, Kind) \
   Declaration{#Name, AssetT::kClassName, Holder, Field, Kind},
     VANTREL_GAME_CHANNELS(VANTREL_CHANNEL_ROW)
 #undef VANTREL_CHANNEL_ROW
 };
-
-inline constexpr const Declaration& DeclarationOf(Id id) {
-  return kDeclared[static_cast<std::size_t>(id)];
-}
 
 // A type per declared channel, for the typed lookup ChannelWiring::Channel<channel::GameInit>():
 // its Asset is the class the holder's field holds.
