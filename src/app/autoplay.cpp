@@ -54,10 +54,6 @@ AutoplayBot::AutoplayBot(engine::Runtime& runtime, int levels, LineSink writeLin
   hook_ = runtime.AddHook(engine::Stage::EndOfFrame, [this] { Step(); });
 }
 
-AutoplayBot::~AutoplayBot() {
-  runtime_->RemoveHook(hook_);
-}
-
 void AutoplayBot::Step() {
   if (phase_ == Phase::Done) return;
   ++phaseFrames_;

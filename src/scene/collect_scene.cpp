@@ -139,8 +139,7 @@ Field BuildField(engine::Scene& scene, const ChannelWiring& wiring) {
   GameObject& score = Child(scene, "ScoreTrigger", root);
   auto& scoreVolume = score.AddComponent<engine::BoxCollider>();
   scoreVolume.SetTrigger(true);
-  score.AddComponent<ScoreTrigger>(
-      wiring.HolderChannel<FloatEventChannelAsset>("ScoreTrigger", "_OnIncHoleScale_Float"));
+  score.AddComponent<ScoreTrigger>(&wiring.Channel<vantrel::channel::IncreaseHoleScale>());
   score.AddComponent<AudioCollider>();  // the fall-in cue
   GameObject& floor = Child(scene, "DestructiveSurface", root);
   auto& floorBox = floor.AddComponent<engine::BoxCollider>();
@@ -216,10 +215,9 @@ HoleParent& BuildHole(engine::Scene& scene, GameObject& go, const ChannelWiring&
   magnetParticles.emission().rateOverTime = 70.0f;
   magnetParticles.velocityOverLifetime().enabled = true;
   magnetParticles.velocityOverLifetime().velocity = {0.0f, 0.6f, 0.0f};
-  magnetObject.AddComponent<Magnet>(
-      tweens, &magnetParticles, &magnetVolume,
-      wiring.HolderChannel<Vector3EventChannelAsset>("Magnet", "_AttractObstacles"),
-      tuning.radiusMultiplier, tuning.secForMagnet);
+  magnetObject.AddComponent<Magnet>(tweens, &magnetParticles, &magnetVolume,
+                                    &wiring.Channel<vantrel::channel::AttractObstacles>(),
+                                    tuning.radiusMultiplier, tuning.secForMagnet);
   magnetObject.AddComponent<MagnetLook>(&magnetVolume, &reach.transform(), reachFill, reachEdge,
                                         &magnetParticles);
 
@@ -247,16 +245,16 @@ HoleParent& BuildHole(engine::Scene& scene, GameObject& go, const ChannelWiring&
 
   auto& controller = go.AddComponent<HoleController>(HoleController::Setup{
       tweens, scene.runtime().RequireService<engine::PhysicsWorld>("the hole"),
-      wiring.HolderChannel<ColliderEventChannelAsset>("HoleController", "_ignoreColl_SO"),
-      field.borders[0], field.borders[1], field.borders[2], field.borders[3], field.hole2D,
-      field.ground2D, field.cutGround, field.flatGround, hud.joystick, collect.upgrades.size.get(),
-      tuning.speedMultiplier, tuning.timerForIncreasedSpeed, field.groundMesh});
+      &wiring.Channel<vantrel::channel::IgnoreCollision>(), field.borders[0], field.borders[1],
+      field.borders[2], field.borders[3], field.hole2D, field.ground2D, field.cutGround,
+      field.flatGround, hud.joystick, collect.upgrades.size.get(), tuning.speedMultiplier,
+      tuning.timerForIncreasedSpeed, field.groundMesh});
   go.AddComponent<HoleIntake>(controller, tuning.intake);
   auto& parent = go.AddComponent<HoleParent>(HoleParent::Setup{
-      tweens, *wiring.HolderChannel<FloatEventChannelAsset>("HoleParent", "_setTotalScore_float"),
-      *wiring.HolderChannel<VoidEventChannelAsset>("HoleParent", "_OnCompleteTimeOrConsumedAll"),
-      *collect.upgrades.size, controller, camera, *hud.timer, *hud.growthFill, holeColl,
-      hud.controlTutorial, &effect, &burst, hud.notifications, kSizeUpNotice, field.layout});
+      tweens, wiring.Channel<vantrel::channel::TotalScore>(),
+      wiring.Channel<vantrel::channel::CollectEnd>(), *collect.upgrades.size, controller, camera,
+      *hud.timer, *hud.growthFill, holeColl, hud.controlTutorial, &effect, &burst,
+      hud.notifications, kSizeUpNotice, field.layout});
   hud.timer->SetHoleParent(&parent);
   return parent;
 }

@@ -8,11 +8,6 @@
 
 #include "core/json_fields.h"
 #include "data/content_ranges.h"
-#include "feedback/audio_manager.h"
-#include "feedback/audio_manager_data.h"
-#include "platform/audio/audio_source.h"
-#include "platform/runtime/runtime.h"
-#include "platform/store/preference_store.h"
 #include "scene/content_checks.h"
 #include "scene/data_checks.h"
 
@@ -91,19 +86,6 @@ bool Keep(engine::Result<T> loaded, Into& into, std::vector<std::string>& proble
   return true;
 }
 
-// The sound manager's reading of its file, in a run of its own: what it would report as the
-// game scene is built.
-bool SoundsLoad(const engine::ResourceStore& resources, std::vector<std::string>& problems) {
-  engine::Runtime scratch;
-  const engine::PreferenceStore soundOn;  // in memory
-  engine::GameObject& object = scratch.scene().CreateObject("AudioManager");
-  object.AddComponent<engine::AudioSource>();
-  auto& manager = object.AddComponent<vantrel::AudioManager>(soundOn);
-  const std::vector<std::string> found = vantrel::LoadAudioManagerData(manager, resources);
-  problems.insert(problems.end(), found.begin(), found.end());
-  return found.empty();
-}
-
 }  // namespace
 
 ContentReport ReadGameContent(const engine::ResourceStore& resources, ContentProblems until) {
@@ -158,7 +140,13 @@ ContentReport ReadGameContent(const engine::ResourceStore& resources, ContentPro
         loaded.levelTemplates = bad.empty();
         problems.insert(problems.end(), bad.begin(), bad.end());
       },
-      [&] { loaded.sounds = SoundsLoad(resources, problems); },
+      [&] {
+        // Read once: every game scene's sound manager plays these clips.
+        content.sounds = vantrel::ReadAudioData(resources);
+        problems.insert(problems.end(), content.sounds.problems.begin(),
+                        content.sounds.problems.end());
+        loaded.sounds = content.sounds.problems.empty();
+      },
       [&] {
         for (const ContentCheck& check : ContentChecks()) {
           check.run(resources, content, loaded, problems);

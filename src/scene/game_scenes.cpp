@@ -106,11 +106,10 @@ void BuildListenerHost(engine::Scene& scene) {
   scene.CreateObject("EventListeners");
 }
 
-void BuildFeedback(engine::Scene& scene) {
+void BuildFeedback(engine::Scene& scene, const GameContent& content) {
   engine::Runtime& runtime = scene.runtime();
   auto& prefs = runtime.RequireService<engine::PreferenceStore>("the game's feedback");
-  AddAudioManager(scene.CreateObject("AudioManager"),
-                  runtime.RequireService<engine::ResourceStore>("the game's sound"), prefs);
+  AddAudioManager(scene.CreateObject("AudioManager"), content.sounds, prefs);
   scene.CreateObject("CustomHaptic")
       .AddComponent<CustomHaptic>(prefs,
                                   runtime.RequireService<engine::Haptics>("the game's haptics"));
@@ -184,12 +183,9 @@ void BuildTooDifficultPanel(engine::Scene& scene, const ChannelWiring& wiring,
                                            "NO THANKS", Rgb(255, 255, 255, 0.0f), kSoftInk);
   auto& panel = holder.gameObject().AddComponent<TooDifficultPanel>(
       scene.runtime().RequireService<engine::Analytics>("the too-difficult panel"), *card.parent(),
-      TooDifficultPanel::ClaimChannels{wiring.HolderChannel<VoidEventChannelAsset>(
-                                           "TooDifficultPanel", "_ClaimTimerBoosterEvent"),
-                                       wiring.HolderChannel<VoidEventChannelAsset>(
-                                           "TooDifficultPanel", "_ClaimMagnetBoosterEvent"),
-                                       wiring.HolderChannel<VoidEventChannelAsset>(
-                                           "TooDifficultPanel", "_ClaimSpeedBoosterEvent")});
+      TooDifficultPanel::ClaimChannels{&wiring.Channel<vantrel::channel::ClaimTimeBooster>(),
+                                       &wiring.Channel<vantrel::channel::ClaimMagnetBooster>(),
+                                       &wiring.Channel<vantrel::channel::ClaimSpeedBooster>()});
   claim.onClick.AddPersistent([target = engine::Handle<TooDifficultPanel>(&panel)] {
     if (target) target->OnClickClaimButton();
   });
@@ -234,15 +230,13 @@ void BuildManagers(engine::Scene& scene, GameContent& content, const GameScenePa
   // The scene wakes as a whole once built, so the managers are all there when the registry
   // wakes and initialises them.
   GameObject& root = scene.CreateObject("Managers");
-  root.AddComponent<Managers>(
-      *wiring.HolderChannel<VoidEventChannelAsset>("Managers", "_OnGameInit_SO_Void"));
+  root.AddComponent<Managers>(wiring.Channel<vantrel::channel::GameInit>());
 
   scene.CreateObject("GameManager", &root)
       .AddComponent<GameManager>(
           runtime.RequireService<engine::PublisherSdk>("the game manager"),
           runtime.RequireService<engine::PreferenceStore>("the game manager"),
-          *wiring.HolderChannel<BoolEventChannelAsset>("GameManager", "_OnGameFinish_SO_Bool"),
-          parts.panels, *parts.startButton)
+          wiring.Channel<vantrel::channel::GameFinish>(), parts.panels, *parts.startButton)
       .holeParent.Reset(parts.hole);
 
   scene.CreateObject("LevelManager", &root)
@@ -253,14 +247,14 @@ void BuildManagers(engine::Scene& scene, GameContent& content, const GameScenePa
             if (HoleParent* h = hole.Get()) h->OnCompleteTime();
           },
           *parts.tooDifficultPanel, *parts.levelLabel,
-          wiring.HolderChannel<VoidEventChannelAsset>("LevelManager", "_OnReahLastBullet")});
+          &wiring.Channel<vantrel::channel::ReachLastBullet>()});
 
   scene.CreateObject("CoinManager", &root)
-      .AddComponent<CoinManager>(CoinManager::Setup{
-          runtime.RequireService<engine::PreferenceStore>("the coins"),
-          runtime.RequireService<engine::tween::TweenManager>("the coins"),
-          *wiring.HolderChannel<IntEventChannelAsset>("CoinManager", "_OnChangeCoinsEvent"),
-          parts.meta.coinText, parts.meta.coinParent, kCoinTemplate});
+      .AddComponent<CoinManager>(
+          CoinManager::Setup{runtime.RequireService<engine::PreferenceStore>("the coins"),
+                             runtime.RequireService<engine::tween::TweenManager>("the coins"),
+                             wiring.Channel<vantrel::channel::CoinsChanged>(), parts.meta.coinText,
+                             parts.meta.coinParent, kCoinTemplate});
   scene.CreateObject("UpgradeManager", &root)
       .AddComponent<UpgradeManager>(
           content.collect->upgrades,
@@ -290,7 +284,7 @@ void RegisterGameScenes(engine::Runtime& runtime, GameContent& content) {
   auto parts = std::make_shared<GameSceneParts>();
   runtime.RegisterScene(
       kGameSceneIndex, "Game",
-      {BuildListenerHost, BuildFeedback,
+      {BuildListenerHost, [&content](engine::Scene& scene) { BuildFeedback(scene, content); },
        [&content, parts](engine::Scene& scene) { BuildScreen(scene, content, *parts); },
        [&content, parts](engine::Scene& scene) { BuildManagers(scene, content, *parts); },
        [&content](engine::Scene& scene) { BindListeners(scene, content.wiring); }});

@@ -1,5 +1,6 @@
 #include "scene/meta_scene.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "core/not_enough_money.h"
@@ -203,12 +204,10 @@ UpgradeManager::Panel BuildUpgradePanel(engine::Scene& scene, GameContent& conte
   UpgradeCard time = BuildUpgradeCard(scene, row, -340.0f, look.upgradeButtons[0]);
   UpgradeCard size = BuildUpgradeCard(scene, row, 0.0f, look.upgradeButtons[1]);
   UpgradeCard power = BuildUpgradeCard(scene, row, 340.0f, look.upgradeButtons[2]);
-  const auto channel = [&wiring](const char* kind) {
-    return wiring.HolderChannel<VoidEventChannelAsset>("UpgradeButton", "_OnUpgrade_SO_Void", kind);
-  };
-  SellWith<TimerUpgradeType>(time, *upgrades.time, *channel("Time"), prefs);
-  SellWith<SizeUpgradeType>(size, *upgrades.size, *channel("Size"), prefs);
-  SellWith<PowerUpgradeType>(power, *upgrades.power, *channel("Power"), prefs);
+  SellWith<TimerUpgradeType>(time, *upgrades.time, wiring.Channel<channel::TimeUpgraded>(), prefs);
+  SellWith<SizeUpgradeType>(size, *upgrades.size, wiring.Channel<channel::SizeUpgraded>(), prefs);
+  SellWith<PowerUpgradeType>(power, *upgrades.power, wiring.Channel<channel::PowerUpgraded>(),
+                             prefs);
 
   UpgradeManager::Panel parts;
   parts.upgradeCanvas = &canvas;
@@ -258,16 +257,17 @@ BoosterElement& BuildBoosterButton(engine::Scene& scene, GameObject& bar, float 
   return element;
 }
 
-const char* EffectName(BoosterEffect effect) {
+// The channel a booster's button raises when it is used.
+VoidEventChannelAsset& BoosterUsedChannel(const ChannelWiring& wiring, BoosterEffect effect) {
   switch (effect) {
     case BoosterEffect::Time:
-      return "Time";
+      return wiring.Channel<channel::TimeBoosterUsed>();
     case BoosterEffect::Magnet:
-      return "Magnet";
+      return wiring.Channel<channel::MagnetBoosterUsed>();
     case BoosterEffect::Speed:
-      return "Speed";
+      return wiring.Channel<channel::SpeedBoosterUsed>();
   }
-  return "Time";
+  throw std::logic_error("a booster of no known effect");
 }
 
 void BuildBoosterBar(engine::Scene& scene, GameContent& content) {
@@ -284,10 +284,8 @@ void BuildBoosterBar(engine::Scene& scene, GameContent& content) {
   for (std::size_t i = 0; i < boosters.size(); ++i) {
     BoosterInfoAsset& info = *boosters[i];
     const float x = (static_cast<float>(i) - 1.0f) * 270.0f;
-    elements.push_back(&BuildBoosterButton(
-        scene, bar, x, info,
-        *content.wiring.HolderChannel<VoidEventChannelAsset>(
-            "BoosterElement", "_OnSelectABoosterEvent", EffectName(info.effect()))));
+    elements.push_back(&BuildBoosterButton(scene, bar, x, info,
+                                           BoosterUsedChannel(content.wiring, info.effect())));
   }
   engine::Transform* hand = nullptr;
   engine::Image& overlay = HintOverlay(scene, canvas, "MagnetHint", hand, true);

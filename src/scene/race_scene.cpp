@@ -73,11 +73,10 @@ void BuildFirePanel(engine::Scene& scene, GameObject& canvas, const ChannelWirin
       .SetEase(engine::tween::Ease::InOutSine)
       .SetLoops(-1, engine::tween::LoopType::Yoyo)
       .SetUpdate(true);
-  auto& fire = button.gameObject().AddComponent<AssembleButton>(AssembleButton::Setup{
-      *wiring.HolderChannel<ObstacleAssetAndIntChannelAsset>("AssembleButton",
-                                                             "_onFireObstaclesWithCountEvent"),
-      *wiring.HolderChannel<VoidEventChannelAsset>("AssembleButton", "_OnBuletOver_SO_Void"), group,
-      tuning.fireDelay, tuning.maxElementsToFire, &counter});
+  auto& fire = button.gameObject().AddComponent<AssembleButton>(
+      AssembleButton::Setup{wiring.Channel<vantrel::channel::FireObstacles>(),
+                            wiring.Channel<vantrel::channel::BulletsOver>(), group,
+                            tuning.fireDelay, tuning.maxElementsToFire, &counter});
   button.onClick.AddPersistent([target = engine::Handle<AssembleButton>(&fire)] {
     if (target) target->NewButtonPress();
   });
@@ -105,8 +104,7 @@ CountingPanel& BuildCountdown(engine::Scene& scene, GameObject& canvas, const Ch
                                      "3", 240.0f, Rgb(255, 255, 255));
   return panel.gameObject().AddComponent<CountingPanel>(CountingPanel::Setup{
       scene.runtime().RequireService<engine::tween::TweenManager>("the countdown"), count,
-      *wiring.HolderChannel<VoidEventChannelAsset>("CountingPanel", "_ShakeCarsEvent"),
-      *wiring.HolderChannel<VoidEventChannelAsset>("CountingPanel", "_OnStartRaceEvent"),
+      wiring.Channel<vantrel::channel::ShakeCars>(), wiring.Channel<vantrel::channel::StartRace>(),
       tuning.count, tuning.incInYPos, camera});
 }
 
@@ -247,12 +245,10 @@ AccelerationSystem& BuildGauge(engine::Scene& scene, GameObject& canvas,
       runtime.RequireService<engine::tween::TweenManager>("the acceleration gauge"),
       runtime.RequireService<engine::Input>("the acceleration gauge"),
       runtime.RequireService<engine::PreferenceStore>("the acceleration gauge"), tuning.gauge,
-      pivot.transform(),
-      *wiring.HolderChannel<FloatEventChannelAsset>("AccelerationSystem", "_playerBoostEvent"),
-      *wiring.HolderChannel<FloatEventChannelAsset>("AccelerationSystem", "_setRPM"),
-      *wiring.HolderChannel<FloatEventChannelAsset>("AccelerationSystem", "_setCarSpeed"),
-      *wiring.HolderChannel<VoidEventChannelAsset>("AccelerationSystem", "_onChangeShift"), camera,
-      tutorial, gear, speed, verdict, dial, bars.sliders, *bars.backdrop, *bars.name});
+      pivot.transform(), wiring.Channel<vantrel::channel::PlayerBoost>(),
+      wiring.Channel<vantrel::channel::EngineRpm>(), wiring.Channel<vantrel::channel::CarSpeed>(),
+      wiring.Channel<vantrel::channel::ChangeShift>(), camera, tutorial, gear, speed, verdict, dial,
+      bars.sliders, *bars.backdrop, *bars.name});
   return gauge;
 }
 

@@ -55,8 +55,7 @@ GameObject& BuildStartObject(engine::Scene& scene, const ChannelWiring& wiring,
   start.transform().SetPosition(kStartPadCentre);
   // Taps hit colliders: one box over the whole pad and its label.
   auto& tapArea = start.AddComponent<engine::BoxCollider>(glm::vec3(kPadSize.x, 0.6f, kPadSize.z));
-  start.AddComponent<vantrel::StartButton>(
-      *wiring.HolderChannel<vantrel::VoidEventChannelAsset>("StartButton", "_OnGameStartEvent"));
+  start.AddComponent<vantrel::StartButton>(wiring.Channel<vantrel::channel::GameStart>());
   start.AddComponent<engine::MainAction>();  // the keys start play wherever the mouse is
 
   // What is drawn breathes; the collider stays put.

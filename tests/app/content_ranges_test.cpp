@@ -110,15 +110,8 @@ std::string ErrorOf(const engine::Result<engine::JsonDocument>& document, Read r
 }
 
 std::string SoundErrors(const engine::ResourceStore& assets) {
-  engine::Runtime scratch;
-  const engine::PreferenceStore soundOn;
-  engine::GameObject& object = scratch.scene().CreateObject("AudioManager");
-  object.AddComponent<engine::AudioSource>();
   std::string all;
-  for (const std::string& problem :
-       vantrel::LoadAudioManagerData(object.AddComponent<vantrel::AudioManager>(soundOn), assets)) {
-    all += problem + "\n";
-  }
+  for (const std::string& problem : vantrel::ReadAudioData(assets).problems) all += problem + "\n";
   return all;
 }
 

@@ -375,10 +375,14 @@ TEST_F(ResultsTest, TheOffersClaimRaisesTimerMagnetAndSpeedInThisOrder) {
   std::vector<std::string> order;
   std::vector<engine::Connection> listening;
   const auto& wiring = game_.content().wiring;
-  for (const char* claim :
-       {"_ClaimTimerBoosterEvent", "_ClaimMagnetBoosterEvent", "_ClaimSpeedBoosterEvent"}) {
-    auto* channel =
-        wiring.HolderChannel<vantrel::VoidEventChannelAsset>("TooDifficultPanel", claim);
+  using namespace vantrel::channel;
+  const std::pair<const char*, vantrel::VoidEventChannelAsset*> claims[] = {
+      {"_ClaimTimerBoosterEvent", &wiring.Channel<ClaimTimeBooster>()},
+      {"_ClaimMagnetBoosterEvent", &wiring.Channel<ClaimMagnetBooster>()},
+      {"_ClaimSpeedBoosterEvent", &wiring.Channel<ClaimSpeedBooster>()}};
+  for (const auto& entry : claims) {
+    const char* claim = entry.first;
+    vantrel::VoidEventChannelAsset* channel = entry.second;
     ASSERT_TRUE(channel->onEventRaise.has_value());
     listening.push_back(channel->onEventRaise->Connect([&order, claim, this] {
       // Each claim comes with the offer already hidden.

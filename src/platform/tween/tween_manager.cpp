@@ -27,7 +27,6 @@ TweenManager::TweenManager(Runtime& runtime) : runtime_(&runtime) {
 }
 
 TweenManager::~TweenManager() {
-  runtime_->RemoveHook(hook_);
   if (runtime_->GetService<TweenManager>() == this) runtime_->SetService<TweenManager>(nullptr);
 }
 

@@ -80,13 +80,13 @@ class TweenManager {
   void Settle();
 
   Runtime* runtime_;
-  HookId hook_ = 0;
   std::vector<std::shared_ptr<detail::TweenCore>> active_;
   // Added while tweens run (inside an update or a kill): joined once that is over, so the
   // lists never change under a running loop.
   std::vector<std::shared_ptr<detail::TweenCore>> pending_;
   int busy_ = 0;
   std::size_t endedSinceCompaction_ = 0;
+  FrameHook hook_;  // last: leaves the frame before the tweens go
 };
 
 }  // namespace engine::tween
