@@ -27,6 +27,9 @@ TweenManager::TweenManager(Runtime& runtime) : runtime_(&runtime) {
 }
 
 TweenManager::~TweenManager() {
+  for (const auto* list : {&active_, &pending_}) {
+    for (const auto& core : *list) core->owner = nullptr;
+  }
   runtime_->RemoveHook(hook_);
   if (runtime_->GetService<TweenManager>() == this) runtime_->SetService<TweenManager>(nullptr);
 }
@@ -48,6 +51,9 @@ Sequence TweenManager::CreateSequence() {
 
 Tween TweenManager::Add(std::shared_ptr<detail::TweenCore> core) {
   Tween handle{std::weak_ptr<detail::TweenCore>(core)};
+  core->owner = this;
+  core->serial = nextSerial_++;
+  Index(*core);
   if (busy_ > 0) {
     pending_.push_back(std::move(core));
   } else {
@@ -79,7 +85,20 @@ int TweenManager::KillWhere(Match match, bool complete) {
 
 int TweenManager::Kill(const TweenId& id, bool complete) {
   if (id.empty()) return 0;
-  return KillWhere([&](const detail::TweenCore& c) { return c.id == id; }, complete);
+  auto it = byId_.find(id);
+  if (it == byId_.end()) return 0;
+  BusyScope busy(*this);
+  // Only the tweens that exist now (a completion that starts a replacement keeps it), in the
+  // order they were given; none leaves the lists while this runs.
+  const std::vector<detail::TweenCore*> named = it->second;
+  int count = 0;
+  for (detail::TweenCore* core : named) {
+    if (core->finished() || core->nested() || !(core->id == id)) continue;
+    core->Kill(complete);
+    ++count;
+  }
+  endedSinceCompaction_ += count;
+  return count;
 }
 
 int TweenManager::KillTarget(const Object& target, bool complete) {
@@ -94,10 +113,10 @@ int TweenManager::KillAll(bool complete) {
 
 bool TweenManager::IsTweening(const TweenId& id) const {
   if (id.empty()) return false;
-  for (const auto* list : {&active_, &pending_}) {
-    for (const auto& core : *list) {
-      if (!core->finished() && !core->nested() && core->id == id) return true;
-    }
+  auto it = byId_.find(id);
+  if (it == byId_.end()) return false;
+  for (const detail::TweenCore* core : it->second) {
+    if (!core->finished() && !core->nested()) return true;
   }
   return false;
 }
@@ -126,15 +145,51 @@ void TweenManager::Settle() {
   // tweens: count as busy so that nothing re-enters, and join what was added until now.
   ++busy_;
   {
-    std::erase_if(active_, [](const auto& core) { return core->finished() || core->nested(); });
+    std::erase_if(active_, [this](const auto& core) {
+      const bool leaves = core->finished() || core->nested();
+      if (leaves) Release(*core);
+      return leaves;
+    });
     endedSinceCompaction_ = 0;
     auto joining = std::move(pending_);
     pending_.clear();
     for (auto& core : joining) {
-      if (!core->finished() && !core->nested()) active_.push_back(std::move(core));
+      if (!core->finished() && !core->nested()) {
+        active_.push_back(std::move(core));
+      } else {
+        Release(*core);
+      }
     }
   }
   --busy_;
+}
+
+void TweenManager::Rename(detail::TweenCore& core, TweenId id) {
+  Unindex(core);
+  core.id = std::move(id);
+  Index(core);
+}
+
+void TweenManager::Index(detail::TweenCore& core) {
+  if (core.id.empty()) return;
+  std::vector<detail::TweenCore*>& named = byId_[core.id];
+  const auto at = std::upper_bound(
+      named.begin(), named.end(), core.serial,
+      [](std::uint64_t serial, const detail::TweenCore* c) { return serial < c->serial; });
+  named.insert(at, &core);
+}
+
+void TweenManager::Unindex(detail::TweenCore& core) {
+  if (core.id.empty()) return;
+  auto it = byId_.find(core.id);
+  if (it == byId_.end()) return;
+  std::erase(it->second, &core);
+  if (it->second.empty()) byId_.erase(it);
+}
+
+void TweenManager::Release(detail::TweenCore& core) {
+  Unindex(core);
+  core.owner = nullptr;
 }
 
 }  // namespace engine::tween

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/runtime/runtime.h"
@@ -73,11 +74,18 @@ class TweenManager {
   // Advances every tween; the frame hook calls this with the frame's delta times.
   void Update(float scaledDeltaTime, float unscaledDeltaTime);
 
+  // Gives one of this manager's tweens another id (Tween::SetId comes here).
+  void Rename(detail::TweenCore& core, TweenId id);
+
  private:
   class BusyScope;
   template <class Match>
   int KillWhere(Match match, bool complete);
   void Settle();
+  void Index(detail::TweenCore& core);
+  void Unindex(detail::TweenCore& core);
+  // Takes a tween out of the lists' bookkeeping as it leaves them.
+  void Release(detail::TweenCore& core);
 
   Runtime* runtime_;
   HookId hook_ = 0;
@@ -87,6 +95,10 @@ class TweenManager {
   std::vector<std::shared_ptr<detail::TweenCore>> pending_;
   int busy_ = 0;
   std::size_t endedSinceCompaction_ = 0;
+  std::uint64_t nextSerial_ = 1;
+  // The tweens in the lists that have an id, by id, in the order they were given: a kill by id
+  // looks only at those.
+  std::unordered_map<TweenId, std::vector<detail::TweenCore*>, TweenIdHash> byId_;
 };
 
 }  // namespace engine::tween
