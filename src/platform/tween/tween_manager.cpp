@@ -58,7 +58,7 @@ Tween TweenManager::Add(std::shared_ptr<detail::TweenCore> core) {
     pending_.push_back(std::move(core));
   } else {
     // Kills between frames leave ended tweens behind; drop them before they pile up.
-    if (endedSinceCompaction_ > 64 && endedSinceCompaction_ * 2 > active_.size()) Settle();
+    if (ManyEnded()) Settle();
     active_.push_back(std::move(core));
   }
   return handle;
@@ -87,15 +87,29 @@ int TweenManager::Kill(const TweenId& id, bool complete) {
   if (id.empty()) return 0;
   auto it = byId_.find(id);
   if (it == byId_.end()) return 0;
+  // Entries leave the index only when the lists are tidied, after this: the list stays.
+  std::vector<detail::TweenCore*>& named = it->second;
   BusyScope busy(*this);
-  // Only the tweens that exist now (a completion that starts a replacement keeps it), in the
-  // order they were given; none leaves the lists while this runs.
-  const std::vector<detail::TweenCore*> named = it->second;
+  // The tweens that exist now (a completion that starts a replacement keeps it) and have the id
+  // when their turn comes, in the order they were given, like a walk over the lists would find
+  // them. Callbacks may rename or start tweens meanwhile, so the next one is looked up afresh.
+  const std::uint64_t existing = nextSerial_;
+  std::uint64_t after = 0;
   int count = 0;
-  for (detail::TweenCore* core : named) {
-    if (core->finished() || core->nested() || !(core->id == id)) continue;
-    core->Kill(complete);
-    ++count;
+  for (;;) {
+    const auto next = std::upper_bound(
+        named.begin(), named.end(), after,
+        [](std::uint64_t serial, const detail::TweenCore* c) { return serial < c->serial; });
+    if (next == named.end() || (*next)->serial >= existing) break;
+    detail::TweenCore* core = *next;
+    after = core->serial;
+    if (core->nested()) continue;
+    if (!core->finished()) {
+      core->Kill(complete);
+      ++count;
+    }
+    // Ended for good (only a sequence's children play again): no kill needs to find it.
+    if (core->finished()) Unindex(*core);
   }
   endedSinceCompaction_ += count;
   return count;
@@ -131,6 +145,7 @@ int TweenManager::ActiveCount() const {
 
 void TweenManager::Update(float scaledDeltaTime, float unscaledDeltaTime) {
   BusyScope busy(*this);
+  sweepDue_ = true;  // the pass visits every tween anyway
   const std::size_t n = active_.size();
   for (std::size_t i = 0; i < n; ++i) {
     detail::TweenCore* core = active_[i].get();
@@ -145,12 +160,23 @@ void TweenManager::Settle() {
   // tweens: count as busy so that nothing re-enters, and join what was added until now.
   ++busy_;
   {
-    std::erase_if(active_, [this](const auto& core) {
-      const bool leaves = core->finished() || core->nested();
-      if (leaves) Release(*core);
-      return leaves;
-    });
-    endedSinceCompaction_ = 0;
+    // After a kill the ended tweens wait for the next update or for enough of them to gather:
+    // a kill then costs what it kills, not a pass over every live tween.
+    if (sweepDue_ || ManyEnded()) {
+      std::erase_if(active_, [this](const auto& core) {
+        const bool leaves = core->finished() || core->nested();
+        if (leaves) Release(*core);
+        return leaves;
+      });
+      endedSinceCompaction_ = 0;
+      sweepDue_ = false;
+      // Ids come and go with the objects they name: forget those no tween has any more once
+      // they are many (kept a while, an id used again costs no allocation).
+      if (emptyIds_ > 64 && emptyIds_ * 2 > byId_.size()) {
+        std::erase_if(byId_, [](const auto& entry) { return entry.second.empty(); });
+        emptyIds_ = 0;
+      }
+    }
     auto joining = std::move(pending_);
     pending_.clear();
     for (auto& core : joining) {
@@ -172,7 +198,9 @@ void TweenManager::Rename(detail::TweenCore& core, TweenId id) {
 
 void TweenManager::Index(detail::TweenCore& core) {
   if (core.id.empty()) return;
-  std::vector<detail::TweenCore*>& named = byId_[core.id];
+  auto [entry, made] = byId_.try_emplace(core.id);
+  std::vector<detail::TweenCore*>& named = entry->second;
+  if (!made && named.empty()) --emptyIds_;
   const auto at = std::upper_bound(
       named.begin(), named.end(), core.serial,
       [](std::uint64_t serial, const detail::TweenCore* c) { return serial < c->serial; });
@@ -183,8 +211,7 @@ void TweenManager::Unindex(detail::TweenCore& core) {
   if (core.id.empty()) return;
   auto it = byId_.find(core.id);
   if (it == byId_.end()) return;
-  std::erase(it->second, &core);
-  if (it->second.empty()) byId_.erase(it);
+  if (std::erase(it->second, &core) > 0 && it->second.empty()) ++emptyIds_;
 }
 
 void TweenManager::Release(detail::TweenCore& core) {
