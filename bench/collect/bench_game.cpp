@@ -14,7 +14,7 @@ namespace bench_collect {
 
 namespace fs = std::filesystem;
 
-BenchGame::BenchGame(const std::string& levelOne) {
+BenchGame::BenchGame(const std::string& levelOne, std::uint64_t seed) {
   static int count = 0;
   root_ = fs::temp_directory_path() /
           fmt::format("vantrel_bench_{}_{}", static_cast<long>(::getpid()), ++count);
@@ -29,7 +29,7 @@ BenchGame::BenchGame(const std::string& levelOne) {
   ::setenv("VANTREL_ASSETS", (root_ / "assets").c_str(), 1);
   app::Options options;
   options.headless = true;
-  options.seed = 1;
+  options.seed = seed;
   options.dataDir = (root_ / "save").string();
   session_ = std::make_unique<app::HeadlessSession>(options);
   session_->Boot();

@@ -4,6 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "app/autoplay.h"
 #include "bench_game.h"
 #include "collect/hole_controller.h"
@@ -29,11 +32,16 @@ bool Steering(engine::Runtime& runtime) {
   return hole && hole->holeController() && hole->holeController()->isSteering();
 }
 
+using Clock = std::chrono::steady_clock;
+
 // The game on the 1,000-obstacle level with the bot playing it. The bot hooks into the game's
-// runtime, so it always goes first.
+// runtime, so it always goes first. Two hooks on either side of the bot's clock what it costs
+// (it looks at the game at the end of each frame), so that a frame can be timed without it.
 struct Collecting {
   std::unique_ptr<BenchGame> game;
   std::unique_ptr<app::AutoplayBot> bot;
+  Clock::time_point botStarted;
+  Clock::duration botTime{};
 
   ~Collecting() { Stop(); }
   void Stop() {
@@ -43,9 +51,10 @@ struct Collecting {
   bool Start() {
     Stop();
     game = std::make_unique<BenchGame>(LevelWithObstacles(kObstacles));
-    bot =
-        std::make_unique<app::AutoplayBot>(game->session().runtime(), 1, [](const std::string&) {});
     engine::Runtime& runtime = game->session().runtime();
+    runtime.AddHook(engine::Stage::EndOfFrame, [this] { botStarted = Clock::now(); });
+    bot = std::make_unique<app::AutoplayBot>(runtime, 1, [](const std::string&) {});
+    runtime.AddHook(engine::Stage::EndOfFrame, [this] { botTime = Clock::now() - botStarted; });
     return game->RunUntil([&runtime] { return Steering(runtime); }, 600);
   }
 };
@@ -100,6 +109,35 @@ void FrameCollect1000Swallowing(benchmark::State& state) {
   }
 }
 BENCHMARK(FrameCollect1000Swallowing)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The same frames with the bot's share taken out of each: what the game itself costs while
+// objects are swallowed.
+void FrameCollect1000SwallowingWithoutBot(benchmark::State& state) {
+  Collecting playing;
+  int frames = 0;
+  double botSeconds = 0.0;
+  for (auto _ : state) {
+    if (!playing.game || frames >= 900) {
+      if (!playing.Start()) {
+        state.SkipWithError("the level did not start");
+        return;
+      }
+      frames = 0;
+    }
+    const Clock::time_point start = Clock::now();
+    playing.game->session().runtime().Frame(engine::Time::kFixedDeltaTime);
+    const Clock::duration frame = Clock::now() - start;
+    state.SetIterationTime(std::chrono::duration<double>(frame - playing.botTime).count());
+    botSeconds += std::chrono::duration<double>(playing.botTime).count();
+    ++frames;
+  }
+  state.counters["bot_ms"] = benchmark::Counter(
+      botSeconds * 1e3 / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1)));
+}
+BENCHMARK(FrameCollect1000SwallowingWithoutBot)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->MinTime(3.0);
 
 }  // namespace
 }  // namespace bench_collect
