@@ -16,6 +16,7 @@
 #include "flow/managers.h"
 #include "platform/input/input.h"
 #include "platform/runtime/time.h"
+#include "scene/level_placement.h"
 
 namespace bench_collect {
 namespace {
@@ -61,8 +62,8 @@ struct Collecting {
 
 // The hole drives back and forth along the empty lane: the ground is cut again every step, the
 // obstacles rest (asleep) and none is swallowed, so every frame costs the same.
-void FrameCollect1000(benchmark::State& state) {
-  auto game = std::make_unique<BenchGame>(LevelWithObstacles(kObstacles));
+void FrameAtRest(benchmark::State& state, int obstacles) {
+  auto game = std::make_unique<BenchGame>(LevelWithObstacles(obstacles));
   engine::Runtime& runtime = game->session().runtime();
   // Start the level through the start object, as a player does (the bot only taps here: it is
   // removed before it would steer toward the objects).
@@ -86,7 +87,25 @@ void FrameCollect1000(benchmark::State& state) {
   state.counters["obstacles_left"] =
       static_cast<double>(runtime.scene().FindObjectsOfType<vantrel::Obstacle>().size());
 }
+void FrameCollect1000(benchmark::State& state) {
+  FrameAtRest(state, kObstacles);
+}
 BENCHMARK(FrameCollect1000)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The same with N obstacles, beyond the shipped levels' limit (raised for this run only): a
+// field at rest should cost in proportion to what moves, not to what lies there.
+void FrameCollectAtRest(benchmark::State& state) {
+  scene::SetLevelLimitsForBenchmarks({.objects = 20'000, .groups = 30'000});
+  FrameAtRest(state, static_cast<int>(state.range(0)));
+  scene::SetLevelLimitsForBenchmarks({});
+}
+BENCHMARK(FrameCollectAtRest)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(10'000)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 // The bot at work on the same field: objects tip in, fall, are counted and removed, the hole
 // grows. A new game is booted (outside the timing) whenever the field runs low.
