@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -41,9 +42,11 @@ BenchGame::~BenchGame() {
 }
 
 std::string LevelWithObstacles(int count) {
-  // Rows of small objects from z = 7 outwards; the hole's lane along z = 0..3 stays empty.
+  // Rows of small objects from z = 7 outwards; the hole's lane along z = 0..3 stays empty. Rows
+  // of 40, longer ones for a field that would otherwise reach past the 100 units a field may be
+  // deep.
   const char* kinds[] = {"Crate", "Ball", "Can", "Bottle"};
-  constexpr int kPerRow = 40;
+  const int kPerRow = std::max(40, (count + 149) / 150);
   constexpr float kStep = 0.6f;
   std::string objects;
   for (int i = 0; i < count; ++i) {
@@ -53,11 +56,14 @@ std::string LevelWithObstacles(int count) {
                            i == 0 ? "" : ",\n    ", kinds[i % 4], x, z);
   }
   const float up = 7.0f + kStep * static_cast<float>(count / kPerRow + 1) + 1.0f;
+  const float side =
+      kPerRow == 40 ? 13.0f : std::ceil(0.5f * kStep * static_cast<float>(kPerRow - 1) + 1.3f);
   return fmt::format(
       "{{\n  \"level_info\": \"Standard\",\n"
-      "  \"field\": {{ \"left\": -13, \"right\": 13, \"down\": -4, \"up\": {:.0f} }},\n"
+      "  \"field\": {{ \"left\": {:.0f}, \"right\": {:.0f}, \"down\": -4, \"up\": {:.0f} "
+      "}},\n"
       "  \"objects\": [ {{ \"name\": \"Block\", \"children\": [\n    {}\n  ] }} ]\n}}\n",
-      std::ceil(up), objects);
+      -side, side, std::ceil(up), objects);
 }
 
 }  // namespace bench_collect

@@ -64,12 +64,17 @@ struct Collecting {
 // obstacles rest (asleep) and none is swallowed, so every frame costs the same.
 void FrameAtRest(benchmark::State& state, int obstacles) {
   auto game = std::make_unique<BenchGame>(LevelWithObstacles(obstacles));
+  if (!game->session().ok()) {
+    state.SkipWithError("the game did not boot");
+    return;
+  }
   engine::Runtime& runtime = game->session().runtime();
   // Start the level through the start object, as a player does (the bot only taps here: it is
   // removed before it would steer toward the objects).
   {
     app::AutoplayBot tapper(runtime, 1, [](const std::string&) {});
-    if (!game->RunUntil([&runtime] { return Steering(runtime); }, 600)) {
+    // A big field takes longer to build and to show the start object.
+    if (!game->RunUntil([&runtime] { return Steering(runtime); }, 600 + obstacles)) {
       state.SkipWithError("the level did not start");
       return;
     }
