@@ -41,6 +41,7 @@
 #include "scene/race_scene.h"
 #include "scene/result_scene.h"
 #include "scene/start_object.h"
+#include "scene/track_template.h"
 #include "scene/ui_building.h"
 
 namespace scene {
@@ -278,6 +279,7 @@ void RegisterGameScenes(engine::Runtime& runtime, GameContent& content) {
   RegisterCollectTemplates(runtime.templates(), content);
   RegisterMetaTemplates(runtime.templates(), content);
   RegisterRaceTemplates(runtime.templates(), *content.race, content.wiring);
+  PrepareTrackLook(runtime, *content.race);
   RegisterLevelTemplates(runtime.templates(), content.levelTemplates, content.wiring);
   runtime.RegisterScene(kBootSceneIndex, "Boot", {BuildBoot});
 
