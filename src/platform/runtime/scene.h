@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
@@ -121,6 +122,7 @@ namespace detail {
 // frame. Main thread only, like the rest of the scene.
 template <class T>
 bool IsA(const Component& component) {
+  if constexpr (std::is_base_of_v<T, Component>) return true;  // every component is one
   static std::unordered_map<const std::type_info*, bool> known;
   const std::type_info* type = &typeid(component);
   auto it = known.find(type);

@@ -210,7 +210,8 @@ TEST_F(LifecycleTest, PhasesKeepTheOrderOfAdditionThroughDestructionAndAdditions
   std::vector<std::string> log;
   std::vector<GameObject*> objects;
   for (int i = 0; i < 40; ++i) {
-    GameObject& go = scene_.CreateObject("o" + std::to_string(i));
+    const std::string name = std::to_string(i);
+    GameObject& go = scene_.CreateObject(std::string("o").append(name));
     go.AddComponent<engine::Component>();  // nothing to do in any phase
     go.AddComponent<UpdateOnly>(log, std::to_string(i));
     objects.push_back(&go);
