@@ -78,6 +78,7 @@ class HoleParent : public engine::Component {
   float totalScore() const { return totalScore_; }
   bool isTimeComplete() const { return isTimeComplete_; }
   HoleController* holeController() const { return holeController_.Get(); }
+  FieldLayout* fieldLayout() const { return fieldLayout_.Get(); }
 
  protected:
   void OnDestroy() override;

@@ -14,8 +14,12 @@
 namespace vantrel {
 
 ProgressController::ProgressController(engine::tween::TweenManager& tweens,
-                                       engine::Slider& lvlProgressSlider, engine::Text& attemptTxt)
-    : tweens_(&tweens), lvlProgressSlider_(lvlProgressSlider), attemptTxt_(attemptTxt) {}
+                                       engine::Slider& lvlProgressSlider, engine::Text& attemptTxt,
+                                       engine::GameObject& infoPlate)
+    : tweens_(&tweens),
+      lvlProgressSlider_(lvlProgressSlider),
+      attemptTxt_(attemptTxt),
+      infoPlate_(infoPlate) {}
 
 void ProgressController::Init() {
   if (engine::Slider* bar = lvlProgressSlider_.Get()) {
@@ -25,6 +29,7 @@ void ProgressController::Init() {
       ObjectHelpers::Show(bar->gameObject());
     }
   }
+  if (engine::GameObject* plate = infoPlate_.Get()) ObjectHelpers::Show(*plate);
   if (engine::Text* label = attemptTxt_.Get()) {
     label->SetText("ATTEMPT: " + std::to_string(GameSession::Of(runtime()).attemptCount));
   }
@@ -49,6 +54,7 @@ void ProgressController::SetProgress(float totalScore) {
 
 void ProgressController::OnTimeComplete() {
   if (engine::Slider* bar = lvlProgressSlider_.Get()) ObjectHelpers::Hide(bar->gameObject());
+  if (engine::GameObject* plate = infoPlate_.Get()) ObjectHelpers::Hide(*plate);
 }
 
 }  // namespace vantrel

@@ -104,6 +104,8 @@ std::map<std::string_view, NumberRanges, std::less<>> MakeTable() {
           {"camera.fieldFrame.nearBorderHeight", 0.0, kShare},
           {"camera.fieldFrame.farBorderHeight", 0.0, kShare},
           {"camera.fieldFrame.sideReach", 0.0, 50.0},
+          // A marker each for the last few objects: a handful at most on the screen's edge.
+          {"camera.fieldFrame.edgeMarkersFrom", 0.0, 20.0},
           {"camera._initialRotations[]", -kTurn, kTurn},
           {"camera._OffsetOnCompleteTime[]", -kCameraReach, kCameraReach},
           {"camera._OffsetOnCompleteBullets[]", -kCameraReach, kCameraReach},

@@ -1,5 +1,7 @@
 #include "flow/hole_race.h"
 
+#include "collect/field_backdrop.h"
+#include "collect/field_layout.h"
 #include "collect/hole_parent.h"
 #include "core/camera_director.h"
 #include "core/helper.h"
@@ -8,6 +10,7 @@
 #include "data/obstacle_asset.h"
 #include "flow/level_manager.h"
 #include "flow/managers.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
@@ -29,6 +32,10 @@ namespace vantrel {
 using engine::tween::Ease;
 
 namespace {
+
+// How far behind the track the backdrop is cleared too: the camera stands behind the car while
+// it assembles, before it drives to the start line.
+constexpr float kClearBehindTrack = 12.0f;
 
 // A stored choice that is not three indices of the tables is read as the default, and said
 // once per run.
@@ -92,6 +99,7 @@ void HoleRace::StartRaceModule() {
   }
   engine::Scene& scene = this->scene();
   track_.Reset(prefabData_->GetTrack(scene, SpawnPoint(2)));
+  if (const Track* track = track_.Get()) ClearBackdropFor(*track);
   const CarData* playerEntry = SetCar();
 
   // Rivals: the table without the player's car, in random order, each on the start line.
@@ -107,6 +115,21 @@ void HoleRace::StartRaceModule() {
     enemyCars_[i].Reset(prefabData_->GetAndSetEnemyCar(scene, at, *candidates[i]));
   }
   if (CameraDirector* camera = vC_.Get()) camera->OnSpawnCars(0.7f, Ease::InOutSine);
+}
+
+void HoleRace::ClearBackdropFor(const Track& track) {
+  const HoleParent* hole = hole_.Get();
+  const FieldLayout* layout = hole ? hole->fieldLayout() : nullptr;
+  FieldBackdrop* backdrop = layout ? layout->backdrop() : nullptr;
+  if (!backdrop) return;
+  // The track's ground (its road, verges and props) covers the field's far end and the meadow
+  // beyond it: what the backdrop has standing there would stand on the road.
+  engine::Bounds ground(track.transform().position(), glm::vec3(0.0f));
+  for (const auto* renderer : track.gameObject().GetComponentsInChildren<engine::MeshRenderer>()) {
+    ground.Encapsulate(renderer->bounds());
+  }
+  const glm::vec3 lo = ground.min(), hi = ground.max();
+  backdrop->ClearArea({lo.x, lo.z - kClearBehindTrack}, {hi.x, hi.z});
 }
 
 const CarData* HoleRace::SetCar() {

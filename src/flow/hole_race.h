@@ -68,6 +68,8 @@ class HoleRace final : public RaceHandOver {
   engine::Routine CompleteBullets();
   engine::Routine RevealAfterLanding(float totalFired);
   void OnArrivalAtStartLine();
+  // Takes away what the field's backdrop has standing where the track lies.
+  void ClearBackdropFor(const Track& track);
   // The countdown has shown "GO!": the hole vanishes and every car starts.
   void OnCompleteCounting();
   glm::vec3 SpawnPoint(std::size_t index) const;

@@ -148,19 +148,23 @@ void BuildHud(engine::Scene& scene, GameObject& canvas, GameSceneParts& parts) {
   bar.interactable = false;
   bar.SetValueWithoutNotify(0.0f);
 
-  CreateRoundedImage(scene, "Info Plate", canvas,
-                     Place::At({0.5f, 1.0f}, {0.0f, -216.0f}, {520.0f, 64.0f}), kCard, 32.0f)
-      .raycastTarget = false;
-  engine::Text& collected = CreateBoldText(
-      scene, "Collected", canvas, Place::At({0.5f, 1.0f}, {-116.0f, -220.0f}, {240.0f, 56.0f}), "",
-      36.0f, kInk, engine::TextAnchor::MiddleLeft);
+  // The plate carries its two labels, so that it goes with them once the collect phase ends.
+  engine::Image& info =
+      CreateRoundedImage(scene, "Info Plate", canvas,
+                         Place::At({0.5f, 1.0f}, {0.0f, -216.0f}, {520.0f, 64.0f}), kCard, 32.0f);
+  info.raycastTarget = false;
+  engine::Text& collected =
+      CreateBoldText(scene, "Collected", info.gameObject(),
+                     Place::At({0.5f, 1.0f}, {-116.0f, -4.0f}, {240.0f, 56.0f}), "", 36.0f, kInk,
+                     engine::TextAnchor::MiddleLeft);
   collected.gameObject().AddComponent<CollectedCountText>(collected);
-  engine::Text& attempt = engine::ui::CreateText(
-      scene, "Attempt Label", canvas, Place::At({0.5f, 1.0f}, {116.0f, -220.0f}, {240.0f, 56.0f}),
-      "ATTEMPT: 1", 36.0f, kSoftInk, engine::TextAnchor::MiddleRight);
+  engine::Text& attempt =
+      engine::ui::CreateText(scene, "Attempt Label", info.gameObject(),
+                             Place::At({0.5f, 1.0f}, {116.0f, -4.0f}, {240.0f, 56.0f}),
+                             "ATTEMPT: 1", 36.0f, kSoftInk, engine::TextAnchor::MiddleRight);
   canvas.AddComponent<ProgressController>(
-      scene.runtime().RequireService<engine::tween::TweenManager>("the progress bar"), bar,
-      attempt);
+      scene.runtime().RequireService<engine::tween::TweenManager>("the progress bar"), bar, attempt,
+      info.gameObject());
 }
 
 void BuildTooDifficultPanel(engine::Scene& scene, const ChannelWiring& wiring,

@@ -91,7 +91,7 @@ engine::Image& HintOverlay(engine::Scene& scene, GameObject& canvas, const char*
   engine::Image& overlay = engine::ui::CreateImage(scene, name, canvas, Place::Fill(), kOverlay);
   overlay.raycastTarget = false;
   engine::RectTransform& handBox = engine::ui::CreateRect(
-      scene, "Hand", overlay.gameObject(), Place::At(glm::vec2(0.5f), {}, {140.0f, 140.0f}));
+      scene, "Hand", overlay.gameObject(), Place::At(glm::vec2(0.5f), {}, {170.0f, 170.0f}));
   engine::RectTransform& picture =
       engine::ui::CreateRect(scene, "Picture", handBox.gameObject(), Place::Fill());
   DrawIcon(scene, picture.gameObject(), "hand", kOverlay);

@@ -40,6 +40,7 @@ using engine::ui::Place;
 
 const glm::vec4 kFireColour = Rgb(255, 112, 86);
 const glm::vec4 kFireInk = Rgb(54, 63, 92);
+const glm::vec4 kNamePlate = Rgb(40, 44, 66, 0.92f);
 
 // The fire panel: one big button at the bottom, and over it how many objects are left to fire.
 void BuildFirePanel(engine::Scene& scene, GameObject& canvas, const ChannelWiring& wiring,
@@ -180,10 +181,15 @@ ProgressBars BuildProgressBars(engine::Scene& scene, GameObject& canvas, std::si
         image->SetColor(player ? Rgb(255, 128, 110) : Rgb(120, 128, 150));
       }
       if (player) {
-        // As wide as keeps it on the screen with the knob at either end of the bar.
-        bars.name = &OutlinedText(scene, "Name", handle->gameObject(),
-                                  Place::At({0.5f, 0.0f}, {0.0f, -40.0f}, {300.0f, 60.0f}),
-                                  "Player", 40.0f, Rgb(255, 255, 255));
+        // As wide as keeps it on the screen with the knob at either end of the bar; on a dark
+        // plate under the bar's light backdrop, so that it reads over any scene.
+        engine::Image& plate = CreateRoundedImage(
+            scene, "Name Plate", handle->gameObject(),
+            Place::At({0.5f, 0.0f}, {0.0f, -64.0f}, {300.0f, 56.0f}), kNamePlate, 28.0f);
+        plate.raycastTarget = false;
+        bars.name = &CreateBoldText(scene, "Name", plate.gameObject(), Place::Fill(6.0f), "Player",
+                                    38.0f, Rgb(255, 255, 255));
+        bars.name->raycastTarget = false;
         bars.name->shrinkToFit = true;
       }
     }

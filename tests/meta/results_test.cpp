@@ -132,7 +132,7 @@ TEST_P(PlaceTest, ThePanelPaysThenTheRankPanelPaysThePlaceAndLeadsOn) {
     game_.Seconds(1.7f);  // lid, cards, then the button at 3.7 s
     EXPECT_EQ(chest->coinCard()->shownText(), std::to_string(reward));
     EXPECT_EQ(chest->coinCard()->shownIcon(), "coin");
-    EXPECT_FLOAT_EQ(chest->coinCard()->transform().localScale().x, 1.5f);
+    EXPECT_FLOAT_EQ(chest->coinCard()->transform().localScale().x, vantrel::Chest::kCardScale);
     EXPECT_EQ(balance(), balanceAtFinish_ + money + reward);
     EXPECT_EQ(coins().shownCoins(), balance());
   } else {
@@ -264,8 +264,10 @@ TEST_F(ResultsTest, TheVeryFirstWinFindsTheSecondBoosterBesideTheCoins) {
   const auto cardAt = [](vantrel::ChestCard* card) {
     return card->GetComponent<engine::RectTransform>()->anchoredPosition();
   };
-  EXPECT_EQ(cardAt(chest->boosterCard()), glm::vec2(195.0f, 600.0f));
-  EXPECT_EQ(cardAt(chest->coinCard()), glm::vec2(-105.0f, 600.0f));
+  // Beside the chest: the booster's on its right, the coins' on its left.
+  EXPECT_EQ(cardAt(chest->boosterCard()), vantrel::Chest::kCardPlace);
+  EXPECT_EQ(cardAt(chest->coinCard()),
+            glm::vec2(-vantrel::Chest::kCardPlace.x, vantrel::Chest::kCardPlace.y));
   EXPECT_TRUE(Shown(kNext));
 }
 
