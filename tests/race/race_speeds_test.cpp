@@ -55,7 +55,9 @@ TEST(RaceSpeedsTest, TheRivalsAreHeldBackSmoothlyFromHalfTheLevelToAllOfIt) {
     const float collected = 60.0f * static_cast<float>(tenth) / 1000.0f;
     const vantrel::RaceSpeeds speeds = vantrel::ComputeRaceSpeeds({}, collected, 60.0f, 4);
     EXPECT_LE(speeds.rivals.back(), lastRival) << collected;
-    if (tenth > 0) EXPECT_LT(lastRival - speeds.rivals.back(), 0.01f) << collected;
+    if (tenth > 0) {
+      EXPECT_LT(lastRival - speeds.rivals.back(), 0.01f) << collected;
+    }
     lastRival = speeds.rivals.back();
   }
 }
