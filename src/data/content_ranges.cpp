@@ -199,6 +199,10 @@ std::map<std::string_view, NumberRanges, std::less<>> MakeTable() {
         {"handOver._easeType.keys[].value", -2.0, 2.0},
         {"handOver._easeType.keys[].inTangent", -100.0, 100.0},
         {"handOver._easeType.keys[].outTangent", -100.0, 100.0},
+        // A shift's surge (extra speed per unit of boost) and how long it and a stall last.
+        {"playerCar._surgeGain", 0.0, 20.0},
+        {"playerCar._surgeTime", 0.05, 10.0},
+        {"playerCar._stallTime", 0.0, 10.0},
         {"playerCar._curve.keys[].time", 0.0, 1.0},
         {"playerCar._curve.keys[].value", -2.0, 2.0},
         {"playerCar._curve.keys[].inTangent", -100.0, 100.0},

@@ -164,7 +164,10 @@ engine::Routine HoleRace::CompleteBullets() {
 }
 
 void HoleRace::OnArrivalAtStartLine() {
-  if (AccelerationSystem* gauge = accelerationSystem_.Get()) gauge->Open();
+  // The first level's race teaches every gear.
+  if (AccelerationSystem* gauge = accelerationSystem_.Get()) {
+    gauge->Open(LevelManager::lvlCount(runtime()) == 0);
+  }
   if (CountingPanel* countdown = countingPanel_.Get()) {
     countdown->StartCounting([this] { OnCompleteCounting(); });
   }
@@ -190,7 +193,6 @@ void HoleRace::OnCompleteCounting() {
   };
   if (PlayerCar* car = playerCar_.Get()) {
     car->setRaceSliderValue = progress;
-    car->SetSlowestSpeed(minOfCarSpeed_);
     car->StartRace(easeType_, speeds.player, endZ, 0);
   }
   ListHelpers::Shuffle(enemyCars_, rt.random());

@@ -83,7 +83,8 @@ void AccelerationSystem::OnInit() {
   }
 }
 
-void AccelerationSystem::Open() {
+void AccelerationSystem::Open(bool firstRace) {
+  firstRace_ = firstRace;
   if (engine::GameObject* meter = acceleratorMeter_.Get()) ObjectHelpers::Show(*meter);
   if (engine::Text* gear = gearNoTxt_.Get()) gear->SetText("N");
   if (engine::Text* speed = speedTxt_.Get()) speed->SetText("0");
@@ -180,22 +181,22 @@ void AccelerationSystem::VibrateNeedle() {
       .OnComplete([this] { ResetNeedle(); });  // a gear change with no verdict and no boost
 }
 
+bool AccelerationSystem::hintsDue() const {
+  return firstRace_ || greenShifts_ < tuning_.timesToTutorialShow;
+}
+
 void AccelerationSystem::CheckTapHint() {
-  if (tutorialCount_ >= tuning_.timesToTutorialShow || isTutorialOn_) return;
-  if (shift() >= 0 && shift() < tuning_.timesToTutorialShow &&
-      value_ > tuning_.zones.orangeZoneEndVal) {
+  if (!hintsDue() || isTutorialOn_) return;
+  if (shift() >= 0 && value_ > tuning_.zones.orangeZoneEndVal) {
     if (TutorialManager* tutorial = tutorial_.Get()) tutorial->DoTapTapAnim();
     isTutorialOn_ = true;
-    tutorialCount_ += 1;
   }
 }
 
 void AccelerationSystem::Update() {
   if (shift() >= tuning_.totalGearChanges) return;
-  // While hints are still due, taps before the green zone are not read.
-  if (tutorialCount_ < tuning_.timesToTutorialShow && value_ < tuning_.zones.orangeZoneEndVal) {
-    return;
-  }
+  // While the hint still teaches, taps before the green zone are not read.
+  if (hintsDue() && value_ < tuning_.zones.orangeZoneEndVal) return;
   if (!input_->pointerDown()) return;
   Rate();
 }
@@ -221,7 +222,8 @@ void AccelerationSystem::Rate() {
       haptic->SoftButton();
     }
   }
-  if (tutorialCount_ <= tuning_.timesToTutorialShow) {
+  if (verdict == Verdict::Perfect) greenShifts_ += 1;
+  if (isTutorialOn_) {
     if (TutorialManager* tutorial = tutorial_.Get()) tutorial->StopTapAnim();
     isTutorialOn_ = false;
   }

@@ -251,7 +251,7 @@ void RegisterRaceTemplates(engine::TemplateRegistry& registry, const RaceContent
         GameObject& root = CarBody(scene, "PlayerCar", tuning, modelParent);
         auto& car = root.AddComponent<vantrel::PlayerCar>(vantrel::PlayerCar::Setup{
             scene.runtime().RequireService<engine::tween::TweenManager>("the player's car"),
-            *modelParent, tuning.curve, tuning.partsFallingCurve, &Wind(scene, root),
+            *modelParent, tuning.shifts, tuning.partsFallingCurve, &Wind(scene, root),
             wiring.HolderChannel<vantrel::IntEventChannelAsset>("PlayerCar", "_OnReachEndPoint")});
         wiring.BindTemplateResponses("PlayerCar", root, car);
         return root;
