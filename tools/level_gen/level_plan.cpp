@@ -12,7 +12,7 @@ namespace {
 // object drops in cleanly rather than balancing on the rim.
 constexpr float kFirstLevelFit = 0.8f;
 // How much faster than on the first level the last level's rivals race.
-constexpr float kRivalPaceRise = 0.18f;
+constexpr float kRivalPaceRise = 0.2f;
 
 struct WeightedShape {
   Shape shape;
@@ -138,7 +138,7 @@ LevelPlan PlanLevel(const ContentModel& content, int index, bool bonus, engine::
       static_cast<int>(std::lround(bonus ? 70.0f + 90.0f * d : 70.0f + 290.0f * std::pow(d, 1.0f)));
   const int paletteSize = static_cast<int>(std::lround((bonus ? 6.0f : 4.0f) + 4.0f * d));
   // The race gets harder with the level too: the rivals a little faster every level.
-  plan.rivalPace = bonus ? 1.0f : 1.0f + kRivalPaceRise * std::pow(d, 0.8f);
+  plan.rivalPace = bonus ? 1.0f : 1.0f + kRivalPaceRise * std::pow(d, 0.7f);
 
   std::vector<int> allowed;  // smallest first, as the variants are
   for (std::size_t v = 0; v < content.variants.size(); ++v) {
