@@ -77,6 +77,7 @@ class AutoplayBot {
   Phase phase_ = Phase::WaitForLevel;
   engine::Handle<vantrel::Level> level_;
   AutoplayShop shop_;
+  AttemptLesson lesson_;  // of the attempt being played
   CollectPlayer collect_;
   int reported_ = 0;
   double giveUpSeconds_;

@@ -3,6 +3,7 @@
 #include "collect/field_backdrop.h"
 #include "collect/field_layout.h"
 #include "collect/hole_parent.h"
+#include "collect/level.h"
 #include "core/camera_director.h"
 #include "core/helper.h"
 #include "core/list_helpers.h"
@@ -199,9 +200,13 @@ void HoleRace::OnCompleteCounting() {
   if (HoleParent* hole = hole_.Get()) hole->Vanish();
   engine::Runtime& rt = runtime();
   const LevelManager* levels = Managers::levelManager(rt);
-  const RaceSpeeds speeds = ComputeRaceSpeeds(
-      minOfCarSpeed_, maxCarSpeed_, levels->GetTotalValueOfGrabbed(), levels->TotalBaseScoreInLvl(),
-      static_cast<int>(enemyCars_.size()), levels->HasCollectedAll());
+  const Level* level = levels->CurrentLevel();
+  const RaceSpeedRules rules{.minSpeed = minOfCarSpeed_,
+                             .maxSpeed = maxCarSpeed_,
+                             .rivalPace = level ? level->rivalPace : 1.0f};
+  const RaceSpeeds speeds =
+      ComputeRaceSpeeds(rules, levels->GetTotalValueOfGrabbed(), levels->TotalBaseScoreInLvl(),
+                        static_cast<int>(enemyCars_.size()));
   Track* track = track_.Get();
   const float endZ = track ? track->GetEndZPos() : transform().position().z;
   AccelerationSystem* gauge = accelerationSystem_.Get();

@@ -48,13 +48,14 @@ std::map<std::string, vantrel::LevelAsset> ReadLevelInfos(const engine::JsonRead
   vantrel::RejectUnknownFields(file, {"Level_SO"});
   std::map<std::string, vantrel::LevelAsset> infos;
   for (const engine::JsonReader& entry : vantrel::ReadList(file, "Level_SO", kMaxLevelInfos)) {
-    vantrel::RejectUnknownFields(
-        entry, {"name", "_baseMoneyOnGameCompletion", "_baseMoneymultiplicationFactor"});
+    vantrel::RejectUnknownFields(entry, {"name", "_baseMoneyOnGameCompletion",
+                                         "_baseMoneymultiplicationFactor", "moneyRisePerLevel"});
     vantrel::LevelAsset info;
     info.name = entry.Get<std::string>("name");
     // Their ranges keep every payout far inside a count of coins.
     info.baseMoneyOnGameCompletion = entry.Get<int>("_baseMoneyOnGameCompletion");
     info.baseMoneyMultiplicationFactor = entry.Get<float>("_baseMoneymultiplicationFactor");
+    info.moneyRisePerLevel = entry.Get<float>("moneyRisePerLevel", 0.0f);
     const std::string name = info.name;
     if (!infos.emplace(name, std::move(info)).second) {
       entry.Field("name").Fail(fmt::format("Level_SO '{}' is declared twice", name));

@@ -197,8 +197,8 @@ struct Level {
 Level LevelAt(float share) {
   const scene::RaceTuning& tuning = ShippedTuning();
   const vantrel::RaceSpeeds speeds =
-      vantrel::ComputeRaceSpeeds(tuning.minOfCarSpeed, tuning.maxCarSpeed, share, 1.0f,
-                                 static_cast<int>(tuning.carSpawnPoints.size()) - 1, share >= 1.0f);
+      vantrel::ComputeRaceSpeeds({.minSpeed = tuning.minOfCarSpeed, .maxSpeed = tuning.maxCarSpeed},
+                                 share, 1.0f, static_cast<int>(tuning.carSpawnPoints.size()) - 1);
   return Level{share, ShiftRace::RivalTimes(tuning, speeds.rivals), speeds.player};
 }
 

@@ -31,6 +31,16 @@ TEST(GameContentTest, ShippedAssetsLoad) {
   ASSERT_FALSE(c.levelTemplates.empty());
   EXPECT_EQ(c.levelTemplates.front().path, "Levels/Level_1 Variant");
   EXPECT_GE(c.levelSequence.repeatLvlCount, 1);
+  // The race gets harder over the levels: the first level's rivals are the bounds' own (it
+  // names no pace), the last level's the fastest.
+  EXPECT_FLOAT_EQ(c.levelTemplates.front().rivalPace, 1.0f);
+  float lastPace = 1.0f;
+  for (const LevelTemplate& level : c.levelTemplates) {
+    if (level.bonus) continue;
+    EXPECT_GE(level.rivalPace, lastPace) << level.path;
+    lastPace = level.rivalPace;
+  }
+  EXPECT_GT(lastPace, 1.1f);
 }
 
 // A copy of the shipped assets in a temp folder with one file changed.
@@ -141,6 +151,12 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"money negative", "data/level_info.json",
                    "/Level_SO/0/_baseMoneyOnGameCompletion", -1,
                    "Level_SO[0]._baseMoneyOnGameCompletion: -1 is out of range [0, 10000]"},
+        BrokenCase{"money rising too fast", "data/level_info.json", "/Level_SO/0/moneyRisePerLevel",
+                   1.0, "Level_SO[0].moneyRisePerLevel: 1 is out of range [0, 0.1]"},
+        BrokenCase{"rivals too fast", "levels/Levels/Level_2 Variant.json", "/rival_pace", 5.0,
+                   "rival_pace: 5 is out of range [0.5, 2]"},
+        BrokenCase{"rivals standing still", "levels/Levels/Level_2 Variant.json", "/rival_pace",
+                   0.0, "rival_pace: 0 is out of range [0.5, 2]"},
         BrokenCase{"unknown hole object", "levels/Levels/Level_1 Variant.json", "/hole_object",
                    "Nope", "hole_object: no object named 'Nope'"},
         BrokenCase{"unknown money settings", "levels/Levels/Level_1 Variant.json", "/level_info",
