@@ -23,6 +23,7 @@
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
 #include "platform/store/preference_store.h"
+#include "platform/ui/text.h"
 #include "race/acceleration_system.h"
 #include "race/assemble_button.h"
 #include "race/car_model.h"
@@ -147,6 +148,15 @@ TEST(RacePlayTest, LevelOneFromTheLastObjectToTheFinish) {
   EXPECT_NEAR(engine->currentRpm(), gauge->value() * 8000.0f, 1.0f);
   EXPECT_NEAR(engine->pitchMultiplier(), 1.0f + 0.1f * static_cast<float>(gauge->shift() + 1),
               1e-4f);
+  // The speedometer reads the car's own speed, in km/h.
+  const auto SpeedShown = [&game] {
+    for (const engine::Text* text : game.runtime().scene().FindObjectsOfType<engine::Text>()) {
+      if (text->name() == "Speed") return std::stof(text->text());
+    }
+    return -1.0f;
+  };
+  EXPECT_NEAR(SpeedShown(), 3.6f * car->groundSpeed(), 3.6f);
+  EXPECT_GT(SpeedShown(), 30.0f);
   // Shifting at "Perfect!" every time wins from the back of the grid.
   RaceWell(game, 60 * 30);
   ASSERT_EQ(game.trace.Count("phase", "finish"), 1);
