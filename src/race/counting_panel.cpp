@@ -47,7 +47,8 @@ void CountingPanel::ShowStep(const std::string& text) {
   if (auto* rect = label->gameObject().GetComponent<engine::RectTransform>()) {
     rect->SetAnchoredPosition({0.0f, initYPos_});
   }
-  PopLabel(*tweens_, *label, incInYPos_);
+  // No fade: a number half see-through is lost on the trees; the shrink takes it away.
+  PopLabel(*tweens_, *label, incInYPos_, false);
 }
 
 engine::Routine CountingPanel::Counting(std::function<void()> actionOnCompleteCount) {
