@@ -135,6 +135,19 @@ TEST(RacePlayTest, LevelOneFromTheLastObjectToTheFinish) {
   EXPECT_EQ(game.trace.Count("sound", "Count3", "cue"), 1);
   game.Seconds(3.3f);
   EXPECT_EQ(game.trace.Count("sound", "Go", "cue"), 1);
+  // The trace marks the race's start at "GO!", between the collect phase's end and the finish.
+  std::vector<std::string> phases;
+  nlohmann::json start, go;
+  for (const nlohmann::json& event : game.trace.Of("phase")) {
+    phases.push_back(event["name"]);
+    if (event["name"] == "race_start") start = event;
+  }
+  for (const nlohmann::json& event : game.trace.Of("sound")) {
+    if (event["cue"] == "Go") go = event;
+  }
+  EXPECT_EQ(phases, std::vector<std::string>({"init", "start", "collect_end", "race_start"}));
+  EXPECT_EQ(start["detail"], "level 1");
+  EXPECT_EQ(start["frame"], go["frame"]);
   EXPECT_EQ(game.hole->transform().localScale(), glm::vec3(0.0f)) << "the hole is gone";
   EXPECT_GT(car->speed(), 0.0f);
   for (const auto& rival : game.handOver->enemyCars()) EXPECT_GT(rival->speed(), 0.0f);
