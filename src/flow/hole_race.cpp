@@ -216,6 +216,9 @@ void HoleRace::OnCompleteCounting() {
   };
   if (PlayerCar* car = playerCar_.Get()) {
     car->setRaceSliderValue = progress;
+    car->reportSpeed = [gauge = engine::Handle<AccelerationSystem>(gauge)](float speed) {
+      if (gauge) gauge->ShowSpeed(speed);
+    };
     car->StartRace(easeType_, speeds.player, endZ, 0);
   }
   ListHelpers::Shuffle(enemyCars_, rt.random());

@@ -115,16 +115,6 @@ void AccelerationSystem::Open(bool firstRace) {
 
 void AccelerationSystem::OnStartRace() {
   if (engine::Text* gear = gearNoTxt_.Get()) gear->SetText(std::to_string(shift() + 1));
-  tweens_->Kill(kSpeedTweenId);
-  tweens_
-      ->Virtual(0, 380, 10.0f,
-                [this](int speed) {
-                  if (engine::Text* text = speedTxt_.Get()) text->SetText(std::to_string(speed));
-                })
-      .SetSpeedBased()
-      .SetEase(Ease::OutSine)
-      .SetId(kSpeedTweenId)
-      .SetTarget(*this);
   ResetNeedle();
 }
 
@@ -242,6 +232,13 @@ void AccelerationSystem::TweenPerfectText(const std::string& newText) {
   PopLabel(*tweens_, *label, 60.0f);
 }
 
+void AccelerationSystem::ShowSpeed(float unitsPerSecond) {
+  engine::Text* text = speedTxt_.Get();
+  if (!text) return;
+  const long kmh = std::lround(std::max(unitsPerSecond, 0.0f) * kKmhPerUnitPerSecond);
+  text->SetText(std::to_string(kmh));
+}
+
 void AccelerationSystem::SetSliderValue(float valueFromZeroToOne, int enemyIndex) {
   if (enemyIndex < 0 || static_cast<std::size_t>(enemyIndex) >= raceSliderFor_.size()) return;
   engine::Slider* slider = raceSliderFor_[static_cast<std::size_t>(enemyIndex)].Get();
@@ -252,7 +249,6 @@ void AccelerationSystem::SetSliderValue(float valueFromZeroToOne, int enemyIndex
 
 void AccelerationSystem::OnGameFinish(bool /*won*/) {
   KillNeedle();
-  tweens_->Kill(kSpeedTweenId);
   if (engine::GameObject* meter = acceleratorMeter_.Get()) ObjectHelpers::Hide(*meter);
   // A tap after the player's car has its place must not restart its move.
   SetEnabled(false);

@@ -30,7 +30,7 @@ class TutorialManager;
 // A tap while it climbs is rated by the zone the needle is in, shown, felt, seen (a zoom kick)
 // and turned into extra speed for the player's car, and the gear changes at once; without a tap
 // the needle overshoots, vibrates and changes gear by itself. It also feeds the car's engine
-// sound and speedometer, and carries the race's progress bars.
+// sound, shows the car's speed on the speedometer, and carries the race's progress bars.
 class AccelerationSystem : public engine::Component {
  public:
   // The gauge's tuned values.
@@ -67,7 +67,8 @@ class AccelerationSystem : public engine::Component {
     engine::Text& raceSliderTxt;
   };
 
-  static constexpr const char* kSpeedTweenId = "Speed Tween";
+  // The speedometer reads the car's speed in km/h, a world unit being a metre.
+  static constexpr float kKmhPerUnitPerSecond = 3.6f;
 
   explicit AccelerationSystem(Setup setup);
 
@@ -84,6 +85,8 @@ class AccelerationSystem : public engine::Component {
   void VibrateNeedle();
   void SetNeedleRotation(float val);
   void TweenPerfectText(const std::string& newText);
+  // The speedometer shows the player car's speed (world units per second).
+  void ShowSpeed(float unitsPerSecond);
   // Progress bar i shows v (0..1) of the race.
   void SetSliderValue(float valueFromZeroToOne, int enemyIndex);
   // Response to the game-finish channel, won or lost: the needle stops, the meter hides and no

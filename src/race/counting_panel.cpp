@@ -3,9 +3,11 @@
 #include <string>
 
 #include "core/camera_director.h"
+#include "core/game_session.h"
 #include "core/object_helpers.h"
 #include "feedback/audio_manager.h"
 #include "platform/runtime/game_object.h"
+#include "platform/runtime/runtime.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "race/label_pop.h"
@@ -47,7 +49,8 @@ void CountingPanel::ShowStep(const std::string& text) {
   if (auto* rect = label->gameObject().GetComponent<engine::RectTransform>()) {
     rect->SetAnchoredPosition({0.0f, initYPos_});
   }
-  PopLabel(*tweens_, *label, incInYPos_);
+  // No fade: a number half see-through is lost on the trees; the shrink takes it away.
+  PopLabel(*tweens_, *label, incInYPos_, false);
 }
 
 engine::Routine CountingPanel::Counting(std::function<void()> actionOnCompleteCount) {
@@ -65,6 +68,11 @@ engine::Routine CountingPanel::Counting(std::function<void()> actionOnCompleteCo
     }
     // The 0 is never seen: "GO!" takes its place in the same frame.
     ShowStep("GO!");
+    // Tools split a run's trace into its phases: the race starts at "GO!".
+    runtime().Trace(
+        {{"ev", "phase"},
+         {"name", "race_start"},
+         {"detail", "level " + std::to_string(GameSession::Of(runtime()).lvlCount + 1)}});
     if (audio) audio->Go();
     co_await engine::WaitForSeconds(0.8f);
     // The cars move first, then the shake ends and the gauge starts.

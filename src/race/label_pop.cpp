@@ -9,14 +9,14 @@
 
 namespace vantrel {
 
-void PopLabel(engine::tween::TweenManager& tweens, engine::Text& label, float rise) {
+void PopLabel(engine::tween::TweenManager& tweens, engine::Text& label, float rise, bool fade) {
   engine::Transform& transform = label.transform();
   engine::RectTransform* rect = label.gameObject().GetComponent<engine::RectTransform>();
   tweens.KillTarget(label);
   tweens.KillTarget(transform);
   if (rect) tweens.KillTarget(*rect);
   label.SetAlpha(1.0f);
-  engine::tween::Fade(tweens, label, 0.0f, 0.4f).SetDelay(0.4f);
+  if (fade) engine::tween::Fade(tweens, label, 0.0f, 0.4f).SetDelay(0.4f);
   transform.SetLocalScale(glm::vec3(0.0f));
   engine::tween::Scale(tweens, transform, 1.0f, 0.4f).SetEase(engine::tween::Ease::OutSine);
   engine::tween::Scale(tweens, transform, 0.0f, 0.4f).SetDelay(0.4f);

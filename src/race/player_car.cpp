@@ -68,6 +68,7 @@ void PlayerCar::Update() {
   const float z = transform().position().z;
   groundSpeed_ = (z - lastZ_) / dt;
   lastZ_ = z;
+  if (reportSpeed) reportSpeed(groundSpeed_);
   if (rank_ > 0) return;
   // The path ends at the finish line; a car behind its path (stalled) drives on at the path's
   // last speed until it crosses.

@@ -53,6 +53,8 @@ class PlayerCar final : public Car {
   std::vector<float> percentages;
   // How fast the car moves along the track now, in units per second (0 before the race).
   float groundSpeed() const { return groundSpeed_; }
+  // Told the ground speed every frame of the race (the speedometer).
+  std::function<void(float)> reportSpeed;
   const ShiftLead& shifts() const { return shiftLead_; }
   engine::EngineSound* engineSound() const { return engineSound_.Get(); }
 

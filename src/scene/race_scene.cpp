@@ -100,9 +100,12 @@ CountingPanel& BuildCountdown(engine::Scene& scene, GameObject& canvas, const Ch
                               const RaceTuning& tuning, CameraDirector* camera) {
   engine::RectTransform& panel =
       engine::ui::CreateRect(scene, "CountingPanel", canvas, Place::Fill());
+  // Big, with a solid dark edge: it reads on sky, trees or road alike.
   engine::Text& count = OutlinedText(scene, "Count", panel.gameObject(),
-                                     Place::At(glm::vec2(0.5f), {0.0f, 260.0f}, {900.0f, 300.0f}),
-                                     "3", 240.0f, Rgb(255, 255, 255));
+                                     Place::At(glm::vec2(0.5f), {0.0f, 220.0f}, {1000.0f, 560.0f}),
+                                     "3", 440.0f, Rgb(255, 255, 255));
+  count.outlineColor = Rgb(28, 31, 48);
+  count.outlineWidth = 18.0f;
   return panel.gameObject().AddComponent<CountingPanel>(CountingPanel::Setup{
       scene.runtime().RequireService<engine::tween::TweenManager>("the countdown"), count,
       wiring.Channel<vantrel::channel::ShakeCars>(), wiring.Channel<vantrel::channel::StartRace>(),

@@ -204,6 +204,20 @@ TEST(GaugeTest, InTheFirstRaceNoGearShiftsByItself) {
   EXPECT_EQ(world.gauge->shift(), tuning.totalGearChanges);
 }
 
+TEST(GaugeTest, TheSpeedometerShowsTheSpeedItIsGivenInKmPerHour) {
+  GaugeWorld world;
+  world.StartRace();
+  const auto* speed = world.runtime.scene().Find("Meter/Speed")->GetComponent<engine::Text>();
+  world.Frames(300);
+  EXPECT_EQ(speed->text(), "0") << "it counts nothing by itself";
+  world.gauge->ShowSpeed(20.0f);
+  EXPECT_EQ(speed->text(), "72");
+  world.gauge->ShowSpeed(37.4f);
+  EXPECT_EQ(speed->text(), "135");
+  world.gauge->ShowSpeed(-2.0f);  // a car set back by its run-out's first frame
+  EXPECT_EQ(speed->text(), "0");
+}
+
 TEST(GaugeTest, TheProgressBarsStayWithinTheirRange) {
   GaugeWorld world;
   world.gauge->Open();

@@ -23,6 +23,7 @@
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
 #include "platform/store/preference_store.h"
+#include "platform/ui/text.h"
 #include "race/acceleration_system.h"
 #include "race/assemble_button.h"
 #include "race/car_model.h"
@@ -134,6 +135,19 @@ TEST(RacePlayTest, LevelOneFromTheLastObjectToTheFinish) {
   EXPECT_EQ(game.trace.Count("sound", "Count3", "cue"), 1);
   game.Seconds(3.3f);
   EXPECT_EQ(game.trace.Count("sound", "Go", "cue"), 1);
+  // The trace marks the race's start at "GO!", between the collect phase's end and the finish.
+  std::vector<std::string> phases;
+  nlohmann::json start, go;
+  for (const nlohmann::json& event : game.trace.Of("phase")) {
+    phases.push_back(event["name"]);
+    if (event["name"] == "race_start") start = event;
+  }
+  for (const nlohmann::json& event : game.trace.Of("sound")) {
+    if (event["cue"] == "Go") go = event;
+  }
+  EXPECT_EQ(phases, std::vector<std::string>({"init", "start", "collect_end", "race_start"}));
+  EXPECT_EQ(start["detail"], "level 1");
+  EXPECT_EQ(start["frame"], go["frame"]);
   EXPECT_EQ(game.hole->transform().localScale(), glm::vec3(0.0f)) << "the hole is gone";
   EXPECT_GT(car->speed(), 0.0f);
   for (const auto& rival : game.handOver->enemyCars()) EXPECT_GT(rival->speed(), 0.0f);
@@ -147,6 +161,15 @@ TEST(RacePlayTest, LevelOneFromTheLastObjectToTheFinish) {
   EXPECT_NEAR(engine->currentRpm(), gauge->value() * 8000.0f, 1.0f);
   EXPECT_NEAR(engine->pitchMultiplier(), 1.0f + 0.1f * static_cast<float>(gauge->shift() + 1),
               1e-4f);
+  // The speedometer reads the car's own speed, in km/h.
+  const auto SpeedShown = [&game] {
+    for (const engine::Text* text : game.runtime().scene().FindObjectsOfType<engine::Text>()) {
+      if (text->name() == "Speed") return std::stof(text->text());
+    }
+    return -1.0f;
+  };
+  EXPECT_NEAR(SpeedShown(), 3.6f * car->groundSpeed(), 3.6f);
+  EXPECT_GT(SpeedShown(), 30.0f);
   // Shifting at "Perfect!" every time wins from the back of the grid.
   RaceWell(game, 60 * 30);
   ASSERT_EQ(game.trace.Count("phase", "finish"), 1);
