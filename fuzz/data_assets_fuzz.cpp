@@ -14,10 +14,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/upgrade_data_files.h"
 #include "fuzz_support.h"
 #include "json_mutator.h"
 #include "meta/result_rules.h"
-#include "meta/upgrade_data_files.h"
 #include "scene/game_content.h"
 #include "scene/level_placement.h"
 

@@ -9,8 +9,8 @@
 #include "collect/hole_controller.h"
 #include "collect/hole_parent.h"
 #include "collect/obstacle.h"
-#include "core/game_manager.h"
-#include "core/managers.h"
+#include "flow/game_manager.h"
+#include "flow/managers.h"
 #include "platform/input/input.h"
 #include "platform/runtime/time.h"
 

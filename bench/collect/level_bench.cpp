@@ -8,8 +8,8 @@
 
 #include "app/autoplay.h"
 #include "bench_game.h"
-#include "core/level_manager.h"
-#include "core/managers.h"
+#include "flow/level_manager.h"
+#include "flow/managers.h"
 
 namespace bench_collect {
 namespace {

@@ -10,8 +10,9 @@
 #include "../collect/bench_game.h"
 #include "app/autoplay.h"
 #include "collect/hole_parent.h"
-#include "core/game_manager.h"
-#include "core/managers.h"
+#include "flow/game_manager.h"
+#include "flow/hole_race.h"
+#include "flow/managers.h"
 #include "platform/runtime/time.h"
 #include "race/acceleration_system.h"
 #include "race/player_car.h"
@@ -24,7 +25,8 @@ using bench_collect::BenchGame;
 bool Racing(engine::Runtime& runtime) {
   vantrel::GameManager* game = vantrel::Managers::gameManager(runtime);
   vantrel::HoleParent* hole = game ? game->holeParent.Get() : nullptr;
-  const vantrel::PlayerCar* car = hole ? hole->GetPlayerCar() : nullptr;
+  const auto* handOver = hole ? hole->GetComponent<vantrel::HoleRace>() : nullptr;
+  const vantrel::PlayerCar* car = handOver ? handOver->GetPlayerCar() : nullptr;
   return car && car->speed() > 0.0f && !vantrel::GameManager::isGameOver(runtime);
 }
 

@@ -7,13 +7,14 @@
 #include "app/autoplay_view.h"
 #include "collect/hole_controller.h"
 #include "collect/hole_parent.h"
-#include "core/game_manager.h"
-#include "core/level.h"
-#include "core/level_manager.h"
-#include "core/managers.h"
-#include "core/result_panel.h"
-#include "core/start_button.h"
+#include "collect/level.h"
 #include "core/too_difficult_panel.h"
+#include "flow/game_manager.h"
+#include "flow/hole_race.h"
+#include "flow/level_manager.h"
+#include "flow/managers.h"
+#include "flow/result_panel.h"
+#include "flow/start_button.h"
 #include "meta/coin_manager.h"
 #include "meta/rank_manager.h"
 #include "platform/input/input.h"
@@ -115,7 +116,8 @@ void AutoplayBot::Step() {
     case Phase::Racing:
       if (vantrel::GameManager::isGameOver(*runtime_)) {
         // The player's place settled the level.
-        const vantrel::PlayerCar* car = hole->GetPlayerCar();
+        const auto* handOver = hole->GetComponent<vantrel::HoleRace>();
+        const vantrel::PlayerCar* car = handOver ? handOver->GetPlayerCar() : nullptr;
         const std::optional<int> rank =
             car && car->rank() > 0 ? std::optional<int>(car->rank()) : std::nullopt;
         Settle(rank, rank ? std::optional<bool>(*rank == 1) : std::nullopt);

@@ -4,8 +4,8 @@
 
 #include "collect/field_layout.h"
 #include "collect/hole_parent.h"
-#include "core/level_manager.h"
-#include "core/managers.h"
+#include "flow/level_manager.h"
+#include "flow/managers.h"
 #include "platform/input/input.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scene.h"

@@ -4,10 +4,10 @@
 
 #include "app/autoplay_view.h"
 #include "collect/hole_parent.h"  // my_timer.h needs it whole
+#include "collect/level.h"
 #include "collect/my_timer.h"
-#include "core/level.h"
-#include "core/level_manager.h"
-#include "core/managers.h"
+#include "flow/level_manager.h"
+#include "flow/managers.h"
 #include "meta/booster_element.h"
 #include "meta/booster_info_asset.h"
 #include "meta/booster_manager.h"

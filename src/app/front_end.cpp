@@ -3,7 +3,6 @@
 #include "platform/input/tap_raycast.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
-#include "scene/demo_scene.h"
 
 namespace app {
 
@@ -34,12 +33,6 @@ FrontEnd::FrontEnd(engine::Runtime& runtime, engine::Renderer& renderer,
 FrontEnd::~FrontEnd() {
   if (runtime_->GetService<engine::Screen>() == &screen_)
     runtime_->SetService<engine::Screen>(nullptr);
-}
-
-void LoadDemoScene(engine::Runtime& runtime) {
-  runtime.RegisterScene(kDemoSceneIndex, "Demo",
-                        {[](engine::Scene& scene) { vantrel::BuildDemoScene(scene); }});
-  runtime.LoadScene(kDemoSceneIndex);
 }
 
 }  // namespace app

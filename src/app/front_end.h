@@ -34,9 +34,4 @@ class FrontEnd {
   engine::CameraBrain cameras_;
 };
 
-// Build index of the demo scene, clear of the game's own scenes.
-inline constexpr int kDemoSceneIndex = 100;
-// Registers the demo scene and makes it the active one.
-void LoadDemoScene(engine::Runtime& runtime);
-
 }  // namespace app

@@ -84,11 +84,7 @@ int RunGame(const Options& options) {
     // The same services as with a window, drawing nothing, so a bot can play through them.
     engine::NullRenderer renderer;
     FrontEnd frontEnd(runtime, renderer, engine::Screen{});
-    if (options.demo) {
-      LoadDemoScene(runtime);
-    } else {
-      runtime.LoadScene(scene::kBootSceneIndex);
-    }
+    runtime.LoadScene(scene::kBootSceneIndex);
     RunHeadless(options, runtime);
     runtime.UnloadScene();  // before the front end goes
     code = bot ? AutoplayExitCode(*bot, *options.autoplay, FramesLeft(options, runtime)) : 0;

@@ -68,7 +68,6 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
                  "Write a PNG of the last frame to FILE (after frame N with --frames N)")
       ->check(NotEmpty)
       ->excludes(headless);
-  cli.add_flag("--demo", options.demo, "Start in the demo scene");
   auto* autoplayOption =
       cli.add_option("--autoplay", autoplay,
                      "A bot plays N levels through the player's input and prints one JSON line per "

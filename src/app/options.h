@@ -22,7 +22,6 @@ struct Options {
   std::string screenshotPath;  // PNG of the last frame (after --frames N when given)
   int windowWidth = 540;       // window points (a phone held upright)
   int windowHeight = 960;
-  bool demo = false;  // start in the renderer/UI/input demo scene
 
   // A bot plays this many levels, one report line each on stdout.
   std::optional<int> autoplay;

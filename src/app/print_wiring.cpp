@@ -18,7 +18,6 @@ std::string FormatWiring(const std::vector<scene::ChannelRoute>& routes) {
       std::string where;
       if (!listener.templateClass.empty())
         where = fmt::format("  [on each {}, as it is created]", listener.templateClass);
-      if (!listener.inBuild) where += "  [not built yet]";
       out += fmt::format("  {}. {}{}\n", ++n, listener.response, where);
     }
   }

@@ -9,7 +9,7 @@ namespace app {
 
 // The resolved channel graph as text, a block per channel asset: its class, who raises it, and
 // the responses a raise reaches, numbered in delivery order, marked where they sit on template
-// instances or are not built yet.
+// instances.
 std::string FormatWiring(const std::vector<scene::ChannelRoute>& routes);
 
 }  // namespace app

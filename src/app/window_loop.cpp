@@ -66,12 +66,12 @@ int RunWindowLoop(const Options& options, engine::Runtime& runtime) {
   }
   FrontEnd frontEnd(runtime, *renderer, window->QueryScreen());
   engine::SdlInput sdlInput(frontEnd.input());
-  // Until the game has scenes of its own, the demo is the start scene.
-  if (options.demo || !runtime.HasScene(0)) {
-    LoadDemoScene(runtime);
-  } else {
-    runtime.LoadScene(0);
+  // The start scene is the first one registered: the game's boot scene, or a sample's own.
+  if (!runtime.HasScene(0)) {
+    engine::log::Error("there is no start scene to load");
+    return 1;
   }
+  runtime.LoadScene(0);
 
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();

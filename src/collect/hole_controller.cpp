@@ -1,7 +1,7 @@
 #include "collect/hole_controller.h"
 
 #include "collect/hole_movement.h"
-#include "meta/size_data_asset.h"
+#include "core/size_data_asset.h"
 #include "platform/input/on_screen_joystick.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/mesh.h"

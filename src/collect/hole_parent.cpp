@@ -4,20 +4,22 @@
 
 #include <algorithm>
 
-#include "collect/camera_director.h"
 #include "collect/field_layout.h"
 #include "collect/hole_controller.h"
+#include "collect/level.h"
 #include "collect/magnet.h"
 #include "collect/my_timer.h"
-#include "core/game_manager.h"
-#include "core/level.h"
-#include "core/level_manager.h"
-#include "core/managers.h"
+#include "core/camera_director.h"
+#include "core/game_session.h"
+#include "core/level_progress.h"
+#include "core/level_result.h"
 #include "core/object_helpers.h"
+#include "core/race_hand_over.h"
+#include "core/size_data_asset.h"
 #include "feedback/audio_manager.h"
-#include "meta/size_data_asset.h"
 #include "platform/render/particle_system.h"
 #include "platform/runtime/game_object.h"
+#include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
 #include "platform/tween/shortcuts.h"
 #include "platform/tween/tween_manager.h"
@@ -49,10 +51,19 @@ HoleParent::HoleParent(Setup setup)
 namespace {
 
 Level* CurrentLevel(engine::Runtime& runtime) {
-  return Managers::levelManager(runtime)->currentLvl.Get();
+  return LevelProgress::Of(runtime)->CurrentLevel();
 }
 
 }  // namespace
+
+void HoleParent::SetRace(RaceHandOver& race) {
+  race_.Reset(&race);
+}
+
+void HoleParent::Vanish() {
+  tweens_->Kill(kScaleTweenId);
+  TweenScale(0.0f, 0.0f);
+}
 
 void HoleParent::Init() {
   // The field differs from level to level; lay it out before the hole is placed on it.
@@ -62,16 +73,15 @@ void HoleParent::Init() {
   }
   isTimeComplete_ = false;
   if (engine::ParticleSystem* effect = effectParticle_.Get()) effect->Play();
-  totalValueOfFired_ = 0.0f;
   tempScore_ = 0.0f;
   totalScore_ = 0.0f;
   setTotalScore_->Raise(0.0f);
   if (HoleController* controller = holeController_.Get()) controller->OnInit();
-  InitRace();
+  if (RaceHandOver* race = race_.Get()) race->InitRace();
   // The first level has no timer; it shows the steering hint instead.
   engine::GameObject* tutorial = controlTutorial_.Get();
   MyTimer* timer = myTimer_.Get();
-  if (LevelManager::lvlCount(runtime()) != 0) {
+  if (GameSession::Of(runtime()).lvlCount != 0) {
     if (tutorial) ObjectHelpers::Hide(*tutorial);
     if (timer) timer->SetTimerOnInitialize();
   } else {
@@ -113,7 +123,7 @@ void HoleParent::OnGameStart() {
   if (engine::GameObject* tutorial = controlTutorial_.Get()) ObjectHelpers::Hide(*tutorial);
   HoleController* controller = holeController_.Get();
   if (controller) controller->StartInput();
-  if (LevelManager::lvlCount(runtime()) != 0) {
+  if (GameSession::Of(runtime()).lvlCount != 0) {
     if (MyTimer* timer = myTimer_.Get()) timer->StartTimer();
   }
   if (controller) controller->SetSpeedBeforePlay(0.0f);
@@ -185,25 +195,27 @@ void HoleParent::OnCompleteTime() {
   if (engine::Image* fill = fillImg_.Get()) engine::tween::FillAmount(*tweens_, *fill, 0.0f, 0.35f);
   tweens_->Kill(kScaleTweenId);
   TweenScale(1.0f, 0.7f).OnComplete([this] {
-    if (LevelManager::isBonusLvl(runtime())) {
-      Managers::gameManager(runtime())->Result(true);
+    if (GameSession::Of(runtime()).isBonusLvl) {
+      LevelResult::Of(runtime())->Result(true);
+    } else if (RaceHandOver* race = race_.Get()) {
+      race->StartRaceModule();
     } else {
-      StartRaceModule();
+      engine::log::Error("the hole has no race to hand over to");
     }
   });
 }
 
 void HoleParent::TraceCollectEnd() {
   engine::Runtime& rt = runtime();
-  const LevelManager* levels = Managers::levelManager(rt);
-  const Level* level = levels->currentLvl.Get();
-  const int swallowed = levels->totalGrabbedCount;
-  const int objects = level ? level->totalObstacles : 0;
+  const LevelProgress* levels = LevelProgress::Of(rt);
+  const Level* level = levels->CurrentLevel();
+  const int swallowed = levels->TotalGrabbedCount();
+  const int objects = levels->TotalObstacles();
   const char* why = level && swallowed >= objects ? "all swallowed" : "time up";
   rt.Trace({{"ev", "phase"},
             {"name", "collect_end"},
-            {"detail", fmt::format("level {}: {}, {} of {} objects", LevelManager::lvlCount(rt) + 1,
-                                   why, swallowed, objects)}});
+            {"detail", fmt::format("level {}: {}, {} of {} objects",
+                                   GameSession::Of(rt).lvlCount + 1, why, swallowed, objects)}});
 }
 
 void HoleParent::OnDestroy() {

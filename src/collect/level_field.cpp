@@ -6,7 +6,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "collect/json_fields.h"
+#include "core/json_fields.h"
 
 namespace vantrel {
 

@@ -4,7 +4,7 @@
 
 #include "collect/hole_parent.h"
 #include "collect/timer_text.h"
-#include "meta/time_data_asset.h"
+#include "core/time_data_asset.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
 #include "platform/tween/tween_manager.h"

@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <map>
 
-#include "collect/json_fields.h"
+#include "core/json_fields.h"
 #include "data/content_ranges.h"
 
 namespace vantrel {

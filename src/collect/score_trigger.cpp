@@ -1,8 +1,7 @@
 #include "collect/score_trigger.h"
 
 #include "collect/obstacle.h"
-#include "core/level_manager.h"
-#include "core/managers.h"
+#include "core/level_progress.h"
 #include "data/obstacle_asset.h"
 #include "platform/runtime/game_object.h"
 
@@ -13,7 +12,7 @@ void ScoreTrigger::OnTriggerEnter(engine::Collider& other) {
   if (!obstacle || !obstacle->TakeCount()) return;
   // Counted first: for the level's last object the collect phase has ended when its score
   // arrives, so the hole adds it to its total without growing.
-  Managers::levelManager(runtime())->AddObstacle(obstacle->obstacleAsset);
+  LevelProgress::Of(runtime())->AddObstacle(obstacle->obstacleAsset);
   if (onIncHoleScale_ && obstacle->obstacleAsset) {
     onIncHoleScale_->Raise(obstacle->obstacleAsset->GetCalculatedValue());
   }

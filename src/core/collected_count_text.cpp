@@ -2,9 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/level.h"
-#include "core/level_manager.h"
-#include "core/managers.h"
+#include "core/level_progress.h"
 #include "platform/ui/text.h"
 
 namespace vantrel {
@@ -14,12 +12,11 @@ std::string CollectedCountText::Format(int swallowed, int objects) {
 }
 
 void CollectedCountText::Refresh() {
-  const LevelManager* levels = Managers::levelManager(runtime());
+  const LevelProgress* levels = LevelProgress::Of(runtime());
   engine::Text* text = text_.Get();
   if (!levels || !text) return;
-  const Level* level = levels->currentLvl.Get();
-  const int swallowed = levels->totalGrabbedCount;
-  const int objects = level ? level->totalObstacles : 0;
+  const int swallowed = levels->TotalGrabbedCount();
+  const int objects = levels->TotalObstacles();
   if (swallowed == shownSwallowed_ && objects == shownObjects_) return;
   shownSwallowed_ = swallowed;
   shownObjects_ = objects;

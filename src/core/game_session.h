@@ -11,8 +11,8 @@ class Transform;
 
 namespace vantrel {
 
-class GameManager;
-class LevelManager;
+class LevelResult;
+class LevelProgress;
 class CoinManager;
 class UpgradeManager;
 class AssembleManager;
@@ -38,8 +38,8 @@ struct GameSession {
   std::int32_t coin = 0;
 
   // The registry of the game scene's managers (Managers), filled when the registry wakes.
-  engine::Handle<GameManager> gameManager;
-  engine::Handle<LevelManager> levelManager;
+  engine::Handle<LevelResult> gameManager;     // the game manager
+  engine::Handle<LevelProgress> levelManager;  // the level manager
   engine::Handle<CoinManager> coinManager;
   engine::Handle<UpgradeManager> upgradeManager;
   engine::Handle<AssembleManager> attackingUIManager;

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "core/level.h"
-#include "core/level_manager.h"
-#include "core/managers.h"
+#include "core/game_session.h"
+#include "core/level_progress.h"
 #include "core/object_helpers.h"
 #include "platform/runtime/game_object.h"
 #include "platform/tween/tween_manager.h"
@@ -20,22 +19,21 @@ ProgressController::ProgressController(engine::tween::TweenManager& tweens,
 
 void ProgressController::Init() {
   if (engine::Slider* bar = lvlProgressSlider_.Get()) {
-    if (LevelManager::isBonusLvl(runtime())) {
+    if (GameSession::Of(runtime()).isBonusLvl) {
       ObjectHelpers::Hide(bar->gameObject());
     } else {
       ObjectHelpers::Show(bar->gameObject());
     }
   }
   if (engine::Text* label = attemptTxt_.Get()) {
-    label->SetText("ATTEMPT: " + std::to_string(LevelManager::attemptCount(runtime())));
+    label->SetText("ATTEMPT: " + std::to_string(GameSession::Of(runtime()).attemptCount));
   }
 }
 
 void ProgressController::SetProgress(float totalScore) {
   engine::Slider* bar = lvlProgressSlider_.Get();
   if (!bar) return;
-  const Level* level = Managers::levelManager(runtime())->currentLvl.Get();
-  const float total = level ? level->totalBaseScoreInLvl : 0.0f;
+  const float total = LevelProgress::Of(runtime())->TotalBaseScoreInLvl();
   const float t = total == 0.0f ? 0.0f : std::clamp(totalScore / total, 0.0f, 1.0f);
   const float target = bar->minValue() + (bar->maxValue() - bar->minValue()) * t;
   engine::Handle<engine::Slider> handle(bar);

@@ -1,5 +1,6 @@
 #include "core/spawned_objects_parent.h"
 
+#include "core/game_session.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/scene.h"
 #include "platform/runtime/transform.h"

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "collect/json_fields.h"
+#include "core/json_fields.h"
 #include "core/player_prefs_keys.h"
 #include "data/content_ranges.h"
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/level_manager.h"
+#include "core/game_session.h"
+#include "core/not_enough_money.h"
 #include "meta/booster_info_asset.h"
 #include "meta/coin_manager.h"
-#include "meta/not_enough_money.h"
 #include "meta/purchase.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
@@ -41,7 +41,7 @@ void BoosterElement::OnClickButton() {
   } else if (info_->HasEnoughMoney(CoinManager::coin(rt))) {
     if (!BuyWithCoins(rt, *prefs_, info_->price, 0.7f, {})) return;
     UseBooster();
-  } else if (!LevelManager::isMagnetBoosterTutOn(rt)) {
+  } else if (!GameSession::Of(rt).isMagnetBoosterTutOn) {
     NotEnoughMoney();
   } else {
     UseBooster();  // the magnet hint lets a booster be tried for free

@@ -1,6 +1,6 @@
 #include "meta/booster_manager.h"
 
-#include "core/level_manager.h"
+#include "core/game_session.h"
 #include "core/object_helpers.h"
 #include "meta/booster_element.h"
 #include "meta/keep_on_screen.h"
@@ -25,7 +25,7 @@ void BoosterManager::OnInit() {
   engine::Runtime& rt = runtime();
   // Level numbers 0 and 1 (as unsigned: any other below 2 too) and bonus levels have no bar.
   barDue_ =
-      !(static_cast<unsigned>(LevelManager::lvlCount(rt)) < 2u || LevelManager::isBonusLvl(rt));
+      !(static_cast<unsigned>(GameSession::Of(rt).lvlCount) < 2u || GameSession::Of(rt).isBonusLvl);
   if (engine::GameObject* bar = elementsParent_.Get()) ObjectHelpers::Hide(*bar);
   for (auto& element : boosterEles_) {
     if (element) element->SetInteractivity(true);
@@ -36,7 +36,7 @@ void BoosterManager::OnInit() {
 void BoosterManager::OnGameStart() {
   if (!barDue_) return;
   if (engine::GameObject* bar = elementsParent_.Get()) ObjectHelpers::Show(*bar);
-  if (LevelManager::isMagnetBoosterTutOn(runtime())) StartMagnetBoosterTut();
+  if (GameSession::Of(runtime()).isMagnetBoosterTutOn) StartMagnetBoosterTut();
 }
 
 void BoosterManager::OnCompleteTimer() {
@@ -59,7 +59,7 @@ void BoosterManager::StartMagnetBoosterTut() {
 }
 
 void BoosterManager::StopMagnetBooster() {
-  bool& hintOn = LevelManager::isMagnetBoosterTutOn(runtime());
+  bool& hintOn = GameSession::Of(runtime()).isMagnetBoosterTutOn;
   if (!hintOn) return;
   hintOn = false;
   BoosterElement* magnet = boosterEles_.size() > 1 ? boosterEles_[1].Get() : nullptr;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
-#include "core/managers.h"
+#include "core/game_session.h"
 #include "core/object_helpers.h"
 #include "feedback/audio_manager.h"
 #include "meta/booster_info_asset.h"
@@ -151,7 +151,8 @@ void Chest::AnimateCards(int rank, BoosterInfoAsset* boosterInfo, int reward,
     boosterCard->SetText("1");
     coinX = -105.0f;
   }
-  if (CoinManager* coins = Managers::coinManager(runtime())) coins->ShowPaid(reward, 0.3f, 0.0f);
+  if (CoinManager* coins = GameSession::Of(runtime()).coinManager.Get())
+    coins->ShowPaid(reward, 0.3f, 0.0f);
   runtime().Trace({{"ev", "rank_reward"}, {"place", rank}, {"coins", reward}});
   ChestCard* coinCard = coinCard_.Get();
   if (!coinCard) {

@@ -1,6 +1,6 @@
 #include "meta/purchase.h"
 
-#include "core/managers.h"
+#include "core/game_session.h"
 #include "meta/coin_manager.h"
 #include "platform/runtime/log.h"
 #include "platform/store/preference_store.h"
@@ -9,7 +9,7 @@ namespace vantrel {
 
 bool BuyWithCoins(engine::Runtime& runtime, engine::PreferenceStore& prefs, int price,
                   float countSeconds, const PurchasedItem& item) {
-  CoinManager* coins = Managers::coinManager(runtime);
+  CoinManager* coins = GameSession::Of(runtime).coinManager.Get();
   const std::int32_t before = CoinManager::coin(runtime);
   engine::PreferenceStore::Transaction purchase(prefs);
   coins->UpdateCoinAndAnimateText(-price, countSeconds, 0.0f);

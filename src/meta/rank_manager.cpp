@@ -4,9 +4,8 @@
 #include <cctype>
 #include <utility>
 
-#include "core/level.h"
-#include "core/level_manager.h"
-#include "core/managers.h"
+#include "core/game_session.h"
+#include "core/level_progress.h"
 #include "core/object_helpers.h"
 #include "core/player_prefs_keys.h"
 #include "data/level_asset.h"
@@ -144,15 +143,14 @@ std::vector<std::string> RankManager::DrawOpponentNames(int playerRank) {
 
 int RankManager::GetRewardOfRank(int rank) const {
   if (rank < 1 || rank > static_cast<int>(data_.rankWiseMoney.size())) return 0;
-  const LevelManager* levels = Managers::levelManager(runtime());
-  const Level* level = levels ? levels->currentLvl.Get() : nullptr;
-  const float factor =
-      level && level->lvlInfo ? level->lvlInfo->baseMoneyMultiplicationFactor : 0.0f;
+  const LevelProgress* levels = LevelProgress::Of(runtime());
+  const LevelAsset* info = levels ? levels->CurrentLevelInfo() : nullptr;
+  const float factor = info ? info->baseMoneyMultiplicationFactor : 0.0f;
   return RewardOfRank(factor, data_.rankWiseMoney[static_cast<std::size_t>(rank - 1)]);
 }
 
 void RankManager::AnimateCoins(int reward, engine::Transform& t) {
-  if (CoinManager* coins = Managers::coinManager(runtime()))
+  if (CoinManager* coins = GameSession::Of(runtime()).coinManager.Get())
     coins->ShowTakenAndGivenBack(reward, t);
 }
 
@@ -177,7 +175,7 @@ std::vector<std::string> RankManager::GetRandomNames(int noOfNames) {
 BoosterInfoAsset* RankManager::ChooseChestBooster(int playerRank) {
   // A win has counted the level already: 1 is the first place on the very first level.
   const int choice =
-      ChestBoosterChoice(runtime().random(), playerRank, LevelManager::lvlCount(runtime()),
+      ChestBoosterChoice(runtime().random(), playerRank, GameSession::Of(runtime()).lvlCount,
                          static_cast<int>(boosterInfos_.size()));
   return choice < 0 ? nullptr : boosterInfos_[static_cast<std::size_t>(choice)];
 }

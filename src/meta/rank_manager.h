@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/player_name.h"
 #include "meta/level_payout.h"
 #include "meta/rank_data.h"
 #include "platform/runtime/component.h"
@@ -32,10 +33,8 @@ class RankElement;
 // it), lower places with a burst of coins from the player's row; then the next button after a
 // win, the retry button otherwise. It also keeps the player's name, edited in a field between
 // races and saved as "PlayerName".
-class RankManager : public engine::Component {
+class RankManager final : public PlayerNameKeeper {
  public:
-  static constexpr const char* kDefaultName = "Player";
-
   // The run's rank manager (none in a scene without one).
   static RankManager* instance(engine::Runtime& runtime);
 
@@ -65,7 +64,7 @@ class RankManager : public engine::Component {
   void OnGameStart();
   // The name field's edits: kept and saved at every change.
   void OnValueChanged(const std::string& newString);
-  const std::string& GetPlayerName() const { return playerName_; }
+  const std::string& GetPlayerName() const override { return playerName_; }
 
   // Fills and shows the panel for the settled level: the player's row at its place, the
   // opponents' names as the result drew them, then shows the place's payout, which the result

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "meta/upgrade_data_files.h"
+#include "core/upgrade_data_files.h"
 
 namespace vantrel {
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "meta/power_data_asset.h"
-#include "meta/size_data_asset.h"
-#include "meta/time_data_asset.h"
+#include "core/power_data_asset.h"
+#include "core/size_data_asset.h"
+#include "core/time_data_asset.h"
 #include "platform/store/preference_store.h"
 #include "platform/store/resource_store.h"
 

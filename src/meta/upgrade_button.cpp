@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/not_enough_money.h"
 #include "core/object_helpers.h"
 #include "meta/keep_on_screen.h"
-#include "meta/not_enough_money.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
 #include "platform/ui/canvas_group.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "meta/upgrade_data_asset.h"
+#include "core/upgrade_data_asset.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/handle.h"
 #include "platform/ui/text.h"

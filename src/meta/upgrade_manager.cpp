@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "core/level_manager.h"
+#include "core/game_session.h"
 #include "core/object_helpers.h"
 #include "meta/upgrade_assets.h"
 #include "meta/upgrade_button.h"
@@ -41,7 +41,7 @@ void UpgradeManager::Init() {
   for (auto& button : upgradeBtns_) {
     if (button) button->SaveParentAndIndex();
   }
-  if (LevelManager::lvlCount(runtime()) == 0 || LevelManager::isBonusLvl(runtime())) {
+  if (GameSession::Of(runtime()).lvlCount == 0 || GameSession::Of(runtime()).isBonusLvl) {
     CloseUpgradePanel();
   } else {
     OpenUpgradePanel();
@@ -107,8 +107,8 @@ engine::Routine UpgradeManager::HandTutorial() {
   co_await engine::WaitForSeconds(0.1f);
   engine::Runtime& rt = runtime();
   // Level numbers 1 and 2, first attempt.
-  const bool due = static_cast<unsigned>(LevelManager::lvlCount(rt) - 1) < 2u &&
-                   LevelManager::attemptCount(rt) == 1;
+  const bool due = static_cast<unsigned>(GameSession::Of(rt).lvlCount - 1) < 2u &&
+                   GameSession::Of(rt).attemptCount == 1;
   if (!due) co_return;
   SetSortOrder(newSortOrder_);
   ResetButtonsPlace();

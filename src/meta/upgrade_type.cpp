@@ -1,6 +1,6 @@
 #include "meta/upgrade_type.h"
 
-#include "core/managers.h"
+#include "core/game_session.h"
 #include "feedback/audio_manager.h"
 #include "meta/purchase.h"
 #include "meta/upgrade_button.h"
@@ -29,7 +29,7 @@ void UpgradeType<T>::ButtonPress() {
       {[&data] { data.UpgradeByButton(); }, [&data, level] { data.RestoreLevel(level); }});
   if (!bought) return;
   onUpgrade_->Raise();
-  Managers::upgradeManager(runtime())->CheckForTutorial();
+  GameSession::Of(runtime()).upgradeManager.Get()->CheckForTutorial();
   OnUpgrade();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/channels/event_channel.h"
-#include "meta/upgrade_data_asset.h"
-#include "meta/upgrade_records.h"
+#include "core/upgrade_data_asset.h"
+#include "core/upgrade_records.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/handle.h"
 

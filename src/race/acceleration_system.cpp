@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "collect/camera_director.h"
+#include "core/camera_director.h"
 #include "core/object_helpers.h"
+#include "core/player_name.h"
 #include "core/player_prefs_keys.h"
 #include "feedback/audio_manager.h"
 #include "feedback/custom_haptic.h"
-#include "meta/rank_manager.h"
 #include "platform/input/input.h"
 #include "platform/runtime/game_object.h"
 #include "platform/store/preference_store.h"
@@ -109,13 +109,7 @@ void AccelerationSystem::Open() {
     ObjectHelpers::Show(slider->gameObject());
     slider->SetValue(slider->minValue());
   }
-  // The name the ranking keeps for the player.
-  if (engine::Text* label = raceSliderTxt_.Get()) {
-    const RankManager* ranks = RankManager::instance(runtime());
-    label->SetText(
-        ranks ? ranks->GetPlayerName()
-              : prefs_->GetString(PlayerPrefsKeys::kPlayerName, RankManager::kDefaultName));
-  }
+  if (engine::Text* label = raceSliderTxt_.Get()) label->SetText(PlayerName(runtime(), *prefs_));
 }
 
 void AccelerationSystem::OnStartRace() {

@@ -1,7 +1,6 @@
 #include "race/car_model.h"
 
-#include "core/level_manager.h"
-#include "core/managers.h"
+#include "core/level_progress.h"
 #include "feedback/audio_manager.h"
 #include "platform/audio/engine_sound.h"
 #include "platform/render/material.h"
@@ -99,7 +98,7 @@ void CarModel::AnimatePartsOnSpawn() {
   const float delay = static_cast<float>(tyres_.size() + 1) * kDropStagger;
   drop(*body, 0.7f, delay).OnComplete([this] {
     // The car stands on its wheels: the fire panel opens.
-    if (LevelManager* levels = Managers::levelManager(runtime())) levels->OpenAttackingPanel();
+    if (LevelProgress* levels = LevelProgress::Of(runtime())) levels->OpenAttackingPanel();
     PlayLandingSound();
   });
 }

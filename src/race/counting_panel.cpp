@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "collect/camera_director.h"
+#include "core/camera_director.h"
 #include "core/object_helpers.h"
 #include "feedback/audio_manager.h"
 #include "platform/runtime/game_object.h"

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "core/game_manager.h"
-#include "core/level.h"
-#include "core/level_manager.h"
-#include "core/managers.h"
+#include "core/level_progress.h"
+#include "core/level_result.h"
 #include "feedback/audio_manager.h"
 #include "platform/audio/engine_sound.h"
 #include "platform/render/particle_system.h"
@@ -63,7 +61,7 @@ void PlayerCar::StartRace(const engine::tween::EaseCurve& easeType, float newSpe
 void PlayerCar::SetRank(int rank) {
   Car::SetRank(rank);
   if (engine::ParticleSystem* wind = windParticles_.Get()) wind->Stop();
-  Managers::gameManager(runtime())->Result(rank == 1);
+  LevelResult::Of(runtime())->Result(rank == 1);
   if (onReachEndPoint_) onReachEndPoint_->Raise(rank);
   StopSound();
 }
@@ -104,9 +102,8 @@ void PlayerCar::SetEngineSound(engine::EngineSound* engineSound) {
 }
 
 void PlayerCar::TweenDissolveVal(float time, float totalCalValueOfFired) {
-  const LevelManager* levels = Managers::levelManager(runtime());
-  const Level* level = levels ? levels->currentLvl.Get() : nullptr;
-  const float total = level ? level->totalBaseScoreInLvl : 0.0f;
+  const LevelProgress* levels = LevelProgress::Of(runtime());
+  const float total = levels ? levels->TotalBaseScoreInLvl() : 0.0f;
   const float percentage =
       total > 0.0f ? 100.0f * std::clamp(totalCalValueOfFired / total, 0.0f, 1.0f) : 0.0f;
   if (CarModel* model = carModel_.Get()) {

@@ -1,8 +1,8 @@
 #include "race/prefabs_data_asset.h"
 
 #include "core/list_helpers.h"
+#include "core/not_enough_money.h"
 #include "core/spawned_objects_parent.h"
-#include "meta/not_enough_money.h"
 #include "platform/render/material.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/log.h"

@@ -45,7 +45,7 @@ class PrefabsDataAsset {
   Track* GetTrack(engine::Scene& scene, const glm::vec3& position) const;
   engine::GameObject* SpawnSizeUpNotification(engine::Scene& scene,
                                               engine::GameObject* parent) const;
-  // The economy's one notice (SpawnNotEnoughMoneyNotification in meta/not_enough_money.h), made
+  // The economy's one notice (SpawnNotEnoughMoneyNotification in core/not_enough_money.h), made
   // under parent; null, reported, when it cannot be made or the data names another template.
   engine::GameObject* SpawnNotEnoughMoneyNotification(engine::Scene& scene,
                                                       engine::GameObject* parent) const;

@@ -6,6 +6,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "core/json_fields.h"
 #include "data/content_ranges.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/log.h"
@@ -20,7 +21,7 @@ namespace {
 void ReadChannels(const engine::JsonReader& file, vantrel::ChannelAssets& assets) {
   const auto& classes = vantrel::ChannelAssets::ClassNames();
   for (const engine::JsonReader& entry : file.Array("channels")) {
-    RejectUnknownFields(entry, {"name", "class"});
+    vantrel::RejectUnknownFields(entry, {"name", "class"});
     const auto name = entry.Get<std::string>("name");
     const auto className = entry.Get<std::string>("class");
     if (std::find(classes.begin(), classes.end(), className) == classes.end()) {
@@ -34,7 +35,7 @@ void ReadChannels(const engine::JsonReader& file, vantrel::ChannelAssets& assets
 
 WiringBinding ReadBinding(const engine::JsonReader& entry, const ChannelField& field,
                           const vantrel::ChannelAssets& assets) {
-  RejectUnknownFields(entry, {"instance", "channel", "responses"});
+  vantrel::RejectUnknownFields(entry, {"instance", "channel", "responses"});
   WiringBinding binding;
   binding.instance = entry.Get<std::string>("instance", "");
   binding.channel = entry.Get<std::string>("channel");
@@ -81,11 +82,11 @@ void CheckInstances(const engine::JsonReader& bindings, const ChannelField& fiel
 void ChannelWiring::Read(const engine::JsonReader& document, ChannelWiring& into) {
   const engine::JsonReader file =
       vantrel::ContentReader(document, vantrel::content_file::kChannels);
-  RejectUnknownFields(file, {"channels", "wiring"});
+  vantrel::RejectUnknownFields(file, {"channels", "wiring"});
   ReadChannels(file, into.assets_);
   std::set<std::pair<std::string, std::string>> seen;
   for (const engine::JsonReader& entry : file.Array("wiring")) {
-    RejectUnknownFields(entry, {"field", "class", "holder", "bindings"});
+    vantrel::RejectUnknownFields(entry, {"field", "class", "holder", "bindings"});
     WiringRow row;
     row.field = entry.Get<std::string>("field");
     row.holder = entry.Get<std::string>("holder");
@@ -152,7 +153,7 @@ std::vector<ChannelRoute> ChannelWiring::Routes() const {
       route.raisers.push_back({row.holder, row.field, binding.instance});
       for (const std::string& name : binding.responses) {
         const ResponseKind* kind = FindResponse(name);
-        ChannelRoute::Listener listener{name, std::string(kind->templateClass), kind->inBuild()};
+        ChannelRoute::Listener listener{name, std::string(kind->templateClass)};
         if (listener.templateClass.empty()) {
           route.listeners.push_back(std::move(listener));
         } else {
@@ -167,18 +168,11 @@ std::vector<ChannelRoute> ChannelWiring::Routes() const {
   return routes;
 }
 
-std::vector<std::string> ChannelWiring::BindSceneResponses(engine::GameObject& host,
-                                                           const engine::Scene& scene) const {
-  std::vector<std::string> waiting;
+void ChannelWiring::BindSceneResponses(engine::GameObject& host, const engine::Scene& scene) const {
   for (const ChannelRoute& route : Routes()) {
     vantrel::ChannelAsset* channel = assets_.Find(route.channel);
     for (const ChannelRoute::Listener& listener : route.listeners) {
       if (!listener.templateClass.empty()) continue;
-      if (!listener.inBuild) {
-        if (std::find(waiting.begin(), waiting.end(), listener.response) == waiting.end())
-          waiting.push_back(listener.response);
-        continue;
-      }
       const ResponseKind* kind = FindResponse(listener.response);
       engine::Component* target = kind->find(scene);
       if (!target) {
@@ -189,7 +183,6 @@ std::vector<std::string> ChannelWiring::BindSceneResponses(engine::GameObject& h
       kind->bind(host, *channel, *target, listener.response);
     }
   }
-  return waiting;
 }
 
 void ChannelWiring::BindTemplateResponses(std::string_view templateClass, engine::GameObject& root,
@@ -198,7 +191,7 @@ void ChannelWiring::BindTemplateResponses(std::string_view templateClass, engine
     for (const WiringBinding& binding : row.bindings) {
       for (const std::string& name : binding.responses) {
         const ResponseKind* kind = FindResponse(name);
-        if (!kind || kind->templateClass != templateClass || !kind->inBuild()) continue;
+        if (!kind || kind->templateClass != templateClass) continue;
         kind->bind(root, *assets_.Find(binding.channel), target, name);
       }
     }

@@ -34,7 +34,6 @@ struct ChannelRoute {
   struct Listener {
     std::string response;       // "HoleParent.Init"
     std::string templateClass;  // empty: on the game scene; else on each instance of it
-    bool inBuild = false;       // false: its component is not built yet, nothing answers
   };
   std::string channel;
   std::string channelClass;
@@ -77,11 +76,9 @@ class ChannelWiring {
   // each instance's listeners (in table order) come after, as instances are created.
   std::vector<ChannelRoute> Routes() const;
 
-  // Adds to host, in delivery order, a listener for every scene response whose component is in
-  // this build, each calling the responder found in the scene. Returns the responses that wait
-  // for components that are not built yet ("Class.Operation").
-  std::vector<std::string> BindSceneResponses(engine::GameObject& host,
-                                              const engine::Scene& scene) const;
+  // Adds to host, in delivery order, a listener for every scene response, each calling the
+  // responder found in the scene.
+  void BindSceneResponses(engine::GameObject& host, const engine::Scene& scene) const;
   // Adds to a template's root, in table order, a listener for every response of templateClass,
   // calling target.
   void BindTemplateResponses(std::string_view templateClass, engine::GameObject& root,

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "meta/upgrade_data_files.h"
+#include "core/upgrade_data_files.h"
 
 namespace scene {
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "collect/obstacle_catalog.h"
+#include "core/upgrade_records.h"
 #include "data/grabbed_item.h"
 #include "data/obstacle_asset.h"
 #include "meta/upgrade_assets.h"
-#include "meta/upgrade_records.h"
 #include "platform/store/resource_store.h"
 
 namespace scene {

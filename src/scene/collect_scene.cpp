@@ -3,7 +3,6 @@
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 
-#include "collect/camera_director.h"
 #include "collect/camera_field_frame.h"
 #include "collect/collect_names.h"
 #include "collect/destroy_objects.h"
@@ -18,6 +17,7 @@
 #include "collect/my_timer.h"
 #include "collect/score_trigger.h"
 #include "collect/timer_warning.h"
+#include "core/camera_director.h"
 #include "core/notification.h"
 #include "feedback/audio_collider.h"
 #include "platform/camera/virtual_camera.h"

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/json_fields.h"
 #include "data/content_ranges.h"
 #include "scene/data_checks.h"
 
@@ -10,8 +11,8 @@ namespace scene {
 namespace {
 
 void ReadHole(const engine::JsonReader& hole, CollectTuning& t) {
-  RejectUnknownFields(hole, {"holeCollRadius", "fallZoneRadius", "pullZoneRadius", "wellDepth",
-                             "intakeDrawIn", "intakeLongReach"});
+  vantrel::RejectUnknownFields(hole, {"holeCollRadius", "fallZoneRadius", "pullZoneRadius",
+                                      "wellDepth", "intakeDrawIn", "intakeLongReach"});
   t.holeCollRadius = hole.Get<float>("holeCollRadius");
   t.fallZoneRadius = hole.Get<float>("fallZoneRadius");
   t.pullZoneRadius = hole.Get<float>("pullZoneRadius");
@@ -27,28 +28,28 @@ void ReadHole(const engine::JsonReader& hole, CollectTuning& t) {
 }
 
 void ReadBoosters(const engine::JsonReader& boosters, CollectTuning& t) {
-  RejectUnknownFields(boosters, {"magnet", "speed", "time"});
+  vantrel::RejectUnknownFields(boosters, {"magnet", "speed", "time"});
   const engine::JsonReader magnet = boosters.Object("magnet");
-  RejectUnknownFields(magnet, {"_radiusMultiplier", "_secForMagnet"});
+  vantrel::RejectUnknownFields(magnet, {"_radiusMultiplier", "_secForMagnet"});
   t.radiusMultiplier = magnet.Get<float>("_radiusMultiplier");
   t.secForMagnet = magnet.Get<float>("_secForMagnet");
   const engine::JsonReader speed = boosters.Object("speed");
-  RejectUnknownFields(speed, {"_speedMultiplier", "_timerForIncreasedSpeed"});
+  vantrel::RejectUnknownFields(speed, {"_speedMultiplier", "_timerForIncreasedSpeed"});
   t.speedMultiplier = speed.Get<float>("_speedMultiplier");
   t.timerForIncreasedSpeed = speed.Get<float>("_timerForIncreasedSpeed");
   const engine::JsonReader time = boosters.Object("time");
-  RejectUnknownFields(time, {"_additionalTime"});
+  vantrel::RejectUnknownFields(time, {"_additionalTime"});
   t.additionalTime = time.Get<int>("_additionalTime");
 }
 
 void ReadCamera(const engine::JsonReader& camera, CollectTuning& t) {
-  RejectUnknownFields(camera,
-                      {"damping", "fieldFrame", "_initialRotations", "_OffsetOnCompleteTime",
-                       "_OffsetOnCompleteBullets", "_rotOnCompleteBullets", "_offSetOnOnSpawnCars",
-                       "_rotOnOnSpawnCars"});
+  vantrel::RejectUnknownFields(
+      camera, {"damping", "fieldFrame", "_initialRotations", "_OffsetOnCompleteTime",
+               "_OffsetOnCompleteBullets", "_rotOnCompleteBullets", "_offSetOnOnSpawnCars",
+               "_rotOnOnSpawnCars"});
   t.cameraDamping = ReadRequiredVec3(camera, "damping");
   const engine::JsonReader frame = camera.Object("fieldFrame");
-  RejectUnknownFields(frame, {"nearBorderHeight", "farBorderHeight", "sideReach"});
+  vantrel::RejectUnknownFields(frame, {"nearBorderHeight", "farBorderHeight", "sideReach"});
   t.fieldFrame.nearBorderHeight = frame.Get<float>("nearBorderHeight");
   t.fieldFrame.farBorderHeight = frame.Get<float>("farBorderHeight");
   if (t.fieldFrame.farBorderHeight <= t.fieldFrame.nearBorderHeight) {
@@ -69,7 +70,7 @@ void ReadCamera(const engine::JsonReader& camera, CollectTuning& t) {
 CollectTuning ReadCollectTuning(const engine::JsonReader& document) {
   const engine::JsonReader file =
       vantrel::ContentReader(document, vantrel::content_file::kCollectTuning);
-  RejectUnknownFields(file, {"hole", "boosters", "timerWarningPulse", "camera"});
+  vantrel::RejectUnknownFields(file, {"hole", "boosters", "timerWarningPulse", "camera"});
   CollectTuning t;
   ReadHole(file.Object("hole"), t);
   ReadBoosters(file.Object("boosters"), t);

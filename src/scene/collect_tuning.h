@@ -2,9 +2,9 @@
 
 #include <glm/glm.hpp>
 
-#include "collect/camera_director.h"
 #include "collect/camera_field_frame.h"
 #include "collect/hole_intake.h"
+#include "core/camera_director.h"
 #include "platform/store/json_reader.h"
 
 namespace scene {

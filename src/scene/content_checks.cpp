@@ -10,9 +10,9 @@
 #include <glm/gtc/quaternion.hpp>
 #include <regex>
 
-#include "collect/camera_director.h"
 #include "collect/camera_field_frame.h"
 #include "collect/obstacle.h"
+#include "core/camera_director.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/runtime/runtime.h"

@@ -4,21 +4,23 @@
 
 #include <vector>
 
+#include "core/json_fields.h"
+
 namespace scene {
 
 glm::vec3 ReadRequiredVec3(const engine::JsonReader& object, std::string_view field) {
   object.Field(field);  // absent: fails naming the field
-  return ReadVec3(object, field, glm::vec3(0.0f));
+  return vantrel::ReadVec3(object, field, glm::vec3(0.0f));
 }
 
 engine::tween::EaseCurve ReadEaseCurve(const engine::JsonReader& object, std::string_view field) {
   const engine::JsonReader curve = object.Object(field);
-  RejectUnknownFields(curve, {"keys"});
-  const std::vector<engine::JsonReader> entries = ReadList(curve, "keys", kMaxCurveKeys);
+  vantrel::RejectUnknownFields(curve, {"keys"});
+  const std::vector<engine::JsonReader> entries = vantrel::ReadList(curve, "keys", kMaxCurveKeys);
   if (entries.empty()) curve.Field("keys").Fail("needs at least one key");
   std::vector<engine::tween::Keyframe> keys;
   for (const engine::JsonReader& entry : entries) {
-    RejectUnknownFields(entry, {"time", "value", "inTangent", "outTangent"});
+    vantrel::RejectUnknownFields(entry, {"time", "value", "inTangent", "outTangent"});
     engine::tween::Keyframe key;
     key.time = entry.Get<float>("time");
     key.value = entry.Get<float>("value");

@@ -3,17 +3,14 @@
 #include <glm/glm.hpp>
 #include <string_view>
 
-#include "collect/json_fields.h"
+#include "core/json_fields.h"
 #include "platform/tween/ease_curve.h"
 
 namespace scene {
 
-// The game's data files are read alike: unknown fields are rejected, vectors are checked, every
-// number is held to its range (data/content_ranges.h).
-using vantrel::ReadColor;
-using vantrel::ReadList;
-using vantrel::ReadVec3;
-using vantrel::RejectUnknownFields;
+// The game's data files are read alike, with the JSON fields of core/json_fields.h: unknown
+// fields are rejected, vectors are checked, every number is held to its range
+// (data/content_ranges.h). What only the scene's readers need is here.
 
 // A field that must be there: [x, y, z] of finite numbers.
 glm::vec3 ReadRequiredVec3(const engine::JsonReader& object, std::string_view field);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <tuple>
 
+#include "core/json_fields.h"
 #include "data/content_ranges.h"
 #include "feedback/audio_manager.h"
 #include "feedback/audio_manager_data.h"
@@ -20,7 +21,7 @@ namespace scene {
 vantrel::LevelSequence ReadLevelSequence(const engine::JsonReader& document) {
   const engine::JsonReader file =
       vantrel::ContentReader(document, vantrel::content_file::kLevelManager);
-  RejectUnknownFields(
+  vantrel::RejectUnknownFields(
       file, {"_totalLevels", "_repeatLvlCount", "_bonusLvlCounts", "_lvlNo", "_isManualLvlNo"});
   vantrel::LevelSequence s;
   // Each index may have its template file, looked for at start-up: the range keeps them few.
@@ -49,11 +50,11 @@ vantrel::LevelSequence ReadLevelSequence(const engine::JsonReader& document) {
 std::map<std::string, vantrel::LevelAsset> ReadLevelInfos(const engine::JsonReader& document) {
   const engine::JsonReader file =
       vantrel::ContentReader(document, vantrel::content_file::kLevelInfo);
-  RejectUnknownFields(file, {"Level_SO"});
+  vantrel::RejectUnknownFields(file, {"Level_SO"});
   std::map<std::string, vantrel::LevelAsset> infos;
-  for (const engine::JsonReader& entry : ReadList(file, "Level_SO", kMaxLevelInfos)) {
-    RejectUnknownFields(entry,
-                        {"name", "_baseMoneyOnGameCompletion", "_baseMoneymultiplicationFactor"});
+  for (const engine::JsonReader& entry : vantrel::ReadList(file, "Level_SO", kMaxLevelInfos)) {
+    vantrel::RejectUnknownFields(
+        entry, {"name", "_baseMoneyOnGameCompletion", "_baseMoneymultiplicationFactor"});
     vantrel::LevelAsset info;
     info.name = entry.Get<std::string>("name");
     // Their ranges keep every payout far inside a count of coins.

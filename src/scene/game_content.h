@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/level_manager.h"
 #include "data/level_asset.h"
+#include "flow/level_manager.h"
 #include "platform/store/resource_store.h"
 #include "scene/channel_wiring.h"
 #include "scene/collect_content.h"

@@ -5,15 +5,15 @@
 #include "collect/hole_parent.h"
 #include "core/black_screen_canvas.h"
 #include "core/collected_count_text.h"
-#include "core/game_manager.h"
-#include "core/level_manager.h"
-#include "core/managers.h"
 #include "core/progress_controller.h"
 #include "core/scene_changer.h"
 #include "core/spawned_objects_parent.h"
 #include "core/too_difficult_panel.h"
 #include "feedback/audio_manager_data.h"
 #include "feedback/custom_haptic.h"
+#include "flow/game_manager.h"
+#include "flow/level_manager.h"
+#include "flow/managers.h"
 #include "meta/coin_manager.h"
 #include "meta/upgrade_manager.h"
 #include "platform/input/main_action.h"
@@ -271,11 +271,7 @@ void BuildManagers(engine::Scene& scene, GameContent& content, const GameScenePa
 
 void BindListeners(engine::Scene& scene, const ChannelWiring& wiring) {
   GameObject* host = scene.Find("EventListeners");
-  const std::vector<std::string> waiting = wiring.BindSceneResponses(*host, scene);
-  if (!waiting.empty()) {
-    engine::log::Warning("not built yet: the components that answer these channel responses: {}",
-                         fmt::join(waiting, ", "));
-  }
+  wiring.BindSceneResponses(*host, scene);
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 #include <filesystem>
 
 #include "collect/field_layout.h"
-#include "core/level.h"
+#include "collect/level.h"
+#include "core/json_fields.h"
 #include "data/content_ranges.h"
 #include "platform/runtime/scene.h"
 #include "platform/runtime/templates.h"
@@ -22,7 +23,7 @@ namespace {
 ObjectSpec ReadObject(const engine::JsonReader& entry, const std::set<std::string>& placeable) {
   ObjectSpec spec;
   if (entry.Has("template")) {
-    RejectUnknownFields(entry, {"template", "name", "position", "rotation", "scale"});
+    vantrel::RejectUnknownFields(entry, {"template", "name", "position", "rotation", "scale"});
     spec.templateName = entry.Get<std::string>("template");
     if (placeable.count(spec.templateName) == 0) {
       entry.Field("template")
@@ -32,13 +33,13 @@ ObjectSpec ReadObject(const engine::JsonReader& entry, const std::set<std::strin
     spec.name =
         entry.Get<std::string>("name", spec.templateName.substr(spec.templateName.find('/') + 1));
   } else {
-    RejectUnknownFields(entry, {"name", "position", "rotation", "scale", "children"});
+    vantrel::RejectUnknownFields(entry, {"name", "position", "rotation", "scale", "children"});
     spec.name = entry.Get<std::string>("name");
   }
   if (spec.name.empty()) entry.Field("name").Fail("an object needs a name");
-  spec.position = ReadVec3(entry, "position", spec.position);
-  spec.rotation = ReadVec3(entry, "rotation", spec.rotation);
-  spec.scale = ReadVec3(entry, "scale", spec.scale);  // its range keeps it above 0
+  spec.position = vantrel::ReadVec3(entry, "position", spec.position);
+  spec.rotation = vantrel::ReadVec3(entry, "rotation", spec.rotation);
+  spec.scale = vantrel::ReadVec3(entry, "scale", spec.scale);  // its range keeps it above 0
   if (entry.Has("children")) {
     for (const engine::JsonReader& child : entry.Array("children")) {
       spec.children.push_back(ReadObject(child, placeable));
@@ -76,7 +77,7 @@ LevelTemplate ReadLevelTemplate(const engine::JsonReader& document, std::string 
                                 const std::set<std::string>& placeable) {
   const engine::JsonReader file =
       vantrel::ContentReader(document, vantrel::content_file::kLevelTemplate);
-  RejectUnknownFields(file, {"level_info", "hole_object", "field", "objects"});
+  vantrel::RejectUnknownFields(file, {"level_info", "hole_object", "field", "objects"});
   LevelTemplate level;
   level.path = std::move(path);
   level.bonus = bonus;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "collect/level_field.h"
-#include "core/level_manager.h"
 #include "data/level_asset.h"
+#include "flow/level_manager.h"
 #include "platform/store/json_reader.h"
 #include "platform/store/resource_store.h"
 

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "core/json_fields.h"
 #include "data/content_ranges.h"
 #include "meta/booster_data_files.h"
 #include "scene/data_checks.h"
@@ -48,27 +49,27 @@ void MetaContent::UseStore(engine::PreferenceStore& prefs) {
 EconomyLook ReadEconomyLook(const engine::JsonReader& document) {
   const engine::JsonReader file =
       vantrel::ContentReader(document, vantrel::content_file::kEconomyUi);
-  RejectUnknownFields(file, {"upgradeButtons", "upgradeHint", "notEnoughMoney", "coin"});
+  vantrel::RejectUnknownFields(file, {"upgradeButtons", "upgradeHint", "notEnoughMoney", "coin"});
   EconomyLook look;
   const engine::JsonReader buttons = file.Object("upgradeButtons");
-  RejectUnknownFields(buttons, {"Time", "Size", "Power"});
+  vantrel::RejectUnknownFields(buttons, {"Time", "Size", "Power"});
   const char* kinds[3] = {"Time", "Size", "Power"};
   for (int i = 0; i < 3; ++i) {
     const engine::JsonReader button = buttons.Object(kinds[i]);
-    RejectUnknownFields(button, {"label", "icon"});
+    vantrel::RejectUnknownFields(button, {"label", "icon"});
     look.upgradeButtons[i] = {ReadLabel(button, "label"), ReadIconName(button, "icon")};
   }
   const engine::JsonReader hint = file.Object("upgradeHint");
-  RejectUnknownFields(hint, {"_oldSortOrder", "_newSortOrder", "_handOffset"});
+  vantrel::RejectUnknownFields(hint, {"_oldSortOrder", "_newSortOrder", "_handOffset"});
   look.upgradeHint.oldSortOrder = hint.Get<int>("_oldSortOrder");
   look.upgradeHint.newSortOrder = hint.Get<int>("_newSortOrder");
   hint.Field("_handOffset");  // required
-  look.upgradeHint.handOffset = ReadVec3(hint, "_handOffset", glm::vec3(0.0f));
+  look.upgradeHint.handOffset = vantrel::ReadVec3(hint, "_handOffset", glm::vec3(0.0f));
   const engine::JsonReader notice = file.Object("notEnoughMoney");
-  RejectUnknownFields(notice, {"text"});
+  vantrel::RejectUnknownFields(notice, {"text"});
   look.notEnoughMoneyText = ReadLabel(notice, "text");
   const engine::JsonReader coin = file.Object("coin");
-  RejectUnknownFields(coin, {"size"});
+  vantrel::RejectUnknownFields(coin, {"size"});
   look.coinSize = coin.Get<float>("size");
   return look;
 }
@@ -82,8 +83,8 @@ std::vector<vantrel::BoosterRecord> ReadBoosterLooks(const engine::JsonReader& f
 
 vantrel::RankData ReadRankData(const engine::JsonReader& document) {
   const engine::JsonReader file = vantrel::ContentReader(document, vantrel::content_file::kRanking);
-  RejectUnknownFields(file, {"_rankWiseMoney", "_names", "_playerNameBgColor",
-                             "_normalPlayerNameRankColor", "nameLength"});
+  vantrel::RejectUnknownFields(file, {"_rankWiseMoney", "_names", "_playerNameBgColor",
+                                      "_normalPlayerNameRankColor", "nameLength"});
   vantrel::RankData data;
   const auto rewards = file.Array("_rankWiseMoney");
   if (rewards.empty() || rewards.size() > 9) {
@@ -92,7 +93,7 @@ vantrel::RankData ReadRankData(const engine::JsonReader& document) {
   for (const engine::JsonReader& reward : rewards) data.rankWiseMoney.push_back(reward.As<int>());
   data.nameLength = file.Get<int>("nameLength");
   std::set<std::string> seen;
-  for (const engine::JsonReader& entry : ReadList(file, "_names", kMaxOpponentNames)) {
+  for (const engine::JsonReader& entry : vantrel::ReadList(file, "_names", kMaxOpponentNames)) {
     std::string name = entry.As<std::string>();
     if (name.find_first_not_of(" \t") == std::string::npos) entry.Fail("must not be blank");
     if (CodePointCount(name) > static_cast<std::size_t>(data.nameLength)) {
@@ -105,8 +106,8 @@ vantrel::RankData ReadRankData(const engine::JsonReader& document) {
     file.Field("_names").Fail(fmt::format("needs at least {} names, one per opponent row",
                                           data.rankWiseMoney.size() - 1));
   }
-  data.playerNameBgColor = ReadColor(file, "_playerNameBgColor");
-  data.normalPlayerNameRankColor = ReadColor(file, "_normalPlayerNameRankColor");
+  data.playerNameBgColor = vantrel::ReadColor(file, "_playerNameBgColor");
+  data.normalPlayerNameRankColor = vantrel::ReadColor(file, "_normalPlayerNameRankColor");
   return data;
 }
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "core/not_enough_money.h"
 #include "meta/booster_element.h"
 #include "meta/booster_info_asset.h"
 #include "meta/booster_manager.h"
 #include "meta/coin.h"
-#include "meta/not_enough_money.h"
 #include "meta/upgrade_assets.h"
 #include "meta/upgrade_button.h"
 #include "meta/upgrade_type.h"

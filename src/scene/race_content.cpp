@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/json_fields.h"
 #include "data/content_ranges.h"
 #include "platform/render/material.h"
 #include "scene/data_checks.h"
@@ -22,22 +23,22 @@ std::string ReadNonEmptyText(const JsonReader& object, std::string_view field) {
 }
 
 Piece ReadPiece(const JsonReader& entry) {
-  RejectUnknownFields(entry, {"shape", "size", "position", "rotation", "color", "paint"});
+  vantrel::RejectUnknownFields(entry, {"shape", "size", "position", "rotation", "color", "paint"});
   Piece piece;
   piece.shape = vantrel::ReadPartShape(entry);
-  piece.position = ReadVec3(entry, "position", piece.position);
-  piece.rotation = ReadVec3(entry, "rotation", piece.rotation);
+  piece.position = vantrel::ReadVec3(entry, "position", piece.position);
+  piece.rotation = vantrel::ReadVec3(entry, "rotation", piece.rotation);
   const bool painted = entry.Get<bool>("paint", false);
   if (painted == entry.Has("color")) {
     entry.Fail("a piece has either a \"color\" or \"paint\": true");
   }
-  if (!painted) piece.color = ReadColor(entry, "color");
+  if (!painted) piece.color = vantrel::ReadColor(entry, "color");
   return piece;
 }
 
 std::vector<Piece> ReadPieces(const JsonReader& object, std::string_view field) {
   std::vector<Piece> pieces;
-  for (const JsonReader& entry : ReadList(object, field, RaceContent::kMaxPieces)) {
+  for (const JsonReader& entry : vantrel::ReadList(object, field, RaceContent::kMaxPieces)) {
     pieces.push_back(ReadPiece(entry));
   }
   if (pieces.empty()) object.Field(field).Fail("needs at least one piece");
@@ -47,7 +48,7 @@ std::vector<Piece> ReadPieces(const JsonReader& object, std::string_view field) 
 std::vector<glm::vec3> ReadPoints(const JsonReader& object, std::string_view field,
                                   std::size_t most) {
   std::vector<glm::vec3> points;
-  for (const JsonReader& point : ReadList(object, field, most)) {
+  for (const JsonReader& point : vantrel::ReadList(object, field, most)) {
     const std::vector<JsonReader> xyz = point.Elements();
     if (xyz.size() != 3) point.Fail("expected [x, y, z]");
     points.emplace_back(xyz[0].As<float>(), xyz[1].As<float>(), xyz[2].As<float>());
@@ -56,7 +57,7 @@ std::vector<glm::vec3> ReadPoints(const JsonReader& object, std::string_view fie
 }
 
 engine::EngineSynth::Settings ReadEngine(const JsonReader& engine) {
-  RejectUnknownFields(engine, {"cylinders", "idleRpm", "volume", "fullSpeed"});
+  vantrel::RejectUnknownFields(engine, {"cylinders", "idleRpm", "volume", "fullSpeed"});
   engine::EngineSynth::Settings s;
   s.cylinders = engine.Get<int>("cylinders");
   s.idleRpm = engine.Get<float>("idleRpm");
@@ -66,25 +67,26 @@ engine::EngineSynth::Settings ReadEngine(const JsonReader& engine) {
 }
 
 CarModelSpec ReadCarModel(const JsonReader& entry) {
-  RejectUnknownFields(entry, {"name", "chassis", "tyre", "tyres", "smoke", "parts", "engine"});
+  vantrel::RejectUnknownFields(entry,
+                               {"name", "chassis", "tyre", "tyres", "smoke", "parts", "engine"});
   CarModelSpec model;
   model.name = ReadNonEmptyText(entry, "name");
   model.chassis = ReadPieces(entry, "chassis");
   const JsonReader tyre = entry.Object("tyre");
-  RejectUnknownFields(tyre, {"radius", "width", "color", "hub"});
+  vantrel::RejectUnknownFields(tyre, {"radius", "width", "color", "hub"});
   model.tyre.radius = tyre.Get<float>("radius");
   model.tyre.width = tyre.Get<float>("width");
-  model.tyre.color = ReadColor(tyre, "color");
-  model.tyre.hub = ReadColor(tyre, "hub");
+  model.tyre.color = vantrel::ReadColor(tyre, "color");
+  model.tyre.hub = vantrel::ReadColor(tyre, "hub");
   model.tyres = ReadPoints(entry, "tyres", RaceContent::kMaxTyres);
   if (model.tyres.empty()) entry.Field("tyres").Fail("a car needs its tyres");
   model.smoke = ReadPoints(entry, "smoke", RaceContent::kMaxTyres);
-  const std::vector<JsonReader> parts = ReadList(entry, "parts", RaceContent::kMaxParts);
+  const std::vector<JsonReader> parts = vantrel::ReadList(entry, "parts", RaceContent::kMaxParts);
   if (parts.empty()) entry.Field("parts").Fail("a car needs parts to reveal as it is assembled");
   float last = 0.0f;
   std::size_t pieces = model.chassis.size();
   for (const JsonReader& part : parts) {
-    RejectUnknownFields(part, {"name", "threshold", "pieces"});
+    vantrel::RejectUnknownFields(part, {"name", "threshold", "pieces"});
     CarPartSpec spec;
     spec.name = ReadNonEmptyText(part, "name");
     spec.threshold = part.Get<float>("threshold");
@@ -109,10 +111,10 @@ CarModelSpec ReadCarModel(const JsonReader& entry) {
 std::vector<std::shared_ptr<engine::Material>> ReadMaterials(const JsonReader& entry,
                                                              const std::string& modelName) {
   std::vector<std::shared_ptr<engine::Material>> materials;
-  for (const JsonReader& mat : ReadList(entry, "_mats", RaceContent::kMaxColours)) {
-    RejectUnknownFields(mat, {"name", "color"});
+  for (const JsonReader& mat : vantrel::ReadList(entry, "_mats", RaceContent::kMaxColours)) {
+    vantrel::RejectUnknownFields(mat, {"name", "color"});
     auto material = engine::Material::Create(modelName + " " + ReadNonEmptyText(mat, "name"),
-                                             ReadColor(mat, "color"));
+                                             vantrel::ReadColor(mat, "color"));
     material->glossiness = 0.55f;
     material->rim = 0.3f;
     materials.push_back(std::move(material));
@@ -122,8 +124,8 @@ std::vector<std::shared_ptr<engine::Material>> ReadMaterials(const JsonReader& e
 }
 
 TrackSpec ReadTrack(const JsonReader& track, float startPosOffset) {
-  RejectUnknownFields(track, {"behindSpawn", "length", "beyondEnd", "roadMargin", "vergeWidth",
-                              "finishDepth", "colors", "props", "rows"});
+  vantrel::RejectUnknownFields(track, {"behindSpawn", "length", "beyondEnd", "roadMargin",
+                                       "vergeWidth", "finishDepth", "colors", "props", "rows"});
   TrackSpec t;
   t.behindSpawn = track.Get<float>("behindSpawn");
   t.length = track.Get<float>("length");
@@ -132,13 +134,13 @@ TrackSpec ReadTrack(const JsonReader& track, float startPosOffset) {
   t.vergeWidth = track.Get<float>("vergeWidth");
   t.finishDepth = track.Get<float>("finishDepth");
   const JsonReader colors = track.Object("colors");
-  RejectUnknownFields(colors, {"road", "verge", "line", "kerb", "kerbAlt", "dark"});
-  t.road = ReadColor(colors, "road");
-  t.verge = ReadColor(colors, "verge");
-  t.line = ReadColor(colors, "line");
-  t.kerb = ReadColor(colors, "kerb");
-  t.kerbAlt = ReadColor(colors, "kerbAlt");
-  t.dark = ReadColor(colors, "dark");
+  vantrel::RejectUnknownFields(colors, {"road", "verge", "line", "kerb", "kerbAlt", "dark"});
+  t.road = vantrel::ReadColor(colors, "road");
+  t.verge = vantrel::ReadColor(colors, "verge");
+  t.line = vantrel::ReadColor(colors, "line");
+  t.kerb = vantrel::ReadColor(colors, "kerb");
+  t.kerbAlt = vantrel::ReadColor(colors, "kerbAlt");
+  t.dark = vantrel::ReadColor(colors, "dark");
   const JsonReader props = track.Object("props");
   if (props.json().size() > TrackSpec::kMaxProps) {
     props.Fail(fmt::format("{} props, more than the {} a track may have", props.json().size(),
@@ -158,8 +160,8 @@ TrackSpec ReadTrack(const JsonReader& track, float startPosOffset) {
     t.props[name] = std::move(list);
   }
   std::size_t placed = 0;  // pieces the rows stand along the road
-  for (const JsonReader& entry : ReadList(track, "rows", TrackSpec::kMaxRows)) {
-    RejectUnknownFields(entry, {"prop", "offset", "every", "from", "to", "sides"});
+  for (const JsonReader& entry : vantrel::ReadList(track, "rows", TrackSpec::kMaxRows)) {
+    vantrel::RejectUnknownFields(entry, {"prop", "offset", "every", "from", "to", "sides"});
     TrackSpec::Row row;
     row.prop = entry.Get<std::string>("prop");
     if (t.props.count(row.prop) == 0) {
@@ -199,7 +201,7 @@ TrackSpec ReadTrack(const JsonReader& track, float startPosOffset) {
 }
 
 vantrel::AccelerationSystem::Tuning ReadGauge(const JsonReader& gauge) {
-  RejectUnknownFields(
+  vantrel::RejectUnknownFields(
       gauge, {"_firstRedZoneEndVal", "_yellowZoneEndVal", "_orangeZoneEndVal", "_greenZoneEndVal",
               "_redZoneBoost", "_yellowZoneBoost", "_orangeZoneBoost", "_greenZoneBoost",
               "_timeToReachAutoGear", "_speedToResetNeedle", "_viberateTime", "_rpmMultiplier",
@@ -241,9 +243,9 @@ const CarModelSpec* RaceContent::FindModel(const std::string& templateName) cons
 
 std::vector<CarModelSpec> ReadCarModels(const JsonReader& document) {
   const JsonReader file = vantrel::ContentReader(document, vantrel::content_file::kCarModels);
-  RejectUnknownFields(file, {"CarModel"});
+  vantrel::RejectUnknownFields(file, {"CarModel"});
   std::vector<CarModelSpec> models;
-  for (const JsonReader& entry : ReadList(file, "CarModel", RaceContent::kMaxModels)) {
+  for (const JsonReader& entry : vantrel::ReadList(file, "CarModel", RaceContent::kMaxModels)) {
     CarModelSpec model = ReadCarModel(entry);
     for (const CarModelSpec& other : models) {
       if (other.name == model.name) {
@@ -259,11 +261,12 @@ std::vector<CarModelSpec> ReadCarModels(const JsonReader& document) {
 vantrel::PrefabsDataAsset ReadPrefabsData(const JsonReader& document,
                                           const std::vector<CarModelSpec>& models) {
   const JsonReader file = vantrel::ContentReader(document, vantrel::content_file::kPrefabsData);
-  RejectUnknownFields(file, {"_carData", "_playerCarPrefab", "_enemyCarPrefab", "_trackPrefab",
-                             "_sizeUpNotification", "_notEnoughMoneyPrefab"});
+  vantrel::RejectUnknownFields(file,
+                               {"_carData", "_playerCarPrefab", "_enemyCarPrefab", "_trackPrefab",
+                                "_sizeUpNotification", "_notEnoughMoneyPrefab"});
   vantrel::PrefabsDataAsset data;
-  for (const JsonReader& entry : ReadList(file, "_carData", RaceContent::kMaxCars)) {
-    RejectUnknownFields(entry, {"_modlePrefab", "_mats"});
+  for (const JsonReader& entry : vantrel::ReadList(file, "_carData", RaceContent::kMaxCars)) {
+    vantrel::RejectUnknownFields(entry, {"_modlePrefab", "_mats"});
     vantrel::CarData car;
     car.modelPrefab = entry.Get<std::string>("_modlePrefab");
     auto model = std::find_if(models.begin(), models.end(), [&](const CarModelSpec& m) {
@@ -288,12 +291,12 @@ vantrel::PrefabsDataAsset ReadPrefabsData(const JsonReader& document,
 
 RaceTuning ReadRaceTuning(const JsonReader& document, std::size_t carTableSize) {
   const JsonReader file = vantrel::ContentReader(document, vantrel::content_file::kRaceTuning);
-  RejectUnknownFields(
+  vantrel::RejectUnknownFields(
       file, {"handOver", "firePanel", "playerCar", "carBody", "countdown", "gauge", "track"});
   RaceTuning t;
   const JsonReader handOver = file.Object("handOver");
-  RejectUnknownFields(handOver, {"_carSpawnPoints", "_startPosOffset", "_minOfCarSpeed",
-                                 "_maxCarSpeed", "_easeType"});
+  vantrel::RejectUnknownFields(handOver, {"_carSpawnPoints", "_startPosOffset", "_minOfCarSpeed",
+                                          "_maxCarSpeed", "_easeType"});
   t.carSpawnPoints = ReadPoints(handOver, "_carSpawnPoints", RaceContent::kMaxCars);
   if (t.carSpawnPoints.size() < 3) {
     handOver.Field("_carSpawnPoints")
@@ -316,20 +319,20 @@ RaceTuning ReadRaceTuning(const JsonReader& document, std::size_t carTableSize) 
   t.easeType = ReadEaseCurve(handOver, "_easeType");
 
   const JsonReader fire = file.Object("firePanel");
-  RejectUnknownFields(fire, {"_maxElementsToFire", "_fireDelay"});
+  vantrel::RejectUnknownFields(fire, {"_maxElementsToFire", "_fireDelay"});
   t.maxElementsToFire = fire.Get<int>("_maxElementsToFire");
   t.fireDelay = fire.Get<float>("_fireDelay");
 
   const JsonReader player = file.Object("playerCar");
-  RejectUnknownFields(player, {"_curve", "_partsFallingCurve"});
+  vantrel::RejectUnknownFields(player, {"_curve", "_partsFallingCurve"});
   t.curve = ReadEaseCurve(player, "_curve");
   t.partsFallingCurve = ReadEaseCurve(player, "_partsFallingCurve");
 
   const JsonReader body = file.Object("carBody");
-  RejectUnknownFields(body, {"size"});
+  vantrel::RejectUnknownFields(body, {"size"});
   t.carBodySize = ReadRequiredVec3(body, "size");
   const JsonReader countdown = file.Object("countdown");
-  RejectUnknownFields(countdown, {"_count", "_incInYPos"});
+  vantrel::RejectUnknownFields(countdown, {"_count", "_incInYPos"});
   t.count = countdown.Get<int>("_count");
   t.incInYPos = countdown.Get<float>("_incInYPos");
   t.gauge = ReadGauge(file.Object("gauge"));

@@ -3,8 +3,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "collect/camera_director.h"
 #include "collect/hole_parent.h"
+#include "core/camera_director.h"
+#include "flow/hole_race.h"
 #include "platform/input/input.h"
 #include "platform/input/main_action.h"
 #include "platform/physics/physics_world.h"
@@ -288,10 +289,12 @@ void BuildRace(engine::Scene& scene, GameContent& content, GameObject& canvas, H
   AccelerationSystem& gauge = BuildGauge(scene, canvas, content.wiring, tuning, *camera, tapHint,
                                          tuning.carSpawnPoints.size());
   tapHint.gameObject().SetAsLastSibling();  // over the gauge; its backdrop stays under it
-  hole.SetRace(HoleParent::RaceParts{
-      race.prefabs, runtime.RequireService<engine::PreferenceStore>("the car choice"),
+  auto& handOver = hole.gameObject().AddComponent<HoleRace>(HoleRace::RaceParts{
+      hole, *camera, race.prefabs,
+      runtime.RequireService<engine::PreferenceStore>("the car choice"),
       BuildSpawnPoints(scene, hole, tuning), tuning.minOfCarSpeed, tuning.maxCarSpeed,
       tuning.startPosOffset, tuning.easeType, gauge, countdown});
+  hole.SetRace(handOver);
 }
 
 }  // namespace scene

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "core/collected_count_text.h"
-#include "core/managers.h"
+#include "flow/managers.h"
+#include "flow/result_panels.h"
 #include "meta/chest.h"
 #include "meta/rank_element.h"
 #include "meta/rank_manager.h"
-#include "meta/result_panels.h"
 #include "meta/score_txt.h"
 #include "meta/settings_panel.h"
 #include "platform/input/main_action.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/game_manager.h"
+#include "flow/game_manager.h"
 
 namespace engine {
 class GameObject;

@@ -1,7 +1,7 @@
 #include "scene/start_object.h"
 
-#include "core/start_button.h"
 #include "core/start_tap_area.h"
+#include "flow/start_button.h"
 #include "platform/input/main_action.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/render/material.h"

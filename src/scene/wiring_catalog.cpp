@@ -4,14 +4,15 @@
 
 #include "collect/hole_controller.h"
 #include "collect/hole_parent.h"
+#include "collect/level.h"
 #include "collect/magnet.h"
 #include "collect/my_timer.h"
 #include "collect/obstacle.h"
 #include "core/channels/event_listener.h"
-#include "core/game_manager.h"
-#include "core/level.h"
 #include "core/progress_controller.h"
 #include "core/too_difficult_panel.h"
+#include "flow/game_manager.h"
+#include "flow/hole_race.h"
 #include "meta/booster_manager.h"
 #include "meta/coin.h"
 #include "meta/rank_manager.h"
@@ -112,11 +113,10 @@ const std::vector<ResponseKind>& Responses() {
        BindCall<FloatEventListener, HoleParent, &HoleParent::IncreaseScore>,
        FindInScene<HoleParent>},
       {"HoleParent.FireObstacles", kObstacleAndInt, "",
-       BindCall<ObstacleAssetAndIntEventListener, HoleParent, &HoleParent::FireObstacles>,
-       FindInScene<HoleParent>},
+       BindCall<ObstacleAssetAndIntEventListener, HoleRace, &HoleRace::FireObstacles>,
+       FindInScene<HoleRace>},
       {"HoleParent.OnCompleteBullets", kVoid, "",
-       BindCall<VoidEventListener, HoleParent, &HoleParent::OnCompleteBullets>,
-       FindInScene<HoleParent>},
+       BindCall<VoidEventListener, HoleRace, &HoleRace::OnCompleteBullets>, FindInScene<HoleRace>},
       {"HoleParent.OnUpgradeSizeByButton", kVoid, "",
        BindCall<VoidEventListener, HoleParent, &HoleParent::OnUpgradeSizeByButton>,
        FindInScene<HoleParent>},

@@ -32,13 +32,12 @@ struct ResponseKind {
   std::string_view channelClass;   // the payload it takes
   std::string_view templateClass;  // empty for a scene response
   // Adds to host a listener of channel that calls the response on target, named after the
-  // response. Null while the responding component is not part of this build.
+  // response.
   void (*bind)(engine::GameObject& host, vantrel::ChannelAsset& channel, engine::Component& target,
                std::string_view response) = nullptr;
   // The responder in a scene (scene responses).
   engine::Component* (*find)(const engine::Scene& scene) = nullptr;
 
-  bool inBuild() const { return bind != nullptr; }
   std::string_view componentClass() const { return name.substr(0, name.find('.')); }
 };
 

@@ -11,9 +11,9 @@
 #include "../platform/store/store_test_util.h"
 #include "app/autoplay.h"
 #include "app/headless_session.h"
-#include "core/level_manager.h"
-#include "core/managers.h"
-#include "core/start_button.h"
+#include "flow/level_manager.h"
+#include "flow/managers.h"
+#include "flow/start_button.h"
 
 namespace app {
 namespace {

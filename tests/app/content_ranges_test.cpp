@@ -20,9 +20,9 @@
 
 #include "assets_copy.h"
 #include "collect/obstacle_catalog.h"
+#include "core/upgrade_data_files.h"
 #include "feedback/audio_manager.h"
 #include "feedback/audio_manager_data.h"
-#include "meta/upgrade_data_files.h"
 #include "platform/audio/audio_source.h"
 #include "platform/runtime/runtime.h"
 #include "platform/store/preference_store.h"

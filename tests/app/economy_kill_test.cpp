@@ -30,8 +30,8 @@
 #include <vector>
 
 #include "../platform/store/store_test_util.h"
+#include "core/upgrade_data_files.h"
 #include "meta/booster_data_files.h"
-#include "meta/upgrade_data_files.h"
 #include "platform/store/preference_store.h"
 #include "platform/store/resource_store.h"
 

@@ -1,7 +1,7 @@
 // The collect camera in the game: it follows the hole but stops where the far border is still
 // on its row, and lets go of the field once it follows something else.
 
-#include "collect/camera_director.h"
+#include "core/camera_director.h"
 #include "game_fixture.h"
 #include "platform/camera/virtual_camera.h"
 

@@ -2,8 +2,8 @@
 // bar and the scale tweened, the last step kept, the newest growth winning.
 
 #include "collect/hole_parent.h"
+#include "core/size_data_asset.h"
 #include "game_fixture.h"
-#include "meta/size_data_asset.h"
 #include "platform/ui/image.h"
 
 namespace collect_test {

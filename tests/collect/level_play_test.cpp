@@ -1,6 +1,7 @@
 // The first level end to end, headless: the start object is tapped and the gamepad stick steers
 // the hole to the nearest object still on the field until everything is swallowed.
 
+#include "flow/hole_race.h"
 #include "game_fixture.h"
 
 namespace collect_test {
@@ -30,7 +31,7 @@ TEST_F(GameTest, LevelOneEndsWithEveryObjectSwallowed) {
   // The hole shrinks back and hands over to the race, which settles the level (here: won).
   game_.Frames(60);
   EXPECT_FLOAT_EQ(hole->transform().localScale().x, 1.0f);
-  EXPECT_NE(hole->GetPlayerCar(), nullptr);
+  EXPECT_NE(game_.handOver->GetPlayerCar(), nullptr);
   vantrel::Managers::gameManager(game_.runtime())->Result(true);
   EXPECT_EQ(game_.trace.Count("phase", "finish"), 1);
 

@@ -1,8 +1,8 @@
 // The hole's speed: the bought size's speed once play starts, the run-time speed after a growth,
 // and the speed booster's factor, applied once, for its time of real seconds.
 
+#include "core/size_data_asset.h"
 #include "game_fixture.h"
-#include "meta/size_data_asset.h"
 
 namespace collect_test {
 namespace {

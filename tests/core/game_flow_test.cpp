@@ -2,8 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "core/channels/event_listener.h"
-#include "core/start_button.h"
 #include "core_fixture.h"
+#include "flow/start_button.h"
 
 using testing::ElementsAre;
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "../platform/store/store_test_util.h"
-#include "core/level_manager.h"
-#include "core/managers.h"
+#include "flow/level_manager.h"
+#include "flow/managers.h"
 #include "meta/booster_element.h"
 #include "meta/booster_info_asset.h"
 #include "meta/booster_manager.h"

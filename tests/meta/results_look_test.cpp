@@ -4,6 +4,7 @@
 // place. VANTREL_TEST_SCREENSHOTS=<folder> keeps the frames as PNGs for looking at them.
 
 #include "collect/hole_parent.h"
+#include "flow/hole_race.h"
 #include "meta/chest.h"
 #include "platform/ui/text.h"  // before the hole, whose header holds labels
 #include "race/player_car.h"
@@ -23,9 +24,9 @@ class ResultsLookTest : public test_support::RenderedGameTest {
     ASSERT_TRUE(game_->StartGame());
     game_->TapStart();
     game_->hole->OnCompleteTime();
-    for (int i = 0; i < 300 && !game_->hole->GetPlayerCar(); ++i) game_->Frames(1);
-    ASSERT_NE(game_->hole->GetPlayerCar(), nullptr);
-    game_->hole->GetPlayerCar()->SetRank(place);
+    for (int i = 0; i < 300 && !game_->handOver->GetPlayerCar(); ++i) game_->Frames(1);
+    ASSERT_NE(game_->handOver->GetPlayerCar(), nullptr);
+    game_->handOver->GetPlayerCar()->SetRank(place);
   }
 };
 

@@ -8,12 +8,13 @@
 #include <set>
 
 #include "collect/hole_parent.h"
+#include "collect/level.h"
 #include "collect/obstacle.h"
 #include "core/channels/event_channel.h"
-#include "core/game_manager.h"
-#include "core/level.h"
 #include "feedback/audio_manager.h"
 #include "feedback/custom_haptic.h"
+#include "flow/game_manager.h"
+#include "flow/hole_race.h"
 #include "meta/chest.h"
 #include "meta/rank_element.h"
 #include "meta/rank_manager.h"
@@ -42,10 +43,10 @@ class ResultsTest : public MetaGameTest {
   void FinishRaceAt(int place) {
     game_.TapStart();
     game_.hole->OnCompleteTime();
-    for (int i = 0; i < 300 && !game_.hole->GetPlayerCar(); ++i) game_.Frames(1);
-    ASSERT_NE(game_.hole->GetPlayerCar(), nullptr);
+    for (int i = 0; i < 300 && !game_.handOver->GetPlayerCar(); ++i) game_.Frames(1);
+    ASSERT_NE(game_.handOver->GetPlayerCar(), nullptr);
     balanceAtFinish_ = balance();
-    game_.hole->GetPlayerCar()->SetRank(place);
+    game_.handOver->GetPlayerCar()->SetRank(place);
   }
   int LevelMoney() const {
     const auto paid = game_.trace.Of("level_money");
@@ -206,9 +207,9 @@ TEST_P(CollectedMoneyTest, AWinWithThePowerUpgradePaysWhatALossPays) {
                                                  level.totalBaseScoreInLvl);
   const int base = level.lvlInfo->baseMoneyOnGameCompletion;
   ASSERT_GT(collected, 2 * base) << "the power upgrade adds to a full collection's money";
-  for (int i = 0; i < 300 && !game_.hole->GetPlayerCar(); ++i) game_.Frames(1);
-  ASSERT_NE(game_.hole->GetPlayerCar(), nullptr);
-  game_.hole->GetPlayerCar()->SetRank(GetParam().place);
+  for (int i = 0; i < 300 && !game_.handOver->GetPlayerCar(); ++i) game_.Frames(1);
+  ASSERT_NE(game_.handOver->GetPlayerCar(), nullptr);
+  game_.handOver->GetPlayerCar()->SetRank(GetParam().place);
   game_.Seconds(1.05f);
   EXPECT_EQ(LevelMoney(), collected);
   EXPECT_EQ(Saved("PowerUpgrade"), GetParam().place == 1 ? 0 : 2);

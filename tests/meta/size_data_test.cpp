@@ -3,7 +3,7 @@
 #include <glm/vec3.hpp>
 #include <string>
 
-#include "meta/size_data_asset.h"
+#include "core/size_data_asset.h"
 #include "upgrade_fixtures.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "meta/upgrade_data_files.h"
+#include "core/upgrade_data_files.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "meta/power_data_asset.h"
-#include "meta/size_data_asset.h"
-#include "meta/time_data_asset.h"
+#include "core/power_data_asset.h"
+#include "core/size_data_asset.h"
+#include "core/time_data_asset.h"
 #include "platform/runtime/runtime.h"
 #include "upgrade_fixtures.h"
 

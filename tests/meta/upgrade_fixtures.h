@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "../platform/store/store_test_util.h"
+#include "core/upgrade_records.h"
 #include "meta/coin_manager.h"
-#include "meta/upgrade_records.h"
 #include "platform/runtime/runtime.h"
 #include "platform/store/preference_store.h"
 

@@ -5,8 +5,8 @@
 
 #include "collect/hole_parent.h"
 #include "collect/my_timer.h"
-#include "core/game_manager.h"
 #include "data/obstacle_asset.h"
+#include "flow/game_manager.h"
 #include "meta_game_fixture.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "collect/camera_director.h"
+#include "core/camera_director.h"
 #include "core/channels/channel_assets.h"
 #include "meta/upgrade_assets.h"
 #include "platform/camera/virtual_camera.h"

@@ -9,13 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "collect/camera_director.h"
 #include "collect/hole_parent.h"
-#include "core/game_manager.h"
-#include "core/level.h"
-#include "core/level_manager.h"
-#include "core/managers.h"
+#include "collect/level.h"
+#include "core/camera_director.h"
 #include "data/obstacle_asset.h"
+#include "flow/game_manager.h"
+#include "flow/hole_race.h"
+#include "flow/level_manager.h"
+#include "flow/managers.h"
 #include "platform/audio/engine_sound.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/runtime/game_object.h"
@@ -91,10 +92,10 @@ TEST(RacePlayTest, LevelOneFromTheLastObjectToTheFinish) {
 
   // The hole settles back to unit size, then the race is laid out in front of it.
   game.Seconds(0.75f);
-  vantrel::PlayerCar* car = game.hole->GetPlayerCar();
+  vantrel::PlayerCar* car = game.handOver->GetPlayerCar();
   ASSERT_NE(car, nullptr);
-  ASSERT_NE(game.hole->track(), nullptr);
-  EXPECT_EQ(game.hole->enemyCars().size(), 4u);
+  ASSERT_NE(game.handOver->track(), nullptr);
+  EXPECT_EQ(game.handOver->enemyCars().size(), 4u);
   EXPECT_EQ(game.prefs().GetString("CarSelector"), "0-0-0") << "the first level takes car 0";
   EXPECT_GT(car->transform().position().z, game.hole->transform().position().z);
   // The chassis lands 1.2 s after the spawn (four tyres) and opens the fire panel.
@@ -106,13 +107,13 @@ TEST(RacePlayTest, LevelOneFromTheLastObjectToTheFinish) {
 
   const int cuesBefore = game.trace.Count("sound", "OutFromHole", "cue");
   game.TapUi(kFireButton);
-  for (int i = 0; i < 60 * 10 && game.hole->totalValueOfFired() < levels->GetTotalValueOfGrabbed();
-       ++i) {
+  for (int i = 0;
+       i < 60 * 10 && game.handOver->totalValueOfFired() < levels->GetTotalValueOfGrabbed(); ++i) {
     game.Frames(1);
   }
   // One projectile per shot, and the whole tally's value fired.
   EXPECT_EQ(game.trace.Count("sound", "OutFromHole", "cue") - cuesBefore, ShotsFor(tally, 6));
-  EXPECT_FLOAT_EQ(game.hole->totalValueOfFired(), levels->GetTotalValueOfGrabbed());
+  EXPECT_FLOAT_EQ(game.handOver->totalValueOfFired(), levels->GetTotalValueOfGrabbed());
   for (std::size_t i = 0; i < tally.size(); ++i) {
     EXPECT_EQ(levels->grabbedItems()[i].count, tally[i].count) << "the level's tally is kept";
   }
@@ -135,7 +136,7 @@ TEST(RacePlayTest, LevelOneFromTheLastObjectToTheFinish) {
   EXPECT_EQ(game.trace.Count("sound", "Go", "cue"), 1);
   EXPECT_EQ(game.hole->transform().localScale(), glm::vec3(0.0f)) << "the hole is gone";
   EXPECT_GT(car->speed(), 0.0f);
-  for (const auto& rival : game.hole->enemyCars()) EXPECT_GT(rival->speed(), 0.0f);
+  for (const auto& rival : game.handOver->enemyCars()) EXPECT_GT(rival->speed(), 0.0f);
 
   // The engine sounds, fed by the gauge: its rpm follows the needle, and every gear change
   // raises its pitch.
@@ -159,7 +160,7 @@ TEST(RacePlayTest, LevelOneFromTheLastObjectToTheFinish) {
   for (int i = 0; i < 10; ++i) Touch(game);
   EXPECT_EQ(car->speed(), speed);
   game.Seconds(1.0f);
-  EXPECT_GT(car->transform().position().z, game.hole->track()->GetEndZPos());
+  EXPECT_GT(car->transform().position().z, game.handOver->track()->GetEndZPos());
   EXPECT_FALSE(engine->enabled()) << "the engine stops at the finish";
 }
 
@@ -175,14 +176,14 @@ TEST(RacePlayTest, EachShotIsOneProjectileCarryingTheValueOfItsCount) {
   BootedGame game;
   ASSERT_TRUE(game.StartGame());
   EndCollectingNow(game);
-  ASSERT_NE(game.hole->GetPlayerCar(), nullptr);
+  ASSERT_NE(game.handOver->GetPlayerCar(), nullptr);
   vantrel::ObstacleAsset* kind =
       vantrel::Managers::levelManager(game.runtime())->grabbedItems().back().obstacleAsset;
-  const float before = game.hole->totalValueOfFired();
-  game.hole->FireObstacles(kind, 5);
+  const float before = game.handOver->totalValueOfFired();
+  game.handOver->FireObstacles(kind, 5);
   game.Frames(1);
   EXPECT_EQ(game.runtime().scene().FindObjectsOfType<vantrel::Projectile>().size(), 1u);
-  EXPECT_FLOAT_EQ(game.hole->totalValueOfFired() - before, 5.0f * kind->GetCalculatedValue());
+  EXPECT_FLOAT_EQ(game.handOver->totalValueOfFired() - before, 5.0f * kind->GetCalculatedValue());
   game.Seconds(0.6f);
   EXPECT_TRUE(game.runtime().scene().FindObjectsOfType<vantrel::Projectile>().empty());
 }
@@ -218,7 +219,7 @@ TEST(RacePlayTest, NothingCollectedRacesAtTheSlowestSpeedAndFinishesLast) {
   EndCollectingNow(game);
   game.Seconds(1.3f);  // the chassis has landed: the panel hands over at once
   EXPECT_FALSE(game.Find<vantrel::AssembleButton>()->isPressable());
-  vantrel::PlayerCar* car = game.hole->GetPlayerCar();
+  vantrel::PlayerCar* car = game.handOver->GetPlayerCar();
   ASSERT_NE(car, nullptr);
   game.Seconds(1.5f + 0.55f + 1.6f);
   EXPECT_NEAR(car->transform().position().z, StartLineOf(game), 1e-3f);
@@ -239,10 +240,10 @@ TEST(RacePlayTest, NothingCollectedRacesAtTheSlowestSpeedAndFinishesLast) {
   ASSERT_EQ(game.trace.Count("phase", "finish"), 1);
   EXPECT_EQ(car->rank(), 5);
   EXPECT_FALSE(game.trace.Of("result").at(0)["won"].get<bool>());
-  for (const auto& rival : game.hole->enemyCars()) {
+  for (const auto& rival : game.handOver->enemyCars()) {
     ASSERT_TRUE(rival);
     EXPECT_GE(rival->rank(), 1);
-    for (const auto& other : game.hole->enemyCars()) {
+    for (const auto& other : game.handOver->enemyCars()) {
       if (other->speed() > rival->speed()) {
         EXPECT_LT(other->rank(), rival->rank());
       }
@@ -270,7 +271,7 @@ TEST(RacePlayTest, TheCameraFramesEachPhase) {
   EXPECT_NEAR(glm::distance(rig->gameObject().transform().eulerAngles(), views.rotOnSpawnCars),
               0.0f, 1e-2f);
   // Nothing to fire: 1.5 s after the chassis lands the camera takes the car, damped at first.
-  const engine::Transform* car = &game.hole->GetPlayerCar()->transform();
+  const engine::Transform* car = &game.handOver->GetPlayerCar()->transform();
   const double landed = game.runtime().time().time + 0.45;
   for (int i = 0; i < 180 && rig->follow() != car; ++i) game.Frames(1);
   EXPECT_EQ(rig->follow(), car);

@@ -10,8 +10,9 @@
 #include <cmath>
 
 #include "collect/hole_parent.h"
-#include "core/game_manager.h"
-#include "core/managers.h"
+#include "flow/game_manager.h"
+#include "flow/hole_race.h"
+#include "flow/managers.h"
 #include "platform/render/camera.h"
 #include "platform/render/overlay.h"
 #include "platform/store/preference_store.h"
@@ -268,9 +269,9 @@ TEST_P(HudLayoutTest, TheRanksTheChestAndTheSettings) {
   CheckLabels("the start screen with the name field");
   game_->TapStart();
   game_->hole->OnCompleteTime();
-  for (int i = 0; i < 300 && !game_->hole->GetPlayerCar(); ++i) game_->Frames(1);
-  ASSERT_NE(game_->hole->GetPlayerCar(), nullptr);
-  game_->hole->GetPlayerCar()->SetRank(3);
+  for (int i = 0; i < 300 && !game_->handOver->GetPlayerCar(); ++i) game_->Frames(1);
+  ASSERT_NE(game_->handOver->GetPlayerCar(), nullptr);
+  game_->handOver->GetPlayerCar()->SetRank(3);
   game_->Frames(70);
   ASSERT_NE(game_->runtime().scene().Find("ResultCanvas/Ranking/Rank Panel"), nullptr);
   // The race's own labels stay under the dimmed screen (here the cars, lined up as the race

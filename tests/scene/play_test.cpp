@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "booted_game.h"
-#include "core/game_manager.h"
-#include "core/managers.h"
+#include "flow/game_manager.h"
+#include "flow/managers.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/ui/slider.h"

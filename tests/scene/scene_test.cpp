@@ -6,9 +6,9 @@
 
 #include "../platform/store/store_test_util.h"
 #include "booted_game.h"
-#include "core/level.h"
-#include "core/level_manager.h"
-#include "core/managers.h"
+#include "collect/level.h"
+#include "flow/level_manager.h"
+#include "flow/managers.h"
 #include "scene/game_scenes.h"
 
 using testing::HasSubstr;

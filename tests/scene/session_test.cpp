@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "collect/hole_parent.h"
-#include "core/game_manager.h"
-#include "core/level_manager.h"
-#include "core/managers.h"
 #include "feedback/audio_manager.h"
+#include "flow/game_manager.h"
+#include "flow/level_manager.h"
+#include "flow/managers.h"
 #include "meta/coin_manager.h"
 #include "platform/store/preference_store.h"
 #include "support/booted_game.h"

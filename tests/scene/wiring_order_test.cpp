@@ -8,7 +8,7 @@
 
 #include "app/print_wiring.h"
 #include "core/channels/event_listener.h"
-#include "core/managers.h"
+#include "flow/managers.h"
 #include "support/booted_game.h"
 
 namespace scene {
@@ -39,7 +39,7 @@ TEST(WiringOrderTest, TheGameInitRaiseReachesItsListenersInThePrintedOrder) {
   // Listeners of templates with no instance at the moment (no coin in flight) are not there.
   std::vector<std::string> printed;
   for (const ChannelRoute::Listener& listener : init.listeners) {
-    if (listener.inBuild && inScene.count(listener.response)) printed.push_back(listener.response);
+    if (inScene.count(listener.response)) printed.push_back(listener.response);
   }
   ASSERT_GE(printed.size(), 3u);
   game.Frames(2);

@@ -4,10 +4,11 @@
 #include <stdexcept>
 
 #include "collect/hole_parent.h"
+#include "collect/level.h"
 #include "collect/obstacle.h"
-#include "core/level.h"
-#include "core/level_manager.h"
-#include "core/managers.h"
+#include "flow/hole_race.h"
+#include "flow/level_manager.h"
+#include "flow/managers.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/store/preference_store.h"
@@ -65,6 +66,7 @@ bool BootedGame::StartGame() {
   for (int i = 0; i < 600 && trace.Count("phase", "init") == 0; ++i) Frames(1);
   Frames(2);  // the game-init raise, one frame later
   hole = Find<vantrel::HoleParent>();
+  handOver = Find<vantrel::HoleRace>();
   return trace.Count("phase", "init") == 1 && hole;
 }
 

@@ -19,6 +19,7 @@ struct Screen;
 
 namespace vantrel {
 class HoleParent;
+class HoleRace;
 class Level;
 class Obstacle;
 }  // namespace vantrel
@@ -78,7 +79,8 @@ class BootedGame {
   }
 
   Trace trace;
-  vantrel::HoleParent* hole = nullptr;  // set by StartGame
+  vantrel::HoleParent* hole = nullptr;    // set by StartGame
+  vantrel::HoleRace* handOver = nullptr;  // the hole's race half, set by StartGame
 
  private:
   store_test::TempDir dir_;

@@ -18,8 +18,8 @@ constexpr int kPlatform = 0;
 
 const std::vector<std::vector<std::string>>& Layers() {
   static const std::vector<std::vector<std::string>> layers = {
-      {"platform"}, {"data"}, {"feedback"}, {"core", "collect", "race", "meta"},
-      {"scene"},    {"app"}};
+      {"platform"}, {"data"},  {"feedback"}, {"core"}, {"collect", "race", "meta"},
+      {"flow"},     {"scene"}, {"app"}};
   return layers;
 }
 
@@ -63,16 +63,21 @@ std::vector<SourceFile> ReadSources(const fs::path& src) {
   return files;
 }
 
+// Whether a file of folder may reach folder other: the same folder, or a lower layer.
+bool MayReach(const std::string& folder, const std::string& other) {
+  const auto own = LayerOf(folder);
+  const auto theirs = LayerOf(other);
+  if (!own || !theirs) return true;
+  return folder == other || *theirs < *own;
+}
+
 void CheckIncludeLayers(const std::vector<SourceFile>& files, std::vector<Problem>& problems) {
   for (const SourceFile& file : files) {
-    const auto own = LayerOf(TopFolder(file.underSrc));
-    if (!own) continue;
+    const std::string own = TopFolder(file.underSrc);
     for (const std::string& included : file.includes) {
-      const auto other = LayerOf(TopFolder(included));
-      if (!other || *other <= *own) continue;
-      problems.push_back({"src/" + file.underSrc, "includes \"" + included +
-                                                      "\": " + LayerName(*own) +
-                                                      " may include only " + AllowedBelow(*own)});
+      if (MayReach(own, TopFolder(included))) continue;
+      problems.push_back({"src/" + file.underSrc, "includes \"" + included + "\": " + own +
+                                                      " may include only " + AllowedFor(own)});
     }
   }
 }
@@ -186,16 +191,14 @@ void CheckLinks(const fs::path& root, std::vector<Problem>& problems) {
   for (const auto& [library, links] : libraries.links) {
     auto own = libraries.folderOf.find(library);
     if (own == libraries.folderOf.end()) continue;
-    const auto ownLayer = LayerOf(own->second);
     for (const std::string& linked : links) {
       auto other = libraries.folderOf.find(linked);
       if (other == libraries.folderOf.end()) continue;
       edges[library].push_back(linked);
-      const auto otherLayer = LayerOf(other->second);
-      if (ownLayer && otherLayer && *otherLayer > *ownLayer) {
-        problems.push_back({libraries.fileOf.at(library),
-                            library + " links " + linked + ": " + LayerName(*ownLayer) +
-                                " may link only " + AllowedBelow(*ownLayer)});
+      if (!MayReach(own->second, other->second)) {
+        problems.push_back({libraries.fileOf.at(library), library + " links " + linked + ": " +
+                                                              own->second + " may link only " +
+                                                              AllowedFor(own->second)});
       }
     }
   }
@@ -217,13 +220,15 @@ std::optional<int> LayerOf(const std::string& folder) {
 }
 
 std::string LayerName(int layer) {
-  const auto& folders = Layers()[static_cast<std::size_t>(layer)];
-  return folders.size() == 1 ? folders.front() : "the game (" + Joined(folders, ", ") + ")";
+  return Joined(Layers()[static_cast<std::size_t>(layer)], ", ");
 }
 
-std::string AllowedBelow(int layer) {
+std::string AllowedFor(const std::string& folder) {
+  const auto layer = LayerOf(folder);
+  if (!layer) return "anything";
   std::vector<std::string> names;
-  for (int i = kPlatform; i <= layer; ++i) names.push_back(LayerName(i));
+  for (int i = kPlatform; i < *layer; ++i) names.push_back(LayerName(i));
+  names.push_back(folder);
   return Joined(names, ", ");
 }
 

@@ -7,14 +7,16 @@
 
 namespace layer_check {
 
-// The layers of src/, lowest first. A folder may include and link only what is in its own layer
-// or below; the game's four folders share one layer and call one another freely.
-//   platform (every src/platform/<module>) < data < feedback < game (core, collect, race, meta)
-//   < scene < app
+// The layers of src/, lowest first. A folder may include and link its own folder and the layers
+// below it. The peers share a layer but never reach one another: they talk through what the game
+// base declares.
+//   platform (every src/platform/<module>) < data < feedback < core (the game base)
+//   < the peers collect, race, meta < flow < scene < app
 std::optional<int> LayerOf(const std::string& folder);
 std::string LayerName(int layer);
-// The folders a folder of that layer may include, for messages ("platform, data").
-std::string AllowedBelow(int layer);
+// What a folder may include, for messages ("platform, data"; a peer names itself, not its
+// peers).
+std::string AllowedFor(const std::string& folder);
 
 // One broken rule, with the file (relative to the tree's root) and what is wrong.
 struct Problem {

@@ -1,5 +1,6 @@
 // Checks that src/ keeps its layers: `layer_check <repository root>` prints every include or
-// CMake link that reaches upward or closes a circle, and exits 1 when there is one.
+// CMake link that reaches upward, or across between the game's peers, or closes a circle, and
+// exits 1 when there is one.
 #include <cstdio>
 #include <filesystem>
 

@@ -5,7 +5,7 @@
 
 #include "collect/hole_opening.h"
 #include "collect/obstacle_catalog.h"
-#include "meta/upgrade_data_files.h"
+#include "core/upgrade_data_files.h"
 
 namespace level_gen {
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 
+#include "engine_demo/demo_scene.h"
 #include "platform/camera/camera_brain.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
-#include "scene/demo_scene.h"
 
 namespace engine {
 namespace {

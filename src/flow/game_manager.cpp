@@ -1,0 +1,111 @@
+#include "flow/game_manager.h"
+
+#include <string>
+
+#include "collect/hole_parent.h"
+#include "core/object_helpers.h"
+#include "feedback/audio_manager.h"
+#include "feedback/custom_haptic.h"
+#include "flow/hole_race.h"
+#include "flow/level_manager.h"
+#include "flow/level_settlement.h"
+#include "flow/managers.h"
+#include "platform/runtime/log.h"
+#include "platform/runtime/runtime.h"
+#include "platform/services/sdk.h"
+#include "race/player_car.h"
+
+namespace vantrel {
+
+namespace {
+
+std::string LevelDetail(int level) {
+  return "level " + std::to_string(level);
+}
+
+}  // namespace
+
+GameManager::GameManager(engine::PublisherSdk& sdk, engine::PreferenceStore& prefs,
+                         BoolEventChannelAsset& onGameFinish, Panels panels,
+                         engine::GameObject& startButton)
+    : sdk_(&sdk),
+      prefs_(&prefs),
+      onGameFinish_(&onGameFinish),
+      victoryPanel_(panels.victoryPanel),
+      losePanel_(panels.losePanel),
+      bonusPanel_(panels.bonusPanel),
+      startButton_(startButton) {}
+
+void GameManager::TracePhase(const char* name, const std::string& detail) {
+  runtime().Trace({{"ev", "phase"}, {"name", name}, {"detail", detail}});
+}
+
+void GameManager::Init() {
+  isGameOver(runtime()) = false;
+  payout_ = {};
+  runtime().time().targetFrameRate = 60;
+  for (auto* panel : {victoryPanel_.Get(), losePanel_.Get(), bonusPanel_.Get()}) {
+    if (panel) panel->Close();
+  }
+  if (engine::GameObject* start = startButton_.Get()) ObjectHelpers::Show(*start);
+}
+
+void GameManager::OnGameStartPlaying() {
+  const int level = LevelManager::lvlCount(runtime()) + 1;
+  sdk_->LevelStarted(level);
+  if (engine::GameObject* start = startButton_.Get()) ObjectHelpers::Hide(*start);
+  TracePhase("start", LevelDetail(level));
+}
+
+void GameManager::Result(bool state) {
+  bool& gameOver = isGameOver(runtime());
+  if (gameOver) return;
+  gameOver = true;
+  TracePhase("finish", state ? "won" : "lost");
+  runtime().Trace({{"ev", "result"}, {"won", state}});
+  onGameFinish_->Raise(state);
+  StartRoutine(ResultRoutine(state, 1.0f));
+  runtime().CollectMemory();
+}
+
+int GameManager::PlayerPlace() const {
+  const HoleParent* hole = holeParent.Get();
+  const HoleRace* race = hole ? hole->GetComponent<HoleRace>() : nullptr;
+  const PlayerCar* car = race ? race->GetPlayerCar() : nullptr;
+  return car ? car->rank() : 0;
+}
+
+engine::Routine GameManager::ResultRoutine(bool won, float wait) {
+  engine::Runtime& rt = runtime();
+  // Read before any counter changes, so start and result report the same level.
+  const int level = LevelManager::lvlCount(rt) + 1;
+  AudioManager* audio = AudioManager::instance(rt);
+  CustomHaptic* haptic = CustomHaptic::instance(rt);
+  if (won) {
+    sdk_->LevelCompleted(level);
+  } else {
+    sdk_->LevelFailed(level);
+  }
+  // The progress and everything the level pays, decided now and saved together; the panels
+  // that follow only show it.
+  payout_ = SettleLevel(rt, *prefs_, won, PlayerPlace());
+  if (won) {
+    if (audio) audio->GameWin();
+    if (haptic) haptic->SuccessButton();
+  } else {
+    if (haptic) haptic->FailureButton();
+    if (audio) audio->GameLose();
+  }
+  co_await engine::WaitForSeconds(wait);
+  const bool bonus = LevelManager::isBonusLvl(rt);
+  const char* kind = bonus ? "bonus" : won ? "victory" : "lose";
+  ResultPanel* panel = bonus ? bonusPanel_.Get() : won ? victoryPanel_.Get() : losePanel_.Get();
+  if (panel) {
+    panel->Open();
+  } else {
+    engine::log::Error("GameManager: no {} panel to open", kind);
+  }
+  TracePhase("panel", kind);
+}
+
+}  // namespace vantrel

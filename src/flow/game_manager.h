@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/channels/event_channel.h"
+#include "core/game_session.h"
+#include "core/level_result.h"
+#include "flow/result_panel.h"
+#include "meta/level_payout.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/handle.h"
+#include "platform/runtime/routine.h"
+
+namespace engine {
+class PreferenceStore;
+class PublisherSdk;
+class Runtime;
+}  // namespace engine
+
+namespace vantrel {
+
+class HoleParent;
+
+// The frame of one level: prepares the screen, tells the publisher SDK when play starts, and
+// settles the level exactly once (announce, count and pay in one save, feedback, and the result
+// panel 1 s later, which shows what was paid).
+class GameManager final : public LevelResult {
+ public:
+  // From the first Result of a level to the next Init.
+  static bool& isGameOver(engine::Runtime& runtime) { return GameSession::Of(runtime).isGameOver; }
+
+  struct Panels {
+    ResultPanel* victoryPanel = nullptr;
+    ResultPanel* losePanel = nullptr;
+    ResultPanel* bonusPanel = nullptr;
+  };
+
+  GameManager(engine::PublisherSdk& sdk, engine::PreferenceStore& prefs,
+              BoolEventChannelAsset& onGameFinish, Panels panels, engine::GameObject& startButton);
+
+  // Fourth step of Managers.Initialize: game not over, 60 fps, panels closed, start object shown.
+  void Init();
+  // Response to the game-start channel.
+  void OnGameStartPlaying();
+  // Settles the level; every call after the first in a level is ignored.
+  void Result(bool state) override;
+  // What the settled level paid (saved with its progress when it settled); empty before.
+  const LevelPayout& payout() const { return payout_; }
+
+  engine::Handle<HoleParent> holeParent;  // the player's hole, reached by other parts
+
+ private:
+  engine::Routine ResultRoutine(bool won, float wait);
+  void TracePhase(const char* name, const std::string& detail);
+  // The player car's finishing place; 0 when the level had no race.
+  int PlayerPlace() const;
+
+  engine::PublisherSdk* sdk_;
+  engine::PreferenceStore* prefs_;
+  BoolEventChannelAsset* onGameFinish_;
+  engine::Handle<ResultPanel> victoryPanel_;
+  engine::Handle<ResultPanel> losePanel_;
+  engine::Handle<ResultPanel> bonusPanel_;
+  engine::Handle<engine::GameObject> startButton_;
+  LevelPayout payout_;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,200 @@
+#include "flow/hole_race.h"
+
+#include "collect/hole_parent.h"
+#include "core/camera_director.h"
+#include "core/helper.h"
+#include "core/list_helpers.h"
+#include "core/player_prefs_keys.h"
+#include "data/obstacle_asset.h"
+#include "flow/level_manager.h"
+#include "flow/managers.h"
+#include "platform/runtime/game_object.h"
+#include "platform/runtime/log.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/scene.h"
+#include "platform/runtime/templates.h"
+#include "platform/store/preference_store.h"
+#include "platform/tween/tween_manager.h"
+#include "race/acceleration_system.h"
+#include "race/car_selector.h"
+#include "race/counting_panel.h"
+#include "race/player_car.h"
+#include "race/prefabs_data_asset.h"
+#include "race/projectile.h"
+#include "race/race_speeds.h"
+#include "race/track.h"
+
+namespace vantrel {
+
+using engine::tween::Ease;
+
+namespace {
+
+// A stored choice that is not three indices of the tables is read as the default, and said
+// once per run.
+struct BadCarSelectorReported {
+  bool reported = false;
+};
+
+CarSelection ReadStoredCarSelection(engine::Runtime& runtime, const engine::PreferenceStore& prefs,
+                                    std::span<const CarData> table) {
+  const std::string stored = prefs.GetString(PlayerPrefsKeys::kCarSelector, "0-0-0");
+  const std::optional<CarSelection> parsed = ParseCarSelector(stored);
+  if (parsed && FitsCarTable(*parsed, table)) return *parsed;
+  bool& reported = runtime.State<BadCarSelectorReported>().reported;
+  if (!reported) {
+    reported = true;
+    engine::log::Warning(
+        "the stored car choice \"{}\" ({}) is not a car and colour of the car table ({} cars); "
+        "it is read as \"0-0-0\"",
+        stored, PlayerPrefsKeys::kCarSelector, table.size());
+  }
+  return CarSelection{};
+}
+
+}  // namespace
+
+HoleRace::HoleRace(RaceParts parts)
+    : hole_(parts.hole),
+      vC_(parts.vC),
+      prefabData_(&parts.prefabData),
+      prefs_(&parts.prefs),
+      minOfCarSpeed_(parts.minOfCarSpeed),
+      maxCarSpeed_(parts.maxCarSpeed),
+      startPosOffset_(parts.startPosOffset),
+      easeType_(std::move(parts.easeType)),
+      accelerationSystem_(parts.accelerationSystem),
+      countingPanel_(parts.countingPanel) {
+  for (engine::Transform* point : parts.carSpawnPoints) carSpawnPoints_.emplace_back(point);
+}
+
+void HoleRace::InitRace() {
+  totalValueOfFired_ = 0.0f;
+  playerCar_.Reset();
+  track_.Reset();
+  enemyCars_.clear();
+  if (AccelerationSystem* gauge = accelerationSystem_.Get()) gauge->OnInit();
+  if (CountingPanel* countdown = countingPanel_.Get()) countdown->OnInit();
+}
+
+glm::vec3 HoleRace::SpawnPoint(std::size_t index) const {
+  const engine::Transform* point =
+      index < carSpawnPoints_.size() ? carSpawnPoints_[index].Get() : nullptr;
+  return point ? point->position() : transform().position();
+}
+
+void HoleRace::StartRaceModule() {
+  // The content check makes sure of both; a scene without a race cannot go on.
+  if (!prefabData_ || carSpawnPoints_.size() < 3 ||
+      prefabData_->carData.size() < carSpawnPoints_.size()) {
+    engine::log::Error("the hole has no race to hand over to (spawn points or car table missing)");
+    return;
+  }
+  engine::Scene& scene = this->scene();
+  track_.Reset(prefabData_->GetTrack(scene, SpawnPoint(2)));
+  const CarData* playerEntry = SetCar();
+
+  // Rivals: the table without the player's car, in random order, each on the start line.
+  std::vector<const CarData*> candidates;
+  for (const CarData& entry : prefabData_->carData) {
+    if (&entry != playerEntry) candidates.push_back(&entry);
+  }
+  ListHelpers::Shuffle(candidates, runtime().random());
+  const std::size_t rivals = carSpawnPoints_.size() - 1;
+  enemyCars_.assign(rivals, engine::Handle<EnemyCar>());
+  for (std::size_t i = 0; i < rivals && i < candidates.size(); ++i) {
+    const glm::vec3 at = SpawnPoint(i) + glm::vec3(0.0f, 0.0f, startPosOffset_);
+    enemyCars_[i].Reset(prefabData_->GetAndSetEnemyCar(scene, at, *candidates[i]));
+  }
+  if (CameraDirector* camera = vC_.Get()) camera->OnSpawnCars(0.7f, Ease::InOutSine);
+}
+
+const CarData* HoleRace::SetCar() {
+  engine::Runtime& rt = runtime();
+  const std::span<const CarData> table = prefabData_->carData;
+  const int level = LevelManager::lvlCount(rt);
+  CarSelection stored;
+  if (level != 0) stored = ReadStoredCarSelection(rt, *prefs_, table);
+  const CarSelection chosen = ChooseCar(level, stored, table, rt.random());
+  prefs_->SetString(PlayerPrefsKeys::kCarSelector, FormatCarSelector(chosen));
+  const CarData& entry = table[static_cast<std::size_t>(chosen.car)];
+  playerCar_.Reset(prefabData_->GetAndSetPlayerCar(scene(), SpawnPoint(carSpawnPoints_.size() - 1),
+                                                   entry, chosen.colour));
+  return &entry;
+}
+
+void HoleRace::FireObstacles(ObstacleAsset* obstacleAsset, int count) {
+  if (!obstacleAsset) return;
+  engine::Random& random = runtime().random();
+  const float x = Helper::RandomFloat(random, 0.0f, 360.0f);
+  const float y = Helper::RandomFloat(random, 0.0f, 360.0f);
+  const float z = Helper::RandomFloat(random, 0.0f, 360.0f);
+  engine::GameObject* shot = runtime().templates().Instantiate(
+      scene(), obstacleAsset->projectilePrefab, transform().position(),
+      engine::Transform::EulerToQuat({x, y, z}));
+  totalValueOfFired_ += obstacleAsset->GetCalculatedValue() * static_cast<float>(count);
+  PlayerCar* car = playerCar_.Get();
+  Projectile* projectile = shot ? shot->GetComponent<Projectile>() : nullptr;
+  if (projectile && car) projectile->OnSpawn(car->transform().position(), 0.5f);
+  StartRoutine(RevealAfterLanding(totalValueOfFired_));
+}
+
+engine::Routine HoleRace::RevealAfterLanding(float totalFired) {
+  co_await engine::WaitForSeconds(0.5f);
+  if (PlayerCar* car = playerCar_.Get()) car->TweenDissolveVal(0.7f, totalFired);
+}
+
+void HoleRace::OnCompleteBullets() {
+  StartRoutine(CompleteBullets());
+}
+
+engine::Routine HoleRace::CompleteBullets() {
+  co_await engine::WaitForSeconds(1.5f);
+  PlayerCar* car = playerCar_.Get();
+  if (CameraDirector* camera = vC_.Get(); camera && car) {
+    camera->ChangeTarget(&car->transform());
+    camera->SetOffsetAndRotationOnCompleteBullets(0.35f, 0.2f);
+  }
+  co_await engine::WaitForSeconds(0.55f);
+  car = playerCar_.Get();
+  if (!car) co_return;
+  const float startLine = SpawnPoint(carSpawnPoints_.size() - 1).z + startPosOffset_;
+  car->MoveToStartPoint(startLine, 1.5f, [this] { OnArrivalAtStartLine(); });
+}
+
+void HoleRace::OnArrivalAtStartLine() {
+  if (AccelerationSystem* gauge = accelerationSystem_.Get()) gauge->Open();
+  if (CountingPanel* countdown = countingPanel_.Get()) {
+    countdown->StartCounting([this] { OnCompleteCounting(); });
+  }
+}
+
+void HoleRace::OnCompleteCounting() {
+  if (HoleParent* hole = hole_.Get()) hole->Vanish();
+  engine::Runtime& rt = runtime();
+  const LevelManager* levels = Managers::levelManager(rt);
+  const RaceSpeeds speeds = ComputeRaceSpeeds(
+      minOfCarSpeed_, maxCarSpeed_, levels->GetTotalValueOfGrabbed(), levels->TotalBaseScoreInLvl(),
+      static_cast<int>(enemyCars_.size()), levels->HasCollectedAll());
+  Track* track = track_.Get();
+  const float endZ = track ? track->GetEndZPos() : transform().position().z;
+  AccelerationSystem* gauge = accelerationSystem_.Get();
+  // Every car's progress shows on the gauge's bars, the player's first.
+  const auto progress = [gauge = engine::Handle<AccelerationSystem>(gauge)](float v, int index) {
+    if (gauge) gauge->SetSliderValue(v, index);
+  };
+  if (PlayerCar* car = playerCar_.Get()) {
+    car->setRaceSliderValue = progress;
+    car->SetSlowestSpeed(minOfCarSpeed_);
+    car->StartRace(easeType_, speeds.player, endZ, 0);
+  }
+  ListHelpers::Shuffle(enemyCars_, rt.random());
+  for (std::size_t i = 0; i < enemyCars_.size(); ++i) {
+    EnemyCar* rival = enemyCars_[i].Get();
+    if (!rival) continue;
+    rival->setRaceSliderValue = progress;
+    rival->StartRace(easeType_, speeds.rivals[i], endZ, static_cast<int>(i) + 1);
+  }
+}
+
+}  // namespace vantrel

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "core/race_hand_over.h"
+#include "platform/runtime/handle.h"
+#include "platform/runtime/routine.h"
+#include "platform/tween/ease_curve.h"
+
+namespace engine {
+class PreferenceStore;
+class Transform;
+}  // namespace engine
+
+namespace vantrel {
+
+class AccelerationSystem;
+class CameraDirector;
+struct CarData;
+class CountingPanel;
+class EnemyCar;
+class HoleParent;
+class ObstacleAsset;
+class PlayerCar;
+class PrefabsDataAsset;
+class Track;
+
+// The hole's race half: the hand-over from the collect phase to the race. It sits on the hole's
+// object; the track and the cars are spawned around the hole (the spawn points are its children,
+// placed at its unit scale), the collected objects are fired into the player's car, the car
+// drives to the start line, the gauge opens and the countdown runs, and at "GO!" the hole
+// vanishes and every car starts at its speed.
+class HoleRace final : public RaceHandOver {
+ public:
+  // The race the hole hands the level over to, set where the race is built.
+  struct RaceParts {
+    HoleParent& hole;
+    CameraDirector& vC;
+    const PrefabsDataAsset& prefabData;
+    engine::PreferenceStore& prefs;  // the car choice
+    // The last is the player's car, the others take one rival each; the track goes at index 2.
+    std::vector<engine::Transform*> carSpawnPoints;
+    float minOfCarSpeed = 0.0f;
+    float maxCarSpeed = 0.0f;
+    float startPosOffset = 0.0f;        // from the spawn points to the start line, along z
+    engine::tween::EaseCurve easeType;  // the cars' race curve
+    AccelerationSystem& accelerationSystem;
+    CountingPanel& countingPanel;
+  };
+  explicit HoleRace(RaceParts parts);
+
+  void InitRace() override;
+  void StartRaceModule() override;
+  // Response to the fire channel: one projectile into the car, worth count objects of its kind.
+  void FireObstacles(ObstacleAsset* obstacleAsset, int count);
+  // Response to the bullets-over channel: the car drives to the start line.
+  void OnCompleteBullets();
+
+  PlayerCar* GetPlayerCar() const { return playerCar_.Get(); }
+  Track* track() const { return track_.Get(); }
+  const std::vector<engine::Handle<EnemyCar>>& enemyCars() const { return enemyCars_; }
+  float totalValueOfFired() const { return totalValueOfFired_; }
+
+ private:
+  // Chooses, records and spawns the player's car; returns its entry of the car table.
+  const CarData* SetCar();
+  engine::Routine CompleteBullets();
+  engine::Routine RevealAfterLanding(float totalFired);
+  void OnArrivalAtStartLine();
+  // The countdown has shown "GO!": the hole vanishes and every car starts.
+  void OnCompleteCounting();
+  glm::vec3 SpawnPoint(std::size_t index) const;
+
+  engine::Handle<HoleParent> hole_;
+  engine::Handle<CameraDirector> vC_;
+  const PrefabsDataAsset* prefabData_;
+  engine::PreferenceStore* prefs_;
+  std::vector<engine::Handle<engine::Transform>> carSpawnPoints_;
+  float minOfCarSpeed_;
+  float maxCarSpeed_;
+  float startPosOffset_;
+  engine::tween::EaseCurve easeType_;
+  engine::Handle<AccelerationSystem> accelerationSystem_;
+  engine::Handle<CountingPanel> countingPanel_;
+  float totalValueOfFired_ = 0.0f;
+  engine::Handle<PlayerCar> playerCar_;
+  engine::Handle<Track> track_;
+  std::vector<engine::Handle<EnemyCar>> enemyCars_;
+};
+
+}  // namespace vantrel
