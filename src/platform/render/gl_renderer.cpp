@@ -56,6 +56,10 @@ int GlRenderer::quality() const {
   return state_->quality;
 }
 
+void GlRenderer::WaitForFrame() {
+  glFinish();
+}
+
 void GlRenderer::Render(const Scene& scene, const Screen& screen, const OverlayList& overlay) {
   // The driver compiles shader variants lazily, at the first draws that need them.
   DriverAllocations driver;

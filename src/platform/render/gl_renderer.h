@@ -26,6 +26,8 @@ class GlRenderer : public Renderer {
   // A level of kRenderQualities, clamped to the table; takes effect from the next frame.
   void SetQuality(int level);
   int quality() const;
+  // Blocks until the frame's drawing is done, so that its whole cost can be measured.
+  void WaitForFrame();
 
  private:
   struct State;
