@@ -59,6 +59,7 @@ void Managers::Awake() {
 }
 
 void Managers::Initialize() {
+  initPending_ = true;
   engine::Runtime& rt = runtime();
   spawnedObjectsParent(rt)->Init();
   levelManager(rt)->Init();
@@ -79,6 +80,7 @@ engine::Routine Managers::RaiseGameInitNextFrame() {
             {"detail",
              fmt::format("level {}, {}, attempt {}", LevelManager::lvlCount(rt) + 1,
                          path.empty() ? "no template" : path, LevelManager::attemptCount(rt))}});
+  initPending_ = false;
   onGameInit_->Raise();
 }
 
