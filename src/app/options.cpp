@@ -7,6 +7,7 @@
 
 #include "app/option_numbers.h"
 #include "app/version.h"
+#include "platform/render/render_quality.h"
 
 namespace app {
 
@@ -31,6 +32,15 @@ std::string CheckWindowSize(const std::string& text) {
     return "each side must be 160 to 4096";
   }
   return {};
+}
+
+// "auto" or a level of the renderer's table.
+std::string CheckQuality(const std::string& text) {
+  if (text == "auto" || engine::QualityLevelNamed(text)) return {};
+  std::string names = "auto";
+  for (const engine::RenderQuality& q : engine::kRenderQualities)
+    names += ", " + std::string(q.name);
+  return "must be one of " + names;
 }
 
 }  // namespace
@@ -63,6 +73,11 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
   cli.add_option("--window-size", windowSize,
                  "Window size in points, WxH (default 540x960); with --offscreen, the frame's")
       ->check(CheckWindowSize)
+      ->excludes(headless);
+  cli.add_option("--quality", options.quality,
+                 "Render quality: auto (chosen from the frames' times to keep the frame rate; the "
+                 "default in a window), ultra (the default offscreen), high, medium, low or lowest")
+      ->check(CheckQuality)
       ->excludes(headless);
   cli.add_option("--screenshot", options.screenshotPath,
                  "Write a PNG of the last frame to FILE (after frame N with --frames N)")

@@ -20,7 +20,10 @@ struct Options {
   std::string tracePath;
   bool offscreen = false;      // a real GL context with no display
   std::string screenshotPath;  // PNG of the last frame (after --frames N when given)
-  int windowWidth = 540;       // window points (a phone held upright)
+  // The render quality: "auto" (chosen from the frames' times), a level's name, or empty for
+  // the default (auto in a window; the highest offscreen, so screenshots are the same anywhere).
+  std::string quality;
+  int windowWidth = 540;  // window points (a phone held upright)
   int windowHeight = 960;
 
   // A bot plays this many levels, one report line each on stdout.

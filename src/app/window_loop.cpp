@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <string>
 
 #include "app/front_end.h"
 #include "platform/input/sdl_input.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/render/gl_window.h"
+#include "platform/render/quality_governor.h"
 #include "platform/runtime/log.h"
 
 namespace app {
@@ -41,6 +43,43 @@ bool WriteScreenshot(engine::Renderer& renderer, const std::string& path) {
   return true;
 }
 
+// Sets the renderer's quality as the options ask and, when it is automatic, follows each frame's
+// measured time with it.
+class QualityChoice {
+ public:
+  QualityChoice(const Options& options, engine::GlRenderer& renderer)
+      : renderer_(renderer),
+        automatic_(options.quality == "auto" || (options.quality.empty() && !options.offscreen)) {
+    const auto named = engine::QualityLevelNamed(options.quality);
+    renderer_.SetQuality(named ? *named : engine::kHighestQuality);
+  }
+
+  // After a frame that started at start (a performance counter value): waits for its drawing
+  // so that its whole cost is measured, and sets the level for the next frame.
+  void AfterFrame(const engine::Runtime& runtime, Uint64 start, double frequency) {
+    if (!automatic_) return;
+    renderer_.WaitForFrame();
+    if (!governor_) {
+      const int target = runtime.time().targetFrameRate;
+      engine::QualityGovernor::Settings settings;
+      settings.budgetSeconds = 1.0 / (target > 0 ? target : 60);
+      governor_.emplace(renderer_.quality(), settings);
+    }
+    const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
+    const int level = governor_->Observe(seconds);
+    if (level != renderer_.quality()) {
+      engine::log::Info("render quality {}",
+                        engine::kRenderQualities[static_cast<std::size_t>(level)].name);
+      renderer_.SetQuality(level);
+    }
+  }
+
+ private:
+  engine::GlRenderer& renderer_;
+  bool automatic_;
+  std::optional<engine::QualityGovernor> governor_;
+};
+
 }  // namespace
 
 int RunWindowLoop(const Options& options, engine::Runtime& runtime) {
@@ -64,6 +103,7 @@ int RunWindowLoop(const Options& options, engine::Runtime& runtime) {
     engine::log::Error("cannot start the renderer: {}", error);
     return 1;
   }
+  QualityChoice quality(options, *renderer);
   FrontEnd frontEnd(runtime, *renderer, window->QueryScreen());
   engine::SdlInput sdlInput(frontEnd.input());
   // The start scene is the first one registered: the game's boot scene, or a sample's own.
@@ -117,6 +157,7 @@ int RunWindowLoop(const Options& options, engine::Runtime& runtime) {
     last = now;
     frontEnd.screen() = window->QueryScreen();
     runtime.Frame(dt);
+    quality.AfterFrame(runtime, now, frequency);
     if (!options.screenshotPath.empty() && options.frames &&
         runtime.time().frameCount == *options.frames) {
       ok = WriteScreenshot(*renderer, options.screenshotPath);

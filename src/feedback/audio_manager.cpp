@@ -1,5 +1,7 @@
 #include "feedback/audio_manager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "feedback/custom_haptic.h"
 #include "platform/audio/audio_source.h"
 #include "platform/runtime/runtime.h"

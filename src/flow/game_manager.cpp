@@ -1,5 +1,6 @@
 #include "flow/game_manager.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "collect/hole_parent.h"

@@ -1,6 +1,7 @@
 #include "flow/level_settlement.h"
 
 #include <array>
+#include <nlohmann/json.hpp>
 
 #include "collect/level.h"
 #include "data/level_asset.h"

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "core/spawned_objects_parent.h"
@@ -58,6 +59,7 @@ void Managers::Awake() {
 }
 
 void Managers::Initialize() {
+  initPending_ = true;
   engine::Runtime& rt = runtime();
   spawnedObjectsParent(rt)->Init();
   levelManager(rt)->Init();
@@ -78,6 +80,7 @@ engine::Routine Managers::RaiseGameInitNextFrame() {
             {"detail",
              fmt::format("level {}, {}, attempt {}", LevelManager::lvlCount(rt) + 1,
                          path.empty() ? "no template" : path, LevelManager::attemptCount(rt))}});
+  initPending_ = false;
   onGameInit_->Raise();
 }
 

@@ -45,6 +45,9 @@ class Managers : public engine::Component {
   // the fire panel, each to completion, in this order; the game-init raise follows one frame
   // later. Run again on the live scene for the next level or a retry.
   void Initialize();
+  // Between an Initialize and its game-init raise: a button that sets the game up again ignores
+  // a second tap then, so that one press sets the level up once.
+  bool settingUp() const { return initPending_; }
 
  protected:
   void Awake() override;
@@ -53,6 +56,7 @@ class Managers : public engine::Component {
   engine::Routine RaiseGameInitNextFrame();
 
   VoidEventChannelAsset* onGameInit_;
+  bool initPending_ = false;
 };
 
 }  // namespace vantrel

@@ -1,5 +1,6 @@
 #include "flow/result_panel.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/object_helpers.h"

@@ -385,10 +385,12 @@ void BuildSettings(engine::Scene& scene, GameObject& nameField) {
 // --- The ranking and its buttons ---------------------------------------------------------------
 
 // Sets the game up again on the live scene: the next level after a win, the retry otherwise.
+// A second tap before the set-up is done (the panel still shows until the game-init raise) is
+// the same press.
 void BindSetUpAgain(engine::Button& button) {
   button.onClick.AddPersistent([&scene = button.scene(), name = button.name()] {
     if (Managers* managers = scene.FindObjectOfType<Managers>()) {
-      managers->Initialize();
+      if (!managers->settingUp()) managers->Initialize();
     } else {
       engine::log::Error("'{}': no Managers in the scene to set the game up again", name);
     }

@@ -140,6 +140,14 @@ class Player {
     game_.Frames(2);
   }
   void Tap(const engine::GameObject& go) { Tap(PointOf(go)); }
+  // Two taps a frame apart: the second lands while the first one's work is under way.
+  void DoubleTap(const engine::GameObject& go) {
+    const glm::vec2 p = PointOf(go);
+    input().InjectTap(p);
+    game_.Frames(1);
+    input().InjectTap(p);
+    game_.Frames(2);
+  }
   // The mouse rests on the object and a key (or the pad's A button) presses where it is.
   void KeyOn(const engine::GameObject& go, Key key) {
     input().Inject(InputEvent::PointerMove(PointOf(go)));
@@ -437,6 +445,7 @@ enum class Way {
   MagnetHintAnswered,      // the magnet tapped as the hand asks
   WonToTheChestAndNext,    // fire, countdown, race won, victory panel, chest, next
   LostToRetryByKey,        // nothing collected: the race is lost, retry pressed with Enter
+  LostToRetryTappedTwice,  // the same, retry tapped twice a frame apart: one set-up
   CountdownTappedThrough,  // impatient taps during the countdown change nothing
   BonusToContinue,
 };
@@ -607,6 +616,17 @@ TEST_P(ScreenFlowTest, EachScreenIsLeftAsAPlayerLeavesIt) {
       EXPECT_EQ(vantrel::LevelManager::attemptCount(rt), c.progress.attempt + 1);
       break;
     }
+    case Way::LostToRetryTappedTwice: {
+      engine::Button* wayOn = player_.PlayToTheWayOn(false);
+      ASSERT_NE(wayOn, nullptr) << "no way on after the level";
+      const int levels = player_.LevelsSetUp();
+      player_.DoubleTap(wayOn->gameObject());
+      ASSERT_TRUE(player_.Until([&] { return player_.AtStart(); }, 3.0f)) << "RETRY led nowhere";
+      player_.Until([] { return false; }, 0.5f);  // time for a second set-up to show
+      EXPECT_EQ(player_.LevelsSetUp(), levels + 1);
+      EXPECT_EQ(vantrel::LevelManager::attemptCount(rt), c.progress.attempt + 1);
+      break;
+    }
     case Way::CountdownTappedThrough: {
       engine::Button* wayOn = player_.PlayToTheWayOn(true, true);
       EXPECT_GT(player_.countdownTaps(), 0);
@@ -641,6 +661,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScreenCase{"MagnetHintAnsweredOnTheMagnet", Way::MagnetHintAnswered, {2, 2, 0}},
         ScreenCase{"RaceWonThroughTheChestToNext", Way::WonToTheChestAndNext, {1, 1, 0}},
         ScreenCase{"RaceLostToRetryByAKey", Way::LostToRetryByKey, {1, 1, 0}},
+        ScreenCase{"RetryTappedTwiceSetsUpOnce", Way::LostToRetryTappedTwice, {1, 1, 0}},
         ScreenCase{"CountdownTappedThrough", Way::CountdownTappedThrough, {1, 1, 0}},
         ScreenCase{"BonusLevelToContinue", Way::BonusToContinue, {0, 1, 0}}),
     [](const testing::TestParamInfo<ScreenCase>& p) { return std::string(p.param.name); });

@@ -71,6 +71,9 @@ TEST(OptionsTest, BadValuesExitWithTwoAndOneShortLine) {
       {{"--window-size", "540-960"}, "--window-size: expected WxH"},
       {{"--window-size", "99999999999x960"}, "--window-size: each side must be 160 to 4096"},
       {{"--window-size", "100x100"}, "--window-size: each side must be 160 to 4096"},
+      {{"--quality", "best"}, "--quality: must be one of auto, ultra, high, medium, low, lowest"},
+      {{"--quality", "High"}, "--quality: must be one of"},
+      {{"--headless", "--quality", "low"}, "--headless excludes --quality"},
       {{"--nope"}, "--nope"},
   };
   for (const RejectedCase& c : cases) {
@@ -98,13 +101,15 @@ TEST(OptionsTest, GoodValuesArriveAsGiven) {
   EXPECT_EQ(parsed.options.dataDir, "/tmp/save");
 
   const Parsed edges = Parse({"--seed", "0", "--frames", "0", "--autoplay", "1", "--bot-skill", "1",
-                              "--window-size", "160x4096"});
+                              "--window-size", "160x4096", "--quality", "lowest"});
   ASSERT_EQ(edges.exitCode, std::nullopt) << edges.error;
   EXPECT_EQ(edges.options.seed, std::uint64_t{0});
   EXPECT_EQ(edges.options.frames, 0);
   EXPECT_FLOAT_EQ(edges.options.botSkill, 1.0f);
   EXPECT_EQ(edges.options.windowWidth, 160);
   EXPECT_EQ(edges.options.windowHeight, 4096);
+  EXPECT_EQ(edges.options.quality, "lowest");
+  EXPECT_EQ(Parse({"--quality", "auto"}).options.quality, "auto");
 
   // A skill next to 0 is a skill of 0, not a number out of range.
   const Parsed tiny = Parse({"--headless", "--autoplay", "1", "--bot-skill", "1e-50"});
@@ -119,6 +124,7 @@ TEST(OptionsTest, GoodValuesArriveAsGiven) {
   EXPECT_FLOAT_EQ(none.options.botSkill, 0.8f);
   EXPECT_FLOAT_EQ(none.options.botPace, 1.0f);
   EXPECT_TRUE(none.options.botBuys);
+  EXPECT_EQ(none.options.quality, "");  // the window loop's default
 }
 
 }  // namespace

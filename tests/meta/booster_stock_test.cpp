@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 
 #include "../platform/store/store_test_util.h"
 #include "meta/booster_info_asset.h"

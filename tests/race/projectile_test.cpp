@@ -109,8 +109,8 @@ TEST(ProjectileTest, TheSameSeedLandsTheShotAtTheSamePlace) {
 }
 
 TEST(ProjectileTest, EachShotPlaysTheOutOfHoleCueWithASoftHaptic) {
+  glm::vec3 landing;  // before the world: its objects write it when they go
   ShotWorld world(3);
-  glm::vec3 landing;
   world.Fire(&landing);
   world.Fire(&landing);
   EXPECT_EQ(world.feedback.Cues(), (std::vector<std::string>{"OutFromHole", "OutFromHole"}));

@@ -38,6 +38,11 @@ TEST(ProjectileTemplatesTest,
   engine::Runtime runtime;
   engine::tween::TweenManager tweens{runtime};
   engine::PhysicsWorld physics{runtime};
+  // The scene goes before the tweens and the physics: its obstacles kill their tweens as they go.
+  struct UnloadFirst {
+    engine::Runtime& runtime;
+    ~UnloadFirst() { runtime.UnloadScene(); }
+  } unloadFirst{runtime};
   RegisterProjectileTemplates(runtime.templates(), content);
   for (const vantrel::ObstacleKind& kind : content.catalog.kinds) {
     SCOPED_TRACE(kind.name);

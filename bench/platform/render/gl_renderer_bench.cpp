@@ -98,19 +98,22 @@ void WithField(benchmark::State& state, Body&& body) {
       state.SkipWithError(("no offscreen GL 3.3 core context: " + error).c_str());
     } else {
       BuildField(runtime.scene());
-      // A frame of the window's shape range(0) pixels high: the small one leaves the software
-      // rasteriser's fill out of the time, so that the renderer's own work shows.
+      // A frame of the window's shape range(0) pixels high, at quality level range(1): the small
+      // one leaves the software rasteriser's fill out of the time, so that the renderer's own work
+      // shows.
       const Screen full = window->QueryScreen();
       Screen screen = full;
       screen.height = static_cast<int>(state.range(0));
       screen.width = full.width * screen.height / full.height;
       const OverlayList overlay = Overlay(screen);
+      renderer->SetQuality(static_cast<int>(state.range(1)));
       renderer->Render(runtime.scene(), screen, overlay);  // uploads the meshes once
       glFinish();
       body(*renderer, runtime.scene(), screen, overlay);
       state.counters["width"] = screen.width;
       state.counters["height"] = screen.height;
       state.counters["samples"] = renderer->multisamples();
+      state.counters["quality"] = renderer->quality();
     }
   }
   SDL_Quit();
@@ -126,6 +129,14 @@ void RenderFieldFrame(benchmark::State& state) {
     }
   });
 }
-BENCHMARK(RenderFieldFrame)->Arg(960)->Arg(160)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Frame heights 1920 (1080 x 1920), 960 (540 x 960) and 160, at each quality level from the
+// highest (0) to the lowest.
+BENCHMARK(RenderFieldFrame)
+    ->ArgsProduct({{1920, 960, 160},
+                   benchmark::CreateDenseRange(kHighestQuality, kLowestQuality, 1)})
+    ->ArgNames({"height", "quality"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 }  // namespace

@@ -20,11 +20,17 @@ bool BackgroundPass::Create(std::string& error) {
   return true;
 }
 
-void BackgroundPass::Draw(const glm::vec3& top, const glm::vec3& bottom) {
+void BackgroundPass::Clear(const glm::vec3& bottom) {
   glDepthMask(GL_TRUE);
   glClearColor(bottom.r, bottom.g, bottom.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glDisable(GL_DEPTH_TEST);
+}
+
+void BackgroundPass::Draw(const glm::vec3& top, const glm::vec3& bottom) {
+  // The triangle lies on the far plane: it passes only where the depth is still the cleared one.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   program_.Use();

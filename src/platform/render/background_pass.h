@@ -7,13 +7,17 @@
 
 namespace engine {
 
-// Clears the bound target and paints the vertical background gradient over all of it.
+// Clears the bound target, and paints the vertical background gradient wherever the opaque
+// meshes left the far depth: drawn after them, it shades only the pixels that show it.
 class BackgroundPass {
  public:
   ~BackgroundPass();
 
   // On failure returns false and sets error.
   bool Create(std::string& error);
+  // Clears colour (to bottom) and depth.
+  void Clear(const glm::vec3& bottom);
+  // Leaves depth testing on and depth writes off.
   void Draw(const glm::vec3& top, const glm::vec3& bottom);
 
  private:

@@ -46,6 +46,9 @@ void GatherMeshes(const Scene& scene, FrameList& frame) {
       (materials[i]->transparent() ? frame.transparent : frame.opaque).push_back(draw);
     }
   }
+  // Near to far, so that the depth test turns away hidden pixels before they are shaded.
+  std::stable_sort(frame.opaque.begin(), frame.opaque.end(),
+                   [](const MeshDraw& a, const MeshDraw& b) { return a.distance < b.distance; });
   // Blending needs what lies behind drawn first.
   std::stable_sort(frame.transparent.begin(), frame.transparent.end(),
                    [](const MeshDraw& a, const MeshDraw& b) { return a.distance > b.distance; });

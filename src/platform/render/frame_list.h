@@ -54,7 +54,7 @@ struct FrameList {
   glm::vec2 fog{0.0f};  // start, end
   FrameLight light;
 
-  std::vector<MeshDraw> opaque;       // in scene order
+  std::vector<MeshDraw> opaque;       // near to far; equally far ones in scene order
   std::vector<MeshDraw> transparent;  // far to near; equally far ones in scene order
   std::vector<ShadowCaster> shadowCasters;
   std::vector<const ParticleSystem*> particleSystems;  // those with particles, far to near

@@ -38,8 +38,8 @@ GlProgram::~GlProgram() {
 }
 
 bool GlProgram::Build(const char* name, const char* vertexBody, const char* fragmentBody,
-                      std::string& error) {
-  const std::string header = Header();
+                      std::string& error, const std::string& defines) {
+  const std::string header = Header() + defines;
   GLuint vs = Compile(GL_VERTEX_SHADER, header + vertexBody, error);
   if (!vs) {
     error = std::string(name) + " vertex shader: " + error;

@@ -25,6 +25,7 @@ struct GlRenderer::State {
   ParticlePass particles;
   OverlayPass overlay;
   FrameList frame;  // kept so that its lists keep their storage from frame to frame
+  int quality = kHighestQuality;
 };
 
 GlRenderer::GlRenderer() : state_(std::make_unique<State>()) {}
@@ -39,12 +40,24 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
       !s.particles.Create(error) || !s.overlay.Create(error)) {
     return nullptr;
   }
-  s.target.Create();
+  if (!s.target.Create(error)) return nullptr;
   return r;
 }
 
 int GlRenderer::multisamples() const {
   return state_->target.samples();
+}
+
+void GlRenderer::SetQuality(int level) {
+  state_->quality = std::clamp(level, kHighestQuality, kLowestQuality);
+}
+
+int GlRenderer::quality() const {
+  return state_->quality;
+}
+
+void GlRenderer::WaitForFrame() {
+  glFinish();
 }
 
 void GlRenderer::Render(const Scene& scene, const Screen& screen, const OverlayList& overlay) {
@@ -55,16 +68,21 @@ void GlRenderer::Render(const Scene& scene, const Screen& screen, const OverlayL
   FrameList& frame = s.frame;
   GatherFrame(scene, screen.aspect(), frame);
 
+  const RenderQuality& quality = kRenderQualities[static_cast<std::size_t>(s.quality)];
   const ShadowMap shadow = s.shadow.Draw(frame, s.uploads);
-  s.target.Bind(w, h);
+  const glm::ivec2 picture = s.target.BeginScene(w, h, quality);
+  s.background.Clear(frame.backgroundBottom);
+  if (frame.hasCamera) {
+    s.meshes.Begin(frame, shadow, quality.shadowTaps, picture.x, picture.y);
+    s.meshes.DrawOpaque(frame.opaque, s.uploads);
+  }
   s.background.Draw(frame.backgroundTop, frame.backgroundBottom);
   if (frame.hasCamera) {
-    s.meshes.Begin(frame, shadow, w, h);
-    s.meshes.DrawOpaque(frame.opaque, s.uploads);
     s.meshes.DrawTransparent(frame.transparent, s.uploads);
     s.particles.Draw(frame);
-    glDepthMask(GL_TRUE);  // the transparent meshes and the particles leave depth writes off
   }
+  glDepthMask(GL_TRUE);  // the background, the transparent meshes and the particles leave it off
+  s.target.BeginOverlay();
   s.overlay.Draw(overlay, w, h, s.uploads);
   s.target.Present();
 }

@@ -3,13 +3,16 @@
 #include <memory>
 #include <string>
 
+#include "platform/render/render_quality.h"
 #include "platform/render/renderer.h"
 
 namespace engine {
 
-// Draws with OpenGL 3.3 core into a multisampled frame, then shows it in the current window's
+// Draws with OpenGL 3.3 core into an offscreen frame, then shows it in the current window's
 // framebuffer: a gradient background, lit meshes with a soft shadow from the directional light,
-// fog, transparent meshes and particles back to front, then the overlay. Needs a current context.
+// fog, transparent meshes and particles back to front, then the overlay. How smooth the edges and
+// the shadows are, and how many pixels the 3D picture has, follow the quality level (one of
+// kRenderQualities; the highest unless set). Needs a current context.
 class GlRenderer : public Renderer {
  public:
   // Returns nullptr and sets error when the shaders or buffers cannot be made.
@@ -20,6 +23,11 @@ class GlRenderer : public Renderer {
   void Render(const Scene& scene, const Screen& screen, const OverlayList& overlay) override;
   bool ReadPixels(Bitmap& out) override;
   int multisamples() const;
+  // A level of kRenderQualities, clamped to the table; takes effect from the next frame.
+  void SetQuality(int level);
+  int quality() const;
+  // Blocks until the frame's drawing is done, so that its whole cost can be measured.
+  void WaitForFrame();
 
  private:
   struct State;

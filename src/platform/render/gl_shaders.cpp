@@ -21,6 +21,7 @@ void main() {
 }
 )";
 
+// SHADOW_TAPS (1, 4 or 9) is defined by the program's variant.
 const char* const kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -44,20 +45,32 @@ uniform vec2 uViewport;
 uniform vec2 uFog;  // start, end
 layout(location = 0) out vec4 fragColor;
 
+float ShadowTap(vec3 p, vec2 offset) {
+  return texture(uShadowMap, vec3(p.xy + offset * uShadowTexel, p.z));
+}
+
 float ShadowAt(vec3 n, vec3 toLight) {
   if (uShadows == 0) return 1.0;
   vec3 p = vLightClip.xyz / vLightClip.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   float slope = clamp(1.0 - dot(n, toLight), 0.0, 1.0);
   p.z -= 0.0015 + 0.004 * slope;
+  // Each tap is a filtered comparison of four texels. Nine taps 1.5 texels apart give a soft
+  // edge a few texels wide; four taps placed to spread as far blur the edge as wide for less
+  // than half the cost; one tap leaves a one-texel blend.
+#if SHADOW_TAPS >= 9
   float lit = 0.0;
-  // 3 x 3 taps of the filtered comparison: a soft edge a few texels wide.
   for (int y = -1; y <= 1; ++y) {
-    for (int x = -1; x <= 1; ++x) {
-      lit += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel * 1.5, p.z));
-    }
+    for (int x = -1; x <= 1; ++x) lit += ShadowTap(p, vec2(float(x), float(y)) * 1.5);
   }
   return lit / 9.0;
+#elif SHADOW_TAPS >= 4
+  const float d = 1.22;
+  return 0.25 * (ShadowTap(p, vec2(-d, -d)) + ShadowTap(p, vec2(d, -d)) +
+                 ShadowTap(p, vec2(-d, d)) + ShadowTap(p, vec2(d, d)));
+#else
+  return ShadowTap(p, vec2(0.0));
+#endif
 }
 
 void main() {
@@ -103,7 +116,7 @@ out float vHeight;
 void main() {
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
   vHeight = p.y * 0.5;
-  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+  gl_Position = vec4(p * 2.0 - 1.0, 1.0, 1.0);  // on the far plane
 }
 )";
 
@@ -219,6 +232,63 @@ void main() {
   color.a *= FillMask();
   if (color.a <= 0.002) discard;
   fragColor = color;
+}
+)";
+
+const char* const kFrameFilterVertex = R"(
+out vec2 vUv;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  vUv = p;
+  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// SAME_SIZE (0 or 1) is defined by the program's variant: 1 where the picture is as large as the
+// frame. Scales the 3D picture into the frame and smooths its edges: where the corners
+// around a pixel differ enough in brightness, it blends a few samples along the edge's direction
+// (the edge runs across the brightness gradient), and keeps the narrower blend when the wider one
+// would reach past the neighbourhood's range.
+const char* const kFrameFilterFragment = R"(
+in vec2 vUv;
+uniform sampler2D uScene;
+uniform vec2 uTexel;  // one pixel of the 3D picture
+layout(location = 0) out vec4 fragColor;
+
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+vec3 At(vec2 uv) { return textureLod(uScene, uv, 0.0).rgb; }
+#if SAME_SIZE
+// The picture's pixels lie on the frame's: its neighbours are read whole, without filtering.
+uniform ivec2 uLast;  // the picture's last column and row
+vec3 Near(int x, int y) {
+  return texelFetch(uScene, clamp(ivec2(gl_FragCoord.xy) + ivec2(x, y), ivec2(0), uLast), 0).rgb;
+}
+#else
+vec3 Near(int x, int y) { return At(vUv + vec2(float(x), float(y)) * uTexel); }
+#endif
+
+void main() {
+  vec3 m = Near(0, 0);
+  float lm = Luma(m);
+  float nw = Luma(Near(-1, -1));
+  float ne = Luma(Near(1, -1));
+  float sw = Luma(Near(-1, 1));
+  float se = Luma(Near(1, 1));
+  float lo = min(lm, min(min(nw, ne), min(sw, se)));
+  float hi = max(lm, max(max(nw, ne), max(sw, se)));
+  // Flat areas keep their pixel: only edges of some contrast are smoothed.
+  if (hi - lo < max(0.0312, hi * 0.125)) {
+    fragColor = vec4(m, 1.0);
+    return;
+  }
+  vec2 dir = vec2(-((nw + ne) - (sw + se)), (nw + sw) - (ne + se));
+  float reduce = max((nw + ne + sw + se) * (0.25 * 0.125), 1.0 / 128.0);
+  float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
+  dir = clamp(dir * scale, vec2(-8.0), vec2(8.0)) * uTexel;
+  vec3 narrow = 0.5 * (At(vUv + dir * (1.0 / 3.0 - 0.5)) + At(vUv + dir * (2.0 / 3.0 - 0.5)));
+  vec3 wide = narrow * 0.5 + 0.25 * (At(vUv - dir * 0.5) + At(vUv + dir * 0.5));
+  float lw = Luma(wide);
+  fragColor = vec4(lw < lo || lw > hi ? narrow : wide, 1.0);
 }
 )";
 

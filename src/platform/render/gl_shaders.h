@@ -14,5 +14,7 @@ extern const char* const kParticleVertex;
 extern const char* const kParticleFragment;
 extern const char* const kOverlayVertex;
 extern const char* const kOverlayFragment;
+extern const char* const kFrameFilterVertex;
+extern const char* const kFrameFilterFragment;
 
 }  // namespace engine::gl_shaders

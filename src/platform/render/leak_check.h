@@ -1,6 +1,15 @@
 #pragma once
 
+// GCC says it builds with AddressSanitizer by a macro, clang by a feature test.
 #if defined(__SANITIZE_ADDRESS__)
+#define VANTREL_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VANTREL_LEAK_CHECK 1
+#endif
+#endif
+
+#if defined(VANTREL_LEAK_CHECK)
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -11,7 +20,7 @@ namespace engine {
 // checker no longer sees it.
 class DriverAllocations {
  public:
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(VANTREL_LEAK_CHECK)
   DriverAllocations() {
     __lsan_disable();
   }

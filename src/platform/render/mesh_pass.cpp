@@ -12,40 +12,50 @@
 namespace engine {
 
 bool MeshPass::Create(std::string& error) {
-  if (!program_.Build("lit", gl_shaders::kLitVertex, gl_shaders::kLitFragment, error)) return false;
-  auto& u = uniforms_;
-  u.viewProjection = program_.Location("uViewProjection");
-  u.lightViewProjection = program_.Location("uLightViewProjection");
-  u.cameraPosition = program_.Location("uCameraPosition");
-  u.lightDirection = program_.Location("uLightDirection");
-  u.lightColor = program_.Location("uLightColor");
-  u.skyAmbient = program_.Location("uSkyAmbient");
-  u.groundAmbient = program_.Location("uGroundAmbient");
-  u.shadows = program_.Location("uShadows");
-  u.shadowStrength = program_.Location("uShadowStrength");
-  u.shadowTexel = program_.Location("uShadowTexel");
-  u.shadowMap = program_.Location("uShadowMap");
-  u.backgroundTop = program_.Location("uBackgroundTop");
-  u.backgroundBottom = program_.Location("uBackgroundBottom");
-  u.viewport = program_.Location("uViewport");
-  u.fog = program_.Location("uFog");
-  u.model = program_.Location("uModel");
-  u.normalMatrix = program_.Location("uNormalMatrix");
-  u.color = program_.Location("uColor");
-  u.unlit = program_.Location("uUnlit");
-  u.rim = program_.Location("uRim");
-  u.gloss = program_.Location("uGloss");
+  constexpr std::array<int, 3> kTaps{1, 4, 9};
+  for (std::size_t i = 0; i < kTaps.size(); ++i) {
+    Variant& v = variants_[i];
+    v.shadowTaps = kTaps[i];
+    const std::string defines = "#define SHADOW_TAPS " + std::to_string(v.shadowTaps) + "\n";
+    if (!v.program.Build("lit", gl_shaders::kLitVertex, gl_shaders::kLitFragment, error, defines))
+      return false;
+    const GlProgram& program = v.program;
+    Uniforms& u = v.uniforms;
+    u.viewProjection = program.Location("uViewProjection");
+    u.lightViewProjection = program.Location("uLightViewProjection");
+    u.cameraPosition = program.Location("uCameraPosition");
+    u.lightDirection = program.Location("uLightDirection");
+    u.lightColor = program.Location("uLightColor");
+    u.skyAmbient = program.Location("uSkyAmbient");
+    u.groundAmbient = program.Location("uGroundAmbient");
+    u.shadows = program.Location("uShadows");
+    u.shadowStrength = program.Location("uShadowStrength");
+    u.shadowTexel = program.Location("uShadowTexel");
+    u.shadowMap = program.Location("uShadowMap");
+    u.backgroundTop = program.Location("uBackgroundTop");
+    u.backgroundBottom = program.Location("uBackgroundBottom");
+    u.viewport = program.Location("uViewport");
+    u.fog = program.Location("uFog");
+    u.model = program.Location("uModel");
+    u.normalMatrix = program.Location("uNormalMatrix");
+    u.color = program.Location("uColor");
+    u.unlit = program.Location("uUnlit");
+    u.rim = program.Location("uRim");
+    u.gloss = program.Location("uGloss");
+  }
+  current_ = &variants_.back();
   return true;
 }
 
-void MeshPass::Begin(const FrameList& frame, const ShadowMap& shadow, int width, int height) {
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glEnable(GL_CULL_FACE);
-  glCullFace(GL_BACK);
-  glFrontFace(GL_CW);  // clockwise seen from the front, left-handed world
-  program_.Use();
-  const auto& u = uniforms_;
+void MeshPass::Begin(const FrameList& frame, const ShadowMap& shadow, int shadowTaps, int width,
+                     int height) {
+  // The variant with the most taps that does not exceed what was asked.
+  current_ = &variants_.front();
+  for (const Variant& v : variants_) {
+    if (v.shadowTaps <= shadowTaps) current_ = &v;
+  }
+  UseState();
+  const Uniforms& u = current_->uniforms;
   glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
   glUniformMatrix4fv(u.lightViewProjection, 1, GL_FALSE,
                      glm::value_ptr(shadow.lightViewProjection));
@@ -58,6 +68,7 @@ void MeshPass::Begin(const FrameList& frame, const ShadowMap& shadow, int width,
   glUniform1f(u.shadowStrength, frame.light.shadowStrength);
   glUniform2fv(u.shadowTexel, 1, glm::value_ptr(shadow.texel));
   glActiveTexture(GL_TEXTURE0);
+  shadowTexture_ = shadow.texture;
   glBindTexture(GL_TEXTURE_2D, shadow.texture);
   glUniform1i(u.shadowMap, 0);
   glUniform3fv(u.backgroundTop, 1, glm::value_ptr(frame.backgroundTop));
@@ -66,11 +77,24 @@ void MeshPass::Begin(const FrameList& frame, const ShadowMap& shadow, int width,
   glUniform2fv(u.fog, 1, glm::value_ptr(frame.fog));
 }
 
+void MeshPass::UseState() const {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);  // clockwise seen from the front, left-handed world
+  current_->program.Use();
+}
+
 void MeshPass::DrawOpaque(const std::vector<MeshDraw>& draws, GlUploads& uploads) {
+  glDepthMask(GL_TRUE);
   for (const MeshDraw& draw : draws) Draw(draw, uploads);
 }
 
 void MeshPass::DrawTransparent(const std::vector<MeshDraw>& draws, GlUploads& uploads) {
+  UseState();
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, shadowTexture_);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
@@ -79,7 +103,7 @@ void MeshPass::DrawTransparent(const std::vector<MeshDraw>& draws, GlUploads& up
 
 void MeshPass::Draw(const MeshDraw& draw, GlUploads& uploads) {
   const GLuint vao = uploads.MeshVertexArray(*draw.mesh);
-  const auto& u = uniforms_;
+  const Uniforms& u = current_->uniforms;
   glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(draw.model));
   glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(draw.normalMatrix));
   glUniform4fv(u.color, 1, glm::value_ptr(draw.material->color()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -19,22 +20,35 @@ class MeshPass {
   // On failure returns false and sets error.
   bool Create(std::string& error);
   // Sets what every mesh of the frame shares; the frame's target is bound, viewport w x h.
-  void Begin(const FrameList& frame, const ShadowMap& shadow, int width, int height);
+  // shadowTaps (1, 4 or 9) is how many filtered comparisons soften each lit pixel's shadow.
+  void Begin(const FrameList& frame, const ShadowMap& shadow, int shadowTaps, int width,
+             int height);
   void DrawOpaque(const std::vector<MeshDraw>& draws, GlUploads& uploads);
-  // In the order given (far to near); they test depth but do not write it.
+  // In the order given (far to near); they test depth but do not write it. Other passes may
+  // draw between the opaque and the transparent meshes.
   void DrawTransparent(const std::vector<MeshDraw>& draws, GlUploads& uploads);
 
  private:
-  void Draw(const MeshDraw& draw, GlUploads& uploads);
-
-  GlProgram program_;
-  struct {
+  struct Uniforms {
     GLint viewProjection = -1, lightViewProjection = -1, cameraPosition = -1;
     GLint lightDirection = -1, lightColor = -1, skyAmbient = -1, groundAmbient = -1;
     GLint shadows = -1, shadowStrength = -1, shadowTexel = -1, shadowMap = -1;
     GLint backgroundTop = -1, backgroundBottom = -1, viewport = -1, fog = -1;
     GLint model = -1, normalMatrix = -1, color = -1, unlit = -1, rim = -1, gloss = -1;
-  } uniforms_;
+  };
+  // The lit program compiled for one number of shadow taps.
+  struct Variant {
+    int shadowTaps = 0;
+    GlProgram program;
+    Uniforms uniforms;
+  };
+  // The depth, culling and program that the meshes draw with.
+  void UseState() const;
+  void Draw(const MeshDraw& draw, GlUploads& uploads);
+
+  std::array<Variant, 3> variants_;  // 1, 4 and 9 taps
+  const Variant* current_ = nullptr;
+  GLuint shadowTexture_ = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "platform/services/analytics.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace engine {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <nlohmann/json.hpp>
 
 #include "platform/runtime/clamp_to_int.h"
 #include "platform/runtime/runtime.h"

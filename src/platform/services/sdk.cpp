@@ -1,5 +1,7 @@
 #include "platform/services/sdk.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/runtime/log.h"
 
 namespace engine {

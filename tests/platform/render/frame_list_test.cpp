@@ -178,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
                           true,
                           {10, 20, 10, 20, 10, 20, 10, 20, 10, 20, 10, 20, 10, 20, 10, 20, 10, 20},
                           {1, 3, 5, 7, 9, 11, 13, 15, 17, 0, 2, 4, 6, 8, 10, 12, 14, 16}},
-                      OrderCase{"OpaqueInSceneOrder", false, {5, 15, 10}, {0, 1, 2}}),
+                      OrderCase{"OpaqueNearToFar", false, {5, 15, 10}, {0, 2, 1}},
+                      OrderCase{"OpaqueEquallyFarInSceneOrder", false, {10, 10, 10}, {0, 1, 2}}),
     [](const ::testing::TestParamInfo<OrderCase>& p) { return std::string(p.param.name); });
 
 TEST_F(Gather, ParticleSystemsWithParticlesFarToNear) {

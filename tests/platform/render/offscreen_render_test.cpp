@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <set>
@@ -24,6 +26,31 @@
 
 namespace engine {
 namespace {
+
+// How far one frame lies from another of the same size: the mean difference of the colour
+// channels (0 to 255), and the share of pixels where some channel differs by more than 8.
+struct Difference {
+  double mean = 0.0;
+  double share = 0.0;
+};
+
+Difference Compare(const Bitmap& a, const Bitmap& b) {
+  Difference d;
+  const std::size_t pixels = static_cast<std::size_t>(a.width) * a.height;
+  std::size_t over = 0;
+  for (std::size_t i = 0; i < pixels; ++i) {
+    int most = 0;
+    for (std::size_t c = 0; c < 3; ++c) {
+      const int delta = std::abs(a.rgba[i * 4 + c] - b.rgba[i * 4 + c]);
+      d.mean += delta;
+      most = std::max(most, delta);
+    }
+    over += most > 8;
+  }
+  d.mean /= 3.0 * static_cast<double>(pixels);
+  d.share = static_cast<double>(over) / static_cast<double>(pixels);
+  return d;
+}
 
 // Renders the demo scene with a real GL context on SDL's offscreen driver.
 class OffscreenRender : public ::testing::Test {
@@ -51,6 +78,25 @@ class OffscreenRender : public ::testing::Test {
   }
   void TearDown() override { SDL_Quit(); }
 
+  // The systems the demo runs with, as the app makes them.
+  struct Systems {
+    Systems(Runtime& runtime, Screen& screen, Renderer& renderer)
+        : render(runtime, screen, renderer),
+          ui(runtime, screen, &render),
+          input(runtime, screen, &ui),
+          cameras(runtime) {}
+    RenderSystem render;
+    UiSystem ui;
+    Input input;
+    CameraBrain cameras;
+  };
+  // Makes the systems and loads the demo scene (false when it cannot be loaded).
+  bool StartDemo(std::unique_ptr<Systems>& systems) {
+    systems = std::make_unique<Systems>(runtime_, screen_, *renderer_);
+    runtime_.RegisterScene(0, "Demo", {[](Scene& s) { vantrel::BuildDemoScene(s); }});
+    return runtime_.LoadScene(0);
+  }
+
   // Declared first so the scene goes last, after the GL objects.
   Runtime runtime_;
   // What the demo's sound and haptics take, as the app gives them.
@@ -64,12 +110,8 @@ class OffscreenRender : public ::testing::Test {
 };
 
 TEST_F(OffscreenRender, DemoSceneShowsItsObjectsWhereTheCameraPutsThem) {
-  RenderSystem render(runtime_, screen_, *renderer_);
-  UiSystem ui(runtime_, screen_, &render);
-  Input input(runtime_, screen_, &ui);
-  CameraBrain cameras(runtime_);
-  runtime_.RegisterScene(0, "Demo", {[](Scene& s) { vantrel::BuildDemoScene(s); }});
-  ASSERT_TRUE(runtime_.LoadScene(0));
+  std::unique_ptr<Systems> systems;
+  ASSERT_TRUE(StartDemo(systems));
   for (int i = 0; i < 10; ++i) runtime_.Frame(1.0f / 60.0f);
 
   Bitmap frame;
@@ -119,12 +161,8 @@ TEST_F(OffscreenRender, DemoSceneShowsItsObjectsWhereTheCameraPutsThem) {
 }
 
 TEST_F(OffscreenRender, DemoIsPlayedThroughTheInputLayer) {
-  RenderSystem render(runtime_, screen_, *renderer_);
-  UiSystem ui(runtime_, screen_, &render);
-  Input input(runtime_, screen_, &ui);
-  CameraBrain cameras(runtime_);
-  runtime_.RegisterScene(0, "Demo", {[](Scene& s) { vantrel::BuildDemoScene(s); }});
-  ASSERT_TRUE(runtime_.LoadScene(0));
+  std::unique_ptr<Systems> systems;
+  ASSERT_TRUE(StartDemo(systems));
   runtime_.Frame(1.0f / 60.0f);
   GameObject* ball = runtime_.scene().Find(vantrel::kDemoPlayer);
   ASSERT_NE(ball, nullptr);
@@ -132,8 +170,8 @@ TEST_F(OffscreenRender, DemoIsPlayedThroughTheInputLayer) {
 
   // Drag up and to the right in the lower half of the screen for half a second.
   const glm::vec2 press(screen_.width * 0.5f, screen_.height * 0.25f);
-  input.Inject(InputEvent::PointerDown(press));
-  input.Inject(InputEvent::PointerMove(press + glm::vec2(200, 200)));
+  systems->input.Inject(InputEvent::PointerDown(press));
+  systems->input.Inject(InputEvent::PointerMove(press + glm::vec2(200, 200)));
   for (int i = 0; i < 30; ++i) runtime_.Frame(1.0f / 60.0f);
   const glm::vec3 moved = ball->transform().position() - start;
   EXPECT_GT(moved.x, 1.0f);
@@ -149,14 +187,57 @@ TEST_F(OffscreenRender, DemoIsPlayedThroughTheInputLayer) {
   runtime_.Frame(1.0f / 60.0f);
   ASSERT_TRUE(renderer_->ReadPixels(frame));
   Keep(frame, "demo-joystick.png");
-  input.Inject(InputEvent::PointerUp(press + glm::vec2(200, 200)));
-  input.InjectTap(centre);
+  systems->input.Inject(InputEvent::PointerUp(press + glm::vec2(200, 200)));
+  systems->input.InjectTap(centre);
   for (int i = 0; i < 12; ++i) runtime_.Frame(1.0f / 60.0f);
   const auto* confetti = runtime_.scene().FindObjectOfType<ParticleSystem>();
   ASSERT_NE(confetti, nullptr);
   EXPECT_GT(confetti->particleCount(), 0);
   ASSERT_TRUE(renderer_->ReadPixels(frame));
   Keep(frame, "demo-burst.png");
+}
+
+// Each quality level draws the same frame as the highest, within what its smoothing, its shadow
+// taps and its scale change: edges and shadow rims, never what is where.
+TEST_F(OffscreenRender, EveryQualityShowsTheHighestQualitysFrame) {
+  std::unique_ptr<Systems> systems;
+  ASSERT_TRUE(StartDemo(systems));
+  for (int i = 0; i < 10; ++i) runtime_.Frame(1.0f / 60.0f);
+  // Frames of no time: the scene stands still while the levels change.
+  const auto frameAt = [&](int level) {
+    renderer_->SetQuality(level);
+    runtime_.Frame(0.0f);
+    Bitmap frame;
+    EXPECT_TRUE(renderer_->ReadPixels(frame));
+    return frame;
+  };
+  const Bitmap highest = frameAt(kHighestQuality);
+  Keep(highest, "quality-ultra.png");
+
+  struct Case {
+    int level;
+    double mean, share;  // at most
+  };
+  const Case cases[] = {
+      {kHighestQuality, 0.0, 0.0},  // the same frame again
+      {1, 0.4, 0.015},
+      {2, 0.6, 0.03},
+      {3, 0.8, 0.04},
+      {kLowestQuality, 1.0, 0.05},
+  };
+  for (const Case& c : cases) {
+    const auto name = kRenderQualities[static_cast<std::size_t>(c.level)].name;
+    SCOPED_TRACE(std::string(name));
+    const Bitmap frame = frameAt(c.level);
+    ASSERT_EQ(frame.width, highest.width);
+    ASSERT_EQ(frame.height, highest.height);
+    Keep(frame, ("quality-" + std::string(name) + ".png").c_str());
+    const Difference d = Compare(frame, highest);
+    EXPECT_LE(d.mean, c.mean);
+    EXPECT_LE(d.share, c.share);
+    std::printf("%s: mean difference %.3f, %.2f%% of pixels over 8\n", std::string(name).c_str(),
+                d.mean, 100.0 * d.share);
+  }
 }
 
 }  // namespace
