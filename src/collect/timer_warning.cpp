@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "collect/my_timer.h"
-#include "feedback/audio_manager.h"
+#include "feedback/game_audio.h"
 #include "platform/runtime/clamp_to_int.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
@@ -13,9 +13,9 @@
 
 namespace vantrel {
 
-TimerWarning::TimerWarning(engine::tween::TweenManager& tweens, MyTimer& timer, engine::Text& time,
-                           Look look)
-    : tweens_(&tweens), timer_(timer), time_(time), look_(look) {}
+TimerWarning::TimerWarning(engine::tween::TweenManager& tweens, GameAudio& audio, MyTimer& timer,
+                           engine::Text& time, Look look)
+    : tweens_(&tweens), audio_(&audio), timer_(timer), time_(time), look_(look) {}
 
 std::string TimerWarning::PulseId() const {
   return std::to_string(transform().GetInstanceID()) + "Pulse";
@@ -43,7 +43,7 @@ void TimerWarning::LateUpdate() {
       .SetLoops(2, engine::tween::LoopType::Yoyo)
       .SetId(PulseId())
       .SetTarget(*this);
-  if (AudioManager* audio = AudioManager::instance(runtime())) audio->TimerTick();
+  audio_->TimerTick();
 }
 
 void TimerWarning::Calm() {

@@ -15,6 +15,7 @@ class TweenManager;
 
 namespace vantrel {
 
+class GameAudio;
 class MyTimer;
 
 // The level timer's last seconds, on the timer's object: from 10 seconds left the time shows in
@@ -30,7 +31,8 @@ class TimerWarning : public engine::Component {
     float pulseScale = 1.0f;  // how far the pill swells at each tick
   };
 
-  TimerWarning(engine::tween::TweenManager& tweens, MyTimer& timer, engine::Text& time, Look look);
+  TimerWarning(engine::tween::TweenManager& tweens, GameAudio& audio, MyTimer& timer,
+               engine::Text& time, Look look);
 
   bool isWarning() const { return shownSecond_ > 0; }
 
@@ -44,6 +46,7 @@ class TimerWarning : public engine::Component {
   std::string PulseId() const;
 
   engine::tween::TweenManager* tweens_;
+  GameAudio* audio_;
   engine::Handle<MyTimer> timer_;
   engine::Handle<engine::Text> time_;
   Look look_;

@@ -12,6 +12,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/audio/wav_file.h"
 #include "platform/runtime/log.h"
+#include "platform/runtime/scene.h"
 #include "platform/store/json_reader.h"
 
 namespace vantrel {
@@ -147,9 +148,9 @@ std::vector<std::string> LoadAudioManagerData(AudioManager& manager,
 }
 
 AudioManager& AddAudioManager(engine::GameObject& object, const engine::ResourceStore& assets,
-                              const engine::PreferenceStore& prefs) {
+                              const engine::PreferenceStore& prefs, GameHaptics& haptics) {
   if (!object.GetComponent<engine::AudioSource>()) object.AddComponent<engine::AudioSource>();
-  auto& manager = object.AddComponent<AudioManager>(prefs);
+  auto& manager = object.AddComponent<AudioManager>(object.scene().runtime(), prefs, haptics);
   for (const std::string& problem : LoadAudioManagerData(manager, assets)) {
     engine::log::Error("{}", problem);
   }

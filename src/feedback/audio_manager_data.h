@@ -25,9 +25,9 @@ inline constexpr std::string_view kAudioDataFile = "audio/audio.json";
 std::vector<std::string> LoadAudioManagerData(AudioManager& manager,
                                               const engine::ResourceStore& assets);
 
-// Adds a sound source and an AudioManager (on the run's preference store) to the object and loads
-// the data above, logging each problem as an error.
+// Adds a sound source and an AudioManager (on the run's preference store, tapping through haptics)
+// to the object and loads the data above, logging each problem as an error.
 AudioManager& AddAudioManager(engine::GameObject& object, const engine::ResourceStore& assets,
-                              const engine::PreferenceStore& prefs);
+                              const engine::PreferenceStore& prefs, GameHaptics& haptics);
 
 }  // namespace vantrel

@@ -6,7 +6,7 @@
 
 #include "core/game_session.h"
 #include "core/object_helpers.h"
-#include "feedback/audio_manager.h"
+#include "feedback/game_audio.h"
 #include "meta/booster_info_asset.h"
 #include "meta/coin_manager.h"
 #include "platform/runtime/game_object.h"
@@ -87,6 +87,7 @@ std::string ChestCard::shownText() const {
 
 Chest::Chest(Setup setup)
     : tweens_(&setup.tweens),
+      audio_(&setup.audio),
       lid_(setup.lid),
       boosterCard_(setup.boosterCard),
       coinCard_(setup.coinCard),
@@ -130,7 +131,7 @@ void Chest::OpenLid(BoosterInfoAsset* boosterInfo, int rank, int reward, float t
   engine::Transform* lid = lid_.Get();
   if (!lid) return;
   lid->SetLocalEulerAngles(glm::vec3(0.0f));
-  if (AudioManager* audio = AudioManager::instance(runtime())) audio->OpenChest();
+  audio_->OpenChest();
   PlayParticle();
   engine::tween::LocalRotate(*tweens_, *lid, {-135.0f, 0.0f, 0.0f}, time,
                              engine::tween::RotateMode::Fast)

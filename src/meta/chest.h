@@ -20,6 +20,7 @@ class TweenManager;
 
 namespace vantrel {
 
+class GameAudio;
 class BoosterInfoAsset;
 
 // A card that rises out of an open chest: a picture and an amount.
@@ -70,6 +71,7 @@ class Chest : public engine::Component {
  public:
   struct Setup {
     engine::tween::TweenManager& tweens;
+    GameAudio& audio;        // the opening's cue
     engine::Transform& lid;  // turns about its local x axis
     ChestCard& boosterCard;  // both cards on rect transforms
     ChestCard& coinCard;
@@ -98,6 +100,7 @@ class Chest : public engine::Component {
   void StopParticle();
 
   engine::tween::TweenManager* tweens_;
+  GameAudio* audio_;
   engine::Handle<engine::Transform> lid_;
   engine::Handle<ChestCard> boosterCard_;
   engine::Handle<ChestCard> coinCard_;

@@ -1,7 +1,7 @@
 #include "meta/settings_panel.h"
 
 #include "core/object_helpers.h"
-#include "feedback/audio_manager.h"
+#include "feedback/game_audio.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/log.h"
 #include "platform/store/preference_store.h"
@@ -22,6 +22,7 @@ const char* StateText(bool on) {
 
 SettingsPanel::SettingsPanel(Setup setup)
     : prefs_(&setup.prefs),
+      audio_(&setup.audio),
       panel_(setup.panel),
       soundState_(setup.soundState),
       hapticState_(setup.hapticState) {}
@@ -58,14 +59,7 @@ void SettingsPanel::ToggleSound() {
     engine::log::Error("settings: the sound switch could not be saved; it stays as it was");
     return;
   }
-  if (AudioManager* audio = AudioManager::instance(runtime())) {
-    audio->isAudioOn = on;
-    if (on) {
-      audio->PlayMusic();
-    } else {
-      audio->PauseMusic();
-    }
-  }
+  audio_->SetAudioOn(on);
   Refresh();
 }
 

@@ -7,8 +7,8 @@
 #include "core/object_helpers.h"
 #include "core/player_name.h"
 #include "core/player_prefs_keys.h"
-#include "feedback/audio_manager.h"
-#include "feedback/custom_haptic.h"
+#include "feedback/game_audio.h"
+#include "feedback/game_haptics.h"
 #include "platform/input/input.h"
 #include "platform/runtime/game_object.h"
 #include "platform/store/preference_store.h"
@@ -27,6 +27,8 @@ AccelerationSystem::AccelerationSystem(Setup setup)
     : tweens_(&setup.tweens),
       input_(&setup.input),
       prefs_(&setup.prefs),
+      audio_(&setup.audio),
+      haptics_(&setup.haptics),
       tuning_(setup.tuning),
       needlePivot_(setup.needlePivot),
       playerBoostEvent_(&setup.playerBoost),
@@ -131,7 +133,7 @@ void AccelerationSystem::ResetNeedle() {
   SetEnabled(false);
   shift_ += 1.0f;
   onChangeShift_->Raise();
-  if (AudioManager* audio = AudioManager::instance(runtime())) audio->GearShift();
+  audio_->GearShift();
   const float a = shift() < 2 ? 0.6f : shift() == tuning_.totalGearChanges ? 0.1f : 0.2f;
   restartVal_ *= 1.0f + a;
   if (engine::Text* gear = gearNoTxt_.Get()) gear->SetText(std::to_string(shift() + 1));
@@ -214,12 +216,10 @@ void AccelerationSystem::Rate() {
     label->SetColor(kVerdictColours[static_cast<int>(verdict)]);
   }
   TweenPerfectText(VerdictText(verdict));
-  if (CustomHaptic* haptic = CustomHaptic::instance(runtime())) {
-    if (verdict == Verdict::Good || verdict == Verdict::Perfect) {
-      haptic->WarningButton();
-    } else {
-      haptic->SoftButton();
-    }
+  if (verdict == Verdict::Good || verdict == Verdict::Perfect) {
+    haptics_->WarningButton();
+  } else {
+    haptics_->SoftButton();
   }
   if (tutorialCount_ <= tuning_.timesToTutorialShow) {
     if (TutorialManager* tutorial = tutorial_.Get()) tutorial->StopTapAnim();

@@ -21,6 +21,8 @@ class TweenManager;
 
 namespace vantrel {
 
+class GameAudio;
+class GameHaptics;
 class CameraDirector;
 class TutorialManager;
 
@@ -49,6 +51,8 @@ class AccelerationSystem : public engine::Component {
     engine::tween::TweenManager& tweens;
     engine::Input& input;
     engine::PreferenceStore& prefs;  // the player's name on the progress bars
+    GameAudio& audio;                // the gear shift's cue
+    GameHaptics& haptics;            // each rated tap's tap
     Tuning tuning;
     engine::Transform& needlePivot;
     FloatEventChannelAsset& playerBoost;
@@ -110,6 +114,8 @@ class AccelerationSystem : public engine::Component {
   engine::tween::TweenManager* tweens_;
   engine::Input* input_;
   engine::PreferenceStore* prefs_;
+  GameAudio* audio_;
+  GameHaptics* haptics_;
   Tuning tuning_;
   float value_ = 0.0f;
   float restartVal_ = 0.125f;

@@ -4,7 +4,7 @@
 
 #include "core/camera_director.h"
 #include "core/object_helpers.h"
-#include "feedback/audio_manager.h"
+#include "feedback/game_audio.h"
 #include "platform/runtime/game_object.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -14,6 +14,7 @@ namespace vantrel {
 
 CountingPanel::CountingPanel(Setup setup)
     : tweens_(&setup.tweens),
+      audio_(&setup.audio),
       countText_(setup.countText),
       count_(setup.count),
       cam_(setup.cam),
@@ -54,10 +55,9 @@ engine::Routine CountingPanel::Counting(std::function<void()> actionOnCompleteCo
   while (true) {
     const int shown = tempCount_;
     ShowStep(std::to_string(shown));
-    AudioManager* audio = AudioManager::instance(runtime());
-    if (audio && shown == 3) audio->Count3();
-    if (audio && shown == 2) audio->Count2();
-    if (audio && shown == 1) audio->Count1();
+    if (shown == 3) audio_->Count3();
+    if (shown == 2) audio_->Count2();
+    if (shown == 1) audio_->Count1();
     --tempCount_;
     if (shown > 0) {
       co_await engine::WaitForSeconds(0.8f);
@@ -65,7 +65,7 @@ engine::Routine CountingPanel::Counting(std::function<void()> actionOnCompleteCo
     }
     // The 0 is never seen: "GO!" takes its place in the same frame.
     ShowStep("GO!");
-    if (audio) audio->Go();
+    audio_->Go();
     co_await engine::WaitForSeconds(0.8f);
     // The cars move first, then the shake ends and the gauge starts.
     if (actionOnCompleteCount) actionOnCompleteCount();

@@ -13,6 +13,8 @@ class ParticleSystem;
 
 namespace vantrel {
 
+class GameAudio;
+
 // The player's car: assembles itself from what is fired into it, drives to the start line,
 // races with the gauge's boosts, feeds its engine sound from the gauge and settles the level
 // with its place.
@@ -20,6 +22,7 @@ class PlayerCar final : public Car {
  public:
   struct Setup {
     engine::tween::TweenManager& tweens;
+    const GameAudio& audio;  // the engine sound follows its switch
     engine::Transform& modelParent;
     engine::tween::EaseCurve curve;              // ease of the move after a boost
     engine::tween::EaseCurve partsFallingCurve;  // ease of a part's drop
@@ -56,6 +59,7 @@ class PlayerCar final : public Car {
   void Start() override;
 
  private:
+  const GameAudio* audio_;
   engine::tween::EaseCurve curve_;
   engine::Handle<engine::ParticleSystem> windParticles_;
   IntEventChannelAsset* onReachEndPoint_;

@@ -19,7 +19,10 @@
 #include "collect/timer_warning.h"
 #include "core/camera_director.h"
 #include "core/notification.h"
+#include "core/race_hand_over.h"
 #include "feedback/audio_collider.h"
+#include "feedback/game_audio.h"
+#include "feedback/game_haptics.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/input/on_screen_joystick.h"
 #include "platform/physics/mesh_collider.h"
@@ -141,7 +144,9 @@ Field BuildField(engine::Scene& scene, const ChannelWiring& wiring) {
   scoreVolume.SetTrigger(true);
   score.AddComponent<ScoreTrigger>(
       wiring.HolderChannel<FloatEventChannelAsset>("ScoreTrigger", "_OnIncHoleScale_Float"));
-  score.AddComponent<AudioCollider>();  // the fall-in cue
+  score.AddComponent<AudioCollider>(  // the fall-in cue
+      scene.runtime().RequireService<GameAudio>("the fall-in cue"),
+      scene.runtime().RequireService<GameHaptics>("the fall-in cue"));
   GameObject& floor = Child(scene, "DestructiveSurface", root);
   auto& floorBox = floor.AddComponent<engine::BoxCollider>();
   floor.AddComponent<DestroyObjects>();
@@ -174,7 +179,8 @@ struct HudParts {
 
 HoleParent& BuildHole(engine::Scene& scene, GameObject& go, const ChannelWiring& wiring,
                       const Field& field, CollectContent& collect, CameraDirector& camera,
-                      const CollectTuning& tuning, const HudParts& hud) {
+                      const CollectTuning& tuning, const HudParts& hud,
+                      const RaceBuilder& buildRace) {
   auto& tweens = scene.runtime().RequireService<engine::tween::TweenManager>("the hole");
   // The dark well and the rim stay on the opening (HoleLook).
   GameObject& well = scene.CreateObject("HoleWell");
@@ -252,11 +258,15 @@ HoleParent& BuildHole(engine::Scene& scene, GameObject& go, const ChannelWiring&
       field.ground2D, field.cutGround, field.flatGround, hud.joystick, collect.upgrades.size.get(),
       tuning.speedMultiplier, tuning.timerForIncreasedSpeed, field.groundMesh});
   go.AddComponent<HoleIntake>(controller, tuning.intake);
+  // The race the hole hands over to is built now, on the hole's object, so that the hole is made
+  // with it.
+  RaceHandOver& race = buildRace(go);
   auto& parent = go.AddComponent<HoleParent>(HoleParent::Setup{
-      tweens, *wiring.HolderChannel<FloatEventChannelAsset>("HoleParent", "_setTotalScore_float"),
+      tweens, scene.runtime().RequireService<GameAudio>("the hole"),
+      *wiring.HolderChannel<FloatEventChannelAsset>("HoleParent", "_setTotalScore_float"),
       *wiring.HolderChannel<VoidEventChannelAsset>("HoleParent", "_OnCompleteTimeOrConsumedAll"),
       *collect.upgrades.size, controller, camera, *hud.timer, *hud.growthFill, holeColl,
-      hud.controlTutorial, &effect, &burst, hud.notifications, kSizeUpNotice, field.layout});
+      *hud.controlTutorial, effect, burst, *hud.notifications, kSizeUpNotice, *field.layout, race});
   hud.timer->SetHoleParent(&parent);
   return parent;
 }
@@ -323,7 +333,8 @@ HudParts BuildHud(engine::Scene& scene, GameObject& canvas, CollectContent& coll
   hud.timer = &pill.gameObject().AddComponent<MyTimer>(
       tweens, time, clockFill, *collect.upgrades.time, tuning.additionalTime);
   pill.gameObject().AddComponent<TimerWarning>(
-      tweens, *hud.timer, time, TimerWarning::Look{kInk, kWarning, tuning.timerWarningPulse});
+      tweens, scene.runtime().RequireService<GameAudio>("the timer's tick"), *hud.timer, time,
+      TimerWarning::Look{kInk, kWarning, tuning.timerWarningPulse});
   pill.gameObject().SetActive(false);
 
   hud.notifications =
@@ -373,7 +384,7 @@ GameObject& BuildControlTutorial(engine::Scene& scene, GameObject& canvas, engin
 }  // namespace
 
 HoleParent& BuildCollect(engine::Scene& scene, GameContent& content, GameObject& canvas,
-                         engine::Transform& startObject) {
+                         engine::Transform& startObject, const RaceBuilder& buildRace) {
   CollectContent& collect = *content.collect;
   const CollectTuning& tuning = content.collectTuning;
   Field field = BuildField(scene, content.wiring);
@@ -385,7 +396,7 @@ HoleParent& BuildCollect(engine::Scene& scene, GameContent& content, GameObject&
   camera.gameObject().AddComponent<CameraFieldFrame>(*camera.GetComponent<engine::VirtualCamera>(),
                                                      *field.layout, hole.transform(),
                                                      tuning.fieldFrame);
-  return BuildHole(scene, hole, content.wiring, field, collect, camera, tuning, hud);
+  return BuildHole(scene, hole, content.wiring, field, collect, camera, tuning, hud, buildRace);
 }
 
 void RegisterCollectTemplates(engine::TemplateRegistry& registry, const GameContent& content) {

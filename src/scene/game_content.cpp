@@ -10,6 +10,7 @@
 #include "data/content_ranges.h"
 #include "feedback/audio_manager.h"
 #include "feedback/audio_manager_data.h"
+#include "feedback/game_haptics.h"
 #include "platform/audio/audio_source.h"
 #include "platform/runtime/runtime.h"
 #include "platform/store/preference_store.h"
@@ -94,11 +95,12 @@ bool Keep(engine::Result<T> loaded, Into& into, std::vector<std::string>& proble
 // The sound manager's reading of its file, in a run of its own: what it would report as the
 // game scene is built.
 bool SoundsLoad(const engine::ResourceStore& resources, std::vector<std::string>& problems) {
-  engine::Runtime scratch;
+  vantrel::NoHaptics noHaptics;           // outlives the run
   const engine::PreferenceStore soundOn;  // in memory
+  engine::Runtime scratch;
   engine::GameObject& object = scratch.scene().CreateObject("AudioManager");
   object.AddComponent<engine::AudioSource>();
-  auto& manager = object.AddComponent<vantrel::AudioManager>(soundOn);
+  auto& manager = object.AddComponent<vantrel::AudioManager>(scratch, soundOn, noHaptics);
   const std::vector<std::string> found = vantrel::LoadAudioManagerData(manager, resources);
   problems.insert(problems.end(), found.begin(), found.end());
   return found.empty();

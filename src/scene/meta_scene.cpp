@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/not_enough_money.h"
+#include "feedback/game_audio.h"
 #include "meta/booster_element.h"
 #include "meta/booster_info_asset.h"
 #include "meta/booster_manager.h"
@@ -177,9 +178,9 @@ UpgradeCard BuildUpgradeCard(engine::Scene& scene, GameObject& row, float x,
 
 template <class Kind, class T>
 void SellWith(UpgradeCard& card, UpgradeDataAsset<T>& data, VoidEventChannelAsset& channel,
-              engine::PreferenceStore& prefs) {
-  auto& kind =
-      card.root->AddComponent<Kind>(typename Kind::Setup{*card.button, data, channel, prefs});
+              engine::PreferenceStore& prefs, GameAudio& audio) {
+  auto& kind = card.root->AddComponent<Kind>(
+      typename Kind::Setup{*card.button, data, channel, prefs, audio});
   card.press->onClick.AddPersistent([target = engine::Handle<Kind>(&kind)] {
     if (target) target->ButtonPress();
   });
@@ -206,9 +207,10 @@ UpgradeManager::Panel BuildUpgradePanel(engine::Scene& scene, GameContent& conte
   const auto channel = [&wiring](const char* kind) {
     return wiring.HolderChannel<VoidEventChannelAsset>("UpgradeButton", "_OnUpgrade_SO_Void", kind);
   };
-  SellWith<TimerUpgradeType>(time, *upgrades.time, *channel("Time"), prefs);
-  SellWith<SizeUpgradeType>(size, *upgrades.size, *channel("Size"), prefs);
-  SellWith<PowerUpgradeType>(power, *upgrades.power, *channel("Power"), prefs);
+  auto& audio = runtime.RequireService<GameAudio>("the upgrade panel");
+  SellWith<TimerUpgradeType>(time, *upgrades.time, *channel("Time"), prefs, audio);
+  SellWith<SizeUpgradeType>(size, *upgrades.size, *channel("Size"), prefs, audio);
+  SellWith<PowerUpgradeType>(power, *upgrades.power, *channel("Power"), prefs, audio);
 
   UpgradeManager::Panel parts;
   parts.upgradeCanvas = &canvas;
@@ -313,7 +315,8 @@ void RegisterMetaTemplates(engine::TemplateRegistry& registry, const GameContent
     rect.SetSizeDelta(glm::vec2(look.coinSize));
     DrawIcon(scene, root, "coin", Rgb(255, 255, 255));
     auto& coin = root.AddComponent<Coin>(
-        scene.runtime().RequireService<engine::tween::TweenManager>("the flying coins"));
+        scene.runtime().RequireService<engine::tween::TweenManager>("the flying coins"),
+        scene.runtime().RequireService<GameAudio>("the flying coins"));
     content.wiring.BindTemplateResponses("Coin", root, coin);
     return root;
   });

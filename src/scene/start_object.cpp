@@ -1,6 +1,7 @@
 #include "scene/start_object.h"
 
 #include "core/start_tap_area.h"
+#include "feedback/game_audio.h"
 #include "flow/start_button.h"
 #include "platform/input/main_action.h"
 #include "platform/physics/primitive_colliders.h"
@@ -56,7 +57,8 @@ GameObject& BuildStartObject(engine::Scene& scene, const ChannelWiring& wiring,
   // Taps hit colliders: one box over the whole pad and its label.
   auto& tapArea = start.AddComponent<engine::BoxCollider>(glm::vec3(kPadSize.x, 0.6f, kPadSize.z));
   start.AddComponent<vantrel::StartButton>(
-      *wiring.HolderChannel<vantrel::VoidEventChannelAsset>("StartButton", "_OnGameStartEvent"));
+      *wiring.HolderChannel<vantrel::VoidEventChannelAsset>("StartButton", "_OnGameStartEvent"),
+      scene.runtime().RequireService<vantrel::GameAudio>("the start object"));
   start.AddComponent<engine::MainAction>();  // the keys start play wherever the mouse is
 
   // What is drawn breathes; the collider stays put.

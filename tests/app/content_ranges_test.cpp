@@ -23,6 +23,7 @@
 #include "core/upgrade_data_files.h"
 #include "feedback/audio_manager.h"
 #include "feedback/audio_manager_data.h"
+#include "feedback/game_haptics.h"
 #include "platform/audio/audio_source.h"
 #include "platform/runtime/runtime.h"
 #include "platform/store/preference_store.h"
@@ -110,13 +111,14 @@ std::string ErrorOf(const engine::Result<engine::JsonDocument>& document, Read r
 }
 
 std::string SoundErrors(const engine::ResourceStore& assets) {
-  engine::Runtime scratch;
+  vantrel::NoHaptics noHaptics;
   const engine::PreferenceStore soundOn;
+  engine::Runtime scratch;
   engine::GameObject& object = scratch.scene().CreateObject("AudioManager");
   object.AddComponent<engine::AudioSource>();
   std::string all;
-  for (const std::string& problem :
-       vantrel::LoadAudioManagerData(object.AddComponent<vantrel::AudioManager>(soundOn), assets)) {
+  for (const std::string& problem : vantrel::LoadAudioManagerData(
+           object.AddComponent<vantrel::AudioManager>(scratch, soundOn, noHaptics), assets)) {
     all += problem + "\n";
   }
   return all;

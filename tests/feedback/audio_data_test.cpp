@@ -69,7 +69,7 @@ class AudioDataTest : public ::testing::Test {
 TEST_F(AudioDataTest, ShippedDataGivesEveryCueAndTheMusicARealClip) {
   auto& go = world_.runtime.scene().CreateObject("Audio");
   const engine::ResourceStore shipped(Assets());
-  AudioManager& audio = vantrel::AddAudioManager(go, shipped, store_);
+  AudioManager& audio = vantrel::AddAudioManager(go, shipped, store_, world_.noHaptics);
   EXPECT_TRUE(logs_.empty()) << logs_.front();
   std::set<const engine::AudioClip*> distinct;
   for (const auto& clip : AllClips(audio)) {
@@ -106,7 +106,7 @@ TEST_F(AudioDataTest, EachProblemNamesFileAndFieldAndOnlyThatSoundIsSilent) {
   })");
   auto& go = world_.runtime.scene().CreateObject("Audio");
   go.AddComponent<engine::AudioSource>();
-  AudioManager& audio = go.AddComponent<AudioManager>(store_);
+  AudioManager& audio = go.AddComponent<AudioManager>(world_.runtime, store_, world_.noHaptics);
   EXPECT_FALSE(Load(audio, assets));
   ASSERT_NE(audio.win, nullptr);
   EXPECT_FLOAT_EQ(audio.winVol, 0.9f);
@@ -133,21 +133,23 @@ TEST_F(AudioDataTest, EachProblemNamesFileAndFieldAndOnlyThatSoundIsSilent) {
 TEST_F(AudioDataTest, UnreadableDataFileLeavesEverythingSilent) {
   auto& go = world_.runtime.scene().CreateObject("Audio");
   const engine::ResourceStore nowhere(dir_ / "absent");
-  AudioManager& missing = vantrel::AddAudioManager(go, nowhere, store_);
+  AudioManager& missing = vantrel::AddAudioManager(go, nowhere, store_, world_.noHaptics);
   EXPECT_EQ(missing.win, nullptr);
   EXPECT_TRUE(Logged("audio.json", "file not found"));
 
   const auto& broken = WriteData("{ not json");
   auto& other = world_.runtime.scene().CreateObject("Audio2");
   other.AddComponent<engine::AudioSource>();
-  EXPECT_FALSE(Load(other.AddComponent<AudioManager>(store_), broken));
+  EXPECT_FALSE(
+      Load(other.AddComponent<AudioManager>(world_.runtime, store_, world_.noHaptics), broken));
   EXPECT_TRUE(Logged("audio.json", "invalid JSON"));
 
   // A cue written twice: which one was meant cannot be told.
   const auto& twice = WriteData(R"({"cues": {}, "music": {}, "cues": {}})");
   auto& third = world_.runtime.scene().CreateObject("Audio3");
   third.AddComponent<engine::AudioSource>();
-  EXPECT_FALSE(Load(third.AddComponent<AudioManager>(store_), twice));
+  EXPECT_FALSE(
+      Load(third.AddComponent<AudioManager>(world_.runtime, store_, world_.noHaptics), twice));
   EXPECT_TRUE(Logged("audio.json", "cues: this key appears twice"));
 }
 
@@ -191,7 +193,7 @@ TEST_F(AudioDataTest, AClipIsARegularFileInsideTheAssetsFolderOfABoundedSize) {
     }
     auto& go = world_.runtime.scene().CreateObject("Audio");
     go.AddComponent<engine::AudioSource>();
-    AudioManager& audio = go.AddComponent<AudioManager>(store_);
+    AudioManager& audio = go.AddComponent<AudioManager>(world_.runtime, store_, world_.noHaptics);
     EXPECT_FALSE(Load(audio, assets)) << c.clip;
     EXPECT_EQ(audio.go, nullptr) << c.clip;
     EXPECT_NE(audio.audioSource()->clip(), nullptr) << c.clip << ": the other sounds still load";
