@@ -30,8 +30,8 @@ class ProgressController : public engine::Component {
 
  private:
   engine::tween::TweenManager* tweens_;
-  engine::Handle<engine::Slider> lvlProgressSlider_;
-  engine::Handle<engine::Text> attemptTxt_;
+  engine::Slider* lvlProgressSlider_;
+  engine::Text* attemptTxt_;
 };
 
 }  // namespace vantrel
