@@ -60,9 +60,9 @@ class CameraFieldFrame : public engine::Component {
   void LateUpdate() override;
 
  private:
-  engine::Handle<engine::VirtualCamera> camera_;
-  engine::Handle<FieldLayout> field_;
-  engine::Handle<engine::Transform> hole_;
+  engine::VirtualCamera* camera_;
+  FieldLayout* field_;
+  engine::Transform* hole_;
   FieldFrameTuning tuning_;
 };
 

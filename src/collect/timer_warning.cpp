@@ -15,7 +15,7 @@ namespace vantrel {
 
 TimerWarning::TimerWarning(engine::tween::TweenManager& tweens, GameAudio& audio, MyTimer& timer,
                            engine::Text& time, Look look)
-    : tweens_(&tweens), audio_(&audio), timer_(timer), time_(time), look_(look) {}
+    : tweens_(&tweens), audio_(&audio), timer_(&timer), time_(&time), look_(look) {}
 
 std::string TimerWarning::PulseId() const {
   return std::to_string(transform().GetInstanceID()) + "Pulse";
@@ -26,16 +26,16 @@ void TimerWarning::OnEnable() {
 }
 
 void TimerWarning::LateUpdate() {
-  const MyTimer* timer = timer_.Get();
+  const MyTimer* timer = timer_;
   // The whole second the timer shows (it rounds the time left up).
-  const int second = timer ? engine::ClampToInt(std::ceil(timer->remainingSec())) : 0;
-  if (!timer || !timer->isTimerStarted() || second > kWarningSeconds || second < 1) {
+  const int second = engine::ClampToInt(std::ceil(timer->remainingSec()));
+  if (!timer->isTimerStarted() || second > kWarningSeconds || second < 1) {
     if (shownSecond_ != 0) Calm();
     return;
   }
   if (second == shownSecond_) return;
   shownSecond_ = second;
-  if (engine::Text* time = time_.Get()) time->SetColor(look_.warning);
+  time_->SetColor(look_.warning);
   tweens_->Kill(PulseId());
   transform().SetLocalScale(glm::vec3(1.0f));
   engine::tween::Scale(*tweens_, transform(), look_.pulseScale, 0.12f)
@@ -50,7 +50,7 @@ void TimerWarning::Calm() {
   shownSecond_ = 0;
   tweens_->Kill(PulseId());
   transform().SetLocalScale(glm::vec3(1.0f));
-  if (engine::Text* time = time_.Get()) time->SetColor(look_.normal);
+  time_->SetColor(look_.normal);
 }
 
 void TimerWarning::OnDestroy() {

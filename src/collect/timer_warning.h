@@ -47,8 +47,8 @@ class TimerWarning : public engine::Component {
 
   engine::tween::TweenManager* tweens_;
   GameAudio* audio_;
-  engine::Handle<MyTimer> timer_;
-  engine::Handle<engine::Text> time_;
+  MyTimer* timer_;
+  engine::Text* time_;
   Look look_;
   int shownSecond_ = 0;  // the last second ticked; 0 while calm
 };

@@ -153,8 +153,8 @@ Field BuildField(engine::Scene& scene, const ChannelWiring& wiring) {
 
   auto& backdrop = Child(scene, "Backdrop", root).AddComponent<FieldBackdrop>();
   f.layout = &root.AddComponent<FieldLayout>(
-      FieldLayout::Parts{f.borders[0], f.borders[1], f.borders[2], f.borders[3], f.flatGround,
-                         f.ground2D, &scoreVolume, &floorBox, groundMaterial, &backdrop});
+      FieldLayout::Parts{*f.borders[0], *f.borders[1], *f.borders[2], *f.borders[3], *f.flatGround,
+                         *f.ground2D, scoreVolume, floorBox, groundMaterial, &backdrop});
   f.layout->Apply(LevelField{});
   return f;
 }
@@ -193,7 +193,7 @@ HoleParent& BuildHole(engine::Scene& scene, GameObject& go, const ChannelWiring&
        false);
 
   engine::SphereCollider& holeColl = Volume(go, tuning.holeCollRadius);
-  go.AddComponent<HoleLook>(&well.transform(), &rim.transform());
+  go.AddComponent<HoleLook>(well.transform(), rim.transform());
 
   GameObject& fallZone = Child(scene, "FallZone", go);
   fallZone.SetLayer(kFallZoneLayer);
@@ -226,8 +226,8 @@ HoleParent& BuildHole(engine::Scene& scene, GameObject& go, const ChannelWiring&
       tweens, &magnetParticles, &magnetVolume,
       wiring.HolderChannel<Vector3EventChannelAsset>("Magnet", "_AttractObstacles"),
       tuning.radiusMultiplier, tuning.secForMagnet);
-  magnetObject.AddComponent<MagnetLook>(&magnetVolume, &reach.transform(), reachFill, reachEdge,
-                                        &magnetParticles);
+  magnetObject.AddComponent<MagnetLook>(magnetVolume, reach.transform(), reachFill, reachEdge,
+                                        magnetParticles);
 
   // The hole's own effect while collecting, and the burst when it grows.
   GameObject& effectObject = Child(scene, "Effect", go, {0.0f, -0.3f, 0.0f});
@@ -254,8 +254,8 @@ HoleParent& BuildHole(engine::Scene& scene, GameObject& go, const ChannelWiring&
   auto& controller = go.AddComponent<HoleController>(HoleController::Setup{
       tweens, scene.runtime().RequireService<engine::PhysicsWorld>("the hole"),
       wiring.HolderChannel<ColliderEventChannelAsset>("HoleController", "_ignoreColl_SO"),
-      field.borders[0], field.borders[1], field.borders[2], field.borders[3], field.hole2D,
-      field.ground2D, field.cutGround, field.flatGround, hud.joystick, collect.upgrades.size.get(),
+      *field.borders[0], *field.borders[1], *field.borders[2], *field.borders[3], *field.hole2D,
+      *field.ground2D, *field.cutGround, *field.flatGround, *hud.joystick, *collect.upgrades.size,
       tuning.speedMultiplier, tuning.timerForIncreasedSpeed, field.groundMesh});
   go.AddComponent<HoleIntake>(controller, tuning.intake);
   // The race the hole hands over to is built now, on the hole's object, so that the hole is made
