@@ -30,25 +30,23 @@ AccelerationSystem::AccelerationSystem(Setup setup)
       audio_(&setup.audio),
       haptics_(&setup.haptics),
       tuning_(setup.tuning),
-      needlePivot_(setup.needlePivot),
+      needlePivot_(&setup.needlePivot),
       playerBoostEvent_(&setup.playerBoost),
       setRPM_(&setup.setRPM),
       setCarSpeed_(&setup.setCarSpeed),
       onChangeShift_(&setup.onChangeShift),
-      cam_(setup.cam),
-      gearNoTxt_(setup.gearNoTxt),
-      speedTxt_(setup.speedTxt),
-      perfectTxt_(setup.perfectTxt),
-      acceleratorMeter_(setup.acceleratorMeter),
-      tutorial_(setup.tutorial),
-      raceSliderBackground_(setup.raceSliderBackground),
-      raceSliderTxt_(setup.raceSliderTxt) {
-  for (engine::Slider* slider : setup.raceSliderFor) raceSliderFor_.emplace_back(slider);
-}
+      cam_(&setup.cam),
+      gearNoTxt_(&setup.gearNoTxt),
+      speedTxt_(&setup.speedTxt),
+      perfectTxt_(&setup.perfectTxt),
+      acceleratorMeter_(&setup.acceleratorMeter),
+      tutorial_(&setup.tutorial),
+      raceSliderBackground_(&setup.raceSliderBackground),
+      raceSliderFor_(std::move(setup.raceSliderFor)),
+      raceSliderTxt_(&setup.raceSliderTxt) {}
 
 int AccelerationSystem::NeedleId() const {
-  const engine::Transform* needle = needlePivot_.Get();
-  return needle ? needle->GetInstanceID() : transform().GetInstanceID();
+  return needlePivot_->GetInstanceID();
 }
 
 void AccelerationSystem::KillNeedle() {
@@ -63,9 +61,7 @@ void AccelerationSystem::TweenNeedleTo(float end, float time, bool speedBased) {
 }
 
 void AccelerationSystem::SetNeedleRotation(float val) {
-  if (engine::Transform* needle = needlePivot_.Get()) {
-    needle->SetLocalEulerAngles({0.0f, 0.0f, -180.0f * std::clamp(val, 0.0f, 1.0f)});
-  }
+  needlePivot_->SetLocalEulerAngles({0.0f, 0.0f, -180.0f * std::clamp(val, 0.0f, 1.0f)});
   value_ = val;
   setRPM_->Raise(val * tuning_.rpmMultiplier * 1000.0f);
   setCarSpeed_->Raise(value_ / 127.0f);
@@ -77,18 +73,18 @@ void AccelerationSystem::OnInit() {
   shift_ = -1.0f;
   SetEnabled(false);
   KillNeedle();
-  if (engine::GameObject* meter = acceleratorMeter_.Get()) ObjectHelpers::Hide(*meter);
-  if (engine::Text* verdict = perfectTxt_.Get()) verdict->SetAlpha(0.0f);
-  if (engine::GameObject* backdrop = raceSliderBackground_.Get()) ObjectHelpers::Hide(*backdrop);
+  ObjectHelpers::Hide(*acceleratorMeter_);
+  perfectTxt_->SetAlpha(0.0f);
+  ObjectHelpers::Hide(*raceSliderBackground_);
   for (const auto& slider : raceSliderFor_) {
     if (slider) ObjectHelpers::Hide(slider->gameObject());
   }
 }
 
 void AccelerationSystem::Open() {
-  if (engine::GameObject* meter = acceleratorMeter_.Get()) ObjectHelpers::Show(*meter);
-  if (engine::Text* gear = gearNoTxt_.Get()) gear->SetText("N");
-  if (engine::Text* speed = speedTxt_.Get()) speed->SetText("0");
+  ObjectHelpers::Show(*acceleratorMeter_);
+  gearNoTxt_->SetText("N");
+  speedTxt_->SetText("0");
   restartVal_ = 0.125f;
   SetNeedleRotation(tuning_.zones.firstRedZoneEndVal * 0.5f);
   KillNeedle();
@@ -105,23 +101,19 @@ void AccelerationSystem::Open() {
             .SetId(NeedleId())
             .SetTarget(*this);
       });
-  if (engine::GameObject* backdrop = raceSliderBackground_.Get()) ObjectHelpers::Show(*backdrop);
+  ObjectHelpers::Show(*raceSliderBackground_);
   for (const auto& slider : raceSliderFor_) {
     if (!slider) continue;
     ObjectHelpers::Show(slider->gameObject());
     slider->SetValue(slider->minValue());
   }
-  if (engine::Text* label = raceSliderTxt_.Get()) label->SetText(PlayerName(runtime(), *prefs_));
+  raceSliderTxt_->SetText(PlayerName(runtime(), *prefs_));
 }
 
 void AccelerationSystem::OnStartRace() {
-  if (engine::Text* gear = gearNoTxt_.Get()) gear->SetText(std::to_string(shift() + 1));
+  gearNoTxt_->SetText(std::to_string(shift() + 1));
   tweens_->Kill(kSpeedTweenId);
-  tweens_
-      ->Virtual(0, 380, 10.0f,
-                [this](int speed) {
-                  if (engine::Text* text = speedTxt_.Get()) text->SetText(std::to_string(speed));
-                })
+  tweens_->Virtual(0, 380, 10.0f, [this](int speed) { speedTxt_->SetText(std::to_string(speed)); })
       .SetSpeedBased()
       .SetEase(Ease::OutSine)
       .SetId(kSpeedTweenId)
@@ -136,7 +128,7 @@ void AccelerationSystem::ResetNeedle() {
   audio_->GearShift();
   const float a = shift() < 2 ? 0.6f : shift() == tuning_.totalGearChanges ? 0.1f : 0.2f;
   restartVal_ *= 1.0f + a;
-  if (engine::Text* gear = gearNoTxt_.Get()) gear->SetText(std::to_string(shift() + 1));
+  gearNoTxt_->SetText(std::to_string(shift() + 1));
   KillNeedle();
   const bool last = shift() >= tuning_.totalGearChanges;
   tweens_
@@ -186,7 +178,7 @@ void AccelerationSystem::CheckTapHint() {
   if (tutorialCount_ >= tuning_.timesToTutorialShow || isTutorialOn_) return;
   if (shift() >= 0 && shift() < tuning_.timesToTutorialShow &&
       value_ > tuning_.zones.orangeZoneEndVal) {
-    if (TutorialManager* tutorial = tutorial_.Get()) tutorial->DoTapTapAnim();
+    tutorial_->DoTapTapAnim();
     isTutorialOn_ = true;
     tutorialCount_ += 1;
   }
@@ -203,7 +195,7 @@ void AccelerationSystem::Update() {
 }
 
 void AccelerationSystem::Rate() {
-  if (CameraDirector* cam = cam_.Get()) cam->ChangeAndReturnFOV(56.0f, 0.2f, 0.7f);
+  cam_->ChangeAndReturnFOV(56.0f, 0.2f, 0.7f);
   const Verdict verdict = RateNeedle(tuning_.zones, value_);
   const float boost = BoostOf(verdict, tuning_.boosts);
   // The verdict in its zone's colour.
@@ -212,9 +204,7 @@ void AccelerationSystem::Rate() {
                                                   {1.0f, 0.64f, 0.28f, 1.0f},
                                                   {0.35f, 0.86f, 0.45f, 1.0f},
                                                   {0.95f, 0.33f, 0.33f, 1.0f}};
-  if (engine::Text* label = perfectTxt_.Get()) {
-    label->SetColor(kVerdictColours[static_cast<int>(verdict)]);
-  }
+  perfectTxt_->SetColor(kVerdictColours[static_cast<int>(verdict)]);
   TweenPerfectText(VerdictText(verdict));
   if (verdict == Verdict::Good || verdict == Verdict::Perfect) {
     haptics_->WarningButton();
@@ -222,7 +212,7 @@ void AccelerationSystem::Rate() {
     haptics_->SoftButton();
   }
   if (tutorialCount_ <= tuning_.timesToTutorialShow) {
-    if (TutorialManager* tutorial = tutorial_.Get()) tutorial->StopTapAnim();
+    tutorial_->StopTapAnim();
     isTutorialOn_ = false;
   }
   playerBoostEvent_->Raise(boost);
@@ -230,8 +220,7 @@ void AccelerationSystem::Rate() {
 }
 
 void AccelerationSystem::TweenPerfectText(const std::string& newText) {
-  engine::Text* label = perfectTxt_.Get();
-  if (!label) return;
+  engine::Text* label = perfectTxt_;
   lastVerdict_ = newText;
   label->SetText(newText);
   if (auto* rect = label->gameObject().GetComponent<engine::RectTransform>()) {
@@ -242,8 +231,7 @@ void AccelerationSystem::TweenPerfectText(const std::string& newText) {
 
 void AccelerationSystem::SetSliderValue(float valueFromZeroToOne, int enemyIndex) {
   if (enemyIndex < 0 || static_cast<std::size_t>(enemyIndex) >= raceSliderFor_.size()) return;
-  engine::Slider* slider = raceSliderFor_[static_cast<std::size_t>(enemyIndex)].Get();
-  if (!slider) return;
+  engine::Slider* slider = raceSliderFor_[static_cast<std::size_t>(enemyIndex)];
   const float v = std::clamp(valueFromZeroToOne, 0.0f, 1.0f);
   slider->SetValue(slider->minValue() + v * (slider->maxValue() - slider->minValue()));
 }
@@ -251,7 +239,7 @@ void AccelerationSystem::SetSliderValue(float valueFromZeroToOne, int enemyIndex
 void AccelerationSystem::OnGameFinish(bool /*won*/) {
   KillNeedle();
   tweens_->Kill(kSpeedTweenId);
-  if (engine::GameObject* meter = acceleratorMeter_.Get()) ObjectHelpers::Hide(*meter);
+  ObjectHelpers::Hide(*acceleratorMeter_);
   // A tap after the player's car has its place must not restart its move.
   SetEnabled(false);
 }

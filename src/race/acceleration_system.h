@@ -97,7 +97,7 @@ class AccelerationSystem : public engine::Component {
   bool readsTaps() const { return isActiveAndEnabled(); }
   const Tuning& tuning() const { return tuning_; }
   const std::string& lastVerdict() const { return lastVerdict_; }
-  engine::GameObject* acceleratorMeter() const { return acceleratorMeter_.Get(); }
+  engine::GameObject* acceleratorMeter() const { return acceleratorMeter_; }
   bool isTapHintShowing() const { return isTutorialOn_; }
 
  protected:
@@ -120,22 +120,22 @@ class AccelerationSystem : public engine::Component {
   float value_ = 0.0f;
   float restartVal_ = 0.125f;
   float shift_ = -1.0f;
-  engine::Handle<engine::Transform> needlePivot_;
+  engine::Transform* needlePivot_;
   FloatEventChannelAsset* playerBoostEvent_;
   FloatEventChannelAsset* setRPM_;
   FloatEventChannelAsset* setCarSpeed_;
   VoidEventChannelAsset* onChangeShift_;
-  engine::Handle<CameraDirector> cam_;
-  engine::Handle<engine::Text> gearNoTxt_;
-  engine::Handle<engine::Text> speedTxt_;
-  engine::Handle<engine::Text> perfectTxt_;
-  engine::Handle<engine::GameObject> acceleratorMeter_;
+  CameraDirector* cam_;
+  engine::Text* gearNoTxt_;
+  engine::Text* speedTxt_;
+  engine::Text* perfectTxt_;
+  engine::GameObject* acceleratorMeter_;
   int tutorialCount_ = 0;
   bool isTutorialOn_ = false;
-  engine::Handle<TutorialManager> tutorial_;
-  std::vector<engine::Handle<engine::Slider>> raceSliderFor_;
-  engine::Handle<engine::GameObject> raceSliderBackground_;
-  engine::Handle<engine::Text> raceSliderTxt_;
+  TutorialManager* tutorial_;
+  engine::GameObject* raceSliderBackground_;
+  std::vector<engine::Slider*> raceSliderFor_;
+  engine::Text* raceSliderTxt_;
   std::string lastVerdict_;
 };
 

@@ -15,7 +15,7 @@ namespace vantrel {
 CountingPanel::CountingPanel(Setup setup)
     : tweens_(&setup.tweens),
       audio_(&setup.audio),
-      countText_(setup.countText),
+      countText_(&setup.countText),
       count_(setup.count),
       cam_(setup.cam),
       incInYPos_(setup.incInYPos),
@@ -23,27 +23,24 @@ CountingPanel::CountingPanel(Setup setup)
       onStartRaceEvent_(&setup.onStartRace) {}
 
 void CountingPanel::Awake() {
-  if (engine::Text* label = countText_.Get()) {
-    if (auto* rect = label->gameObject().GetComponent<engine::RectTransform>()) {
-      initYPos_ = rect->anchoredPosition().y;
-    }
+  if (auto* rect = countText_->gameObject().GetComponent<engine::RectTransform>()) {
+    initYPos_ = rect->anchoredPosition().y;
   }
 }
 
 void CountingPanel::OnInit() {
   tempCount_ = count_;
-  if (engine::Text* label = countText_.Get()) ObjectHelpers::Hide(label->gameObject());
+  ObjectHelpers::Hide(countText_->gameObject());
 }
 
 void CountingPanel::StartCounting(std::function<void()> actionOnCompleteCount) {
-  if (engine::Text* label = countText_.Get()) ObjectHelpers::Show(label->gameObject());
+  ObjectHelpers::Show(countText_->gameObject());
   shakeCarsEvent_->Raise();
   StartRoutine(Counting(std::move(actionOnCompleteCount)));
 }
 
 void CountingPanel::ShowStep(const std::string& text) {
-  engine::Text* label = countText_.Get();
-  if (!label) return;
+  engine::Text* label = countText_;
   label->SetText(text);
   if (auto* rect = label->gameObject().GetComponent<engine::RectTransform>()) {
     rect->SetAnchoredPosition({0.0f, initYPos_});
@@ -70,7 +67,7 @@ engine::Routine CountingPanel::Counting(std::function<void()> actionOnCompleteCo
     // The cars move first, then the shake ends and the gauge starts.
     if (actionOnCompleteCount) actionOnCompleteCount();
     onStartRaceEvent_->Raise();
-    if (engine::Text* label = countText_.Get()) ObjectHelpers::Hide(label->gameObject());
+    ObjectHelpers::Hide(countText_->gameObject());
     co_return;
   }
 }

@@ -52,7 +52,7 @@ class CountingPanel : public engine::Component {
 
   engine::tween::TweenManager* tweens_;
   GameAudio* audio_;
-  engine::Handle<engine::Text> countText_;
+  engine::Text* countText_;
   int tempCount_ = 0;
   int count_;
   engine::Handle<CameraDirector> cam_;
