@@ -23,9 +23,9 @@ const char* StateText(bool on) {
 SettingsPanel::SettingsPanel(Setup setup)
     : prefs_(&setup.prefs),
       audio_(&setup.audio),
-      panel_(setup.panel),
-      soundState_(setup.soundState),
-      hapticState_(setup.hapticState) {}
+      panel_(&setup.panel),
+      soundState_(&setup.soundState),
+      hapticState_(&setup.hapticState) {}
 
 void SettingsPanel::Start() {
   Refresh();
@@ -33,16 +33,15 @@ void SettingsPanel::Start() {
 
 void SettingsPanel::Open() {
   Refresh();
-  if (engine::GameObject* panel = panel_.Get()) ObjectHelpers::Show(*panel);
+  ObjectHelpers::Show(*panel_);
 }
 
 void SettingsPanel::Close() {
-  if (engine::GameObject* panel = panel_.Get()) ObjectHelpers::Hide(*panel);
+  ObjectHelpers::Hide(*panel_);
 }
 
 bool SettingsPanel::isOpen() const {
-  const engine::GameObject* panel = panel_.Get();
-  return panel && panel->activeSelf();
+  return panel_->activeSelf();
 }
 
 bool SettingsPanel::soundOn() const {
@@ -73,8 +72,8 @@ void SettingsPanel::ToggleHaptic() {
 }
 
 void SettingsPanel::Refresh() {
-  if (engine::Text* sound = soundState_.Get()) sound->SetText(StateText(soundOn()));
-  if (engine::Text* haptic = hapticState_.Get()) haptic->SetText(StateText(hapticOn()));
+  soundState_->SetText(StateText(soundOn()));
+  hapticState_->SetText(StateText(hapticOn()));
 }
 
 }  // namespace vantrel

@@ -45,9 +45,9 @@ class SettingsPanel : public engine::Component {
 
   engine::PreferenceStore* prefs_;
   GameAudio* audio_;
-  engine::Handle<engine::GameObject> panel_;
-  engine::Handle<engine::Text> soundState_;
-  engine::Handle<engine::Text> hapticState_;
+  engine::GameObject* panel_;
+  engine::Text* soundState_;
+  engine::Text* hapticState_;
 };
 
 }  // namespace vantrel
