@@ -36,7 +36,7 @@ GameManager::GameManager(engine::PublisherSdk& sdk, engine::PreferenceStore& pre
       victoryPanel_(panels.victoryPanel),
       losePanel_(panels.losePanel),
       bonusPanel_(panels.bonusPanel),
-      startButton_(startButton) {}
+      startButton_(&startButton) {}
 
 void GameManager::TracePhase(const char* name, const std::string& detail) {
   runtime().Trace({{"ev", "phase"}, {"name", name}, {"detail", detail}});
@@ -49,13 +49,13 @@ void GameManager::Init() {
   for (auto* panel : {victoryPanel_.Get(), losePanel_.Get(), bonusPanel_.Get()}) {
     if (panel) panel->Close();
   }
-  if (engine::GameObject* start = startButton_.Get()) ObjectHelpers::Show(*start);
+  ObjectHelpers::Show(*startButton_);
 }
 
 void GameManager::OnGameStartPlaying() {
   const int level = LevelManager::lvlCount(runtime()) + 1;
   sdk_->LevelStarted(level);
-  if (engine::GameObject* start = startButton_.Get()) ObjectHelpers::Hide(*start);
+  ObjectHelpers::Hide(*startButton_);
   TracePhase("start", LevelDetail(level));
 }
 

@@ -64,7 +64,7 @@ class GameManager final : public LevelResult {
   engine::Handle<ResultPanel> victoryPanel_;
   engine::Handle<ResultPanel> losePanel_;
   engine::Handle<ResultPanel> bonusPanel_;
-  engine::Handle<engine::GameObject> startButton_;
+  engine::GameObject* startButton_;
   LevelPayout payout_;
 };
 
