@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -14,7 +15,7 @@ namespace bench_collect {
 
 namespace fs = std::filesystem;
 
-BenchGame::BenchGame(const std::string& levelOne) {
+BenchGame::BenchGame(const std::string& levelOne, std::uint64_t seed) {
   static int count = 0;
   root_ = fs::temp_directory_path() /
           fmt::format("vantrel_bench_{}_{}", static_cast<long>(::getpid()), ++count);
@@ -29,7 +30,7 @@ BenchGame::BenchGame(const std::string& levelOne) {
   ::setenv("VANTREL_ASSETS", (root_ / "assets").c_str(), 1);
   app::Options options;
   options.headless = true;
-  options.seed = 1;
+  options.seed = seed;
   options.dataDir = (root_ / "save").string();
   session_ = std::make_unique<app::HeadlessSession>(options);
   session_->Boot();
@@ -41,9 +42,11 @@ BenchGame::~BenchGame() {
 }
 
 std::string LevelWithObstacles(int count) {
-  // Rows of small objects from z = 7 outwards; the hole's lane along z = 0..3 stays empty.
+  // Rows of small objects from z = 7 outwards; the hole's lane along z = 0..3 stays empty. Rows
+  // of 40, longer ones for a field that would otherwise reach past the 100 units a field may be
+  // deep.
   const char* kinds[] = {"Crate", "Ball", "Can", "Bottle"};
-  constexpr int kPerRow = 40;
+  const int kPerRow = std::max(40, (count + 149) / 150);
   constexpr float kStep = 0.6f;
   std::string objects;
   for (int i = 0; i < count; ++i) {
@@ -53,11 +56,14 @@ std::string LevelWithObstacles(int count) {
                            i == 0 ? "" : ",\n    ", kinds[i % 4], x, z);
   }
   const float up = 7.0f + kStep * static_cast<float>(count / kPerRow + 1) + 1.0f;
+  const float side =
+      kPerRow == 40 ? 13.0f : std::ceil(0.5f * kStep * static_cast<float>(kPerRow - 1) + 1.3f);
   return fmt::format(
       "{{\n  \"level_info\": \"Standard\",\n"
-      "  \"field\": {{ \"left\": -13, \"right\": 13, \"down\": -4, \"up\": {:.0f} }},\n"
+      "  \"field\": {{ \"left\": {:.0f}, \"right\": {:.0f}, \"down\": -4, \"up\": {:.0f} "
+      "}},\n"
       "  \"objects\": [ {{ \"name\": \"Block\", \"children\": [\n    {}\n  ] }} ]\n}}\n",
-      std::ceil(up), objects);
+      -side, side, std::ceil(up), objects);
 }
 
 }  // namespace bench_collect

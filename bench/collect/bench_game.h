@@ -3,6 +3,7 @@
 // A headless game for the benchmarks: a copy of the shipped assets (optionally with level 1
 // replaced), a fresh save folder, and the game booted on them.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,7 +15,7 @@ namespace bench_collect {
 class BenchGame {
  public:
   // levelOne, when given, replaces assets/levels/Levels/Level_1 Variant.json.
-  explicit BenchGame(const std::string& levelOne = {});
+  explicit BenchGame(const std::string& levelOne = {}, std::uint64_t seed = 1);
   ~BenchGame();
 
   app::HeadlessSession& session() { return *session_; }

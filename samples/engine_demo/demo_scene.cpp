@@ -13,6 +13,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/primitives.h"
+#include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scene.h"
 #include "platform/services/haptics.h"
@@ -346,13 +347,14 @@ void BuildDemoScene(engine::Scene& scene) {
   // The game's sound and haptics, so the demo's button clicks like the game's.
   engine::Runtime& runtime = scene.runtime();
   auto& prefs = runtime.RequireService<engine::PreferenceStore>("the demo's sound");
+  const AudioData sounds =
+      ReadAudioData(runtime.RequireService<engine::ResourceStore>("the demo's sound"));
+  for (const std::string& problem : sounds.problems) engine::log::Error("{}", problem);
   GameObject& audioObject = scene.CreateObject("AudioManager");
   auto& haptics = scene.CreateObject("CustomHaptic")
                       .AddComponent<CustomHaptic>(
                           runtime, prefs, runtime.RequireService<engine::Haptics>("the demo"));
-  AudioManager& audio = AddAudioManager(
-      audioObject, runtime.RequireService<engine::ResourceStore>("the demo's sound"), prefs,
-      haptics);
+  AudioManager& audio = AddAudioManager(audioObject, sounds, prefs, haptics);
   BuildUi(scene, confetti, *player, audio);
 }
 

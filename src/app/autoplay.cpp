@@ -47,15 +47,11 @@ AutoplayBot::AutoplayBot(engine::Runtime& runtime, int levels, LineSink writeLin
     : runtime_(&runtime),
       levels_(levels),
       writeLine_(std::move(writeLine)),
-      shop_(runtime),
-      collect_(runtime),
+      shop_(runtime, settings.buys),
+      collect_(runtime, settings.pace),
       giveUpSeconds_(settings.giveUpSeconds),
       race_(runtime, settings) {
   hook_ = runtime.AddHook(engine::Stage::EndOfFrame, [this] { Step(); });
-}
-
-AutoplayBot::~AutoplayBot() {
-  runtime_->RemoveHook(hook_);
 }
 
 void AutoplayBot::Step() {
@@ -104,6 +100,9 @@ void AutoplayBot::Step() {
     case Phase::Collecting:
       if (hole->isTimeComplete()) {
         collect_.Release();
+        lesson_ = AttemptLesson{};
+        lesson_.ranShort = levels->totalGrabbedCount < level_->totalObstacles;
+        lesson_.leftTooLarge = lesson_.ranShort && collect_.LeftObjectsTooLarge();
         phase_ = vantrel::LevelManager::isBonusLvl(*runtime_) ? Phase::Settling : Phase::Racing;
         phaseFrames_ = 0;
       } else if (waited > kCollectGiveUpFactor * giveUpSeconds_) {
@@ -194,6 +193,8 @@ void AutoplayBot::Settle(std::optional<int> rank, std::optional<bool> won) {
   }
   report.rank = rank;  // a bonus level has no race
   report.won = won;
+  lesson_.lostRace = won.has_value() && !*won;
+  shop_.Learn(lesson_);
   report.gameSeconds = runtime_->time().time - levelStartTime_;
   report.wallMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                       std::chrono::steady_clock::now() - levelStartWall_)

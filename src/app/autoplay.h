@@ -44,7 +44,6 @@ class AutoplayBot {
 
   // writeLine receives each report line without its newline.
   AutoplayBot(engine::Runtime& runtime, int levels, LineSink writeLine, BotSettings settings = {});
-  ~AutoplayBot();
   AutoplayBot(const AutoplayBot&) = delete;
   AutoplayBot& operator=(const AutoplayBot&) = delete;
 
@@ -74,11 +73,11 @@ class AutoplayBot {
   engine::Runtime* runtime_;
   int levels_;
   LineSink writeLine_;
-  engine::HookId hook_ = 0;
 
   Phase phase_ = Phase::WaitForLevel;
   engine::Handle<vantrel::Level> level_;
   AutoplayShop shop_;
+  AttemptLesson lesson_;  // of the attempt being played
   CollectPlayer collect_;
   int reported_ = 0;
   double giveUpSeconds_;
@@ -90,6 +89,7 @@ class AutoplayBot {
   LevelReport pending_;
 
   RacePlayer race_;
+  engine::FrameHook hook_;  // last: leaves the frame before the rest goes
 };
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "app/autoplay_collect.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 
 #include "collect/field_layout.h"
@@ -7,6 +8,7 @@
 #include "flow/level_manager.h"
 #include "flow/managers.h"
 #include "platform/input/input.h"
+#include "platform/input/joystick_model.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scene.h"
 
@@ -29,6 +31,17 @@ void CollectPlayer::Reset() {
   target_.reset();
   bannedUntil_.clear();
   onTargetSince_ = -1.0;
+  rimStalls_ = 0;
+}
+
+bool CollectPlayer::LeftObjectsTooLarge() const {
+  const vantrel::HoleParent* hole = FindHole(*runtime_);
+  if (!hole) return false;
+  const std::vector<SeenObstacle> left = ViewObstacles(obstacles_);
+  if (left.empty()) return false;
+  if (rimStalls_ > 0) return true;
+  const SeenHole seenHole = ViewHole(*hole, field_.Get());
+  return std::ranges::any_of(left, [&](const SeenObstacle& o) { return !Fits(seenHole, o); });
 }
 
 void CollectPlayer::Step() {
@@ -64,6 +77,7 @@ void CollectPlayer::Step() {
       swallowedOnArrival_ = levels->totalGrabbedCount;
     } else if (now - onTargetSince_ > kStuckSeconds) {
       // Nothing drops here any more: leave what is left of this group for a while.
+      ++rimStalls_;
       for (const SeenObstacle& o : ViewObstacles(obstacles_)) {
         if (glm::distance(o.position, target_->point) <= 1.5f * seenHole.scale) {
           bannedUntil_[o.id] = now + kBanSeconds;
@@ -76,7 +90,24 @@ void CollectPlayer::Step() {
   } else {
     onTargetSince_ = -1.0;
   }
-  Stick(StickToward(seenHole, target_->point));
+  Steer(StickToward(seenHole, target_->point));
+}
+
+void CollectPlayer::Steer(glm::vec2 direction) {
+  engine::Input* input = runtime_->GetService<engine::Input>();
+  if (pace_ >= 1.0f || !input) {
+    Stick(direction);
+    return;
+  }
+  // The game reads the stick past its dead zone: the push that gives pace times the speed.
+  const float deadZone = input->gamepadDeadZone;
+  const float speed = glm::length(engine::ApplyDeadZone(direction, deadZone)) * pace_;
+  const float length = glm::length(direction);
+  if (speed <= 0.0f || length <= 0.0f) {
+    Stick(glm::vec2(0.0f));
+    return;
+  }
+  Stick(direction / length * (deadZone + speed * (1.0f - deadZone)));
 }
 
 void CollectPlayer::Stick(glm::vec2 direction) {

@@ -21,12 +21,18 @@ namespace app {
 // spread their taps wider around its middle, and more and more often tap at any moment of the
 // climb instead (or not at all). Its own generator draws the taps, so the game's draws do not
 // depend on the bot.
+//
+// The bot also stands for players who steer more slowly than it does at its best: pace is the
+// share of its best it pushes the stick (the hole's speed), and buys whether it spends coins on
+// upgrades at all.
 struct BotSettings {
   float skill = 0.8f;
   std::uint64_t seed = 1;
   // Game seconds without the game moving on (no level, no start, no result, no panel) after
   // which the bot gives up; a collect phase may run ten times as long.
   double giveUpSeconds = 60.0;
+  float pace = 1.0f;
+  bool buys = true;
 };
 
 // The bot's hands from the end of a level's collect phase until the level settles: it presses

@@ -1,6 +1,7 @@
 #include "app/autoplay_shop.h"
 
 #include <array>
+#include <utility>
 
 #include "app/autoplay_view.h"
 #include "collect/hole_parent.h"  // my_timer.h needs it whole
@@ -30,6 +31,12 @@ namespace {
 constexpr std::int64_t kPurchaseWaitFrames = 30;
 constexpr double kPaceMargin = 0.1;
 constexpr double kPaceGrace = 0.2;
+// A stock of this many of one booster is spent rather than left to pile up.
+constexpr int kSpareStock = 2;
+// The upgrade panel's buttons by kind.
+constexpr int kTime = 0;
+constexpr int kSize = 1;
+constexpr int kPower = 2;
 
 // A tap on a UI element where it is on the screen now.
 bool TapButton(engine::Runtime& runtime, const engine::Component& element) {
@@ -55,7 +62,8 @@ UpgradeOffer OfferOf(engine::Runtime& runtime, const Asset& asset) {
 }  // namespace
 
 void AutoplayShop::NewLevel() {
-  step_ = Step::Choose;
+  step_ = buys_ ? Step::Choose : Step::Done;
+  firstLook_ = true;
   waitedFrames_ = 0;
   nextLook_ = runtime_->time().time + 1.0;
 }
@@ -63,7 +71,7 @@ void AutoplayShop::NewLevel() {
 bool AutoplayShop::Shopping() {
   switch (step_) {
     case Step::Choose:
-      step_ = TapCheapestUpgrade() ? Step::WaitForPurchase : Step::Done;
+      step_ = TapUpgradeForTheLevel() ? Step::WaitForPurchase : Step::Done;
       break;
     case Step::WaitForPurchase:
       if (vantrel::CoinManager::coin(*runtime_) != balanceBefore_) {
@@ -79,19 +87,30 @@ bool AutoplayShop::Shopping() {
   return step_ != Step::Done;
 }
 
-bool AutoplayShop::TapCheapestUpgrade() {
+bool AutoplayShop::TapUpgradeForTheLevel() {
   vantrel::UpgradeManager* manager = vantrel::Managers::upgradeManager(*runtime_);
   if (!manager || !manager->isPanelOpen()) return false;
   const vantrel::UpgradeAssets& assets = manager->upgrades();
   const std::array<UpgradeOffer, 3> offers = {OfferOf(*runtime_, *assets.time),
                                               OfferOf(*runtime_, *assets.size),
                                               OfferOf(*runtime_, *assets.power)};
-  int cheapest = -1;
-  for (int kind = 0; kind < 3; ++kind) {
-    if (!offers[kind].forSale) continue;
-    if (cheapest < 0 || offers[kind].price < offers[cheapest].price) cheapest = kind;
+  // What the last attempt lacked, most telling first (kinds: 0 time, 1 size, 2 power).
+  int chosen = -1;
+  for (const auto& [lacked, kind] :
+       {std::pair{lesson_.lostRace, kPower}, std::pair{lesson_.leftTooLarge, kSize},
+        std::pair{lesson_.ranShort, kTime}}) {
+    if (lacked && offers[kind].forSale) {
+      chosen = kind;
+      break;
+    }
   }
-  vantrel::UpgradeButton* button = cheapest < 0 ? nullptr : manager->upgradeButton(cheapest);
+  if (chosen < 0) {
+    for (int kind = 0; kind < 3; ++kind) {
+      if (!offers[kind].forSale) continue;
+      if (chosen < 0 || offers[kind].price < offers[chosen].price) chosen = kind;
+    }
+  }
+  vantrel::UpgradeButton* button = chosen < 0 ? nullptr : manager->upgradeButton(chosen);
   if (!button) return false;
   balanceBefore_ = vantrel::CoinManager::coin(*runtime_);
   return TapButton(*runtime_, *button);
@@ -101,7 +120,16 @@ void AutoplayShop::Collecting() {
   const double now = runtime_->time().time;
   if (now < nextLook_) return;
   nextLook_ = now + 1.0;
-  if (BehindPace()) UseABoosterFromStock();
+  if (firstLook_) {
+    firstLook_ = false;
+    const AttemptLesson lesson = lesson_;
+    const bool used = UseBooster([&lesson](const std::string& name, int stock) {
+      return (lesson.ranShort && name == "Timer") || (lesson.leftTooLarge && name == "Magnet") ||
+             stock >= kSpareStock;
+    });
+    if (used) return;  // one booster a look
+  }
+  if (BehindPace()) UseBooster([](const std::string&, int) { return true; });
 }
 
 bool AutoplayShop::BehindPace() const {
@@ -117,15 +145,16 @@ bool AutoplayShop::BehindPace() const {
   return timeGone >= kPaceGrace && swallowed < timeGone - kPaceMargin;
 }
 
-void AutoplayShop::UseABoosterFromStock() {
+bool AutoplayShop::UseBooster(const std::function<bool(const std::string&, int)>& pick) {
   const auto* bar = runtime_->scene().FindObjectOfType<vantrel::BoosterManager>();
-  if (!bar || !bar->isBarShown()) return;
+  if (!bar || !bar->isBarShown()) return false;
   for (const auto& handle : bar->elements()) {
     const vantrel::BoosterElement* element = handle.Get();
     if (!element || !element->isInteractable() || element->info().count <= 0) continue;
-    TapButton(*runtime_, *element);
-    return;
+    if (!pick(element->info().name(), element->info().count)) continue;
+    return TapButton(*runtime_, *element);
   }
+  return false;
 }
 
 }  // namespace app

@@ -76,7 +76,11 @@ int RunGame(const Options& options) {
   // The bot finds the input layer and the game's objects as the frames run.
   std::optional<AutoplayBot> bot;
   if (options.autoplay) {
-    bot.emplace(runtime, *options.autoplay, WriteReportLine, BotSettings{options.botSkill, seed});
+    bot.emplace(runtime, *options.autoplay, WriteReportLine,
+                BotSettings{.skill = options.botSkill,
+                            .seed = seed,
+                            .pace = options.botPace,
+                            .buys = options.botBuys});
   }
 
   int code = 0;

@@ -44,7 +44,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
                    "the machine allows");
   // Numbers are read as text and checked here, so that a value out of range is an error rather
   // than wrapped or saturated.
-  std::string frames, seed, autoplay, botSkill;
+  std::string frames, seed, autoplay, botSkill, botPace, botBuys;
   cli.add_option("--frames", frames, "Stop after N frames (at most 100000000)")
       ->check(NumberIn<std::int64_t>(0, Options::kMaxFrames));
   cli.add_option("--seed", seed,
@@ -78,6 +78,15 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
                  "or not at all) to 1 (always \"Perfect!\"); default 0.8")
       ->check(NumberIn<float>(0.0f, 1.0f))
       ->needs(autoplayOption);
+  cli.add_option("--bot-pace", botPace,
+                 "With --autoplay: how fast the bot steers the hole, as a share of its best, from "
+                 "0.1 to 1; default 1")
+      ->check(NumberIn<float>(0.1f, 1.0f))
+      ->needs(autoplayOption);
+  cli.add_option("--bot-buys", botBuys,
+                 "With --autoplay: yes (the default) or no, whether the bot buys upgrades")
+      ->check(CLI::IsMember({"yes", "no"}))
+      ->needs(autoplayOption);
   auto* validate =
       cli.add_flag("--validate", options.validate,
                    "Check every data file and level template under assets/, print each problem, "
@@ -97,6 +106,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     if (!seed.empty()) options.seed = ToNumber<std::uint64_t>(seed);
     if (!autoplay.empty()) options.autoplay = ToNumber<int>(autoplay);
     if (!botSkill.empty()) options.botSkill = ToNumber<float>(botSkill);
+    if (!botPace.empty()) options.botPace = ToNumber<float>(botPace);
+    if (!botBuys.empty()) options.botBuys = botBuys == "yes";
   } catch (const CLI::CallForHelp& e) {
     return cli.exit(e);
   } catch (const CLI::CallForVersion& e) {

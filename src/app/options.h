@@ -27,6 +27,10 @@ struct Options {
   std::optional<int> autoplay;
   // How well the bot taps the race's gauge, 0 to 1.
   float botSkill = 0.8f;
+  // How fast the bot steers the hole, as a share of its best (the stick pushed that far), 0.1 to 1.
+  float botPace = 1.0f;
+  // Whether the bot buys upgrades before its levels.
+  bool botBuys = true;
   // Check every asset file, report the problems and exit.
   bool validate = false;
   // With validate: print the resolved channel graph too.

@@ -15,9 +15,10 @@ namespace vantrel {
 namespace {
 
 constexpr float kKerbHeight = 0.2f;
-constexpr float kMeadowLift = 0.004f;  // over the ground's margin, under everything on it
-constexpr float kHorizon = 90.0f;      // how far the meadow reaches past the field
-constexpr float kMeadowShade = 0.82f;  // the meadow is the field's ground, darker
+constexpr float kKerbPieceLength = 1.2f;  // the kerb is laid in pieces, so a road can cross it
+constexpr float kMeadowLift = 0.004f;     // over the ground's margin, under everything on it
+constexpr float kHorizon = 90.0f;         // how far the meadow reaches past the field
+constexpr float kMeadowShade = 0.82f;     // the meadow is the field's ground, darker
 
 // Appends a shape to a mesh, scaled, then moved.
 void Append(engine::MeshData& to, const engine::MeshData& shape, const glm::vec3& at,
@@ -52,36 +53,42 @@ void Along(const glm::vec2& a, const glm::vec2& b, float spacing, Fn&& fn) {
   // The field's borders are at most 100 from the origin (data/content_ranges.h): a side holds a
   // couple of hundred points; the bound keeps any other length from laying without end.
   const int n = engine::ClampToInt(length / spacing, 1, 100'000);
-  for (int i = 0; i < n; ++i) fn(glm::mix(a, b, (static_cast<float>(i) + 0.5f) / n), i);
+  for (int i = 0; i < n; ++i) fn(glm::mix(a, b, (static_cast<float>(i) + 0.5f) / n), i, n);
 }
 
 }  // namespace
 
 FieldBackdrop::FieldBackdrop()
     : meadow_(engine::Mesh::Create({}, "Meadow")),
-      kerb_(engine::Mesh::Create({}, "Kerb")),
-      bushes_(engine::Mesh::Create({}, "Bushes")),
-      trees_(engine::Mesh::Create({}, "Trees")),
-      meadowMaterial_(Matte("Meadow", glm::vec4(1.0f))) {}
+      meadowMaterial_(Matte("Meadow", glm::vec4(1.0f))) {
+  const char* names[3] = {"Kerb", "Bushes", "Trees"};
+  for (int i = 0; i < 3; ++i) standing_[i] = engine::Mesh::Create({}, names[i]);
+}
 
 void FieldBackdrop::Awake() {
+  const std::shared_ptr<engine::Material> looks[3] = {Matte("Kerb", {0.94f, 0.92f, 0.86f, 1.0f}),
+                                                      Matte("Bush", {0.27f, 0.52f, 0.31f, 1.0f}),
+                                                      Matte("Tree Row", {0.2f, 0.42f, 0.3f, 1.0f})};
   auto part = [&](const char* name, std::shared_ptr<engine::Mesh> mesh,
-                  std::shared_ptr<engine::Material> material, bool shadows) {
+                  std::shared_ptr<engine::Material> material) {
     engine::GameObject& go = scene().CreateObject(name, &gameObject());
     auto& renderer = go.AddComponent<engine::MeshRenderer>(std::move(mesh), std::move(material));
-    renderer.castShadows = shadows;
+    renderer.castShadows = false;
   };
-  part("Meadow", meadow_, meadowMaterial_, false);
-  part("Kerb", kerb_, Matte("Kerb", {0.94f, 0.92f, 0.86f, 1.0f}), false);
-  part("Bushes", bushes_, Matte("Bush", {0.27f, 0.52f, 0.31f, 1.0f}), false);
-  part("Trees", trees_, Matte("Tree Row", {0.2f, 0.42f, 0.3f, 1.0f}), false);
+  part("Meadow", meadow_, meadowMaterial_);
+  const char* names[3] = {"Kerb", "Bushes", "Trees"};
+  for (int i = 0; i < 3; ++i) part(names[i], standing_[i], looks[i]);
 }
 
 void FieldBackdrop::Apply(const LevelField& field) {
   meadowMaterial_->SetColor(glm::vec4(glm::vec3(field.groundColor) * kMeadowShade, 1.0f));
-  // A retry, or a level on a field of the same size, keeps what is there.
+  // A retry, or a level on a field of the same size, keeps what is there once it stands again.
   if (laidOut_ && field.left == laid_.left && field.right == laid_.right &&
       field.down == laid_.down && field.up == laid_.up) {
+    if (anyCleared_) {
+      cleared_.assign(pieces_.size(), false);
+      Build();
+    }
     return;
   }
   laidOut_ = true;
@@ -100,36 +107,37 @@ void FieldBackdrop::Apply(const LevelField& field) {
   Patch(meadow, {outerMax.x, outer.y}, {farMax.x, outerMax.y}, kMeadowLift);
   meadow_->SetData(std::move(meadow));
 
-  // The kerb round the field, corners included.
-  engine::MeshData kerb;
-  const engine::MeshData box = engine::MakeBox();
+  pieces_.clear();
+  // The kerb round the field, corners included, in pieces along each side.
   const float y = 0.5f * kKerbHeight;
-  const float w = outerMax.x - outer.x, h = outerMax.y - outer.y;
-  Append(kerb, box, {0.5f * (outer.x + outerMax.x), y, outer.y + 0.5f * kKerbWidth},
-         {w, kKerbHeight, kKerbWidth});
-  Append(kerb, box, {0.5f * (outer.x + outerMax.x), y, outerMax.y - 0.5f * kKerbWidth},
-         {w, kKerbHeight, kKerbWidth});
-  Append(kerb, box, {outer.x + 0.5f * kKerbWidth, y, 0.5f * (outer.y + outerMax.y)},
-         {kKerbWidth, kKerbHeight, h});
-  Append(kerb, box, {outerMax.x - 0.5f * kKerbWidth, y, 0.5f * (outer.y + outerMax.y)},
-         {kKerbWidth, kKerbHeight, h});
-  kerb_->SetData(std::move(kerb));
+  auto kerb = [&](const glm::vec2& a, const glm::vec2& b, bool alongX) {
+    Along(a, b, kKerbPieceLength, [&](const glm::vec2& p, int, int n) {
+      const float length = glm::distance(a, b) / static_cast<float>(n);
+      pieces_.push_back({Kind::Kerb,
+                         {p.x, y, p.y},
+                         alongX ? glm::vec3(length, kKerbHeight, kKerbWidth)
+                                : glm::vec3(kKerbWidth, kKerbHeight, length)});
+    });
+  };
+  const float half = 0.5f * kKerbWidth;
+  kerb({outer.x, outer.y + half}, {outerMax.x, outer.y + half}, true);
+  kerb({outer.x, outerMax.y - half}, {outerMax.x, outerMax.y - half}, true);
+  kerb({outer.x + half, outer.y + kKerbWidth}, {outer.x + half, outerMax.y - kKerbWidth}, false);
+  kerb({outerMax.x - half, outer.y + kKerbWidth}, {outerMax.x - half, outerMax.y - kKerbWidth},
+       false);
 
   // A hedge of low bushes behind the far and the side kerbs (none on the near side, between
   // the camera and the field), and rows of tall trees further out.
-  engine::MeshData bushes, trees;
-  const engine::MeshData bush = engine::MakeSphere(0.5f, 10, 6);
-  const engine::MeshData tree = engine::MakeCapsule(0.5f, 1.0f, 8, 3);
   auto hedge = [&](const glm::vec2& a, const glm::vec2& b) {
-    Along(a, b, 1.1f, [&](const glm::vec2& p, int i) {
+    Along(a, b, 1.1f, [&](const glm::vec2& p, int i, int) {
       const float size = 0.85f + 0.15f * static_cast<float>(i % 3);
-      Append(bushes, bush, {p.x, 0.2f, p.y}, {size, 0.65f * size, size});
+      pieces_.push_back({Kind::Bush, {p.x, 0.2f, p.y}, {size, 0.65f * size, size}});
     });
   };
   auto row = [&](const glm::vec2& a, const glm::vec2& b) {
-    Along(a, b, 2.3f, [&](const glm::vec2& p, int i) {
+    Along(a, b, 2.3f, [&](const glm::vec2& p, int i, int) {
       const float height = 3.2f + 0.9f * static_cast<float>((i * 7) % 3);
-      Append(trees, tree, {p.x, 0.5f * height, p.y}, {1.1f, height, 1.1f});
+      pieces_.push_back({Kind::Tree, {p.x, 0.5f * height, p.y}, {1.1f, height, 1.1f}});
     });
   };
   const float hedgeOut = 0.9f, rowOut = 3.2f;
@@ -141,8 +149,47 @@ void FieldBackdrop::Apply(const LevelField& field) {
     row({outer.x - out, outer.y - 4.0f}, {outer.x - out, outerMax.y + out});
     row({outerMax.x + out, outer.y - 4.0f}, {outerMax.x + out, outerMax.y + out});
   }
-  bushes_->SetData(std::move(bushes));
-  trees_->SetData(std::move(trees));
+  cleared_.assign(pieces_.size(), false);
+  Build();
+}
+
+void FieldBackdrop::ClearArea(const glm::vec2& min, const glm::vec2& max) {
+  for (std::size_t i = 0; i < pieces_.size(); ++i) {
+    const Piece& p = pieces_[i];
+    const glm::vec2 at(p.at.x, p.at.z), half(0.5f * p.scale.x, 0.5f * p.scale.z);
+    if (at.x + half.x > min.x && at.x - half.x < max.x && at.y + half.y > min.y &&
+        at.y - half.y < max.y) {
+      cleared_[i] = true;
+    }
+  }
+  Build();
+}
+
+void FieldBackdrop::Build() {
+  anyCleared_ = false;
+  engine::MeshData standing[3];
+  const engine::MeshData shapes[3] = {engine::MakeBox(), engine::MakeSphere(0.5f, 10, 6),
+                                      engine::MakeCapsule(0.5f, 1.0f, 8, 3)};
+  for (std::size_t i = 0; i < pieces_.size(); ++i) {
+    const Piece& p = pieces_[i];
+    if (cleared_[i]) {
+      anyCleared_ = true;
+      continue;
+    }
+    const auto kind = static_cast<int>(p.kind);
+    Append(standing[kind], shapes[kind], p.at, p.scale);
+  }
+  for (int k = 0; k < 3; ++k) standing_[k]->SetData(std::move(standing[k]));
+}
+
+std::vector<engine::Bounds> FieldBackdrop::StandingBounds() const {
+  std::vector<engine::Bounds> out;
+  const glm::mat4 toWorld = transform().localToWorldMatrix();
+  for (std::size_t i = 0; i < pieces_.size(); ++i) {
+    if (!cleared_[i])
+      out.push_back(engine::Bounds(pieces_[i].at, pieces_[i].scale).Transformed(toWorld));
+  }
+  return out;
 }
 
 }  // namespace vantrel

@@ -49,6 +49,7 @@ class FieldLayout : public engine::Component {
 
   void Apply(const LevelField& field);
   const LevelField& field() const { return field_; }
+  FieldBackdrop* backdrop() const { return backdrop_.Get(); }
 
  private:
   // The field's pieces live as long as the scene.

@@ -80,6 +80,7 @@ class HoleParent : public engine::Component {
   float totalScore() const { return totalScore_; }
   bool isTimeComplete() const { return isTimeComplete_; }
   HoleController* holeController() const { return holeController_; }
+  FieldLayout* fieldLayout() const { return fieldLayout_; }
 
  protected:
   void OnDestroy() override;

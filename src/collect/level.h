@@ -17,6 +17,8 @@ class Level : public engine::Component {
   float totalBaseScoreInLvl = 0.0f;
   int totalObstacles = 0;
   const LevelAsset* lvlInfo;
+  // How fast this level's rivals race, as a factor on their speeds (race/race_speeds.h).
+  float rivalPace = 1.0f;
 
   // Response to the game-init channel: hides the template's hole marker and sums the base value
   // of every obstacle on an active object of the level.

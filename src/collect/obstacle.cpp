@@ -45,6 +45,10 @@ void Obstacle::ListenWhilePulled() {
   }
 }
 
+bool Obstacle::isOnTheField() const {
+  return !counted_ && transform().position().y > kFallingBelow;
+}
+
 bool Obstacle::TakeCount() {
   if (counted_) return false;
   counted_ = true;

@@ -51,6 +51,10 @@ class Obstacle : public engine::Component {
   // touches), and the level must not count more objects than it holds.
   bool TakeCount();
   bool isCounted() const { return counted_; }
+  // Not swallowed yet, nor falling through the opening (the camera frame and the edge markers
+  // look for what is left on the field).
+  bool isOnTheField() const;
+  static constexpr float kFallingBelow = -0.3f;
 
   // The horizontal speeds of the pull: inside the magnet's volume, and only inside the hole's.
   static constexpr float kMagnetPullSpeed = 0.85f;

@@ -14,8 +14,12 @@
 namespace vantrel {
 
 ProgressController::ProgressController(engine::tween::TweenManager& tweens,
-                                       engine::Slider& lvlProgressSlider, engine::Text& attemptTxt)
-    : tweens_(&tweens), lvlProgressSlider_(&lvlProgressSlider), attemptTxt_(&attemptTxt) {}
+                                       engine::Slider& lvlProgressSlider, engine::Text& attemptTxt,
+                                       engine::GameObject& infoPlate)
+    : tweens_(&tweens),
+      lvlProgressSlider_(&lvlProgressSlider),
+      attemptTxt_(&attemptTxt),
+      infoPlate_(&infoPlate) {}
 
 void ProgressController::Init() {
   if (GameSession::Of(runtime()).isBonusLvl) {
@@ -23,6 +27,7 @@ void ProgressController::Init() {
   } else {
     ObjectHelpers::Show(lvlProgressSlider_->gameObject());
   }
+  ObjectHelpers::Show(*infoPlate_);
   attemptTxt_->SetText("ATTEMPT: " + std::to_string(GameSession::Of(runtime()).attemptCount));
 }
 
@@ -44,6 +49,7 @@ void ProgressController::SetProgress(float totalScore) {
 
 void ProgressController::OnTimeComplete() {
   ObjectHelpers::Hide(lvlProgressSlider_->gameObject());
+  ObjectHelpers::Hide(*infoPlate_);
 }
 
 }  // namespace vantrel

@@ -35,8 +35,7 @@ void StartTapArea::OnEnable() {
 }
 
 void StartTapArea::OnDisable() {
-  if (hook_) runtime().RemoveHook(hook_);
-  hook_ = 0;
+  hook_.Remove();
 }
 
 void StartTapArea::AfterCamera() {

@@ -36,7 +36,7 @@ class StartTapArea : public engine::Component {
   glm::vec3 labelPoint_;
   glm::vec3 padSize_;
   glm::vec3 padCentre_;
-  engine::HookId hook_ = 0;
+  engine::FrameHook hook_;
 };
 
 }  // namespace vantrel

@@ -19,12 +19,14 @@ constexpr double kPieceSize = 20.0;   // a part's size
 constexpr double kMinPieceSize = 0.001;
 constexpr double kCameraReach = 100.0;  // the camera's offsets from what it follows
 constexpr double kPrice = 1'000'000.0;  // coins: prices of upgrades and boosters
-// Money: with at most 10,000 coins of base money, a factor of at most 100 and a car power of
-// at most 100, the level money is below 10,000 + 10,000 x 100 x 100 = 100,010,000, and a
-// place's reward (at most 100,000 times the factor) below 10,000,000: every payout stays far
-// inside a 32-bit count of coins.
+// Money: with at most 10,000 coins of base money, a factor of at most 100, a collected share
+// counted up to 1 and a rise of at most a tenth of the first level's money a level for 49
+// levels (5.9 times it at most, meta/result_rules.h), the level money is below
+// 5.9 x (10,000 + 10,000 x 100) = 5,959,000, and a place's reward (at most 100,000 times the
+// factor and the rise) below 59,000,000: every payout stays far inside a 32-bit count of coins.
 constexpr double kBaseMoney = 10'000.0;
 constexpr double kMoneyFactor = 100.0;
+constexpr double kMoneyRise = 0.1;
 constexpr double kPower = 100.0;
 constexpr double kRankReward = 100'000.0;
 
@@ -81,6 +83,7 @@ std::map<std::string_view, NumberRanges, std::less<>> MakeTable() {
   add(f::kLevelInfo, {
                          {"Level_SO[]._baseMoneyOnGameCompletion", 0.0, kBaseMoney},
                          {"Level_SO[]._baseMoneymultiplicationFactor", 0.0, kMoneyFactor},
+                         {"Level_SO[].moneyRisePerLevel", 0.0, kMoneyRise},
                      });
   add(f::kChannels, {});
   add(f::kCollectTuning,
@@ -104,6 +107,8 @@ std::map<std::string_view, NumberRanges, std::less<>> MakeTable() {
           {"camera.fieldFrame.nearBorderHeight", 0.0, kShare},
           {"camera.fieldFrame.farBorderHeight", 0.0, kShare},
           {"camera.fieldFrame.sideReach", 0.0, 50.0},
+          // A marker each for the last few objects: a handful at most on the screen's edge.
+          {"camera.fieldFrame.edgeMarkersFrom", 0.0, 20.0},
           {"camera._initialRotations[]", -kTurn, kTurn},
           {"camera._OffsetOnCompleteTime[]", -kCameraReach, kCameraReach},
           {"camera._OffsetOnCompleteBullets[]", -kCameraReach, kCameraReach},
@@ -196,6 +201,10 @@ std::map<std::string_view, NumberRanges, std::less<>> MakeTable() {
         {"handOver._easeType.keys[].value", -2.0, 2.0},
         {"handOver._easeType.keys[].inTangent", -100.0, 100.0},
         {"handOver._easeType.keys[].outTangent", -100.0, 100.0},
+        // A shift's surge (extra speed per unit of boost) and how long it and a stall last.
+        {"playerCar._surgeGain", 0.0, 20.0},
+        {"playerCar._surgeTime", 0.05, 10.0},
+        {"playerCar._stallTime", 0.0, 10.0},
         {"playerCar._curve.keys[].time", 0.0, 1.0},
         {"playerCar._curve.keys[].value", -2.0, 2.0},
         {"playerCar._curve.keys[].inTangent", -100.0, 100.0},
@@ -221,6 +230,8 @@ std::map<std::string_view, NumberRanges, std::less<>> MakeTable() {
                              {"field.up", 1.0, 100.0},
                              {"field.margin", 0.5, 20.0},
                              {"field.ground_color[]", 0.0, kShare},
+                             // The rivals' speeds times this: from half to twice the bounds'.
+                             {"rival_pace", 0.5, 2.0},
                              {"**.position[]", -1'000.0, 1'000.0},
                              {"**.rotation[]", -kTurn, kTurn},
                              {"**.scale[]", 0.01, 100.0},

@@ -6,12 +6,12 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "data/content_ranges.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/wav_file.h"
-#include "platform/runtime/log.h"
 #include "platform/runtime/scene.h"
 #include "platform/store/json_reader.h"
 
@@ -25,7 +25,7 @@ struct CueField {
   float AudioManager::*volume;
 };
 
-constexpr std::array<CueField, 17> kCueFields{{
+constexpr std::array<CueField, AudioData::kCueCount> kCueFields{{
     {"_fallInHole", &AudioManager::fallInHole, &AudioManager::fallInHoleVol},
     {"_outFromHole", &AudioManager::outFromHole, &AudioManager::outFromHoleVol},
     {"_button", &AudioManager::button, &AudioManager::buttonVol},
@@ -46,10 +46,7 @@ constexpr std::array<CueField, 17> kCueFields{{
     {"timerTick", &AudioManager::timerTick, &AudioManager::timerTickVol},
 }};
 
-struct Sound {
-  AudioManager::Clip clip;
-  float volume = 1.0f;
-};
+using Sound = AudioData::Sound;
 
 // Reads the entries one by one so that a bad one silences only its own sound.
 // Each problem, kept for the caller.
@@ -67,7 +64,8 @@ class SoundReader {
   SoundReader(const engine::ResourceStore& assets, Problems& problems)
       : assets_(assets), problems_(problems) {}
 
-  // An entry {"clip": file in the audio folder, "volume": 0..1}; field is its path in the file.
+  // An entry {"clip": file in the audio folder, "volume": 0..1}; field is its
+  // path in the file.
   Sound Read(const engine::JsonReader& parent, const char* field) {
     Sound sound;
     try {
@@ -80,24 +78,25 @@ class SoundReader {
     return sound;
   }
 
-  // Cues may share a clip: each is read, and a bad one reported, once per data file. A name
-  // that leads out of the assets folder, or to anything but a file of a bounded size, is
-  // refused before anything is read.
+  // Cues may share a clip: each is read, and a bad one reported, once per data
+  // file. A name that leads out of the assets folder, or to anything but a file
+  // of a bounded size, is refused before anything is read.
   AudioManager::Clip Clip(const engine::JsonReader& field) {
     const auto name = field.As<std::string>();
     auto [it, fresh] = clips_.try_emplace(name);
     if (!fresh) return it->second;  // a bad clip was reported where it was first named
     if (name.starts_with('/')) {
-      field.Fail(fmt::format(
-          "\"{}\" is an absolute path; a clip is named relative to the audio folder", name));
+      field.Fail(
+          fmt::format("\"{}\" is an absolute path; a clip is named "
+                      "relative to the audio folder",
+                      name));
     }
     const engine::Result<std::filesystem::path> file =
         assets_.FindFile(std::string(kAudioFolder) + name);
     if (!file) field.Fail(file.error());
-    std::string error;
-    std::optional<engine::AudioClip> clip = engine::ReadWav(file.value(), error);
-    if (!clip) field.Fail(error);
-    it->second = std::make_shared<const engine::AudioClip>(std::move(*clip));
+    engine::Result<engine::AudioClip> clip = engine::ReadWav(file.value());
+    if (!clip) field.Fail(clip.error());
+    it->second = std::make_shared<const engine::AudioClip>(std::move(clip.value()));
     return it->second;
   }
 
@@ -111,13 +110,14 @@ class SoundReader {
 
 }  // namespace
 
-std::vector<std::string> LoadAudioManagerData(AudioManager& manager,
-                                              const engine::ResourceStore& assets) {
+AudioData ReadAudioData(const engine::ResourceStore& assets) {
+  AudioData data;
   Problems problems;
   const engine::Result<engine::JsonDocument> document = assets.LoadJson(kAudioDataFile);
   if (!document) {
     problems.Add(fmt::format("{}; every sound stays silent", document.error()));
-    return problems.Take();
+    data.problems = problems.Take();
+    return data;
   }
   SoundReader sounds(assets, problems);
   const engine::JsonReader root = ContentReader(document.value().Reader(), content_file::kAudio);
@@ -126,34 +126,36 @@ std::vector<std::string> LoadAudioManagerData(AudioManager& manager,
     cues = root.Object("cues");
   } catch (const engine::DataError& error) {
     problems.Add(fmt::format("{}; every cue stays silent", error.what()));
-    return problems.Take();
+    data.problems = problems.Take();
+    return data;
   }
-  for (const CueField& field : kCueFields) {
-    Sound sound = sounds.Read(cues, field.name);
-    manager.*field.clip = std::move(sound.clip);
-    manager.*field.volume = sound.volume;
-  }
-
-  Sound music = sounds.Read(root, "music");
-  auto* source = manager.GetComponent<engine::AudioSource>();
-  if (!source) {
-    problems.Add(fmt::format("{}: the AudioManager's object has no sound source for the music",
-                             root.file()));
-    return problems.Take();
-  }
-  source->SetClip(std::move(music.clip));
-  source->SetVolume(music.volume);
-  source->SetLoop(true);
-  return problems.Take();
+  for (std::size_t i = 0; i < kCueFields.size(); ++i)
+    data.cues[i] = sounds.Read(cues, kCueFields[i].name);
+  data.music = sounds.Read(root, "music");
+  data.problems = problems.Take();
+  return data;
 }
 
-AudioManager& AddAudioManager(engine::GameObject& object, const engine::ResourceStore& assets,
+void ApplyAudioData(AudioManager& manager, const AudioData& sounds) {
+  auto* source = manager.GetComponent<engine::AudioSource>();
+  if (!source) {
+    throw std::logic_error(
+        fmt::format("the AudioManager on '{}' has no sound source for the music", manager.name()));
+  }
+  for (std::size_t i = 0; i < kCueFields.size(); ++i) {
+    manager.*kCueFields[i].clip = sounds.cues[i].clip;
+    manager.*kCueFields[i].volume = sounds.cues[i].volume;
+  }
+  source->SetClip(sounds.music.clip);
+  source->SetVolume(sounds.music.volume);
+  source->SetLoop(true);
+}
+
+AudioManager& AddAudioManager(engine::GameObject& object, const AudioData& sounds,
                               const engine::PreferenceStore& prefs, GameHaptics& haptics) {
   if (!object.GetComponent<engine::AudioSource>()) object.AddComponent<engine::AudioSource>();
   auto& manager = object.AddComponent<AudioManager>(object.scene().runtime(), prefs, haptics);
-  for (const std::string& problem : LoadAudioManagerData(manager, assets)) {
-    engine::log::Error("{}", problem);
-  }
+  ApplyAudioData(manager, sounds);
   return manager;
 }
 

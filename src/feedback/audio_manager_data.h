@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,21 +14,36 @@ namespace vantrel {
 // The sound manager's file, in the assets folder.
 inline constexpr std::string_view kAudioDataFile = "audio/audio.json";
 
-// Fills the editor-set values of an AudioManager from the assets' audio/audio.json:
+// The editor-set values of an AudioManager, as the assets' audio/audio.json gives them:
 //   {"music": {"clip": "music_loop.wav", "volume": 0.35},
 //    "cues": {"_fallInHole": {"clip": "fall_in_hole.wav", "volume": 0.8}, ...}}
-// A clip is named relative to the audio folder and must be a regular WAVE file inside the
-// assets folder (engine::ResourceStore::FindFile) of at most engine::kMaxWavBytes. The music
-// clip goes on the manager's sound source, looping; the music volume is the source volume,
-// which also scales every cue. Every problem gets one message naming the file and the field,
-// and leaves that sound silent; the rest still loads. Returns those messages: empty when all is
-// well.
-std::vector<std::string> LoadAudioManagerData(AudioManager& manager,
-                                              const engine::ResourceStore& assets);
+// Read once, with the game's content; every AudioManager made from it shares its clips.
+struct AudioData {
+  struct Sound {
+    AudioManager::Clip clip;  // none: the sound stays silent
+    float volume = 1.0f;
+  };
+  static constexpr std::size_t kCueCount = 17;
+
+  std::array<Sound, kCueCount> cues;  // in the order of the file's cue fields
+  Sound music;
+  // One message per problem, naming the file and the field; empty when all is well.
+  std::vector<std::string> problems;
+};
+
+// Reads audio/audio.json and the clips it names. A clip is named relative to the audio folder
+// and must be a regular WAVE file inside the assets folder (engine::ResourceStore::FindFile) of
+// at most engine::kMaxWavBytes. Every problem leaves its sound silent; the rest still loads.
+AudioData ReadAudioData(const engine::ResourceStore& assets);
+
+// Gives the manager the cues, and the sound source on its object the music, looping; the music
+// volume is the source volume, which also scales every cue. A manager whose object has no sound
+// source is a scene built wrong: that throws std::logic_error.
+void ApplyAudioData(AudioManager& manager, const AudioData& sounds);
 
 // Adds a sound source and an AudioManager (on the run's preference store, tapping through haptics)
-// to the object and loads the data above, logging each problem as an error.
-AudioManager& AddAudioManager(engine::GameObject& object, const engine::ResourceStore& assets,
+// to the object and gives them the sounds.
+AudioManager& AddAudioManager(engine::GameObject& object, const AudioData& sounds,
                               const engine::PreferenceStore& prefs, GameHaptics& haptics);
 
 }  // namespace vantrel

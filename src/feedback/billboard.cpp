@@ -20,8 +20,7 @@ void Billboard::OnEnable() {
 }
 
 void Billboard::OnDisable() {
-  if (hook_) runtime().RemoveHook(hook_);
-  hook_ = 0;
+  hook_.Remove();
 }
 
 void Billboard::AfterCamera() {

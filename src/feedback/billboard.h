@@ -26,7 +26,7 @@ class Billboard : public engine::Component {
   void AfterCamera();
 
   engine::Handle<engine::GameObject> cam_;  // the main camera, looked up at creation
-  engine::HookId hook_ = 0;
+  engine::FrameHook hook_;
 };
 
 }  // namespace vantrel

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "collect/field_backdrop.h"
+#include "collect/field_layout.h"
+#include "collect/level.h"
 #include "core/camera_director.h"
 #include "core/helper.h"
 #include "core/list_helpers.h"
@@ -10,6 +13,7 @@
 #include "data/obstacle_asset.h"
 #include "flow/level_manager.h"
 #include "flow/managers.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
@@ -31,6 +35,10 @@ namespace vantrel {
 using engine::tween::Ease;
 
 namespace {
+
+// How far behind the track the backdrop is cleared too: the camera stands behind the car while
+// it assembles, before it drives to the start line.
+constexpr float kClearBehindTrack = 12.0f;
 
 // A stored choice that is not three indices of the tables is read as the default, and said
 // once per run.
@@ -57,7 +65,8 @@ CarSelection ReadStoredCarSelection(engine::Runtime& runtime, const engine::Pref
 }  // namespace
 
 HoleRace::HoleRace(RaceParts parts)
-    : vC_(&parts.vC),
+    : fieldLayout_(&parts.fieldLayout),
+      vC_(&parts.vC),
       prefabData_(&parts.prefabData),
       prefs_(&parts.prefs),
       carSpawnPoints_(std::move(parts.carSpawnPoints)),
@@ -93,6 +102,7 @@ void HoleRace::StartRaceModule(std::function<void()> vanishHole) {
   vanishHole_ = std::move(vanishHole);
   engine::Scene& scene = this->scene();
   track_.Reset(prefabData_->GetTrack(scene, SpawnPoint(2)));
+  if (const Track* track = track_.Get()) ClearBackdropFor(*track);
   const CarData* playerEntry = SetCar();
 
   // Rivals: the table without the player's car, in random order, each on the start line.
@@ -108,6 +118,19 @@ void HoleRace::StartRaceModule(std::function<void()> vanishHole) {
     enemyCars_[i].Reset(prefabData_->GetAndSetEnemyCar(scene, at, *candidates[i]));
   }
   vC_->OnSpawnCars(0.7f, Ease::InOutSine);
+}
+
+void HoleRace::ClearBackdropFor(const Track& track) {
+  FieldBackdrop* backdrop = fieldLayout_->backdrop();
+  if (!backdrop) return;
+  // The track's ground (its road, verges and props) covers the field's far end and the meadow
+  // beyond it: what the backdrop has standing there would stand on the road.
+  engine::Bounds ground(track.transform().position(), glm::vec3(0.0f));
+  for (const auto* renderer : track.gameObject().GetComponentsInChildren<engine::MeshRenderer>()) {
+    ground.Encapsulate(renderer->bounds());
+  }
+  const glm::vec3 lo = ground.min(), hi = ground.max();
+  backdrop->ClearArea({lo.x, lo.z - kClearBehindTrack}, {hi.x, hi.z});
 }
 
 const CarData* HoleRace::SetCar() {
@@ -165,7 +188,8 @@ engine::Routine HoleRace::CompleteBullets() {
 }
 
 void HoleRace::OnArrivalAtStartLine() {
-  accelerationSystem_->Open();
+  // The first level's race teaches every gear.
+  accelerationSystem_->Open(LevelManager::lvlCount(runtime()) == 0);
   countingPanel_->StartCounting([this] { OnCompleteCounting(); });
 }
 
@@ -173,9 +197,13 @@ void HoleRace::OnCompleteCounting() {
   vanishHole_();
   engine::Runtime& rt = runtime();
   const LevelManager* levels = Managers::levelManager(rt);
-  const RaceSpeeds speeds = ComputeRaceSpeeds(
-      minOfCarSpeed_, maxCarSpeed_, levels->GetTotalValueOfGrabbed(), levels->TotalBaseScoreInLvl(),
-      static_cast<int>(enemyCars_.size()), levels->HasCollectedAll());
+  const Level* level = levels->CurrentLevel();
+  const RaceSpeedRules rules{.minSpeed = minOfCarSpeed_,
+                             .maxSpeed = maxCarSpeed_,
+                             .rivalPace = level ? level->rivalPace : 1.0f};
+  const RaceSpeeds speeds =
+      ComputeRaceSpeeds(rules, levels->GetTotalValueOfGrabbed(), levels->TotalBaseScoreInLvl(),
+                        static_cast<int>(enemyCars_.size()));
   Track* track = track_.Get();
   const float endZ = track ? track->GetEndZPos() : transform().position().z;
   // Every car's progress shows on the gauge's bars, the player's first.
@@ -184,7 +212,6 @@ void HoleRace::OnCompleteCounting() {
   };
   if (PlayerCar* car = playerCar_.Get()) {
     car->setRaceSliderValue = progress;
-    car->SetSlowestSpeed(minOfCarSpeed_);
     car->StartRace(easeType_, speeds.player, endZ, 0);
   }
   ListHelpers::Shuffle(enemyCars_, rt.random());

@@ -20,6 +20,7 @@ class CameraDirector;
 struct CarData;
 class CountingPanel;
 class EnemyCar;
+class FieldLayout;
 class ObstacleAsset;
 class PlayerCar;
 class PrefabsDataAsset;
@@ -35,6 +36,7 @@ class HoleRace final : public RaceHandOver {
   // The race the hole hands the level over to, given where the race is built. The spawn points
   // (at least three, and no more than the car table has cars) are children of the hole.
   struct RaceParts {
+    FieldLayout& fieldLayout;  // its backdrop is cleared where the track lies
     CameraDirector& vC;
     const PrefabsDataAsset& prefabData;
     engine::PreferenceStore& prefs;  // the car choice
@@ -67,12 +69,15 @@ class HoleRace final : public RaceHandOver {
   engine::Routine CompleteBullets();
   engine::Routine RevealAfterLanding(float totalFired);
   void OnArrivalAtStartLine();
+  // Takes away what the field's backdrop has standing where the track lies.
+  void ClearBackdropFor(const Track& track);
   // The countdown has shown "GO!": the hole vanishes and every car starts.
   void OnCompleteCounting();
   glm::vec3 SpawnPoint(std::size_t index) const;
 
   // The race's parts live as long as the scene. The track and the cars are spawned each level
   // and go with the spawned objects at the next one, so they are held as handles.
+  FieldLayout* fieldLayout_;
   CameraDirector* vC_;
   const PrefabsDataAsset* prefabData_;
   engine::PreferenceStore* prefs_;

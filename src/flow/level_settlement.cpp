@@ -20,11 +20,11 @@ namespace vantrel {
 
 namespace {
 
-std::int32_t LevelMoney(const LevelManager& levels) {
+std::int32_t LevelMoney(engine::Runtime& runtime, const LevelManager& levels) {
   const Level* level = levels.currentLvl.Get();
   if (!level || !level->lvlInfo) return 0;
   return CalculatedMoney(*level->lvlInfo, levels.GetTotalValueOfGrabbed(),
-                         level->totalBaseScoreInLvl);
+                         level->totalBaseScoreInLvl, LevelManager::lvlCount(runtime) + 1);
 }
 
 // What the settlement may change in the run, kept to put back when its save fails.
@@ -87,7 +87,7 @@ LevelPayout SettleLevel(engine::Runtime& runtime, engine::PreferenceStore& prefs
   payout.won = won;
   payout.place = place;
   // Valued before a win resets the power upgrade: what was collected is what was played.
-  payout.levelMoney = levels ? LevelMoney(*levels) : 0;
+  payout.levelMoney = levels ? LevelMoney(runtime, *levels) : 0;
   if (ranks) {
     payout.opponentNames = ranks->DrawOpponentNames(place);
     payout.placeReward = ranks->GetRewardOfRank(place);

@@ -25,12 +25,12 @@ namespace {
 
 using engine::tween::Ease;
 
-// A card rises from inside the chest (0, 0) to `to` while it grows from nothing to 1.5.
+// A card rises from inside the chest (0, 0) to `to` while it grows from nothing to its size.
 engine::tween::Tween RaiseCard(engine::tween::TweenManager& tweens, ChestCard& card,
                                const glm::vec2& to) {
   auto* rect = card.gameObject().GetComponent<engine::RectTransform>();
   card.transform().SetLocalScale(glm::vec3(0.0f));
-  engine::tween::Scale(tweens, card.transform(), 1.5f, 0.3f);
+  engine::tween::Scale(tweens, card.transform(), Chest::kCardScale, 0.3f);
   rect->SetAnchoredPosition(glm::vec2(0.0f));
   return engine::tween::AnchorPos(tweens, *rect, to, 0.5f);
 }
@@ -135,13 +135,14 @@ void Chest::OpenLid(BoosterInfoAsset* boosterInfo, int rank, int reward, float t
 
 void Chest::AnimateCards(int rank, BoosterInfoAsset* boosterInfo, int reward,
                          std::function<void()> onCompleteTween) {
-  float coinX = 45.0f;
+  // The coin card settles on the chest's right, or on its left with the booster's on the right.
+  glm::vec2 coinTo = kCardPlace;
   ChestCard* boosterCard = boosterCard_;
   if (boosterInfo) {
-    RaiseCard(*tweens_, *boosterCard, {195.0f, 600.0f});
+    RaiseCard(*tweens_, *boosterCard, kCardPlace);
     boosterCard->SetIcon(boosterInfo->icon);
     boosterCard->SetText("1");
-    coinX = -105.0f;
+    coinTo.x = -kCardPlace.x;
   }
   if (CoinManager* coins = GameSession::Of(runtime()).coinManager.Get())
     coins->ShowPaid(reward, 0.3f, 0.0f);
@@ -149,7 +150,7 @@ void Chest::AnimateCards(int rank, BoosterInfoAsset* boosterInfo, int reward,
   ChestCard* coinCard = coinCard_;
   coinCard->SetIcon(coinSprite_);
   coinCard->SetText(std::to_string(reward));
-  RaiseCard(*tweens_, *coinCard, {coinX, 600.0f}).OnComplete([done = std::move(onCompleteTween)] {
+  RaiseCard(*tweens_, *coinCard, coinTo).OnComplete([done = std::move(onCompleteTween)] {
     if (done) done();
   });
 }

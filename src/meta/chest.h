@@ -69,6 +69,12 @@ class ChestLid : public engine::Component {
 // up. The coins and the booster were saved when the level settled: the chest only shows them.
 class Chest : public engine::Component {
  public:
+  // Where a risen card settles, from the middle of the chest's opening (UI units): beside the
+  // chest, a little above its opening, so that the cards never cover the ranking above it; and
+  // its size then.
+  static constexpr glm::vec2 kCardPlace{330.0f, 20.0f};
+  static constexpr float kCardScale = 1.3f;
+
   struct Setup {
     engine::tween::TweenManager& tweens;
     GameAudio& audio;        // the opening's cue

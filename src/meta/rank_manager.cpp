@@ -145,8 +145,11 @@ int RankManager::GetRewardOfRank(int rank) const {
   if (rank < 1 || rank > static_cast<int>(data_.rankWiseMoney.size())) return 0;
   const LevelProgress* levels = LevelProgress::Of(runtime());
   const LevelAsset* info = levels ? levels->CurrentLevelInfo() : nullptr;
-  const float factor = info ? info->baseMoneyMultiplicationFactor : 0.0f;
-  return RewardOfRank(factor, data_.rankWiseMoney[static_cast<std::size_t>(rank - 1)]);
+  if (!info) return 0;
+  // The rewards rise with the level as its money does.
+  const int base = RisenAmount(*info, data_.rankWiseMoney[static_cast<std::size_t>(rank - 1)],
+                               GameSession::Of(runtime()).lvlCount + 1);
+  return RewardOfRank(info->baseMoneyMultiplicationFactor, base);
 }
 
 void RankManager::AnimateCoins(int reward, engine::Transform& t) {

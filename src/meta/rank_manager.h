@@ -71,7 +71,8 @@ class RankManager final : public PlayerNameKeeper {
   // has already saved.
   void OpenRankPanel(const LevelPayout& payout);
   void GiveRewardBasedOnRank(const LevelPayout& payout);
-  // The level's money factor times the place's base reward, truncated; 0 for a place without one.
+  // The level's money factor times the place's base reward (risen with the level's number as its
+  // money is), truncated; 0 for a place without one. Asked before a win counts the level.
   int GetRewardOfRank(int rank) const;
   // A lower place's reward shown as a burst of coins from t after the label drops by it; the
   // balance does not move.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -17,20 +18,35 @@ namespace {
 
 // A payout: never negative, never past what a balance can hold.
 constexpr engine::IntRange kPayout{0, std::numeric_limits<std::int32_t>::max()};
+// The money rises with the level up to this one, and stays there after it.
+constexpr int kLastRisingLevel = 50;
 constexpr engine::IntRange kWholeInt{std::numeric_limits<std::int32_t>::min(),
                                      std::numeric_limits<std::int32_t>::max()};
 
 }  // namespace
 
+float MoneyRiseOfLevel(const LevelAsset& lvlInfo, int levelNumber) {
+  const int levelsAfterFirst = std::clamp(levelNumber, 1, kLastRisingLevel) - 1;
+  return 1.0f + lvlInfo.moneyRisePerLevel * static_cast<float>(levelsAfterFirst);
+}
+
+std::int32_t RisenAmount(const LevelAsset& lvlInfo, int amount, int levelNumber) {
+  // To the nearest coin: 100 coins risen by 5% are 105, never 104.99 truncated.
+  return engine::SaturatingTrunc(
+      std::round(static_cast<double>(amount) *
+                 static_cast<double>(MoneyRiseOfLevel(lvlInfo, levelNumber))),
+      kPayout);
+}
+
 std::int32_t CalculatedMoney(const LevelAsset& lvlInfo, float totalValueOfGrabbed,
-                             float totalBaseScore) {
-  const int base = lvlInfo.baseMoneyOnGameCompletion;
+                             float totalBaseScore, int levelNumber) {
+  const int base = RisenAmount(lvlInfo, lvlInfo.baseMoneyOnGameCompletion, levelNumber);
   if (!(totalBaseScore > 0.0f)) return kPayout.Clamp(base);
-  // In this order, in single precision, as the money has always been computed; a share too
-  // large for an int (a huge factor or value, an infinity) pays the most a balance holds, and
-  // one that is not a number pays nothing beyond the base.
-  const float scaled = totalValueOfGrabbed * static_cast<float>(base) / totalBaseScore *
-                       lvlInfo.baseMoneyMultiplicationFactor;
+  // In this order, in single precision, as the money has always been computed; a share that is
+  // not a number pays nothing beyond the base.
+  const float grabbed = std::min(totalValueOfGrabbed, totalBaseScore);
+  const float scaled =
+      grabbed * static_cast<float>(base) / totalBaseScore * lvlInfo.baseMoneyMultiplicationFactor;
   const std::int32_t share = engine::SaturatingTrunc(scaled, kWholeInt);
   return kPayout.Clamp(static_cast<std::int64_t>(share) + base);
 }

@@ -81,7 +81,8 @@ void AccelerationSystem::OnInit() {
   }
 }
 
-void AccelerationSystem::Open() {
+void AccelerationSystem::Open(bool firstRace) {
+  firstRace_ = firstRace;
   ObjectHelpers::Show(*acceleratorMeter_);
   gearNoTxt_->SetText("N");
   speedTxt_->SetText("0");
@@ -174,22 +175,22 @@ void AccelerationSystem::VibrateNeedle() {
       .OnComplete([this] { ResetNeedle(); });  // a gear change with no verdict and no boost
 }
 
+bool AccelerationSystem::hintsDue() const {
+  return firstRace_ || greenShifts_ < tuning_.timesToTutorialShow;
+}
+
 void AccelerationSystem::CheckTapHint() {
-  if (tutorialCount_ >= tuning_.timesToTutorialShow || isTutorialOn_) return;
-  if (shift() >= 0 && shift() < tuning_.timesToTutorialShow &&
-      value_ > tuning_.zones.orangeZoneEndVal) {
+  if (!hintsDue() || isTutorialOn_) return;
+  if (shift() >= 0 && value_ > tuning_.zones.orangeZoneEndVal) {
     tutorial_->DoTapTapAnim();
     isTutorialOn_ = true;
-    tutorialCount_ += 1;
   }
 }
 
 void AccelerationSystem::Update() {
   if (shift() >= tuning_.totalGearChanges) return;
-  // While hints are still due, taps before the green zone are not read.
-  if (tutorialCount_ < tuning_.timesToTutorialShow && value_ < tuning_.zones.orangeZoneEndVal) {
-    return;
-  }
+  // While the hint still teaches, taps before the green zone are not read.
+  if (hintsDue() && value_ < tuning_.zones.orangeZoneEndVal) return;
   if (!input_->pointerDown()) return;
   Rate();
 }
@@ -211,7 +212,8 @@ void AccelerationSystem::Rate() {
   } else {
     haptics_->SoftButton();
   }
-  if (tutorialCount_ <= tuning_.timesToTutorialShow) {
+  if (verdict == Verdict::Perfect) greenShifts_ += 1;
+  if (isTutorialOn_) {
     tutorial_->StopTapAnim();
     isTutorialOn_ = false;
   }

@@ -44,6 +44,7 @@ class AccelerationSystem : public engine::Component {
     float vibrateTime = 0.0f;          // one half-swing of the overshoot
     float rpmMultiplier = 8.0f;        // engine rpm per needle unit, in thousands
     int totalGearChanges = 0;
+    // The tap hint teaches the gauge until the player has shifted in the green this many times.
     int timesToTutorialShow = 0;
   };
 
@@ -76,8 +77,10 @@ class AccelerationSystem : public engine::Component {
 
   // Level initialisation: needle at rest, hidden, no tap read.
   void OnInit();
-  // The car stands at the start line: the meter shows and revs just above the green end.
-  void Open();
+  // The car stands at the start line: the meter shows and revs just above the green end. In the
+  // player's first race every gear waits in the green for the hinted tap, so no gear of it
+  // shifts by itself.
+  void Open(bool firstRace = false);
   // Response to the start-race channel: the first gear.
   void OnStartRace();
   void ResetNeedle();
@@ -99,6 +102,11 @@ class AccelerationSystem : public engine::Component {
   const std::string& lastVerdict() const { return lastVerdict_; }
   engine::GameObject* acceleratorMeter() const { return acceleratorMeter_; }
   bool isTapHintShowing() const { return isTutorialOn_; }
+  // Shifts in the green ("Perfect!") since the gauge was made.
+  int greenShifts() const { return greenShifts_; }
+  // Whether the hint still teaches: it does until the player has shifted in the green often
+  // enough, and through the whole of the first race.
+  bool hintsDue() const;
 
  protected:
   void Update() override;
@@ -130,7 +138,8 @@ class AccelerationSystem : public engine::Component {
   engine::Text* speedTxt_;
   engine::Text* perfectTxt_;
   engine::GameObject* acceleratorMeter_;
-  int tutorialCount_ = 0;
+  int greenShifts_ = 0;
+  bool firstRace_ = false;
   bool isTutorialOn_ = false;
   TutorialManager* tutorial_;
   engine::GameObject* raceSliderBackground_;

@@ -36,6 +36,7 @@ void Car::StartRace(const engine::tween::EaseCurve& easeType, float newSpeed, fl
                     int index) {
   index_ = index;
   startZPos_ = transform().position().z;
+  pathZ_ = startZPos_;
   endZPos_ = endPos;
   DoMoveTween(easeType, newSpeed);
 }
@@ -43,22 +44,33 @@ void Car::StartRace(const engine::tween::EaseCurve& easeType, float newSpeed, fl
 void Car::DoMoveTween(const engine::tween::EaseCurve& easeType, float newSpeed) {
   speed_ = newSpeed;
   tweens_->Kill(id());
-  engine::tween::MoveZ(*tweens_, transform(), endZPos_, speed_)
+  tweens_->To([this] { return pathZ_; }, [this](float z) { pathZ_ = z; }, endZPos_, speed_)
       .SetSpeedBased()
       .SetEase(easeType)
       .SetId(id())
+      .SetTarget(transform())
       .OnUpdate([this] {
+        PlaceOnTrack();
         if (!setRaceSliderValue) return;
         const float span = endZPos_ - startZPos_;
-        const float done = span == 0.0f ? 0.0f : (transform().position().z - startZPos_) / span;
+        // Once placed the run-out moves the car; it never reports less than its path.
+        const float z = std::max(transform().position().z, pathZ_ + lead());
+        const float done = span == 0.0f ? 0.0f : (z - startZPos_) / span;
         setRaceSliderValue(std::clamp(done, 0.0f, 1.0f), index_);
       });
+}
+
+void Car::PlaceOnTrack() {
+  if (rank_ > 0) return;
+  glm::vec3 at = transform().position();
+  at.z = pathZ_ + lead();
+  transform().SetPosition(at);
 }
 
 void Car::SetRank(int rank) {
   rank_ = rank;
   if (CarModel* model = carModel_.Get()) model->StopTyres();
-  // The race tween runs on to its end; this run-out, started later, has the last word on z.
+  // The race tween runs on to its end and reports progress; this run-out moves the car.
   engine::tween::MoveZ(*tweens_, transform(), endZPos_ + 30.0f, speed_)
       .SetSpeedBased()
       .SetEase(engine::tween::Ease::Linear)

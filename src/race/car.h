@@ -21,7 +21,8 @@ namespace vantrel {
 class CarModel;
 
 // A race car: its model, and its move along the track's z towards the race end on an ease
-// curve at its own speed. Every move tween carries the car transform's instance id.
+// curve at its own speed (its path). The car stands on its path plus its lead, which only the
+// player's shifts give it. Every move tween carries the car transform's instance id.
 class Car : public engine::Component {
  public:
   Car(engine::tween::TweenManager& tweens, engine::Transform& modelParent);
@@ -36,6 +37,7 @@ class Car : public engine::Component {
 
   int id() const;
   CarModel* carModel() const { return carModel_.Get(); }
+  // The speed the car's path was set off at (for the player, with what its shifts added).
   float speed() const { return speed_; }
   int rank() const { return rank_; }
   int index() const { return index_; }
@@ -49,6 +51,10 @@ class Car : public engine::Component {
  protected:
   void DoMoveTween(const engine::tween::EaseCurve& easeType, float newSpeed);
   void OnDestroy() override;
+  // How far ahead of its path the car runs.
+  virtual float lead() const { return 0.0f; }
+  // Puts the car on its path plus its lead, until it has its place (then its run-out moves it).
+  void PlaceOnTrack();
 
   engine::tween::TweenManager* tweens_;
   float endZPos_ = 0.0f;
@@ -56,6 +62,7 @@ class Car : public engine::Component {
   int rank_ = 0;
   int index_ = 0;
   float startZPos_ = 0.0f;
+  float pathZ_ = 0.0f;
   engine::Handle<CarModel> carModel_;
   engine::Handle<engine::Transform> modelParent_;
 };

@@ -20,7 +20,7 @@ using engine::tween::Ease;
 PlayerCar::PlayerCar(Setup setup)
     : Car(setup.tweens, setup.modelParent),
       audio_(&setup.audio),
-      curve_(std::move(setup.curve)),
+      shiftLead_(std::move(setup.shifts)),
       windParticles_(setup.windParticles),
       onReachEndPoint_(setup.onReachEndPoint),
       partsFallingCurve_(std::move(setup.partsFallingCurve)) {}
@@ -56,7 +56,31 @@ void PlayerCar::MoveToStartPoint(float startZPpos, float time,
 void PlayerCar::StartRace(const engine::tween::EaseCurve& easeType, float newSpeed, float endPos,
                           int index) {
   if (engine::ParticleSystem* wind = windParticles_.Get()) wind->Play();
+  baseSpeed_ = newSpeed;
   Car::StartRace(easeType, newSpeed, endPos, index);
+  racing_ = true;
+  lastPathZ_ = pathZ_;
+  lastZ_ = transform().position().z;
+}
+
+void PlayerCar::Update() {
+  const float dt = runtime().time().deltaTime;
+  if (!racing_ || dt <= 0.0f) return;
+  const float z = transform().position().z;
+  groundSpeed_ = (z - lastZ_) / dt;
+  lastZ_ = z;
+  if (rank_ > 0) return;
+  // The path ends at the finish line; a car behind its path (stalled) drives on at the path's
+  // last speed until it crosses.
+  if (lastPathZ_ >= endZPos_) {
+    pathZ_ += pathSpeed_ * dt;
+  } else if (pathZ_ < endZPos_) {
+    pathSpeed_ = (pathZ_ - lastPathZ_) / dt;  // not from the path's last, shorter step
+  }
+  lastPathZ_ = pathZ_;
+  // The lead grows before the race tween of this frame puts the car on its path.
+  shiftLead_.Step(dt, pathSpeed_);
+  PlaceOnTrack();
 }
 
 void PlayerCar::SetRank(int rank) {
@@ -68,8 +92,9 @@ void PlayerCar::SetRank(int rank) {
 }
 
 void PlayerCar::Boost(float additionalSpeed) {
-  // A car at a standstill would never finish: the race could not settle.
-  DoMoveTween(curve_, std::max(speed_ + additionalSpeed, slowestSpeed_));
+  if (!racing_ || rank_ > 0) return;
+  shiftLead_.Add(additionalSpeed);
+  speed_ = baseSpeed_ + shiftLead_.addedSpeed();
 }
 
 void PlayerCar::SetRPM(float rpm) {

@@ -5,6 +5,7 @@
 
 #include "core/channels/event_channel.h"
 #include "race/car.h"
+#include "race/shift_lead.h"
 
 namespace engine {
 class EngineSound;
@@ -24,7 +25,7 @@ class PlayerCar final : public Car {
     engine::tween::TweenManager& tweens;
     const GameAudio& audio;  // the engine sound follows its switch
     engine::Transform& modelParent;
-    engine::tween::EaseCurve curve;              // ease of the move after a boost
+    ShiftLead::Tuning shifts;                    // what a shift's boost does to the car
     engine::tween::EaseCurve partsFallingCurve;  // ease of a part's drop
     engine::ParticleSystem* windParticles = nullptr;
     IntEventChannelAsset* onReachEndPoint = nullptr;
@@ -37,10 +38,10 @@ class PlayerCar final : public Car {
   void StartRace(const engine::tween::EaseCurve& easeType, float newSpeed, float endPos,
                  int index) override;
   void SetRank(int rank) override;
-  // Response to the gauge's boost channel: the move restarts from here at the new speed, which
-  // a bad shift can lower but never below the slowest race speed.
+  // Response to the gauge's boost channel: the shift's boost goes to the car's lead over its
+  // untapped path (a rewarded shift adds speed for good, with a surge; a bad one stalls it for
+  // a moment), so no "Good!" or "Perfect!" ever leaves the car behind where no tap would have.
   void Boost(float additionalSpeed);
-  void SetSlowestSpeed(float speed) { slowestSpeed_ = speed; }
   // Responses to the gauge's engine channels.
   void SetRPM(float rpm);
   void SetCarSpeed(float newSpeed);
@@ -53,19 +54,29 @@ class PlayerCar final : public Car {
 
   // The reveal thresholds (percent, in reveal order) of the model it carries.
   std::vector<float> percentages;
+  // How fast the car moves along the track now, in units per second (0 before the race).
+  float groundSpeed() const { return groundSpeed_; }
+  const ShiftLead& shifts() const { return shiftLead_; }
   engine::EngineSound* engineSound() const { return engineSound_.Get(); }
 
  protected:
   void Start() override;
+  void Update() override;
+  float lead() const override { return shiftLead_.lead(); }
 
  private:
   const GameAudio* audio_;
-  engine::tween::EaseCurve curve_;
+  ShiftLead shiftLead_;
+  float baseSpeed_ = 0.0f;
+  bool racing_ = false;
+  float lastPathZ_ = 0.0f;
+  float pathSpeed_ = 0.0f;
+  float lastZ_ = 0.0f;
+  float groundSpeed_ = 0.0f;
   engine::Handle<engine::ParticleSystem> windParticles_;
   IntEventChannelAsset* onReachEndPoint_;
   engine::Handle<engine::EngineSound> engineSound_;
   engine::tween::EaseCurve partsFallingCurve_;
-  float slowestSpeed_ = 0.0f;
 };
 
 }  // namespace vantrel

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/channels/channel_assets.h"
+#include "core/channels/game_channels.h"
 #include "platform/store/json_reader.h"
 
 namespace engine {
@@ -15,8 +17,8 @@ class Scene;
 
 namespace scene {
 
-// One channel asset a field holds (one per kind for per-kind holders) and the responses bound to
-// it, in order.
+// One declared channel a holder's field holds (one per kind for per-kind holders) and the
+// responses channels.json binds to it, in order.
 struct WiringBinding {
   std::string instance;
   std::string channel;
@@ -41,7 +43,8 @@ struct ChannelRoute {
   std::vector<Listener> listeners;
 };
 
-// One row of the wiring table.
+// One row of the wiring table: a holder's field, with its channel (one per kind for per-kind
+// holders).
 struct WiringRow {
   std::string field;
   std::string channelClass;
@@ -49,35 +52,42 @@ struct WiringRow {
   std::vector<WiringBinding> bindings;
 };
 
-// The game's channel assets and the wiring table, read from assets/data/channels.json: which
-// channel asset each holder's field raises, and which responses listen to it, in table order.
+// The game's channels and the wiring table. The channels, their holders and fields are those
+// of the declaration (core/channels/game_channels.h), made when the wiring is; the responses
+// bound to each come from assets/data/channels.json.
 class ChannelWiring {
  public:
-  // Reads and checks the file: every channel of a known class and unique name, every field of
-  // the game exactly once with its class, every binding on an existing channel of that class,
-  // every response known and taking that payload. Throws engine::DataError naming the field.
+  // Every declared channel asset, each with no response yet.
+  ChannelWiring();
+  ChannelWiring(const ChannelWiring&) = delete;
+  ChannelWiring& operator=(const ChannelWiring&) = delete;
+
+  // Reads and checks the file: every channel it lists, every holder field it wires and every
+  // binding is declared, of the declared class, holder, field and kind, and wired once; every
+  // response is known and takes that payload. A declared channel the file does not wire has no
+  // listener. Throws engine::DataError naming the field.
   static void Read(const engine::JsonReader& file, ChannelWiring& into);
 
   vantrel::ChannelAssets& assets() { return assets_; }
+  const vantrel::ChannelAssets& assets() const { return assets_; }
+  // One row per declared holder field, in the order of the declaration.
   const std::vector<WiringRow>& rows() const { return rows_; }
 
-  // The channel asset held by holder's field (and kind, for per-kind holders); never null. The
-  // table is checked when it is read, so a field it lacks is a mistake in the code that builds
-  // the scene: it throws std::logic_error naming the field.
-  template <class T>
-  T* HolderChannel(std::string_view holder, std::string_view field,
-                   std::string_view instance = {}) const {
-    return &CheckedChannel<T>(FindHolderChannel(holder, field, instance), holder, field);
+  // The declared channel C, as its holder holds it: ChannelWiring::Channel<channel::GameInit>().
+  template <class C>
+  typename C::Asset& Channel() const {
+    return static_cast<typename C::Asset&>(*channels_[static_cast<std::size_t>(C::id)]);
   }
 
-  // Every channel asset in the order of the table's first use, with its raisers and its
-  // listeners in delivery order: a channel reaches its listeners in the order they were enabled,
-  // and the game scene enables its own (in table order) before any template instance exists;
-  // each instance's listeners (in table order) come after, as instances are created.
+  // Every channel asset in the order of the declaration, with its raisers and its listeners in
+  // delivery order: a channel reaches its listeners in the order they were enabled, and the game
+  // scene enables its own (in table order) before any template instance exists; each instance's
+  // listeners (in table order) come after, as instances are created.
   std::vector<ChannelRoute> Routes() const;
 
   // Adds to host, in delivery order, a listener for every scene response, each calling the
-  // responder found in the scene.
+  // responder found in the scene; a responder missing from the scene is a scene built wrong:
+  // that throws std::logic_error naming it.
   void BindSceneResponses(engine::GameObject& host, const engine::Scene& scene) const;
   // Adds to a template's root, in table order, a listener for every response of templateClass,
   // calling target.
@@ -85,18 +95,8 @@ class ChannelWiring {
                              engine::Component& target) const;
 
  private:
-  template <class T>
-  static T& CheckedChannel(vantrel::ChannelAsset* found, std::string_view holder,
-                           std::string_view field) {
-    auto* typed = dynamic_cast<T*>(found);
-    if (!typed) ThrowNoChannel(holder, field);
-    return *typed;
-  }
-  [[noreturn]] static void ThrowNoChannel(std::string_view holder, std::string_view field);
-  vantrel::ChannelAsset* FindHolderChannel(std::string_view holder, std::string_view field,
-                                           std::string_view instance) const;
-
   vantrel::ChannelAssets assets_;
+  std::array<vantrel::ChannelAsset*, vantrel::channel::kDeclared.size()> channels_{};
   std::vector<WiringRow> rows_;
 };
 

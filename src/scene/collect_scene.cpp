@@ -6,6 +6,7 @@
 #include "collect/camera_field_frame.h"
 #include "collect/collect_names.h"
 #include "collect/destroy_objects.h"
+#include "collect/edge_markers.h"
 #include "collect/field_backdrop.h"
 #include "collect/field_layout.h"
 #include "collect/hole_controller.h"
@@ -45,9 +46,11 @@
 #include "scene/colour.h"
 #include "scene/game_content.h"
 #include "scene/hole_meshes.h"
+#include "scene/icon_art.h"
 #include "scene/obstacle_templates.h"
 #include "scene/palette.h"
 #include "scene/projectile_templates.h"
+#include "scene/start_object.h"
 #include "scene/ui_building.h"
 
 namespace scene {
@@ -142,8 +145,7 @@ Field BuildField(engine::Scene& scene, const ChannelWiring& wiring) {
   GameObject& score = Child(scene, "ScoreTrigger", root);
   auto& scoreVolume = score.AddComponent<engine::BoxCollider>();
   scoreVolume.SetTrigger(true);
-  score.AddComponent<ScoreTrigger>(
-      wiring.HolderChannel<FloatEventChannelAsset>("ScoreTrigger", "_OnIncHoleScale_Float"));
+  score.AddComponent<ScoreTrigger>(&wiring.Channel<vantrel::channel::IncreaseHoleScale>());
   score.AddComponent<AudioCollider>(  // the fall-in cue
       scene.runtime().RequireService<GameAudio>("the fall-in cue"),
       scene.runtime().RequireService<GameHaptics>("the fall-in cue"));
@@ -222,10 +224,9 @@ HoleParent& BuildHole(engine::Scene& scene, GameObject& go, const ChannelWiring&
   magnetParticles.emission().rateOverTime = 70.0f;
   magnetParticles.velocityOverLifetime().enabled = true;
   magnetParticles.velocityOverLifetime().velocity = {0.0f, 0.6f, 0.0f};
-  magnetObject.AddComponent<Magnet>(
-      tweens, &magnetParticles, &magnetVolume,
-      wiring.HolderChannel<Vector3EventChannelAsset>("Magnet", "_AttractObstacles"),
-      tuning.radiusMultiplier, tuning.secForMagnet);
+  magnetObject.AddComponent<Magnet>(tweens, &magnetParticles, &magnetVolume,
+                                    &wiring.Channel<vantrel::channel::AttractObstacles>(),
+                                    tuning.radiusMultiplier, tuning.secForMagnet);
   magnetObject.AddComponent<MagnetLook>(magnetVolume, reach.transform(), reachFill, reachEdge,
                                         magnetParticles);
 
@@ -253,20 +254,20 @@ HoleParent& BuildHole(engine::Scene& scene, GameObject& go, const ChannelWiring&
 
   auto& controller = go.AddComponent<HoleController>(HoleController::Setup{
       tweens, scene.runtime().RequireService<engine::PhysicsWorld>("the hole"),
-      wiring.HolderChannel<ColliderEventChannelAsset>("HoleController", "_ignoreColl_SO"),
-      *field.borders[0], *field.borders[1], *field.borders[2], *field.borders[3], *field.hole2D,
-      *field.ground2D, *field.cutGround, *field.flatGround, *hud.joystick, *collect.upgrades.size,
-      tuning.speedMultiplier, tuning.timerForIncreasedSpeed, field.groundMesh});
+      &wiring.Channel<vantrel::channel::IgnoreCollision>(), *field.borders[0], *field.borders[1],
+      *field.borders[2], *field.borders[3], *field.hole2D, *field.ground2D, *field.cutGround,
+      *field.flatGround, *hud.joystick, *collect.upgrades.size, tuning.speedMultiplier,
+      tuning.timerForIncreasedSpeed, field.groundMesh});
   go.AddComponent<HoleIntake>(controller, tuning.intake);
   // The race the hole hands over to is built now, on the hole's object, so that the hole is made
   // with it.
-  RaceHandOver& race = buildRace(go);
+  RaceHandOver& race = buildRace(go, *field.layout);
   auto& parent = go.AddComponent<HoleParent>(HoleParent::Setup{
       tweens, scene.runtime().RequireService<GameAudio>("the hole"),
-      *wiring.HolderChannel<FloatEventChannelAsset>("HoleParent", "_setTotalScore_float"),
-      *wiring.HolderChannel<VoidEventChannelAsset>("HoleParent", "_OnCompleteTimeOrConsumedAll"),
-      *collect.upgrades.size, controller, camera, *hud.timer, *hud.growthFill, holeColl,
-      *hud.controlTutorial, effect, burst, *hud.notifications, kSizeUpNotice, *field.layout, race});
+      wiring.Channel<vantrel::channel::TotalScore>(),
+      wiring.Channel<vantrel::channel::CollectEnd>(), *collect.upgrades.size, controller, camera,
+      *hud.timer, *hud.growthFill, holeColl, *hud.controlTutorial, effect, burst,
+      *hud.notifications, kSizeUpNotice, *field.layout, race});
   hud.timer->SetHoleParent(&parent);
   return parent;
 }
@@ -345,7 +346,9 @@ HudParts BuildHud(engine::Scene& scene, GameObject& canvas, CollectContent& coll
 }
 
 // The steering hint of the first level: over the hole, clear of its rim, what to do; on the
-// start object, a finger that presses and drags towards the hole.
+// start object, a hand that presses and drags towards the hole.
+constexpr float kHandSize = 140.0f;
+constexpr float kMarkerSize = 80.0f;
 GameObject& BuildControlTutorial(engine::Scene& scene, GameObject& canvas, engine::Transform& hole,
                                  engine::Transform& startObject) {
   auto& tweens = scene.runtime().RequireService<engine::tween::TweenManager>("the steering hint");
@@ -361,24 +364,50 @@ GameObject& BuildControlTutorial(engine::Scene& scene, GameObject& canvas, engin
   above.gameObject().AddComponent<engine::FollowWorldPoint>(hole, glm::vec3(0.0f, 0.0f, 1.35f),
                                                             text.gameObject());
 
+  // The hand the other hints point with, its fingertip on the pad's play sign (clear of the
+  // label beside it), pressing there and dragging up towards the hole.
   engine::RectTransform& press = engine::ui::CreateRect(
-      scene, "Finger Anchor", hint.gameObject(), Place::At(glm::vec2(0.5f), {}, {86.0f, 86.0f}));
-  GameObject& moving =
-      engine::ui::CreateRect(scene, "Drag", press.gameObject(), Place::Fill()).gameObject();
-  engine::Image& finger =
-      engine::ui::CreateImage(scene, "Finger", moving, Place::Fill(), Rgb(255, 255, 255, 0.95f),
-                              engine::ImageShape::Circle);
-  finger.raycastTarget = false;
-  engine::ui::CreateImage(scene, "Tip", finger.gameObject(), Place::Fill(22.0f), kInk,
-                          engine::ImageShape::Circle)
-      .raycastTarget = false;
-  press.gameObject().AddComponent<engine::FollowWorldPoint>(startObject, glm::vec3(0.0f), moving);
-  engine::tween::AnchorPos(tweens, *moving.GetComponent<engine::RectTransform>(), {0.0f, 230.0f},
-                           0.9f)
+      scene, "Finger Anchor", hint.gameObject(), Place::At(glm::vec2(0.5f), {}, glm::vec2(1.0f)));
+  engine::RectTransform& moving = engine::ui::CreateRect(
+      scene, "Drag", press.gameObject(), Place::At({0.5f, 0.5f}, {}, glm::vec2(kHandSize)));
+  // The fingertip, a little left of the glyph's middle, on the sign.
+  moving.SetPivot({0.65f, 1.0f});
+  DrawIcon(scene, moving.gameObject(), "hand", kInk);
+  press.gameObject().AddComponent<engine::FollowWorldPoint>(startObject, kPlaySignPoint,
+                                                            moving.gameObject());
+  engine::tween::AnchorPos(tweens, moving, {0.0f, 230.0f}, 0.9f)
       .SetEase(engine::tween::Ease::InOutSine)
       .SetLoops(-1, engine::tween::LoopType::Yoyo)
       .SetUpdate(true);
   return hint.gameObject();
+}
+
+// The markers at the screen's edge that point to the last objects out of view: a round plate
+// with a tip on its edge, turned towards the object. Their anchors are the canvas's bottom left
+// corner, where the markers place them.
+void BuildEdgeMarkers(engine::Scene& scene, GameObject& canvas, engine::VirtualCamera& camera,
+                      HoleParent& hole, int fewLeft) {
+  std::vector<engine::RectTransform*> markers;
+  for (int i = 0; i < fewLeft; ++i) {
+    engine::RectTransform& marker = engine::ui::CreateRect(
+        scene, "Edge Marker", canvas, Place::At({0.0f, 0.0f}, {}, glm::vec2(kMarkerSize)));
+    marker.SetPivot(glm::vec2(0.5f));
+    engine::Image& tip = engine::ui::CreateImage(
+        scene, "Tip", marker.gameObject(),
+        Place::At({1.0f, 0.5f}, {-0.12f * kMarkerSize, 0.0f}, glm::vec2(0.42f * kMarkerSize)),
+        kAccent);
+    tip.transform().SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
+    tip.raycastTarget = false;
+    engine::ui::CreateImage(scene, "Plate", marker.gameObject(), Place::Fill(), Rgb(255, 255, 255),
+                            engine::ImageShape::Circle)
+        .raycastTarget = false;
+    engine::ui::CreateImage(scene, "Dot", marker.gameObject(), Place::Fill(10.0f), kAccent,
+                            engine::ImageShape::Circle)
+        .raycastTarget = false;
+    marker.gameObject().SetActive(false);
+    markers.push_back(&marker);
+  }
+  canvas.AddComponent<EdgeMarkers>(EdgeMarkers::Setup{camera, hole, std::move(markers), fewLeft});
 }
 
 }  // namespace
@@ -396,7 +425,11 @@ HoleParent& BuildCollect(engine::Scene& scene, GameContent& content, GameObject&
   camera.gameObject().AddComponent<CameraFieldFrame>(*camera.GetComponent<engine::VirtualCamera>(),
                                                      *field.layout, hole.transform(),
                                                      tuning.fieldFrame);
-  return BuildHole(scene, hole, content.wiring, field, collect, camera, tuning, hud, buildRace);
+  HoleParent& parent =
+      BuildHole(scene, hole, content.wiring, field, collect, camera, tuning, hud, buildRace);
+  BuildEdgeMarkers(scene, canvas, *camera.GetComponent<engine::VirtualCamera>(), parent,
+                   tuning.fieldFrame.edgeMarkersFrom);
+  return parent;
 }
 
 void RegisterCollectTemplates(engine::TemplateRegistry& registry, const GameContent& content) {
@@ -408,9 +441,11 @@ void RegisterCollectTemplates(engine::TemplateRegistry& registry, const GameCont
     rect.SetSizeDelta({600.0f, 120.0f});
     engine::Text& text =
         CreateBoldText(scene, "Text", root, Place::Fill(), "SIZE UP!", 86.0f, Rgb(255, 236, 140));
+    // A dark, solid edge and a shadow: the notice fades out over the trees as well as the field.
     text.outline = true;
-    text.outlineColor = Rgb(92, 60, 160, 0.85f);
-    text.outlineWidth = 6.0f;
+    text.outlineColor = Rgb(52, 32, 104);
+    text.outlineWidth = 8.0f;
+    text.shadow = true;
     root.AddComponent<Notification>(
         scene.runtime().RequireService<engine::tween::TweenManager>("the size-up notice"));
     return root;

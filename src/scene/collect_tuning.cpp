@@ -49,13 +49,15 @@ void ReadCamera(const engine::JsonReader& camera, CollectTuning& t) {
                "_rotOnOnSpawnCars"});
   t.cameraDamping = ReadRequiredVec3(camera, "damping");
   const engine::JsonReader frame = camera.Object("fieldFrame");
-  vantrel::RejectUnknownFields(frame, {"nearBorderHeight", "farBorderHeight", "sideReach"});
+  vantrel::RejectUnknownFields(
+      frame, {"nearBorderHeight", "farBorderHeight", "sideReach", "edgeMarkersFrom"});
   t.fieldFrame.nearBorderHeight = frame.Get<float>("nearBorderHeight");
   t.fieldFrame.farBorderHeight = frame.Get<float>("farBorderHeight");
   if (t.fieldFrame.farBorderHeight <= t.fieldFrame.nearBorderHeight) {
     frame.Field("farBorderHeight").Fail("must be above nearBorderHeight");
   }
   t.fieldFrame.sideReach = frame.Get<float>("sideReach");
+  t.fieldFrame.edgeMarkersFrom = frame.Get<int>("edgeMarkersFrom");
   auto& v = t.views;
   v.initialRotations = ReadRequiredVec3(camera, "_initialRotations");
   v.offsetOnCompleteTime = ReadRequiredVec3(camera, "_OffsetOnCompleteTime");

@@ -8,12 +8,6 @@
 
 #include "core/json_fields.h"
 #include "data/content_ranges.h"
-#include "feedback/audio_manager.h"
-#include "feedback/audio_manager_data.h"
-#include "feedback/game_haptics.h"
-#include "platform/audio/audio_source.h"
-#include "platform/runtime/runtime.h"
-#include "platform/store/preference_store.h"
 #include "scene/content_checks.h"
 #include "scene/data_checks.h"
 
@@ -54,13 +48,14 @@ std::map<std::string, vantrel::LevelAsset> ReadLevelInfos(const engine::JsonRead
   vantrel::RejectUnknownFields(file, {"Level_SO"});
   std::map<std::string, vantrel::LevelAsset> infos;
   for (const engine::JsonReader& entry : vantrel::ReadList(file, "Level_SO", kMaxLevelInfos)) {
-    vantrel::RejectUnknownFields(
-        entry, {"name", "_baseMoneyOnGameCompletion", "_baseMoneymultiplicationFactor"});
+    vantrel::RejectUnknownFields(entry, {"name", "_baseMoneyOnGameCompletion",
+                                         "_baseMoneymultiplicationFactor", "moneyRisePerLevel"});
     vantrel::LevelAsset info;
     info.name = entry.Get<std::string>("name");
     // Their ranges keep every payout far inside a count of coins.
     info.baseMoneyOnGameCompletion = entry.Get<int>("_baseMoneyOnGameCompletion");
     info.baseMoneyMultiplicationFactor = entry.Get<float>("_baseMoneymultiplicationFactor");
+    info.moneyRisePerLevel = entry.Get<float>("moneyRisePerLevel", 0.0f);
     const std::string name = info.name;
     if (!infos.emplace(name, std::move(info)).second) {
       entry.Field("name").Fail(fmt::format("Level_SO '{}' is declared twice", name));
@@ -90,20 +85,6 @@ bool Keep(engine::Result<T> loaded, Into& into, std::vector<std::string>& proble
   }
   into = std::move(loaded.value());
   return true;
-}
-
-// The sound manager's reading of its file, in a run of its own: what it would report as the
-// game scene is built.
-bool SoundsLoad(const engine::ResourceStore& resources, std::vector<std::string>& problems) {
-  vantrel::NoHaptics noHaptics;           // outlives the run
-  const engine::PreferenceStore soundOn;  // in memory
-  engine::Runtime scratch;
-  engine::GameObject& object = scratch.scene().CreateObject("AudioManager");
-  object.AddComponent<engine::AudioSource>();
-  auto& manager = object.AddComponent<vantrel::AudioManager>(scratch, soundOn, noHaptics);
-  const std::vector<std::string> found = vantrel::LoadAudioManagerData(manager, resources);
-  problems.insert(problems.end(), found.begin(), found.end());
-  return found.empty();
 }
 
 }  // namespace
@@ -160,7 +141,13 @@ ContentReport ReadGameContent(const engine::ResourceStore& resources, ContentPro
         loaded.levelTemplates = bad.empty();
         problems.insert(problems.end(), bad.begin(), bad.end());
       },
-      [&] { loaded.sounds = SoundsLoad(resources, problems); },
+      [&] {
+        // Read once: every game scene's sound manager plays these clips.
+        content.sounds = vantrel::ReadAudioData(resources);
+        problems.insert(problems.end(), content.sounds.problems.begin(),
+                        content.sounds.problems.end());
+        loaded.sounds = content.sounds.problems.empty();
+      },
       [&] {
         for (const ContentCheck& check : ContentChecks()) {
           check.run(resources, content, loaded, problems);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/level_asset.h"
+#include "feedback/audio_manager_data.h"
 #include "flow/level_manager.h"
 #include "platform/store/resource_store.h"
 #include "scene/channel_wiring.h"
@@ -20,8 +21,7 @@ namespace scene {
 
 // Everything the game scenes are built from, loaded once and checked: the channel assets and
 // the wiring table, the level sequence, the level money settings and the level templates. It
-// outlives the runtime whose scenes and templates refer to it. The sound manager reads its own
-// file (audio/audio.json) as the scene is built; the loading checks it first, the same way.
+// outlives the runtime whose scenes and templates refer to it.
 struct GameContent {
   ChannelWiring wiring;                                   // data/channels.json
   vantrel::LevelSequence levelSequence;                   // data/level_manager.json
@@ -31,6 +31,7 @@ struct GameContent {
   CollectTuning collectTuning;                            // data/collect_tuning.json
   std::unique_ptr<MetaContent> meta;                      // data/boosters.json, economy_ui.json
   std::unique_ptr<RaceContent> race;  // data/car_models.json, PrefabsData_SO.json, race_tuning.json
+  vantrel::AudioData sounds;          // audio/audio.json and the clips it names
 };
 
 // Which parts of a GameContent loaded.

@@ -41,6 +41,7 @@
 #include "scene/race_scene.h"
 #include "scene/result_scene.h"
 #include "scene/start_object.h"
+#include "scene/track_template.h"
 #include "scene/ui_building.h"
 
 namespace scene {
@@ -106,7 +107,7 @@ void BuildListenerHost(engine::Scene& scene) {
   scene.CreateObject("EventListeners");
 }
 
-void BuildFeedback(engine::Scene& scene) {
+void BuildFeedback(engine::Scene& scene, const GameContent& content) {
   engine::Runtime& runtime = scene.runtime();
   auto& prefs = runtime.RequireService<engine::PreferenceStore>("the game's feedback");
   // Both register themselves as the run's GameAudio and GameHaptics, which the rest of the scene
@@ -116,8 +117,7 @@ void BuildFeedback(engine::Scene& scene) {
       scene.CreateObject("CustomHaptic")
           .AddComponent<CustomHaptic>(
               runtime, prefs, runtime.RequireService<engine::Haptics>("the game's haptics"));
-  AddAudioManager(audioObject, runtime.RequireService<engine::ResourceStore>("the game's sound"),
-                  prefs, haptics);
+  AddAudioManager(audioObject, content.sounds, prefs, haptics);
 }
 
 void BuildWorld(engine::Scene& scene) {
@@ -152,19 +152,23 @@ void BuildHud(engine::Scene& scene, GameObject& canvas, GameSceneParts& parts) {
   bar.interactable = false;
   bar.SetValueWithoutNotify(0.0f);
 
-  CreateRoundedImage(scene, "Info Plate", canvas,
-                     Place::At({0.5f, 1.0f}, {0.0f, -216.0f}, {520.0f, 64.0f}), kCard, 32.0f)
-      .raycastTarget = false;
-  engine::Text& collected = CreateBoldText(
-      scene, "Collected", canvas, Place::At({0.5f, 1.0f}, {-116.0f, -220.0f}, {240.0f, 56.0f}), "",
-      36.0f, kInk, engine::TextAnchor::MiddleLeft);
+  // The plate carries its two labels, so that it goes with them once the collect phase ends.
+  engine::Image& info =
+      CreateRoundedImage(scene, "Info Plate", canvas,
+                         Place::At({0.5f, 1.0f}, {0.0f, -216.0f}, {520.0f, 64.0f}), kCard, 32.0f);
+  info.raycastTarget = false;
+  engine::Text& collected =
+      CreateBoldText(scene, "Collected", info.gameObject(),
+                     Place::At({0.5f, 1.0f}, {-116.0f, -4.0f}, {240.0f, 56.0f}), "", 36.0f, kInk,
+                     engine::TextAnchor::MiddleLeft);
   collected.gameObject().AddComponent<CollectedCountText>(collected);
-  engine::Text& attempt = engine::ui::CreateText(
-      scene, "Attempt Label", canvas, Place::At({0.5f, 1.0f}, {116.0f, -220.0f}, {240.0f, 56.0f}),
-      "ATTEMPT: 1", 36.0f, kSoftInk, engine::TextAnchor::MiddleRight);
+  engine::Text& attempt =
+      engine::ui::CreateText(scene, "Attempt Label", info.gameObject(),
+                             Place::At({0.5f, 1.0f}, {116.0f, -4.0f}, {240.0f, 56.0f}),
+                             "ATTEMPT: 1", 36.0f, kSoftInk, engine::TextAnchor::MiddleRight);
   canvas.AddComponent<ProgressController>(
-      scene.runtime().RequireService<engine::tween::TweenManager>("the progress bar"), bar,
-      attempt);
+      scene.runtime().RequireService<engine::tween::TweenManager>("the progress bar"), bar, attempt,
+      info.gameObject());
 }
 
 void BuildTooDifficultPanel(engine::Scene& scene, const ChannelWiring& wiring,
@@ -188,12 +192,9 @@ void BuildTooDifficultPanel(engine::Scene& scene, const ChannelWiring& wiring,
                                            "NO THANKS", Rgb(255, 255, 255, 0.0f), kSoftInk);
   auto& panel = holder.gameObject().AddComponent<TooDifficultPanel>(
       scene.runtime().RequireService<engine::Analytics>("the too-difficult panel"), *card.parent(),
-      TooDifficultPanel::ClaimChannels{wiring.HolderChannel<VoidEventChannelAsset>(
-                                           "TooDifficultPanel", "_ClaimTimerBoosterEvent"),
-                                       wiring.HolderChannel<VoidEventChannelAsset>(
-                                           "TooDifficultPanel", "_ClaimMagnetBoosterEvent"),
-                                       wiring.HolderChannel<VoidEventChannelAsset>(
-                                           "TooDifficultPanel", "_ClaimSpeedBoosterEvent")});
+      TooDifficultPanel::ClaimChannels{&wiring.Channel<vantrel::channel::ClaimTimeBooster>(),
+                                       &wiring.Channel<vantrel::channel::ClaimMagnetBooster>(),
+                                       &wiring.Channel<vantrel::channel::ClaimSpeedBooster>()});
   claim.onClick.AddPersistent([target = engine::Handle<TooDifficultPanel>(&panel)] {
     if (target) target->OnClickClaimButton();
   });
@@ -225,10 +226,11 @@ void BuildScreen(engine::Scene& scene, GameContent& content, GameSceneParts& par
   // Under the panels: the collect phase's world and HUD.
   // The fire panel (its registry entry), the spawn points and the hand-over are built with it,
   // just before the hole is made with the hand-over.
-  parts.hole = &BuildCollect(scene, content, root, parts.startButton->transform(),
-                             [&](GameObject& hole) -> vantrel::RaceHandOver& {
-                               return BuildRace(scene, content, root, hole);
-                             });
+  parts.hole =
+      &BuildCollect(scene, content, root, parts.startButton->transform(),
+                    [&](GameObject& hole, FieldLayout& fieldLayout) -> vantrel::RaceHandOver& {
+                      return BuildRace(scene, content, root, hole, fieldLayout);
+                    });
   BuildTooDifficultPanel(scene, wiring, parts);
   parts.panels = BuildResults(scene, content, root);
   BuildBlackScreen(scene);
@@ -241,15 +243,14 @@ void BuildManagers(engine::Scene& scene, GameContent& content, const GameScenePa
   // The scene wakes as a whole once built, so the managers are all there when the registry
   // wakes and initialises them.
   GameObject& root = scene.CreateObject("Managers");
-  root.AddComponent<Managers>(
-      *wiring.HolderChannel<VoidEventChannelAsset>("Managers", "_OnGameInit_SO_Void"));
+  root.AddComponent<Managers>(wiring.Channel<vantrel::channel::GameInit>());
 
   scene.CreateObject("GameManager", &root)
       .AddComponent<GameManager>(
           runtime.RequireService<engine::PublisherSdk>("the game manager"),
           runtime.RequireService<engine::PreferenceStore>("the game manager"),
-          *wiring.HolderChannel<BoolEventChannelAsset>("GameManager", "_OnGameFinish_SO_Bool"),
-          parts.panels, *parts.startButton, runtime.RequireService<GameAudio>("the game manager"),
+          wiring.Channel<vantrel::channel::GameFinish>(), parts.panels, *parts.startButton,
+          runtime.RequireService<GameAudio>("the game manager"),
           runtime.RequireService<GameHaptics>("the game manager"))
       .holeParent.Reset(parts.hole);
 
@@ -261,14 +262,14 @@ void BuildManagers(engine::Scene& scene, GameContent& content, const GameScenePa
             if (HoleParent* h = hole.Get()) h->OnCompleteTime();
           },
           *parts.tooDifficultPanel, *parts.levelLabel,
-          wiring.HolderChannel<VoidEventChannelAsset>("LevelManager", "_OnReahLastBullet")});
+          &wiring.Channel<vantrel::channel::ReachLastBullet>()});
 
   scene.CreateObject("CoinManager", &root)
-      .AddComponent<CoinManager>(CoinManager::Setup{
-          runtime.RequireService<engine::PreferenceStore>("the coins"),
-          runtime.RequireService<engine::tween::TweenManager>("the coins"),
-          *wiring.HolderChannel<IntEventChannelAsset>("CoinManager", "_OnChangeCoinsEvent"),
-          parts.meta.coinText, parts.meta.coinParent, kCoinTemplate});
+      .AddComponent<CoinManager>(
+          CoinManager::Setup{runtime.RequireService<engine::PreferenceStore>("the coins"),
+                             runtime.RequireService<engine::tween::TweenManager>("the coins"),
+                             wiring.Channel<vantrel::channel::CoinsChanged>(), parts.meta.coinText,
+                             parts.meta.coinParent, kCoinTemplate});
   scene.CreateObject("UpgradeManager", &root)
       .AddComponent<UpgradeManager>(
           content.collect->upgrades,
@@ -292,13 +293,14 @@ void RegisterGameScenes(engine::Runtime& runtime, GameContent& content) {
   RegisterCollectTemplates(runtime.templates(), content);
   RegisterMetaTemplates(runtime.templates(), content);
   RegisterRaceTemplates(runtime.templates(), *content.race, content.wiring);
+  PrepareTrackLook(runtime, *content.race);
   RegisterLevelTemplates(runtime.templates(), content.levelTemplates, content.wiring);
   runtime.RegisterScene(kBootSceneIndex, "Boot", {BuildBoot});
 
   auto parts = std::make_shared<GameSceneParts>();
   runtime.RegisterScene(
       kGameSceneIndex, "Game",
-      {BuildListenerHost, BuildFeedback,
+      {BuildListenerHost, [&content](engine::Scene& scene) { BuildFeedback(scene, content); },
        [&content, parts](engine::Scene& scene) { BuildScreen(scene, content, *parts); },
        [&content, parts](engine::Scene& scene) { BuildManagers(scene, content, *parts); },
        [&content](engine::Scene& scene) { BindListeners(scene, content.wiring); }});

@@ -87,7 +87,8 @@ void PaintCoin(engine::Scene& scene, GameObject& icon, const glm::vec4&) {
 }
 
 void PaintHand(engine::Scene& scene, GameObject& icon, const glm::vec4&) {
-  IconSymbol(scene, icon, "\u261D", 1.0f, Rgb(255, 255, 255), Rgb(54, 63, 92, 0.9f));
+  // The glyph with its outline stands about a fifth taller than its size: it fits its box.
+  IconSymbol(scene, icon, "\u261D", 0.82f, Rgb(255, 255, 255), Rgb(54, 63, 92, 0.9f));
 }
 
 using IconPainter = void (*)(engine::Scene&, GameObject&, const glm::vec4&);

@@ -92,20 +92,36 @@ std::vector<PlacedObject> PlacedObjectsOf(const LevelTemplate& level,
   return out;
 }
 
+namespace {
+LevelLimits& Limits() {
+  static LevelLimits limits;
+  return limits;
+}
+}  // namespace
+
+const LevelLimits& levelLimits() {
+  return Limits();
+}
+
+void SetLevelLimitsForBenchmarks(const LevelLimits& limits) {
+  Limits() = limits;
+}
+
 void CheckPlacement(const LevelTemplate& level, const vantrel::ObstacleCatalog& catalog,
                     const std::string& file) {
   ObjectCount count;
   CountObjects(level.objects, count);
-  if (count.placed > kMaxLevelObjects) {
+  const LevelLimits& limits = levelLimits();
+  if (count.placed > limits.objects) {
     Refuse(file, "objects",
            fmt::format("{} objects, more than the {} a level may hold and still play at 60 frames "
                        "a second",
-                       count.placed, kMaxLevelObjects));
+                       count.placed, limits.objects));
   }
-  if (count.all > kMaxLevelGroups) {
+  if (count.all > limits.groups) {
     Refuse(file, "objects",
            fmt::format("{} objects and groups, more than the {} a level may build", count.all,
-                       kMaxLevelGroups));
+                       limits.groups));
   }
   const vantrel::LevelField& f = level.field;
   const glm::vec2 groundMin = f.groundMin(), groundMax = f.groundMax();

@@ -18,6 +18,14 @@ namespace scene {
 inline constexpr std::size_t kMaxLevelObjects = 1000;
 // The most objects a level may build in all, the groups that hold the placed ones included.
 inline constexpr std::size_t kMaxLevelGroups = 10'000;
+// The limits CheckPlacement applies: kMaxLevelObjects and kMaxLevelGroups unless a benchmark
+// that measures bigger fields raised them for its process (never the game).
+struct LevelLimits {
+  std::size_t objects = kMaxLevelObjects;
+  std::size_t groups = kMaxLevelGroups;
+};
+const LevelLimits& levelLimits();
+void SetLevelLimitsForBenchmarks(const LevelLimits& limits);
 // Objects stand on the ground (height 0) or are dropped onto it from at most this high.
 inline constexpr float kMaxPlacementHeight = 10.0f;
 // An object's scale through its parents, on each of its axes: a body scaled far below this
@@ -47,9 +55,9 @@ struct PlacedObject {
 std::vector<PlacedObject> PlacedObjectsOf(const LevelTemplate& level,
                                           const vantrel::ObstacleCatalog& catalog);
 
-// Checks that the level is playable as placed: at most kMaxLevelObjects objects placed from
-// templates and kMaxLevelGroups objects in all; at least one obstacle, worth more than 0 in all;
-// every object on the ground (inside the field and its margin) at a height of
+// Checks that the level is playable as placed: at most levelLimits().objects objects placed from
+// templates and levelLimits().groups objects in all; at least one obstacle, worth more than 0 in
+// all; every object on the ground (inside the field and its margin) at a height of
 // 0..kMaxPlacementHeight, scaled kMinPlacedScale..kMaxPlacedScale on each axis; every obstacle's
 // footprint inside the field's borders, where the hole can reach it, and clear of the start pad
 // and the ground in front of it (scene/start_object.h). Throws

@@ -77,7 +77,8 @@ LevelTemplate ReadLevelTemplate(const engine::JsonReader& document, std::string 
                                 const std::set<std::string>& placeable) {
   const engine::JsonReader file =
       vantrel::ContentReader(document, vantrel::content_file::kLevelTemplate);
-  vantrel::RejectUnknownFields(file, {"level_info", "hole_object", "field", "objects"});
+  vantrel::RejectUnknownFields(file,
+                               {"level_info", "hole_object", "field", "rival_pace", "objects"});
   LevelTemplate level;
   level.path = std::move(path);
   level.bonus = bonus;
@@ -88,6 +89,7 @@ LevelTemplate ReadLevelTemplate(const engine::JsonReader& document, std::string 
   }
   level.levelInfo = &it->second;
   if (file.Has("field")) level.field = vantrel::ReadLevelField(file.Object("field"));
+  level.rivalPace = file.Get<float>("rival_pace", 1.0f);
   for (const engine::JsonReader& entry : file.Array("objects")) {
     level.objects.push_back(ReadObject(entry, placeable));
   }
@@ -148,6 +150,7 @@ void RegisterLevelTemplates(engine::TemplateRegistry& registry,
           vantrel::Level& component =
               level.bonus ? root.AddComponent<vantrel::BonusLvl>(level.levelInfo, hole)
                           : root.AddComponent<vantrel::Level>(level.levelInfo, hole);
+          component.rivalPace = level.rivalPace;
           wiring.BindTemplateResponses("Level", root, component);
           return root;
         });

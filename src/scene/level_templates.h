@@ -46,6 +46,7 @@ struct LevelTemplate {
   const vantrel::LevelAsset* levelInfo = nullptr;
   std::string holeObject;
   vantrel::LevelField field;  // defaults when the file has none
+  float rivalPace = 1.0f;     // "rival_pace": the race's rivals' speeds times this
   std::vector<ObjectSpec> objects;
 };
 

@@ -1,5 +1,6 @@
 #include "scene/meta_scene.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "core/not_enough_money.h"
@@ -91,7 +92,7 @@ engine::Image& HintOverlay(engine::Scene& scene, GameObject& canvas, const char*
   engine::Image& overlay = engine::ui::CreateImage(scene, name, canvas, Place::Fill(), kOverlay);
   overlay.raycastTarget = false;
   engine::RectTransform& handBox = engine::ui::CreateRect(
-      scene, "Hand", overlay.gameObject(), Place::At(glm::vec2(0.5f), {}, {140.0f, 140.0f}));
+      scene, "Hand", overlay.gameObject(), Place::At(glm::vec2(0.5f), {}, {170.0f, 170.0f}));
   engine::RectTransform& picture =
       engine::ui::CreateRect(scene, "Picture", handBox.gameObject(), Place::Fill());
   DrawIcon(scene, picture.gameObject(), "hand", kOverlay);
@@ -204,13 +205,13 @@ UpgradeManager::Panel BuildUpgradePanel(engine::Scene& scene, GameContent& conte
   UpgradeCard time = BuildUpgradeCard(scene, row, -340.0f, look.upgradeButtons[0]);
   UpgradeCard size = BuildUpgradeCard(scene, row, 0.0f, look.upgradeButtons[1]);
   UpgradeCard power = BuildUpgradeCard(scene, row, 340.0f, look.upgradeButtons[2]);
-  const auto channel = [&wiring](const char* kind) {
-    return wiring.HolderChannel<VoidEventChannelAsset>("UpgradeButton", "_OnUpgrade_SO_Void", kind);
-  };
   auto& audio = runtime.RequireService<GameAudio>("the upgrade panel");
-  SellWith<TimerUpgradeType>(time, *upgrades.time, *channel("Time"), prefs, audio);
-  SellWith<SizeUpgradeType>(size, *upgrades.size, *channel("Size"), prefs, audio);
-  SellWith<PowerUpgradeType>(power, *upgrades.power, *channel("Power"), prefs, audio);
+  SellWith<TimerUpgradeType>(time, *upgrades.time, wiring.Channel<channel::TimeUpgraded>(), prefs,
+                             audio);
+  SellWith<SizeUpgradeType>(size, *upgrades.size, wiring.Channel<channel::SizeUpgraded>(), prefs,
+                            audio);
+  SellWith<PowerUpgradeType>(power, *upgrades.power, wiring.Channel<channel::PowerUpgraded>(),
+                             prefs, audio);
 
   UpgradeManager::Panel parts;
   parts.upgradeCanvas = &canvas;
@@ -260,16 +261,17 @@ BoosterElement& BuildBoosterButton(engine::Scene& scene, GameObject& bar, float 
   return element;
 }
 
-const char* EffectName(BoosterEffect effect) {
+// The channel a booster's button raises when it is used.
+VoidEventChannelAsset& BoosterUsedChannel(const ChannelWiring& wiring, BoosterEffect effect) {
   switch (effect) {
     case BoosterEffect::Time:
-      return "Time";
+      return wiring.Channel<channel::TimeBoosterUsed>();
     case BoosterEffect::Magnet:
-      return "Magnet";
+      return wiring.Channel<channel::MagnetBoosterUsed>();
     case BoosterEffect::Speed:
-      return "Speed";
+      return wiring.Channel<channel::SpeedBoosterUsed>();
   }
-  return "Time";
+  throw std::logic_error("a booster of no known effect");
 }
 
 void BuildBoosterBar(engine::Scene& scene, GameContent& content) {
@@ -286,10 +288,8 @@ void BuildBoosterBar(engine::Scene& scene, GameContent& content) {
   for (std::size_t i = 0; i < boosters.size(); ++i) {
     BoosterInfoAsset& info = *boosters[i];
     const float x = (static_cast<float>(i) - 1.0f) * 270.0f;
-    elements.push_back(&BuildBoosterButton(
-        scene, bar, x, info,
-        *content.wiring.HolderChannel<VoidEventChannelAsset>(
-            "BoosterElement", "_OnSelectABoosterEvent", EffectName(info.effect()))));
+    elements.push_back(&BuildBoosterButton(scene, bar, x, info,
+                                           BoosterUsedChannel(content.wiring, info.effect())));
   }
   engine::Transform* hand = nullptr;
   engine::Image& overlay = HintOverlay(scene, canvas, "MagnetHint", hand, true);

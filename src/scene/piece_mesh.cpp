@@ -1,5 +1,7 @@
 #include "scene/piece_mesh.h"
 
+#include <algorithm>
+
 #include "platform/render/primitives.h"
 #include "platform/runtime/transform.h"
 
@@ -32,12 +34,32 @@ engine::MeshData PartMesh(const vantrel::ObstacleShapeSize& s) {
   return mesh;
 }
 
+namespace {
+
+// Room for `more` elements, growing by doubling like push_back but in one step.
+template <class T>
+void MakeRoom(std::vector<T>& v, std::size_t more) {
+  if (v.size() + more > v.capacity()) v.reserve(std::max(v.size() + more, 2 * v.capacity()));
+}
+
+}  // namespace
+
+const engine::MeshData& MeshAssembly::ShapeMesh(const vantrel::ObstacleShapeSize& shape) {
+  for (const auto& [made, mesh] : shapes_) {
+    if (made.shape == shape.shape && made.size == shape.size) return mesh;
+  }
+  return shapes_.emplace_back(shape, PartMesh(shape)).second;
+}
+
 void MeshAssembly::Add(int submesh, const vantrel::ObstacleShapeSize& shape,
                        const glm::vec3& position, const glm::vec3& rotation) {
   if (submesh < 0) return;
   if (static_cast<std::size_t>(submesh) >= parts_.size()) parts_.resize(submesh + 1);
   engine::MeshData& into = parts_[static_cast<std::size_t>(submesh)];
-  const engine::MeshData mesh = PartMesh(shape);
+  const engine::MeshData& mesh = ShapeMesh(shape);
+  MakeRoom(into.positions, mesh.positions.size());
+  MakeRoom(into.normals, mesh.normals.size());
+  MakeRoom(into.indices, mesh.indices.size());
   const glm::quat turn = engine::Transform::EulerToQuat(rotation);
   const auto first = static_cast<std::uint32_t>(into.positions.size());
   for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
@@ -49,6 +71,14 @@ void MeshAssembly::Add(int submesh, const vantrel::ObstacleShapeSize& shape,
 
 std::shared_ptr<engine::Mesh> MeshAssembly::Build(std::string name) const {
   engine::MeshData all;
+  std::size_t vertices = 0, indices = 0;
+  for (const engine::MeshData& part : parts_) {
+    vertices += part.positions.size();
+    indices += part.indices.size();
+  }
+  all.positions.reserve(vertices);
+  all.normals.reserve(vertices);
+  all.indices.reserve(indices);
   std::vector<engine::Mesh::Submesh> submeshes;
   for (const engine::MeshData& part : parts_) {
     const auto first = static_cast<std::uint32_t>(all.positions.size());

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "collect/obstacle_catalog.h"
@@ -27,7 +28,11 @@ class MeshAssembly {
   std::shared_ptr<engine::Mesh> Build(std::string name) const;
 
  private:
+  const engine::MeshData& ShapeMesh(const vantrel::ObstacleShapeSize& shape);
+
   std::vector<engine::MeshData> parts_;
+  // Each shape is made once per assembly: a track repeats a few props hundreds of times.
+  std::vector<std::pair<vantrel::ObstacleShapeSize, engine::MeshData>> shapes_;
 };
 
 }  // namespace scene

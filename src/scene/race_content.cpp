@@ -324,8 +324,12 @@ RaceTuning ReadRaceTuning(const JsonReader& document, std::size_t carTableSize) 
   t.fireDelay = fire.Get<float>("_fireDelay");
 
   const JsonReader player = file.Object("playerCar");
-  vantrel::RejectUnknownFields(player, {"_curve", "_partsFallingCurve"});
-  t.curve = ReadEaseCurve(player, "_curve");
+  vantrel::RejectUnknownFields(
+      player, {"_curve", "_surgeGain", "_surgeTime", "_stallTime", "_partsFallingCurve"});
+  t.shifts.surgeCurve = ReadEaseCurve(player, "_curve");
+  t.shifts.surgeGain = player.Get<float>("_surgeGain");
+  t.shifts.surgeTime = player.Get<float>("_surgeTime");
+  t.shifts.stallTime = player.Get<float>("_stallTime");
   t.partsFallingCurve = ReadEaseCurve(player, "_partsFallingCurve");
 
   const JsonReader body = file.Object("carBody");

@@ -15,6 +15,7 @@
 #include "platform/tween/ease_curve.h"
 #include "race/acceleration_system.h"
 #include "race/prefabs_data_asset.h"
+#include "race/shift_lead.h"
 
 namespace scene {
 
@@ -98,8 +99,9 @@ struct RaceTuning {
   // The fire button.
   int maxElementsToFire = 0;
   float fireDelay = 0.0f;
-  // The player's car: the ease of a boosted move and of a part's drop.
-  engine::tween::EaseCurve curve;
+  // The player's car: what a shift's boost does to it (the surge fades along "_curve") and the
+  // ease of a part's drop.
+  vantrel::ShiftLead::Tuning shifts;
   engine::tween::EaseCurve partsFallingCurve;
   // Every car's body for the finish volume.
   glm::vec3 carBodySize{0.0f};

@@ -42,6 +42,7 @@ using engine::ui::Place;
 
 const glm::vec4 kFireColour = Rgb(255, 112, 86);
 const glm::vec4 kFireInk = Rgb(54, 63, 92);
+const glm::vec4 kNamePlate = Rgb(40, 44, 66, 0.92f);
 
 // The fire panel: one big button at the bottom, and over it how many objects are left to fire.
 void BuildFirePanel(engine::Scene& scene, GameObject& canvas, const ChannelWiring& wiring,
@@ -75,11 +76,10 @@ void BuildFirePanel(engine::Scene& scene, GameObject& canvas, const ChannelWirin
       .SetEase(engine::tween::Ease::InOutSine)
       .SetLoops(-1, engine::tween::LoopType::Yoyo)
       .SetUpdate(true);
-  auto& fire = button.gameObject().AddComponent<AssembleButton>(AssembleButton::Setup{
-      *wiring.HolderChannel<ObstacleAssetAndIntChannelAsset>("AssembleButton",
-                                                             "_onFireObstaclesWithCountEvent"),
-      *wiring.HolderChannel<VoidEventChannelAsset>("AssembleButton", "_OnBuletOver_SO_Void"), group,
-      tuning.fireDelay, tuning.maxElementsToFire, &counter});
+  auto& fire = button.gameObject().AddComponent<AssembleButton>(
+      AssembleButton::Setup{wiring.Channel<vantrel::channel::FireObstacles>(),
+                            wiring.Channel<vantrel::channel::BulletsOver>(), group,
+                            tuning.fireDelay, tuning.maxElementsToFire, &counter});
   button.onClick.AddPersistent([target = engine::Handle<AssembleButton>(&fire)] {
     if (target) target->NewButtonPress();
   });
@@ -108,8 +108,7 @@ CountingPanel& BuildCountdown(engine::Scene& scene, GameObject& canvas, const Ch
   return panel.gameObject().AddComponent<CountingPanel>(CountingPanel::Setup{
       scene.runtime().RequireService<engine::tween::TweenManager>("the countdown"),
       scene.runtime().RequireService<GameAudio>("the countdown"), count,
-      *wiring.HolderChannel<VoidEventChannelAsset>("CountingPanel", "_ShakeCarsEvent"),
-      *wiring.HolderChannel<VoidEventChannelAsset>("CountingPanel", "_OnStartRaceEvent"),
+      wiring.Channel<vantrel::channel::ShakeCars>(), wiring.Channel<vantrel::channel::StartRace>(),
       tuning.count, tuning.incInYPos, camera});
 }
 
@@ -185,10 +184,15 @@ ProgressBars BuildProgressBars(engine::Scene& scene, GameObject& canvas, std::si
         image->SetColor(player ? Rgb(255, 128, 110) : Rgb(120, 128, 150));
       }
       if (player) {
-        // As wide as keeps it on the screen with the knob at either end of the bar.
-        bars.name = &OutlinedText(scene, "Name", handle->gameObject(),
-                                  Place::At({0.5f, 0.0f}, {0.0f, -40.0f}, {300.0f, 60.0f}),
-                                  "Player", 40.0f, Rgb(255, 255, 255));
+        // As wide as keeps it on the screen with the knob at either end of the bar; on a dark
+        // plate under the bar's light backdrop, so that it reads over any scene.
+        engine::Image& plate = CreateRoundedImage(
+            scene, "Name Plate", handle->gameObject(),
+            Place::At({0.5f, 0.0f}, {0.0f, -64.0f}, {300.0f, 56.0f}), kNamePlate, 28.0f);
+        plate.raycastTarget = false;
+        bars.name = &CreateBoldText(scene, "Name", plate.gameObject(), Place::Fill(6.0f), "Player",
+                                    38.0f, Rgb(255, 255, 255));
+        bars.name->raycastTarget = false;
         bars.name->shrinkToFit = true;
       }
     }
@@ -254,10 +258,10 @@ AccelerationSystem& BuildGauge(engine::Scene& scene, GameObject& canvas,
       runtime.RequireService<GameHaptics>("the acceleration gauge"),
       tuning.gauge,
       pivot.transform(),
-      *wiring.HolderChannel<FloatEventChannelAsset>("AccelerationSystem", "_playerBoostEvent"),
-      *wiring.HolderChannel<FloatEventChannelAsset>("AccelerationSystem", "_setRPM"),
-      *wiring.HolderChannel<FloatEventChannelAsset>("AccelerationSystem", "_setCarSpeed"),
-      *wiring.HolderChannel<VoidEventChannelAsset>("AccelerationSystem", "_onChangeShift"),
+      wiring.Channel<vantrel::channel::PlayerBoost>(),
+      wiring.Channel<vantrel::channel::EngineRpm>(),
+      wiring.Channel<vantrel::channel::CarSpeed>(),
+      wiring.Channel<vantrel::channel::ChangeShift>(),
       camera,
       tutorial,
       gear,
@@ -287,7 +291,7 @@ std::vector<engine::Transform*> BuildSpawnPoints(engine::Scene& scene, GameObjec
 }  // namespace
 
 RaceHandOver& BuildRace(engine::Scene& scene, GameContent& content, GameObject& canvas,
-                        GameObject& hole) {
+                        GameObject& hole, FieldLayout& fieldLayout) {
   engine::Runtime& runtime = scene.runtime();
   const RaceContent& race = *content.race;
   const RaceTuning& tuning = race.tuning;
@@ -305,7 +309,8 @@ RaceHandOver& BuildRace(engine::Scene& scene, GameContent& content, GameObject& 
                                          tuning.carSpawnPoints.size());
   tapHint.gameObject().SetAsLastSibling();  // over the gauge; its backdrop stays under it
   return hole.AddComponent<HoleRace>(HoleRace::RaceParts{
-      *camera, race.prefabs, runtime.RequireService<engine::PreferenceStore>("the car choice"),
+      fieldLayout, *camera, race.prefabs,
+      runtime.RequireService<engine::PreferenceStore>("the car choice"),
       BuildSpawnPoints(scene, hole, tuning), tuning.minOfCarSpeed, tuning.maxCarSpeed,
       tuning.startPosOffset, tuning.easeType, gauge, countdown});
 }

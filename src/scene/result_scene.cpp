@@ -18,6 +18,7 @@
 #include "platform/runtime/scene.h"
 #include "platform/store/preference_store.h"
 #include "platform/tween/tween_manager.h"
+#include "platform/ui/orientation_layout.h"
 #include "platform/ui/ui_factory.h"
 #include "scene/canvas_layers.h"
 #include "scene/colour.h"
@@ -42,6 +43,34 @@ const glm::vec4 kBorder = Rgb(200, 66, 56);
 struct ChestLook {
   glm::vec4 body, lid, band, inside;
 };
+
+// A colour a share of the way to white (a lit face), or darker (a face turned from the light).
+glm::vec4 Lit(const glm::vec4& c, float towardsWhite) {
+  return glm::vec4(glm::mix(glm::vec3(c), glm::vec3(1.0f), towardsWhite), c.a);
+}
+glm::vec4 Shaded(const glm::vec4& c, float factor) {
+  return glm::vec4(glm::vec3(c) * factor, c.a);
+}
+
+// Where the result screen's boxes go: a column on a tall screen (1080 x 1920 units at every
+// phone size); on a wide one (1920 x 1080) the ranking on the left and the panel's card, the
+// chest and the button on the right, so that nothing covers the ranking.
+constexpr float kColumn = 480.0f;  // a column's middle from the screen's, on a wide screen
+const Place kCardPortrait = Place::At({0.5f, 1.0f}, {0.0f, -160.0f}, {900.0f, 330.0f});
+const Place kCardLandscape = Place::At({0.5f, 1.0f}, {kColumn, -150.0f}, {900.0f, 330.0f});
+const Place kRankPortrait = Place::At({0.5f, 1.0f}, {0.0f, -520.0f}, {900.0f, 0.0f});
+const Place kRankLandscape = Place::At({0.5f, 1.0f}, {-kColumn, -150.0f}, {900.0f, 0.0f});
+// The chest stands under the ranking, its cards beside it (Chest::kCardPlace).
+const Place kChestPortrait = Place::At(glm::vec2(0.5f), {0.0f, -520.0f}, glm::vec2(1.0f));
+const Place kChestLandscape = Place::At(glm::vec2(0.5f), {kColumn, -170.0f}, glm::vec2(1.0f));
+const Place kButtonPortrait = Place::At({0.5f, 0.0f}, {0.0f, 120.0f}, {460.0f, 140.0f});
+const Place kButtonLandscape = Place::At({0.5f, 0.0f}, {kColumn, 60.0f}, {460.0f, 140.0f});
+
+// The same place with another height.
+Place WithHeight(Place place, float height) {
+  place.size.y = height;
+  return place;
+}
 const ChestLook kChestLooks[3] = {
     {Rgb(232, 168, 40), Rgb(250, 196, 64), Rgb(150, 92, 20), Rgb(122, 70, 18)},   // gold
     {Rgb(150, 160, 178), Rgb(184, 194, 210), Rgb(88, 96, 114), Rgb(70, 76, 92)},  // silver
@@ -75,13 +104,15 @@ struct PanelParts {
 };
 
 PanelParts BuildPanelCard(engine::Scene& scene, GameObject& canvas, const std::string& name,
-                          const std::string& title, float cardHeight) {
+                          engine::OrientationLayout& layout, const std::string& title,
+                          float cardHeight, bool besideRanking) {
   PanelParts parts;
   engine::Image& dim = engine::ui::CreateImage(scene, name, canvas, Place::Fill(), kDim);
   parts.root = &dim.gameObject();
-  engine::Image& card = CreateRoundedImage(
-      scene, "Card", *parts.root, Place::At({0.5f, 1.0f}, {0.0f, -160.0f}, {900.0f, cardHeight}),
-      kPanelCard, 44.0f);
+  const Place portrait = WithHeight(kCardPortrait, cardHeight);
+  engine::Image& card = CreateRoundedImage(scene, "Card", *parts.root, portrait, kPanelCard, 44.0f);
+  layout.Add(*card.rectTransform(), portrait,
+             besideRanking ? WithHeight(kCardLandscape, cardHeight) : portrait);
   parts.card = &card.gameObject();
   parts.title =
       &Label(scene, "Title", *parts.card, Place::At({0.5f, 1.0f}, {0.0f, -30.0f}, {840.0f, 100.0f}),
@@ -139,14 +170,16 @@ struct RankPanelParts {
   std::vector<RankElement*> rows;
 };
 
-RankPanelParts BuildRankPanel(engine::Scene& scene, GameObject& holder, const RankData& data) {
+RankPanelParts BuildRankPanel(engine::Scene& scene, GameObject& holder,
+                              engine::OrientationLayout& layout, const RankData& data) {
   const int places = static_cast<int>(data.rankWiseMoney.size());
   const float height =
       kRankTitleHeight + static_cast<float>(places) * (kRowHeight + kRowGap) + 26.0f;
   RankPanelParts parts;
-  engine::Image& card = CreateRoundedImage(
-      scene, "Rank Panel", holder, Place::At({0.5f, 1.0f}, {0.0f, -520.0f}, {900.0f, height}),
-      kPanelCard, 44.0f);
+  engine::Image& card = CreateRoundedImage(scene, "Rank Panel", holder,
+                                           WithHeight(kRankPortrait, height), kPanelCard, 44.0f);
+  layout.Add(*card.rectTransform(), WithHeight(kRankPortrait, height),
+             WithHeight(kRankLandscape, height));
   parts.panel = &card.gameObject();
   Label(scene, "Title", *parts.panel, Place::At({0.5f, 1.0f}, {0.0f, -14.0f}, {840.0f, 84.0f}),
         "RANKING", 56.0f, kInk);
@@ -181,41 +214,82 @@ ChestCard& BuildCard(engine::Scene& scene, GameObject& chest, const char* name,
   return card.gameObject().AddComponent<ChestCard>(icon, counts);
 }
 
+// A picture part that takes no taps.
+engine::Image& Part(engine::Scene& scene, const char* name, GameObject& parent, const Place& place,
+                    const glm::vec4& color,
+                    engine::ImageShape shape = engine::ImageShape::Rectangle) {
+  engine::Image& part = engine::ui::CreateImage(scene, name, parent, place, color, shape);
+  part.raycastTarget = false;
+  return part;
+}
+
+engine::Image& RoundedPart(engine::Scene& scene, const char* name, GameObject& parent,
+                           const Place& place, const glm::vec4& color, float radius) {
+  engine::Image& part = CreateRoundedImage(scene, name, parent, place, color, radius);
+  part.raycastTarget = false;
+  return part;
+}
+
+// The chest is drawn as a box seen from the front and a little above, lit from the top: a
+// shadow under it, a body whose lower face is in shade, metal straps over its corners and a
+// lock, and a lid with a shine along its top. Opening it lights a glow behind it.
 Chest& BuildChest(engine::Scene& scene, GameObject& parent, int place,
                   const std::vector<std::string>& boosterPictures) {
   const ChestLook& look = kChestLooks[place - 1];
   GameObject& chest = engine::ui::CreateRect(scene, "Chest " + std::to_string(place), parent,
                                              Place::At(glm::vec2(0.5f), {}, {380.0f, 260.0f}))
                           .gameObject();
-  // The burst of light behind the opening lid.
-  engine::Image& burst = engine::ui::CreateImage(
-      scene, "Burst", chest, Place::At({0.5f, 1.0f}, {0.0f, 60.0f}, glm::vec2(520.0f)),
-      Rgb(255, 240, 170, 0.55f), engine::ImageShape::Circle);
-  burst.raycastTarget = false;
-  burst.gameObject().SetActive(false);
+  // The glow behind the opening lid: rings of warm light, brightest in the middle.
+  GameObject& burst =
+      engine::ui::CreateRect(scene, "Burst", chest,
+                             Place::At({0.5f, 1.0f}, {0.0f, 60.0f}, glm::vec2(560.0f)))
+          .gameObject();
+  constexpr float kRings[][2] = {{560.0f, 0.16f}, {430.0f, 0.24f}, {310.0f, 0.36f}, {190.0f, 0.6f}};
+  for (const auto& [size, alpha] : kRings) {
+    Part(scene, "Glow", burst, Place::At(glm::vec2(0.5f), {}, glm::vec2(size)),
+         Rgb(255, 232, 150, alpha), engine::ImageShape::Circle);
+  }
+  burst.SetActive(false);
+  Part(scene, "Shadow", chest, Place::At({0.5f, 0.0f}, {0.0f, -22.0f}, {440.0f, 56.0f}),
+       Rgb(0, 0, 0, 0.35f), engine::ImageShape::Circle);
   // The lid hinges on the body's top edge; its plate, pivoted there, shows how far it has turned.
   engine::RectTransform& lid = engine::ui::CreateRect(
       scene, "Lid", chest, Place::At({0.5f, 1.0f}, {0.0f, -70.0f}, {400.0f, 1.0f}));
-  engine::Image& plate = CreateRoundedImage(
-      scene, "Lid Plate", chest,
-      {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.0f}, {0.0f, -80.0f}, {400.0f, 220.0f}}, look.lid,
-      24.0f);
-  plate.raycastTarget = false;
-  engine::ui::CreateImage(scene, "Rim", plate.gameObject(),
-                          Place::At({0.5f, 0.0f}, {}, {400.0f, 18.0f}), look.band)
-      .raycastTarget = false;
+  engine::Image& plate =
+      RoundedPart(scene, "Lid Plate", chest,
+                  {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.0f}, {0.0f, -80.0f}, {400.0f, 220.0f}},
+                  look.lid, 24.0f);
+  RoundedPart(scene, "Shine", plate.gameObject(),
+              Place::At({0.5f, 1.0f}, {0.0f, -16.0f}, {330.0f, 40.0f}), Lit(look.lid, 0.45f),
+              20.0f);
+  for (float x : {-168.0f, 168.0f}) {
+    Part(scene, "Strap", plate.gameObject(), Place::At({0.5f, 0.5f}, {x, 0.0f}, {30.0f, 220.0f}),
+         look.band);
+  }
+  Part(scene, "Rim", plate.gameObject(), Place::At({0.5f, 0.0f}, {}, {400.0f, 18.0f}), look.band);
   chest.AddComponent<ChestLid>(lid.transform(), plate, look.lid, look.inside);
+  // The body: its lower face in shade under the lit front, a light edge along its top.
   engine::Image& body =
-      CreateRoundedImage(scene, "Body", chest,
-                         Place::At({0.5f, 0.0f}, {0.0f, 0.0f}, {380.0f, 190.0f}), look.body, 22.0f);
-  body.raycastTarget = false;
-  engine::ui::CreateImage(scene, "Band", body.gameObject(),
-                          Place::At({0.5f, 0.5f}, {}, {380.0f, 26.0f}), look.band)
-      .raycastTarget = false;
-  engine::ui::CreateImage(scene, "Lock", body.gameObject(),
-                          Place::At({0.5f, 0.5f}, {}, {56.0f, 70.0f}), look.band,
-                          engine::ImageShape::RoundedRectangle)
-      .raycastTarget = false;
+      RoundedPart(scene, "Body", chest, Place::At({0.5f, 0.0f}, {0.0f, 0.0f}, {380.0f, 190.0f}),
+                  Shaded(look.body, 0.78f), 22.0f);
+  GameObject& front =
+      RoundedPart(scene, "Front", body.gameObject(),
+                  Place::At({0.5f, 1.0f}, {0.0f, 0.0f}, {380.0f, 150.0f}), look.body, 22.0f)
+          .gameObject();
+  RoundedPart(scene, "Edge", front, Place::At({0.5f, 1.0f}, {0.0f, -6.0f}, {330.0f, 14.0f}),
+              Lit(look.body, 0.4f), 7.0f);
+  Part(scene, "Band", body.gameObject(), Place::At({0.5f, 0.5f}, {0.0f, 10.0f}, {380.0f, 26.0f}),
+       look.band);
+  for (float x : {-160.0f, 160.0f}) {
+    Part(scene, "Strap", body.gameObject(), Place::At({0.5f, 0.5f}, {x, 0.0f}, {30.0f, 190.0f}),
+         look.band);
+  }
+  GameObject& lock =
+      RoundedPart(scene, "Lock", body.gameObject(),
+                  Place::At({0.5f, 0.5f}, {0.0f, 10.0f}, {60.0f, 74.0f}), look.band, 12.0f)
+          .gameObject();
+  Part(scene, "Keyhole", lock, Place::At({0.5f, 0.5f}, {0.0f, 6.0f}, glm::vec2(20.0f)), look.inside,
+       engine::ImageShape::Circle);
   // The cards rise from the opening, in front of the lid and behind nothing.
   GameObject& opening =
       engine::ui::CreateRect(scene, "Opening", chest,
@@ -228,7 +302,7 @@ Chest& BuildChest(engine::Scene& scene, GameObject& parent, int place,
   return chest.AddComponent<Chest>(
       Chest::Setup{scene.runtime().RequireService<engine::tween::TweenManager>("the chests"),
                    scene.runtime().RequireService<GameAudio>("the chests"), lid.transform(),
-                   boosterCard, coinCard, "coin", &burst.gameObject()});
+                   boosterCard, coinCard, "coin", &burst});
 }
 
 // --- The start screen's name field and settings -------------------------------------------------
@@ -324,19 +398,19 @@ void BindSetUpAgain(engine::Button& button) {
   });
 }
 
+// The ranking over the panels: the chest under the rank panel (it flies out from under the
+// player's row and stands clear of it), and the buttons over both. backdrop: the chest's dim,
+// under the panels, so that it darkens the race behind and never the ranking.
 void BuildRanking(engine::Scene& scene, GameContent& content, GameObject& canvas,
+                  engine::OrientationLayout& layout, engine::Image& backdrop,
                   GameObject& startCanvas) {
   engine::Runtime& runtime = scene.runtime();
   const RankData& data = content.meta->rank;
   GameObject& holder = engine::ui::CreateRect(scene, "Ranking", canvas, Place::Fill()).gameObject();
-  RankPanelParts rank = BuildRankPanel(scene, holder, data);
-
-  engine::Image& backdrop =
-      engine::ui::CreateImage(scene, "Chest Backdrop", holder, Place::Fill(), kChestDim);
-  GameObject& viewHolder =
-      engine::ui::CreateRect(scene, "Chest Place", holder,
-                             Place::At(glm::vec2(0.5f), {0.0f, -360.0f}, glm::vec2(1.0f)))
-          .gameObject();
+  engine::RectTransform& chestPlace =
+      engine::ui::CreateRect(scene, "Chest Place", holder, kChestPortrait);
+  layout.Add(chestPlace, kChestPortrait, kChestLandscape);
+  GameObject& viewHolder = chestPlace.gameObject();
   engine::RectTransform& view = engine::ui::CreateRect(
       scene, "Chest View", viewHolder, Place::At(glm::vec2(0.5f), {}, {600.0f, 600.0f}));
   GameObject& chests =
@@ -351,17 +425,19 @@ void BuildRanking(engine::Scene& scene, GameContent& content, GameObject& canvas
   for (int place = 1; place <= 3; ++place) {
     allChests.push_back(&BuildChest(scene, chests, place, boosterPictures));
   }
+  RankPanelParts rank = BuildRankPanel(scene, holder, layout, data);
 
-  engine::Button& next =
-      CreateGameButton(scene, "Next", holder,
-                       Place::At({0.5f, 0.0f}, {0.0f, 120.0f}, {460.0f, 140.0f}), "NEXT", kButton);
+  engine::Button& next = CreateGameButton(scene, "Next", holder, kButtonPortrait, "NEXT", kButton);
   BindSetUpAgain(next);
   next.gameObject().AddComponent<engine::MainAction>();
   engine::Button& retry =
-      CreateGameButton(scene, "Retry", holder,
-                       Place::At({0.5f, 0.0f}, {0.0f, 120.0f}, {460.0f, 140.0f}), "RETRY", kButton);
+      CreateGameButton(scene, "Retry", holder, kButtonPortrait, "RETRY", kButton);
   BindSetUpAgain(retry);
   retry.gameObject().AddComponent<engine::MainAction>();
+  for (engine::Button* button : {&next, &retry}) {
+    layout.Add(*button->gameObject().GetComponent<engine::RectTransform>(), kButtonPortrait,
+               kButtonLandscape);
+  }
 
   engine::InputField& field = BuildNameField(scene, startCanvas, data);
   BuildSettings(scene, field.gameObject());
@@ -389,9 +465,15 @@ GameManager::Panels BuildResults(engine::Scene& scene, GameContent& content,
                                  GameObject& startCanvas) {
   GameObject& canvas =
       engine::ui::CreateCanvas(scene, "ResultCanvas", canvas_layer::kResults).gameObject();
-  PanelParts victory = BuildPanelCard(scene, canvas, "Victory Panel", "Level complete!", 330.0f);
-  PanelParts lose = BuildPanelCard(scene, canvas, "Lose Panel", "You're 2nd", 330.0f);
-  PanelParts bonus = BuildPanelCard(scene, canvas, "Bonus Panel", "Bonus level done!", 520.0f);
+  auto& layout = canvas.AddComponent<engine::OrientationLayout>();
+  engine::Image& chestDim =
+      engine::ui::CreateImage(scene, "Chest Backdrop", canvas, Place::Fill(), kChestDim);
+  PanelParts victory =
+      BuildPanelCard(scene, canvas, "Victory Panel", layout, "Level complete!", 330.0f, true);
+  PanelParts lose = BuildPanelCard(scene, canvas, "Lose Panel", layout, "You're 2nd", 330.0f, true);
+  // A bonus level has no ranking: its card keeps the middle.
+  PanelParts bonus =
+      BuildPanelCard(scene, canvas, "Bonus Panel", layout, "Bonus level done!", 520.0f, false);
   engine::Text& score = Label(scene, "Score", *bonus.card,
                               Place::At({0.5f, 1.0f}, {170.0f, -320.0f}, {320.0f, 60.0f}), "0",
                               44.0f, kInk, engine::TextAnchor::MiddleLeft);
@@ -412,8 +494,7 @@ GameManager::Panels BuildResults(engine::Scene& scene, GameContent& content,
       &victory.root->AddComponent<VictoryPanel>(*victory.money, *victory.coinStart);
   panels.losePanel = &lose.root->AddComponent<LosePanel>(*lose.money, *lose.coinStart, *lose.title);
   panels.bonusPanel = &bonus.root->AddComponent<BonusPanel>(*bonus.money, *bonus.coinStart);
-  // Over the panels: the rows, then the chest view and the buttons over those.
-  BuildRanking(scene, content, canvas, startCanvas);
+  BuildRanking(scene, content, canvas, layout, chestDim, startCanvas);
   return panels;
 }
 

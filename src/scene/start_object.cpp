@@ -11,6 +11,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/tween/shortcuts.h"
 #include "platform/tween/tween_manager.h"
+#include "platform/ui/fit_to_world_area.h"
 #include "platform/ui/follow_world_point.h"
 #include "platform/ui/ui_factory.h"
 #include "scene/channel_wiring.h"
@@ -28,8 +29,10 @@ using engine::ui::Place;
 // Where the pad lies: on the ground just in front of the hole's starting place, where a thumb
 // starts a drag.
 constexpr glm::vec3 kPadSize = kStartPadSize;
-// The label stands to the right of the play sign.
+// The label stands to the right of the play sign, and is drawn no bigger than the part of the
+// pad between the sign and the pad's right end (where the pad's oval is still deep enough).
 constexpr glm::vec3 kLabelPoint{0.3f, kPadSize.y, 0.0f};
+constexpr glm::vec2 kLabelArea{1.8f, 0.8f};
 
 std::shared_ptr<engine::Material> Unlit(const char* name, const glm::vec4& color) {
   auto material = engine::Material::Create(name, color, engine::Shading::Unlit);
@@ -57,7 +60,7 @@ GameObject& BuildStartObject(engine::Scene& scene, const ChannelWiring& wiring,
   // Taps hit colliders: one box over the whole pad and its label.
   auto& tapArea = start.AddComponent<engine::BoxCollider>(glm::vec3(kPadSize.x, 0.6f, kPadSize.z));
   start.AddComponent<vantrel::StartButton>(
-      *wiring.HolderChannel<vantrel::VoidEventChannelAsset>("StartButton", "_OnGameStartEvent"),
+      wiring.Channel<vantrel::channel::GameStart>(),
       scene.runtime().RequireService<vantrel::GameAudio>("the start object"));
   start.AddComponent<engine::MainAction>();  // the keys start play wherever the mouse is
 
@@ -75,7 +78,7 @@ GameObject& BuildStartObject(engine::Scene& scene, const ChannelWiring& wiring,
       engine::PrimitiveMesh(engine::PrimitiveType::Cylinder), Unlit("Start Pad", kButton));
   padRenderer.castShadows = false;
   GameObject& sign = scene.CreateObject("Play", &look);
-  sign.transform().SetLocalPosition({-1.02f, kPadSize.y + 0.005f, 0.0f});
+  sign.transform().SetLocalPosition(kPlaySignPoint + glm::vec3(0.0f, 0.005f, 0.0f));
   sign.transform().SetLocalScale(glm::vec3(0.56f));
   sign.AddComponent<engine::MeshRenderer>(engine::Mesh::Create(PlaySign(), "Play sign"),
                                           Unlit("Play Sign", Rgb(255, 255, 255)))
@@ -95,6 +98,8 @@ GameObject& BuildStartObject(engine::Scene& scene, const ChannelWiring& wiring,
   label.raycastTarget = false;  // the press goes through to the pad
   holder.gameObject().AddComponent<engine::FollowWorldPoint>(start.transform(), kLabelPoint,
                                                              label.gameObject());
+  label.gameObject().AddComponent<engine::FitToWorldArea>(start.transform(), kLabelPoint,
+                                                          kLabelArea, label);
   // Where the label stands out past the pad (the camera draws back as the hole grows), the
   // tap area reaches under it.
   start.AddComponent<vantrel::StartTapArea>(tapArea, holder, kLabelPoint);

@@ -212,6 +212,10 @@ GameObject& BuildTrack(engine::Scene& scene, const RaceContent& content) {
 
 }  // namespace
 
+void PrepareTrackLook(engine::Runtime& runtime, const RaceContent& content) {
+  TrackLookOf(runtime, content);
+}
+
 void RegisterTrackTemplate(engine::TemplateRegistry& registry, const RaceContent& content) {
   registry.Register(content.prefabs.trackPrefab, [&content](engine::Scene& scene) -> GameObject& {
     return BuildTrack(scene, content);

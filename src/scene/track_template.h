@@ -1,8 +1,9 @@
 #pragma once
 
 namespace engine {
+class Runtime;
 class TemplateRegistry;
-}
+}  // namespace engine
 
 namespace scene {
 
@@ -12,5 +13,9 @@ struct RaceContent;
 // its lanes under the spawn points, the start line at the start offset, the finish volume and
 // its arch at the race end, and the roadside props of the track's rows, all in one mesh.
 void RegisterTrackTemplate(engine::TemplateRegistry& registry, const RaceContent& content);
+
+// Makes the track's look (its one mesh and materials, the same for every level of the run) now,
+// before any frame runs, so that the first race's set-up only places the track.
+void PrepareTrackLook(engine::Runtime& runtime, const RaceContent& content);
 
 }  // namespace scene

@@ -47,43 +47,13 @@ engine::Component* FindInScene(const engine::Scene& scene) {
   return scene.FindObjectOfType<Target>(true);
 }
 
-constexpr std::string_view kVoid = "VoidEventChannel_SO";
-constexpr std::string_view kBool = "BoolEventChannel_SO";
-constexpr std::string_view kInt = "IntEventChannel_SO";
-constexpr std::string_view kFloat = "FloatEventChannel_SO";
-constexpr std::string_view kVector3 = "Vector3EventChannel_SO";
-constexpr std::string_view kCollider = "ColliderEventChannel_SO";
-constexpr std::string_view kObstacleAndInt = "Obstacle_SOandIntChannel_SO";
-
-const std::vector<ChannelField>& Fields() {
-  static const std::vector<ChannelField> fields = {
-      {"Managers", "_OnGameInit_SO_Void", kVoid, {}},
-      {"StartButton", "_OnGameStartEvent", kVoid, {}},
-      {"GameManager", "_OnGameFinish_SO_Bool", kBool, {}},
-      {"HoleController", "_ignoreColl_SO", kCollider, {}},
-      {"ScoreTrigger", "_OnIncHoleScale_Float", kFloat, {}},
-      {"HoleParent", "_setTotalScore_float", kFloat, {}},
-      {"HoleParent", "_OnCompleteTimeOrConsumedAll", kVoid, {}},
-      {"Magnet", "_AttractObstacles", kVector3, {}},
-      {"AssembleButton", "_onFireObstaclesWithCountEvent", kObstacleAndInt, {}},
-      {"AssembleButton", "_OnBuletOver_SO_Void", kVoid, {}},
-      {"CountingPanel", "_ShakeCarsEvent", kVoid, {}},
-      {"CountingPanel", "_OnStartRaceEvent", kVoid, {}},
-      {"AccelerationSystem", "_playerBoostEvent", kFloat, {}},
-      {"AccelerationSystem", "_onChangeShift", kVoid, {}},
-      {"AccelerationSystem", "_setRPM", kFloat, {}},
-      {"AccelerationSystem", "_setCarSpeed", kFloat, {}},
-      {"PlayerCar", "_OnReachEndPoint", kInt, {}},
-      {"UpgradeButton", "_OnUpgrade_SO_Void", kVoid, {"Size", "Time", "Power"}},
-      {"CoinManager", "_OnChangeCoinsEvent", kInt, {}},
-      {"BoosterElement", "_OnSelectABoosterEvent", kVoid, {"Time", "Magnet", "Speed"}},
-      {"TooDifficultPanel", "_ClaimTimerBoosterEvent", kVoid, {}},
-      {"TooDifficultPanel", "_ClaimMagnetBoosterEvent", kVoid, {}},
-      {"TooDifficultPanel", "_ClaimSpeedBoosterEvent", kVoid, {}},
-      {"LevelManager", "_OnReahLastBullet", kVoid, {}},
-  };
-  return fields;
-}
+constexpr std::string_view kVoid = VoidEventChannelAsset::kClassName;
+constexpr std::string_view kBool = BoolEventChannelAsset::kClassName;
+constexpr std::string_view kInt = IntEventChannelAsset::kClassName;
+constexpr std::string_view kFloat = FloatEventChannelAsset::kClassName;
+constexpr std::string_view kVector3 = Vector3EventChannelAsset::kClassName;
+constexpr std::string_view kCollider = ColliderEventChannelAsset::kClassName;
+constexpr std::string_view kObstacleAndInt = ObstacleAssetAndIntChannelAsset::kClassName;
 
 const std::vector<ResponseKind>& Responses() {
   static const std::vector<ResponseKind> responses = {
@@ -187,10 +157,6 @@ const std::vector<ResponseKind>& Responses() {
 }
 
 }  // namespace
-
-std::span<const ChannelField> ChannelFields() {
-  return Fields();
-}
 
 std::span<const ResponseKind> ResponseKinds() {
   return Responses();

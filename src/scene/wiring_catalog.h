@@ -16,15 +16,6 @@ class ChannelAsset;
 
 namespace scene {
 
-// One channel field of the game's components: who holds (raises) it and which channel class it
-// is. Fields of per-kind holders list the kinds, one channel asset each.
-struct ChannelField {
-  std::string_view holder;
-  std::string_view field;
-  std::string_view channelClass;
-  std::vector<std::string_view> instances;  // empty: one asset for the field
-};
-
 // One operation that can answer a channel. Scene responses sit on persistent scene objects;
 // template responses sit on objects created from templates (their class is templateClass).
 struct ResponseKind {
@@ -41,8 +32,6 @@ struct ResponseKind {
   std::string_view componentClass() const { return name.substr(0, name.find('.')); }
 };
 
-// Every channel field of the game, in the order of the wiring table.
-std::span<const ChannelField> ChannelFields();
 // Every response the wiring may bind.
 std::span<const ResponseKind> ResponseKinds();
 const ResponseKind* FindResponse(std::string_view name);

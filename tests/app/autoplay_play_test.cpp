@@ -18,8 +18,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // Plays `levels` levels from a fresh save store with seed 1 and returns the report lines; the
-// balance the store holds at the end goes to storedCoins when given.
-std::vector<std::string> Play(int levels, const std::string& tag, int* storedCoins = nullptr) {
+// balance the store holds at the end goes to storedCoins when given. By default the bot always
+// shifts at "Perfect!" and wins, so the game goes on to the next level.
+std::vector<std::string> Play(int levels, const std::string& tag, int* storedCoins = nullptr,
+                              BotSettings settings = BotSettings{1.0f, 1}) {
   const fs::path save =
       fs::temp_directory_path() / ("vantrel_autoplay_" + std::to_string(::getpid()) + "_" + tag);
   fs::remove_all(save);
@@ -32,10 +34,9 @@ std::vector<std::string> Play(int levels, const std::string& tag, int* storedCoi
     HeadlessSession session(options);
     EXPECT_TRUE(session.ok());
     session.Boot();
-    // A bot that always shifts at "Perfect!" wins, so the game goes on to the next level.
     AutoplayBot bot(
         session.runtime(), levels, [&lines](const std::string& line) { lines.push_back(line); },
-        BotSettings{1.0f, 1});
+        settings);
     // Ten minutes of game time is far more than the first levels take.
     for (int frame = 0; frame < 60 * 600 && !session.runtime().quitRequested(); ++frame) {
       session.Frame();
@@ -84,6 +85,20 @@ TEST(AutoplayPlay, SwallowsAllOfLevelOneAndGoesOnThroughTheGame) {
   // place's reward came before the bot could go on), and it is what the store keeps.
   EXPECT_GT(first["coins"].get<int>(), 0) << "the first level pays";
   EXPECT_EQ(second["coins"], storedCoins);
+}
+
+// A slower player: the same level swallowed whole at half the pace takes clearly longer.
+TEST(AutoplayPlay, AtHalfThePaceTheSameLevelTakesLonger) {
+  BotSettings slow{1.0f, 1};
+  slow.pace = 0.5f;
+  const std::vector<std::string> fast = Play(1, "fast");
+  const std::vector<std::string> slower = Play(1, "slow", nullptr, slow);
+  ASSERT_EQ(fast.size(), 1u);
+  ASSERT_EQ(slower.size(), 1u);
+  const auto f = nlohmann::json::parse(fast[0]);
+  const auto s = nlohmann::json::parse(slower[0]);
+  EXPECT_EQ(s["swallowed"], f["swallowed"]);
+  EXPECT_GT(s["game_s"].get<double>(), f["game_s"].get<double>() + 5.0);
 }
 
 TEST(AutoplayPlay, TheSameSeedGivesTheSameReportApartFromWallTime) {

@@ -10,7 +10,11 @@
 #include <vector>
 
 #include "app/autoplay.h"
+#include "collect/hole_parent.h"  // my_timer.h needs it whole
+#include "collect/my_timer.h"
+#include "flow/managers.h"
 #include "meta/coin_manager.h"
+#include "meta/upgrade_manager.h"
 #include "platform/store/preference_store.h"
 #include "support/booted_game.h"
 
@@ -94,6 +98,54 @@ TEST_F(AutoplayShopTest, TakesTheOfferThatCoversTheScreenBeforeItShops) {
   EXPECT_THAT(bought, testing::ElementsAre("TimeUpgrade")) << "the cheapest, once it could see it";
 }
 
+// Before the level, told how the last attempt went: the upgrade for what it lacked, the
+// cheapest when it lacked nothing, nothing for a bot that does not buy.
+TEST(AutoplayShopLessonTest, BuysWhatTheLastAttemptLacked) {
+  struct Case {
+    const char* name;
+    AttemptLesson lesson;
+    bool buys;
+    std::vector<std::string> bought;
+  };
+  const Case cases[] = {
+      {"a lost race: power", {.lostRace = true}, true, {"PowerUpgrade"}},
+      {"objects too large for the hole: size",
+       {.ranShort = true, .leftTooLarge = true},
+       true,
+       {"SizeUpgrade"}},
+      {"out of time: time", {.ranShort = true}, true, {"TimeUpgrade"}},
+      {"a lost race out of time: power first",
+       {.ranShort = true, .lostRace = true},
+       true,
+       {"PowerUpgrade"}},
+      {"nothing lacking: the cheapest (size, as time is at level 2)", {}, true, {"SizeUpgrade"}},
+      {"a bot that does not buy", {.lostRace = true}, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test_support::BootedGame game;
+    for (const auto& [key, value] : std::map<std::string, int>{
+             {"LevelCount", 3}, {"TempLvl", 4}, {"Coin", 1000}, {"TimeUpgrade", 2}}) {
+      game.prefs().SetInt(key, value);
+    }
+    ASSERT_TRUE(game.StartGame());
+    ASSERT_TRUE(vantrel::Managers::upgradeManager(game.runtime())->isPanelOpen());
+    AutoplayShop shop(game.runtime(), c.buys);
+    shop.Learn(c.lesson);
+    shop.NewLevel();
+    for (int frame = 0; frame < 120 && shop.Shopping(); ++frame) game.Frames(1);
+    EXPECT_FALSE(shop.Shopping());
+    std::vector<std::string> bought;
+    for (const nlohmann::json& write : game.trace.Of("pref")) {
+      const std::string key = write["key"];
+      if (key.ends_with("Upgrade") && write["value"] == (key == "TimeUpgrade" ? 3 : 1)) {
+        bought.push_back(key);
+      }
+    }
+    EXPECT_EQ(bought, c.bought);
+  }
+}
+
 TEST_F(AutoplayShopTest, BuysNothingItCannotAffordAndPlaysOn) {
   Save({{"LevelCount", 3}, {"TempLvl", 4}, {"Coin", 29}});
   const std::vector<nlohmann::json> lines = Play(1);
@@ -118,12 +170,13 @@ class BoosterPolicyTest : public AutoplayShopTest {
 };
 
 TEST_F(BoosterPolicyTest, UsesTheFirstBoosterInStockOnceTheLevelIsBehind) {
-  Save({{"LevelCount", 3}, {"TempLvl", 4}, {"Coin", 1000}, {"Magnet", 2}, {"Speed", 1}});
+  Save({{"LevelCount", 3}, {"TempLvl", 4}, {"Coin", 1000}, {"Magnet", 1}, {"Speed", 1}});
   ASSERT_TRUE(game_.StartGame());
   game_.TapStart();
-  StandStill(8.0f);  // under a fifth of the 45 s timer: on pace whatever was swallowed
+  const float timer = game_.Find<vantrel::MyTimer>()->seconds();
+  StandStill(0.2f * timer - 0.7f);  // under a fifth of the timer: on pace whatever was swallowed
   EXPECT_EQ(Used("Magnet") + Used("Speed") + Used("Timer"), 0);
-  StandStill(2.5f);
+  StandStill(1.7f);
   EXPECT_EQ(Used("Magnet"), 1) << "the first of the bar in stock (the time booster has none)";
   EXPECT_EQ(Used("Timer"), 0) << "it never pays for a booster";
   StandStill(1.2f);
@@ -131,6 +184,49 @@ TEST_F(BoosterPolicyTest, UsesTheFirstBoosterInStockOnceTheLevelIsBehind) {
   StandStill(3.0f);
   EXPECT_EQ(Used("Magnet"), 1) << "each booster once a level";
   EXPECT_EQ(vantrel::CoinManager::coin(game_.runtime()), 1000);
+}
+
+// At its first look, a second into the level, the bot spends what would pile up and what the
+// last attempt lacked, before the level falls behind.
+TEST_F(BoosterPolicyTest, SpendsASpareStockAndWhatTheLastAttemptLackedAtOnce) {
+  struct Case {
+    const char* name;
+    std::map<std::string, int> stock;
+    AttemptLesson lesson;
+    std::vector<int> used;  // time, magnet, speed
+  };
+  const Case cases[] = {
+      {"two magnets", {{"Magnet", 2}, {"Speed", 1}}, {}, {0, 1, 0}},
+      {"after running out of time", {{"Timer", 1}, {"Speed", 1}}, {.ranShort = true}, {1, 0, 0}},
+      {"after objects too large",
+       {{"Magnet", 1}},
+       {.ranShort = true, .leftTooLarge = true},
+       {0, 1, 0}},
+      {"one of each and nothing lacking",
+       {{"Timer", 1}, {"Magnet", 1}, {"Speed", 1}},
+       {},
+       {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test_support::BootedGame game;
+    game.prefs().SetInt("LevelCount", 3);
+    game.prefs().SetInt("TempLvl", 4);
+    for (const auto& [key, value] : c.stock) game.prefs().SetInt(key, value);
+    ASSERT_TRUE(game.StartGame());
+    game.TapStart();
+    AutoplayShop shop(game.runtime());
+    shop.Learn(c.lesson);
+    shop.NewLevel();
+    for (int frame = 0; frame < 90; ++frame) {  // the first look only: a second and a half
+      shop.Collecting();
+      game.Frames(1);
+    }
+    const auto used = [&game](const std::string& booster) {
+      return game.trace.Count("analytics", "Booster_" + booster + "_used");
+    };
+    EXPECT_EQ((std::vector<int>{used("Timer"), used("Magnet"), used("Speed")}), c.used);
+  }
 }
 
 }  // namespace

@@ -111,16 +111,8 @@ std::string ErrorOf(const engine::Result<engine::JsonDocument>& document, Read r
 }
 
 std::string SoundErrors(const engine::ResourceStore& assets) {
-  vantrel::NoHaptics noHaptics;
-  const engine::PreferenceStore soundOn;
-  engine::Runtime scratch;
-  engine::GameObject& object = scratch.scene().CreateObject("AudioManager");
-  object.AddComponent<engine::AudioSource>();
   std::string all;
-  for (const std::string& problem : vantrel::LoadAudioManagerData(
-           object.AddComponent<vantrel::AudioManager>(scratch, soundOn, noHaptics), assets)) {
-    all += problem + "\n";
-  }
+  for (const std::string& problem : vantrel::ReadAudioData(assets).problems) all += problem + "\n";
   return all;
 }
 
@@ -231,19 +223,20 @@ TEST(ContentRanges, EachFieldPastEitherEndIsRefusedByTheGamesReaderNamingFileFie
 }
 
 // The money's inputs keep every payout a count of coins: the level money is the base plus the
-// base times the collected share of the value (at most the strongest car power) times the
-// level's factor, and a place's reward is its base times the factor.
+// base times the collected share of the value (at most 1) times the level's factor, and a
+// place's reward is its base times the factor, both times the level's rise (at most 49 rises).
 TEST(ContentRanges, TheMoneysRangesKeepEveryPayoutInsideAnInt) {
   auto most = [](std::string_view file, std::string_view field) {
     return vantrel::ContentRanges(file).Find(std::string(field))->max;
   };
   const double base = most(kind::kLevelInfo, "Level_SO[0]._baseMoneyOnGameCompletion");
   const double factor = most(kind::kLevelInfo, "Level_SO[0]._baseMoneymultiplicationFactor");
-  const double power = most(kind::kPowerData, "_incrementData[0].PowerMultiplier");
+  const double rise = 1.0 + 49.0 * most(kind::kLevelInfo, "Level_SO[0].moneyRisePerLevel");
   const double reward = most(kind::kRanking, "_rankWiseMoney[0]");
-  const double levelMoney = base + base * power * factor;
+  const double levelMoney = rise * (base + base * factor);
   // Far inside, so that the level money, the reward and the chest together still fit.
-  EXPECT_LT(levelMoney + 2 * reward * factor, 0.1 * std::numeric_limits<std::int32_t>::max());
+  EXPECT_LT(levelMoney + 2 * reward * factor * rise,
+            0.1 * std::numeric_limits<std::int32_t>::max());
 }
 
 }  // namespace

@@ -59,6 +59,12 @@ TEST(OptionsTest, BadValuesExitWithTwoAndOneShortLine) {
       {{"--bot-skill", "0x1p-2"}, "--bot-skill: '0x1p-2' is not a number"},
       // The bot's skill means nothing without the bot.
       {{"--bot-skill", "0.5"}, "--bot-skill requires --autoplay"},
+      {{"--autoplay", "1", "--bot-pace", "0"}, "--bot-pace: '0' is out of range (0.1 to 1)"},
+      {{"--autoplay", "1", "--bot-pace", "1.5"}, "--bot-pace: '1.5' is out of range (0.1 to 1)"},
+      {{"--autoplay", "1", "--bot-pace", "nan"}, "--bot-pace: 'nan' is not a number"},
+      {{"--bot-pace", "0.6"}, "--bot-pace requires --autoplay"},
+      {{"--autoplay", "1", "--bot-buys", "maybe"}, "--bot-buys"},
+      {{"--bot-buys", "no"}, "--bot-buys requires --autoplay"},
       {{"--data-dir", ""}, "--data-dir: must not be empty"},
       {{"--trace", ""}, "--trace: must not be empty"},
       {{"--screenshot", ""}, "--screenshot: must not be empty"},
@@ -79,14 +85,16 @@ TEST(OptionsTest, BadValuesExitWithTwoAndOneShortLine) {
 }
 
 TEST(OptionsTest, GoodValuesArriveAsGiven) {
-  const Parsed parsed =
-      Parse({"--headless", "--seed", "18446744073709551615", "--frames", "100000000", "--autoplay",
-             "100000", "--bot-skill", "0.25", "--data-dir", "/tmp/save"});
+  const Parsed parsed = Parse({"--headless", "--seed", "18446744073709551615", "--frames",
+                               "100000000", "--autoplay", "100000", "--bot-skill", "0.25",
+                               "--bot-pace", "0.6", "--bot-buys", "no", "--data-dir", "/tmp/save"});
   ASSERT_EQ(parsed.exitCode, std::nullopt) << parsed.error;
   EXPECT_EQ(parsed.options.seed, std::uint64_t{18446744073709551615u});
   EXPECT_EQ(parsed.options.frames, 100'000'000);
   EXPECT_EQ(parsed.options.autoplay, 100'000);
   EXPECT_FLOAT_EQ(parsed.options.botSkill, 0.25f);
+  EXPECT_FLOAT_EQ(parsed.options.botPace, 0.6f);
+  EXPECT_FALSE(parsed.options.botBuys);
   EXPECT_EQ(parsed.options.dataDir, "/tmp/save");
 
   const Parsed edges = Parse({"--seed", "0", "--frames", "0", "--autoplay", "1", "--bot-skill", "1",
@@ -109,6 +117,8 @@ TEST(OptionsTest, GoodValuesArriveAsGiven) {
   EXPECT_EQ(none.options.frames, std::nullopt);
   EXPECT_EQ(none.options.autoplay, std::nullopt);
   EXPECT_FLOAT_EQ(none.options.botSkill, 0.8f);
+  EXPECT_FLOAT_EQ(none.options.botPace, 1.0f);
+  EXPECT_TRUE(none.options.botBuys);
 }
 
 }  // namespace

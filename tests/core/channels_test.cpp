@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "../platform/store/store_test_util.h"
 #include "core/channels/channel_assets.h"
 #include "core/channels/event_listener.h"
 #include "platform/runtime/runtime.h"
@@ -159,19 +159,24 @@ TEST(ChannelPayloadTest, PayloadsArePassedThroughInOrder) {
   EXPECT_EQ(got[0].second, 7);
 }
 
-TEST(ChannelAssetTest, ChannelWithoutEventIgnoresRaiseAndListenerReportsOnce) {
+// What enabling a listener on channel threw; empty when it did not throw.
+std::string EnablingError(engine::GameObject& object, VoidEventChannelAsset* channel) {
+  try {
+    object.AddComponent<VoidEventListener>(channel);
+  } catch (const std::logic_error& e) {
+    return e.what();
+  }
+  return "";
+}
+
+TEST(ChannelAssetTest, ChannelWithoutEventIgnoresRaiseAndAListenerWithoutOneStopsTheBuild) {
   VoidEventChannelAsset bare("bare");  // constructed, not loaded: no event
+  bare.Raise();                        // reaches nothing
   engine::Runtime runtime;
-  store_test::LogCapture log;
-  auto& listener = runtime.scene().CreateObject("l").AddComponent<VoidEventListener>(&bare);
-  bare.Raise();
-  listener.SetEnabled(false);
-  listener.SetEnabled(true);
-  auto& orphan = runtime.scene().CreateObject("orphan").AddComponent<VoidEventListener>();
-  (void)orphan;
-  ASSERT_EQ(log.lines().size(), 2u);
-  EXPECT_THAT(log.lines()[0], testing::HasSubstr("'bare' has no event"));
-  EXPECT_THAT(log.lines()[1], testing::HasSubstr("'orphan' has no channel"));
+  EXPECT_THAT(EnablingError(runtime.scene().CreateObject("l"), &bare),
+              testing::HasSubstr("channel 'bare' has no event"));
+  EXPECT_THAT(EnablingError(runtime.scene().CreateObject("orphan"), nullptr),
+              testing::HasSubstr("'orphan' has no channel"));
 }
 
 TEST(ChannelAssetTest, CreateRefusesUnknownClassesAndTakenNames) {

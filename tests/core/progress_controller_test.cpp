@@ -14,6 +14,7 @@ class ProgressControllerTest : public CoreFixture {
  protected:
   engine::Slider* bar_ = nullptr;
   engine::Text* attempt_ = nullptr;
+  engine::GameObject* plate_ = nullptr;
   ProgressController* progress_ = nullptr;
   Level* level_ = nullptr;
 
@@ -23,9 +24,10 @@ class ProgressControllerTest : public CoreFixture {
     bar_->SetMinValue(10.0f);
     bar_->SetMaxValue(20.0f);
     bar_->SetValue(10.0f);
-    attempt_ = &scene.CreateObject("attempt").AddComponent<engine::Text>();
-    progress_ =
-        &scene.CreateObject("progress").AddComponent<ProgressController>(tweens_, *bar_, *attempt_);
+    plate_ = &scene.CreateObject("plate");
+    attempt_ = &scene.CreateObject("attempt", plate_).AddComponent<engine::Text>();
+    progress_ = &scene.CreateObject("progress")
+                     .AddComponent<ProgressController>(tweens_, *bar_, *attempt_, *plate_);
     engine::GameObject& managers = scene.CreateObject("Managers");
     auto& levels = scene.CreateObject("LevelManager", &managers)
                        .AddComponent<LevelManager>(LevelSetup(LevelSequence{}));
@@ -62,17 +64,25 @@ INSTANTIATE_TEST_SUITE_P(
                     ProgressCase{8.0f, 30.0f, 20.0f},   // clamped
                     ProgressCase{0.0f, 5.0f, 10.0f}));  // no obstacles: the minimum
 
+// The bar and the plate with the swallowed count and the attempt belong to the collect phase:
+// both go when it ends (they stood over the firing and the race), and come back with the next
+// level; a bonus level has no bar.
 TEST_F(ProgressControllerTest, InitShowsTheAttemptAndHidesTheBarInABonusLevel) {
   LevelManager::attemptCount(runtime_) = 3;
   LevelManager::isBonusLvl(runtime_) = true;
   progress_->Init();
   EXPECT_EQ(attempt_->text(), "ATTEMPT: 3");
   EXPECT_FALSE(bar_->gameObject().activeSelf());
+  EXPECT_TRUE(plate_->activeSelf());
+  progress_->OnTimeComplete();
+  EXPECT_FALSE(plate_->activeSelf());
   LevelManager::isBonusLvl(runtime_) = false;
   progress_->Init();
   EXPECT_TRUE(bar_->gameObject().activeSelf());
+  EXPECT_TRUE(plate_->activeSelf());
   progress_->OnTimeComplete();
   EXPECT_FALSE(bar_->gameObject().activeSelf());
+  EXPECT_FALSE(plate_->activeSelf());
 }
 
 }  // namespace

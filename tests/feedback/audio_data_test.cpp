@@ -43,11 +43,13 @@ class AudioDataTest : public ::testing::Test {
     std::ofstream(dir_ / "audio" / "audio.json") << json;
     return assets_;
   }
-  // Loads the data into audio; its problems join the log lines. True when there were none.
+  // Reads the data and gives it to audio; its problems join the log lines. True when there were
+  // none.
   bool Load(AudioManager& audio, const engine::ResourceStore& assets) {
-    const std::vector<std::string> problems = vantrel::LoadAudioManagerData(audio, assets);
-    logs_.insert(logs_.end(), problems.begin(), problems.end());
-    return problems.empty();
+    const vantrel::AudioData sounds = vantrel::ReadAudioData(assets);
+    logs_.insert(logs_.end(), sounds.problems.begin(), sounds.problems.end());
+    vantrel::ApplyAudioData(audio, sounds);
+    return sounds.problems.empty();
   }
   bool Logged(const std::string& a, const std::string& b) const {
     for (const auto& l : logs_) {
@@ -68,8 +70,9 @@ class AudioDataTest : public ::testing::Test {
 
 TEST_F(AudioDataTest, ShippedDataGivesEveryCueAndTheMusicARealClip) {
   auto& go = world_.runtime.scene().CreateObject("Audio");
-  const engine::ResourceStore shipped(Assets());
-  AudioManager& audio = vantrel::AddAudioManager(go, shipped, store_, world_.noHaptics);
+  const vantrel::AudioData sounds = vantrel::ReadAudioData(engine::ResourceStore(Assets()));
+  EXPECT_TRUE(sounds.problems.empty()) << sounds.problems.front();
+  AudioManager& audio = vantrel::AddAudioManager(go, sounds, store_, world_.noHaptics);
   EXPECT_TRUE(logs_.empty()) << logs_.front();
   std::set<const engine::AudioClip*> distinct;
   for (const auto& clip : AllClips(audio)) {
@@ -130,10 +133,28 @@ TEST_F(AudioDataTest, EachProblemNamesFileAndFieldAndOnlyThatSoundIsSilent) {
   EXPECT_EQ(world_.Cues(), (std::vector<std::string>{"GameWin", "Go"}));
 }
 
+TEST_F(AudioDataTest, ManagersMadeFromOneReadingShareItsClipsAndNeedASoundSource) {
+  const vantrel::AudioData sounds = vantrel::ReadAudioData(engine::ResourceStore(Assets()));
+  AudioManager& first = vantrel::AddAudioManager(world_.runtime.scene().CreateObject("A"), sounds,
+                                                 store_, world_.noHaptics);
+  AudioManager& second = vantrel::AddAudioManager(world_.runtime.scene().CreateObject("B"), sounds,
+                                                  store_, world_.noHaptics);
+  ASSERT_NE(first.win, nullptr);
+  EXPECT_EQ(first.win, second.win);
+  EXPECT_EQ(first.audioSource()->clip(), second.audioSource()->clip());
+
+  auto& bare = world_.runtime.scene().CreateObject("NoSource");
+  EXPECT_THROW(
+      vantrel::ApplyAudioData(
+          bare.AddComponent<AudioManager>(world_.runtime, store_, world_.noHaptics), sounds),
+      std::logic_error);
+}
+
 TEST_F(AudioDataTest, UnreadableDataFileLeavesEverythingSilent) {
   auto& go = world_.runtime.scene().CreateObject("Audio");
-  const engine::ResourceStore nowhere(dir_ / "absent");
-  AudioManager& missing = vantrel::AddAudioManager(go, nowhere, store_, world_.noHaptics);
+  go.AddComponent<engine::AudioSource>();
+  AudioManager& missing = go.AddComponent<AudioManager>(world_.runtime, store_, world_.noHaptics);
+  EXPECT_FALSE(Load(missing, engine::ResourceStore(dir_ / "absent")));
   EXPECT_EQ(missing.win, nullptr);
   EXPECT_TRUE(Logged("audio.json", "file not found"));
 

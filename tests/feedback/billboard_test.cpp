@@ -66,7 +66,9 @@ TEST_F(BillboardTest, TurnsAfterTheCameraMovesInItsStage) {
   auto& cam = AddCamera({0, 10, -10}, {45, 0, 0});
   // A camera rig that moves the camera in the camera stage, as the virtual camera does; it is set
   // up with the engine, before any scene object.
-  runtime_.AddHook(engine::Stage::Camera, [&] { cam.transform().SetEulerAngles({30, 60, 0}); });
+  const engine::FrameHook rig = runtime_.AddHook(engine::Stage::Camera, [&] {
+    cam.transform().SetEulerAngles({30, 60, 0});
+  });
   Billboard& b = AddLabel({0, 0, 0});
   Frame();
   ExpectFacesLike(b, cam);

@@ -42,8 +42,10 @@ TEST(ResultRulesTest, LevelMoneyIsTheBasePlusTheCollectedShareOfIt) {
       {"a factor of 3e7", 100, 3e7f, 62.0f, 62.0f, kMax},
       {"a base of the 32-bit maximum", kMax, 1.0f, 62.0f, 62.0f, kMax},
       {"the 32-bit maximum collecting nothing", kMax, 1.0f, 0.0f, 62.0f, kMax},
-      {"a power multiplier of 1e30 on every object", 100, 1.0f, 62e30f, 62.0f, kMax},
-      {"an infinite collection", 100, 1.0f, kInf, 62.0f, kMax},
+      // Car power adds to what is collected; the money counts the level's value at most.
+      {"a power multiplier of 1.5 on every object", 100, 1.0f, 93.0f, 62.0f, 200},
+      {"a power multiplier of 1e30 on every object", 100, 1.0f, 62e30f, 62.0f, 200},
+      {"an infinite collection", 100, 1.0f, kInf, 62.0f, 200},
       {"a collection that is not a number pays the base", 100, 1.0f, kNaN, 62.0f, 100},
       {"a negative factor never takes coins", 100, -5.0f, 62.0f, 62.0f, 0},
   };
@@ -53,6 +55,33 @@ TEST(ResultRulesTest, LevelMoneyIsTheBasePlusTheCollectedShareOfIt) {
     info.baseMoneyMultiplicationFactor = c.factor;
     EXPECT_EQ(CalculatedMoney(info, c.collected, c.total), c.money) << c.name;
   }
+}
+
+TEST(ResultRulesTest, TheMoneyRisesWithTheLevelUpToTheFiftieth) {
+  LevelAsset info;
+  info.baseMoneyOnGameCompletion = 100;
+  info.baseMoneyMultiplicationFactor = 1.0f;
+  info.moneyRisePerLevel = 0.05f;
+  const struct {
+    int level;
+    float rise;
+    int money;  // for a full collection
+  } cases[] = {{1, 1.0f, 200},   {2, 1.05f, 210},       {11, 1.5f, 300}, {50, 3.45f, 690},
+               {51, 3.45f, 690}, {100'000, 3.45f, 690}, {0, 1.0f, 200},  {-5, 1.0f, 200}};
+  int lastMoney = 0;
+  EXPECT_EQ(RisenAmount(info, 40, 2), 42) << "to the nearest coin";
+  EXPECT_EQ(RisenAmount(info, 25, 2), 26);
+  for (const auto& c : cases) {
+    EXPECT_FLOAT_EQ(MoneyRiseOfLevel(info, c.level), c.rise) << c.level;
+    EXPECT_EQ(CalculatedMoney(info, 62.0f, 62.0f, c.level), c.money) << c.level;
+  }
+  for (int level = 1; level <= 60; ++level) {
+    const int money = CalculatedMoney(info, 31.0f, 62.0f, level);
+    EXPECT_GE(money, lastMoney) << level;
+    lastMoney = money;
+  }
+  info.moneyRisePerLevel = 0.0f;
+  EXPECT_EQ(CalculatedMoney(info, 62.0f, 62.0f, 40), 200) << "no rise: the same on every level";
 }
 
 TEST(ResultRulesTest, RankRewardsTruncateTowardZero) {

@@ -82,10 +82,12 @@ TEST_P(PlaceTest, ThePanelPaysThenTheRankPanelPaysThePlaceAndLeadsOn) {
   ASSERT_TRUE(Shown(std::string("ResultCanvas/") + c.panel));
   EXPECT_EQ(game_.trace.Of("phase").back()["detail"], c.header ? "lose" : "victory");
   const int money = LevelMoney();
-  EXPECT_EQ(money, 100) << "nothing collected pays the base";
-  const int reward = ranks().GetRewardOfRank(c.place);
-  EXPECT_EQ(reward,
-            vantrel::RewardOfRank(1.0f, game_.content().meta->rank.rankWiseMoney[c.place - 1]));
+  EXPECT_EQ(money, 115) << "nothing collected pays the base, risen by 5% a level on level 4";
+  // The place's reward rises with the level as the money does (a win has counted the level
+  // since, so it is worked out here rather than asked of the rank panel).
+  const vantrel::Level& level = *vantrel::Managers::levelManager(runtime())->currentLvl.Get();
+  const int reward = vantrel::RisenAmount(*level.lvlInfo,
+                                          game_.content().meta->rank.rankWiseMoney[c.place - 1], 4);
   // Everything the level pays was saved when it settled: the screens only show it.
   const int paid = money + (c.place <= 3 ? reward : 0);
   EXPECT_EQ(balance(), balanceAtFinish_ + paid);
@@ -132,7 +134,7 @@ TEST_P(PlaceTest, ThePanelPaysThenTheRankPanelPaysThePlaceAndLeadsOn) {
     game_.Seconds(1.7f);  // lid, cards, then the button at 3.7 s
     EXPECT_EQ(chest->coinCard()->shownText(), std::to_string(reward));
     EXPECT_EQ(chest->coinCard()->shownIcon(), "coin");
-    EXPECT_FLOAT_EQ(chest->coinCard()->transform().localScale().x, 1.5f);
+    EXPECT_FLOAT_EQ(chest->coinCard()->transform().localScale().x, vantrel::Chest::kCardScale);
     EXPECT_EQ(balance(), balanceAtFinish_ + money + reward);
     EXPECT_EQ(coins().shownCoins(), balance());
   } else {
@@ -203,10 +205,13 @@ TEST_P(CollectedMoneyTest, AWinWithThePowerUpgradePaysWhatALossPays) {
     levels.AddObstacle(o->obstacleAsset);  // a full collection: the last one ends the phase
   }
   const vantrel::Level& level = *levels.currentLvl.Get();
+  const int levelNumber = vantrel::LevelManager::lvlCount(runtime()) + 1;
   const int collected = vantrel::CalculatedMoney(*level.lvlInfo, levels.GetTotalValueOfGrabbed(),
-                                                 level.totalBaseScoreInLvl);
-  const int base = level.lvlInfo->baseMoneyOnGameCompletion;
-  ASSERT_GT(collected, 2 * base) << "the power upgrade adds to a full collection's money";
+                                                 level.totalBaseScoreInLvl, levelNumber);
+  ASSERT_GT(levels.GetTotalValueOfGrabbed(), level.totalBaseScoreInLvl) << "with the power upgrade";
+  ASSERT_EQ(collected, vantrel::CalculatedMoney(*level.lvlInfo, level.totalBaseScoreInLvl,
+                                                level.totalBaseScoreInLvl, levelNumber))
+      << "the power upgrade speeds the car; the money counts the level's value at most";
   for (int i = 0; i < 300 && !game_.handOver->GetPlayerCar(); ++i) game_.Frames(1);
   ASSERT_NE(game_.handOver->GetPlayerCar(), nullptr);
   game_.handOver->GetPlayerCar()->SetRank(GetParam().place);
@@ -264,8 +269,10 @@ TEST_F(ResultsTest, TheVeryFirstWinFindsTheSecondBoosterBesideTheCoins) {
   const auto cardAt = [](vantrel::ChestCard* card) {
     return card->GetComponent<engine::RectTransform>()->anchoredPosition();
   };
-  EXPECT_EQ(cardAt(chest->boosterCard()), glm::vec2(195.0f, 600.0f));
-  EXPECT_EQ(cardAt(chest->coinCard()), glm::vec2(-105.0f, 600.0f));
+  // Beside the chest: the booster's on its right, the coins' on its left.
+  EXPECT_EQ(cardAt(chest->boosterCard()), vantrel::Chest::kCardPlace);
+  EXPECT_EQ(cardAt(chest->coinCard()),
+            glm::vec2(-vantrel::Chest::kCardPlace.x, vantrel::Chest::kCardPlace.y));
   EXPECT_TRUE(Shown(kNext));
 }
 
@@ -276,7 +283,7 @@ TEST_F(ResultsTest, ABonusLevelPaysItsMoneyAndGoesOnWithItsOwnButton) {
   game_.hole->OnCompleteTime();  // a bonus level ends with its collect phase, as a win
   game_.Seconds(0.7f + 1.1f);    // the hole shrinks back, then the panel comes
   ASSERT_TRUE(Shown("ResultCanvas/Bonus Panel"));
-  EXPECT_EQ(LevelMoney(), 150) << "the bonus level's own base";
+  EXPECT_EQ(LevelMoney(), 188) << "the bonus level's own base, risen by 5% a level on level 6";
   game_.Seconds(4.0f);
   EXPECT_FALSE(Shown(kRankPanel));
   EXPECT_EQ(ShownChest(), nullptr);
@@ -375,10 +382,14 @@ TEST_F(ResultsTest, TheOffersClaimRaisesTimerMagnetAndSpeedInThisOrder) {
   std::vector<std::string> order;
   std::vector<engine::Connection> listening;
   const auto& wiring = game_.content().wiring;
-  for (const char* claim :
-       {"_ClaimTimerBoosterEvent", "_ClaimMagnetBoosterEvent", "_ClaimSpeedBoosterEvent"}) {
-    auto* channel =
-        wiring.HolderChannel<vantrel::VoidEventChannelAsset>("TooDifficultPanel", claim);
+  using namespace vantrel::channel;
+  const std::pair<const char*, vantrel::VoidEventChannelAsset*> claims[] = {
+      {"_ClaimTimerBoosterEvent", &wiring.Channel<ClaimTimeBooster>()},
+      {"_ClaimMagnetBoosterEvent", &wiring.Channel<ClaimMagnetBooster>()},
+      {"_ClaimSpeedBoosterEvent", &wiring.Channel<ClaimSpeedBooster>()}};
+  for (const auto& entry : claims) {
+    const char* claim = entry.first;
+    vantrel::VoidEventChannelAsset* channel = entry.second;
     ASSERT_TRUE(channel->onEventRaise.has_value());
     listening.push_back(channel->onEventRaise->Connect([&order, claim, this] {
       // Each claim comes with the offer already hidden.

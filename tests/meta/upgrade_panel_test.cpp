@@ -193,7 +193,7 @@ TEST_F(UpgradePanelTest, AWinResetsTheUpgradesAndALossKeepsThem) {
   EXPECT_FLOAT_EQ(game_.hole->transform().localScale().x, assets().size->GetInitialSize());
   int paid = 0;  // the level money of both settled levels
   for (const auto& money : game_.trace.Of("level_money")) paid += money["coins"].get<int>();
-  EXPECT_EQ(paid, 2 * 100) << "nothing collected pays the base alone";
+  EXPECT_EQ(paid, 2 * 115) << "nothing collected pays the base alone (risen on level 4)";
   EXPECT_EQ(balance(), 1000 - 30 - 40 - 60 + paid);
 }
 

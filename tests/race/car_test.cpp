@@ -1,5 +1,5 @@
-// A race car's move: speed-based along its ease curve, restarted by a boost, reported as
-// progress, and its run-out past the end once it has its place.
+// A race car's move: speed-based along its ease curve, the player's shifts adding to it or
+// stalling it, reported as progress, and its run-out past the end once it has its place.
 
 #include <gtest/gtest.h>
 
@@ -18,9 +18,10 @@ namespace {
 
 constexpr float kCarFrame = 1.0f / 60.0f;
 
-// An ease that starts slowly: a restart shows as the car slowing down for a moment.
-engine::tween::EaseCurve EaseIn() {
-  return engine::tween::EaseCurve({{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 2.0f, 2.0f}});
+// What a shift does to the player's car: a surge of twice the boost that fades linearly over
+// a second, and a stall of one second.
+vantrel::ShiftLead::Tuning Shifts() {
+  return {engine::tween::EaseCurve::Linear(), 2.0f, 1.0f, 1.0f};
 }
 
 struct CarWorld {
@@ -28,7 +29,7 @@ struct CarWorld {
     engine::GameObject& root = runtime.scene().CreateObject("PlayerCar");
     engine::Transform& model = runtime.scene().CreateObject("Model", &root).transform();
     car = &root.AddComponent<vantrel::PlayerCar>(vantrel::PlayerCar::Setup{
-        tweens, silent, model, EaseIn(), engine::tween::EaseCurve::Linear()});
+        tweens, silent, model, Shifts(), engine::tween::EaseCurve::Linear()});
     car->setRaceSliderValue = [this](float v, int index) {
       progress.push_back(v);
       EXPECT_EQ(index, 0);
@@ -36,12 +37,6 @@ struct CarWorld {
     runtime.Frame(kCarFrame);
   }
   float z() const { return car->transform().position().z; }
-  // How far the car moves in one frame.
-  float Step() {
-    const float before = z();
-    runtime.Frame(kCarFrame);
-    return z() - before;
-  }
   void Seconds(float s) {
     for (int i = 0; i < static_cast<int>(s * 60.0f + 0.5f); ++i) runtime.Frame(kCarFrame);
   }
@@ -53,34 +48,59 @@ struct CarWorld {
   std::vector<float> progress;
 };
 
-TEST(CarTest, ABoostOfNothingStillRestartsTheMoveFromWhereTheCarIs) {
+// The car 4 s into a linear race of 10 units per second, boosted after 2 s.
+float ZAfterBoost(float boost) {
   CarWorld world;
-  world.car->StartRace(engine::tween::EaseCurve::Linear(), 10.0f, 100.0f, 0);
+  world.car->StartRace(engine::tween::EaseCurve::Linear(), 10.0f, 1000.0f, 0);
   world.Seconds(2.0f);
-  EXPECT_NEAR(world.z(), 20.0f, 0.3f);
-  const float cruising = world.Step();
-  world.car->Boost(0.0f);
-  const float restarted = world.Step();
-  EXPECT_LT(restarted, 0.5f * cruising) << "the curve starts again, from rest";
-  EXPECT_FLOAT_EQ(world.car->speed(), 10.0f);
-  // The rest of the way at the same speed: 80 units in 8 s.
-  world.Seconds(7.9f);
-  EXPECT_LT(world.z(), 100.0f);
-  world.Seconds(0.2f);
-  EXPECT_FLOAT_EQ(world.z(), 100.0f);
+  world.car->Boost(boost);
+  world.Seconds(2.0f);
+  return world.z();
 }
 
-TEST(CarTest, ABoostAddsToTheSpeedButABadShiftNeverStopsTheCar) {
+TEST(CarTest, AShiftAddsItsBoostForGoodWithASurgeAndNeverTakesGround) {
+  const float none = ZAfterBoost(0.0f);
+  EXPECT_NEAR(none, 40.0f, 0.2f) << "a boost of nothing changes nothing";
+  // +3 for 2 s, and a surge of 6 fading over 1 s: 6 + 3 more.
+  EXPECT_NEAR(ZAfterBoost(3.0f) - none, 9.0f, 0.3f);
+  EXPECT_NEAR(ZAfterBoost(0.5f) - none, 1.5f, 0.1f);
   CarWorld world;
-  world.car->SetSlowestSpeed(6.0f);
-  world.car->StartRace(engine::tween::EaseCurve::Linear(), 10.0f, 100.0f, 0);
+  world.car->StartRace(engine::tween::EaseCurve::Linear(), 10.0f, 1000.0f, 0);
   world.car->Boost(3.0f);
-  EXPECT_FLOAT_EQ(world.car->speed(), 13.0f);
-  world.car->Boost(-4.0f);
-  world.car->Boost(-4.0f);
-  EXPECT_FLOAT_EQ(world.car->speed(), 6.0f) << "held at the slowest race speed";
+  world.car->Boost(0.5f);
+  EXPECT_FLOAT_EQ(world.car->speed(), 13.5f);
+  world.Seconds(2.0f);
+  EXPECT_NEAR(world.car->groundSpeed(), 13.5f, 0.05f) << "the surge is over";
+}
+
+TEST(CarTest, ABadShiftStallsTheCarForAMomentAndCostsTheSameWheneverItComes) {
+  const float none = ZAfterBoost(0.0f);
+  // -3 for the 1 s stall: 3 units behind, and the speed is back.
+  EXPECT_NEAR(none - ZAfterBoost(-3.0f), 3.0f, 0.1f);
+  CarWorld world;
+  world.car->StartRace(engine::tween::EaseCurve::Linear(), 10.0f, 1000.0f, 0);
+  world.Seconds(0.5f);
+  world.car->Boost(-3.0f);
+  world.Seconds(0.5f);
+  EXPECT_NEAR(world.car->groundSpeed(), 7.0f, 0.05f);
+  EXPECT_FLOAT_EQ(world.car->speed(), 10.0f) << "the speed it races at is kept";
   world.Seconds(1.0f);
-  EXPECT_GT(world.z(), 0.0f);
+  EXPECT_NEAR(world.car->groundSpeed(), 10.0f, 0.05f);
+  // Bad shifts on top of each other never stop the car: at most half its speed goes.
+  for (int i = 0; i < 5; ++i) world.car->Boost(-3.0f);
+  world.Seconds(0.5f);
+  EXPECT_NEAR(world.car->groundSpeed(), 5.0f, 0.05f);
+}
+
+TEST(CarTest, AShiftAfterThePlaceChangesNothing) {
+  CarWorld world;
+  world.car->StartRace(engine::tween::EaseCurve::Linear(), 10.0f, 100.0f, 0);
+  world.Seconds(1.0f);
+  world.car->Car::SetRank(2);
+  world.car->Boost(3.0f);
+  EXPECT_FLOAT_EQ(world.car->speed(), 10.0f);
+  world.Seconds(9.5f);
+  EXPECT_NEAR(world.z(), 105.0f, 0.2f) << "running out at its speed";
 }
 
 TEST(CarTest, ProgressStaysWithinTheRaceEvenPastTheEnd) {

@@ -153,6 +153,57 @@ TEST(GaugeTest, TheTapHintStopsTheGameInTheGreenUntilTheTap) {
   EXPECT_EQ(world.gauge->lastVerdict(), "Too Early!");
 }
 
+// The hint shows in a gear, stops the game and takes the tap that ends it: "Perfect!".
+void TapAtTheHint(GaugeWorld& world) {
+  ASSERT_TRUE(world.UntilClimbing());
+  world.Tap();  // before the green: not read while the hint still teaches
+  world.UntilNeedleAtLeast(0.87f);
+  ASSERT_TRUE(world.tutorial->isShowing()) << "gear " << world.gauge->shift() + 1;
+  world.Frames(60);
+  world.Tap();
+  EXPECT_EQ(world.gauge->lastVerdict(), "Perfect!");
+  EXPECT_EQ(world.runtime.time().timeScale, 1.0f);
+}
+
+TEST(GaugeTest, TheHintTeachesUntilThePlayerHasShiftedInTheGreenTwice) {
+  auto tuning = TestTuning();
+  tuning.timesToTutorialShow = 2;
+  GaugeWorld world(tuning);
+  world.StartRace();
+  TapAtTheHint(world);
+  TapAtTheHint(world);
+  EXPECT_EQ(world.gauge->greenShifts(), 2);
+  EXPECT_EQ(world.boosts, std::vector<float>({3.0f, 3.0f}));
+  // Taught: the third gear reads a tap anywhere and shows no hint.
+  ASSERT_TRUE(world.UntilClimbing());
+  EXPECT_FALSE(world.gauge->hintsDue());
+  world.Tap();
+  EXPECT_EQ(world.gauge->lastVerdict(), "Too Early!");
+  EXPECT_FALSE(world.tutorial->isShowing());
+}
+
+TEST(GaugeTest, InTheFirstRaceNoGearShiftsByItself) {
+  auto tuning = TestTuning();
+  tuning.timesToTutorialShow = 1;
+  GaugeWorld world(tuning);
+  // Already taught in an earlier race of the session, but this is the first level's race.
+  world.gauge->Open(true);
+  world.Frames(30);
+  world.gauge->OnStartRace();
+  for (int gear = 0; gear < tuning.totalGearChanges; ++gear) {
+    SCOPED_TRACE(gear);
+    ASSERT_TRUE(world.UntilClimbing());
+    world.UntilNeedleAtLeast(0.87f);
+    world.Frames(600);  // ten seconds without a tap: the gear waits in the green
+    EXPECT_EQ(world.gauge->shift(), gear);
+    EXPECT_TRUE(world.tutorial->isShowing());
+    world.Tap();
+    EXPECT_EQ(world.gauge->lastVerdict(), "Perfect!");
+  }
+  EXPECT_EQ(world.boosts.size(), static_cast<std::size_t>(tuning.totalGearChanges));
+  EXPECT_EQ(world.gauge->shift(), tuning.totalGearChanges);
+}
+
 TEST(GaugeTest, TheProgressBarsStayWithinTheirRange) {
   GaugeWorld world;
   world.gauge->Open();

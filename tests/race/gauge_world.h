@@ -5,6 +5,7 @@
 // the camera. Taps go through the same input layer as a player's.
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -128,6 +129,7 @@ class GaugeWorld {
   std::vector<float> boosts;
   std::vector<float> rpms;
   int shifts = 0;
+  std::function<void(float)> onBoost;  // a car on the boost channel
 
  private:
   vantrel::FloatEventChannelAsset& Channel(const std::string& name) {
@@ -135,6 +137,11 @@ class GaugeWorld {
         channels_.Create("FloatEventChannel_SO", name));
     std::vector<float>* log = name == "Boost" ? &boosts : name == "Rpm" ? &rpms : nullptr;
     if (log) channel.onEventRaise->AddPersistent([log](float v) { log->push_back(v); });
+    if (name == "Boost") {
+      channel.onEventRaise->AddPersistent([this](float v) {
+        if (onBoost) onBoost(v);
+      });
+    }
     return channel;
   }
   vantrel::VoidEventChannelAsset& Shift() {

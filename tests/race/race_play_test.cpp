@@ -212,8 +212,9 @@ TEST(RacePlayTest, AStoredCarChoiceThatIsNotInTheTableIsReadAsTheDefault) {
   }
 }
 
-TEST(RacePlayTest, NothingCollectedRacesAtTheSlowestSpeedAndFinishesLast) {
+TEST(RacePlayTest, NothingCollectedRacesAtTheSlowestSpeedAndLoses) {
   BootedGame game;
+  game.prefs().SetInt("LevelCount", 1);  // past the first race, which teaches every gear
   ASSERT_TRUE(game.StartGame());
   game.hole->transform().SetPosition({1.5f, 0.0f, 2.0f});  // the race lines up wherever it ends
   EndCollectingNow(game);
@@ -227,8 +228,8 @@ TEST(RacePlayTest, NothingCollectedRacesAtTheSlowestSpeedAndFinishesLast) {
   game.Seconds(3.3f);
   const scene::RaceTuning& tuning = game.content().race->tuning;
   EXPECT_FLOAT_EQ(car->speed(), tuning.minOfCarSpeed);
-  // No tap but the one the first race's hint waits for: every rival gets there first, in the
-  // order of their speeds.
+  // No tap but the two the hint waits for: the faster rivals get there first, in the order of
+  // their speeds.
   vantrel::AccelerationSystem* gauge = game.Find<vantrel::AccelerationSystem>();
   for (int i = 0; i < 60 * 30 && game.trace.Count("phase", "finish") == 0; ++i) {
     if (gauge->isTapHintShowing()) {
@@ -238,8 +239,9 @@ TEST(RacePlayTest, NothingCollectedRacesAtTheSlowestSpeedAndFinishesLast) {
     }
   }
   ASSERT_EQ(game.trace.Count("phase", "finish"), 1);
-  EXPECT_EQ(car->rank(), 5);
+  EXPECT_GT(car->rank(), 2);
   EXPECT_FALSE(game.trace.Of("result").at(0)["won"].get<bool>());
+  game.Seconds(10.0f);  // the slower rivals come in too
   for (const auto& rival : game.handOver->enemyCars()) {
     ASSERT_TRUE(rival);
     EXPECT_GE(rival->rank(), 1);

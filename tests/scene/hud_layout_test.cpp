@@ -13,6 +13,7 @@
 #include "flow/game_manager.h"
 #include "flow/hole_race.h"
 #include "flow/managers.h"
+#include "meta/chest.h"
 #include "platform/render/camera.h"
 #include "platform/render/overlay.h"
 #include "platform/store/preference_store.h"
@@ -202,6 +203,16 @@ TEST_P(HudLayoutTest, TheFirstLevelBeforePlay) {
   const Box hint = Named("Game Canvas/ControlTutorial/Text Anchor/Text");
   EXPECT_FALSE(hint.Overlaps(RimOnScreen())) << Describe(hint) << " " << Describe(RimOnScreen());
   EXPECT_FALSE(hint.Overlaps(Named("Game Canvas/Start Label/Text")));
+  // The hand presses beside the label, never on its letters, all the way up and back.
+  for (int frame = 0; frame < 120; frame += 6) {
+    game_->Frames(6);
+    Paint();
+    const auto* label = game_->runtime().scene().Find("Game Canvas/Start Label/Text");
+    ASSERT_NE(label, nullptr);
+    const Box letters = DrawnBox(*label->GetComponent<engine::Text>());
+    const Box hand = Named("Game Canvas/ControlTutorial/Finger Anchor/Drag");
+    EXPECT_FALSE(hand.Overlaps(letters)) << Describe(hand) << " covers " << Describe(letters);
+  }
 }
 
 // A player who can afford everything sees every upgrade card in full, and the largest balance
@@ -283,6 +294,119 @@ TEST_P(HudLayoutTest, TheRanksTheChestAndTheSettings) {
   ASSERT_NE(game_->runtime().scene().Find("ResultCanvas/Ranking/Retry"), nullptr);
   CheckLabels("the chest's card and the retry", "ResultCanvas");
 }
+
+// The result screens also at a phone held sideways, where the canvas is wide and short.
+class ResultLayoutTest : public HudLayoutTest {
+ protected:
+  bool IsShown(const std::string& path) {
+    const engine::GameObject* go = game_->runtime().scene().Find(path);
+    return go && go->activeInHierarchy();
+  }
+  // What covers the player's row: anything drawn over it that is not the rank panel's own.
+  void CheckNothingOver(const Box& row, const engine::GameObject& panel) {
+    const auto drawn = Paint();
+    bool afterPanel = false;
+    for (const auto& d : drawn) {
+      const engine::GameObject& go = d.graphic->gameObject();
+      if (&go == &panel) {
+        afterPanel = true;
+        continue;
+      }
+      if (!afterPanel || go.IsChildOf(panel) || d.group.alpha * d.graphic->color().a < 0.05f) {
+        continue;
+      }
+      const Box box = BoxOf(*d.graphic->rectTransform());
+      EXPECT_FALSE(box.Overlaps(row)) << go.name() << " " << Describe(box)
+                                      << " is drawn over the player's row " << Describe(row);
+    }
+    EXPECT_TRUE(afterPanel) << "the rank panel is not drawn";
+  }
+
+  // Plays to a place and looks at the result screens until the button after the chest shows:
+  // every box on the screen, the cards, the chest and the button clear of the ranking, the
+  // panel's card and one another, nothing over the player's row, and every label readable.
+  void CheckResultsAt(int place, int levelCount) {
+    game_->prefs().SetInt("LevelCount", levelCount);
+    game_->prefs().SetInt("TempLvl", levelCount + 1);
+    ASSERT_TRUE(game_->StartGame());
+    game_->TapStart();
+    game_->hole->OnCompleteTime();
+    for (int i = 0; i < 300 && !game_->handOver->GetPlayerCar(); ++i) game_->Frames(1);
+    ASSERT_NE(game_->handOver->GetPlayerCar(), nullptr);
+    game_->handOver->GetPlayerCar()->SetRank(place);
+    const std::string panel =
+        place == 1 ? "ResultCanvas/Victory Panel/Card" : "ResultCanvas/Lose Panel/Card";
+    const std::string ranking = "ResultCanvas/Ranking/Rank Panel";
+    const std::string row = ranking + "/Row " + std::to_string(place);
+    const std::string chests = "ResultCanvas/Ranking/Chest Place/Chest View";
+    const std::string chest = chests + "/Chests/Chest " + std::to_string(place);
+    const std::string button =
+        std::string("ResultCanvas/Ranking/") + (place == 1 ? "Next" : "Retry");
+    const engine::Screen& s = game_->frontEnd().screen();
+    const Box whole{{0.0f, 0.0f}, {static_cast<float>(s.width), static_cast<float>(s.height)}};
+    int looked = 0, withCards = 0;
+    for (int frame = 0; frame < 60 * 8; frame += 5) {
+      game_->Frames(5);
+      if (!IsShown(ranking)) continue;
+      ++looked;
+      game_->frontEnd().ui().Layout();
+      const Box rankBox = Named(ranking), rowBox = Named(row), title = Named(panel);
+      SCOPED_TRACE(fmt::format("{} frames after the finish", frame));
+      EXPECT_TRUE(whole.Contains(rankBox, 1.0f)) << "the ranking " << Describe(rankBox);
+      EXPECT_TRUE(whole.Contains(title, 1.0f)) << "the panel's card " << Describe(title);
+      EXPECT_FALSE(rankBox.Overlaps(title)) << Describe(rankBox) << " " << Describe(title);
+      CheckNothingOver(rowBox, *game_->runtime().scene().Find(ranking));
+      std::vector<std::pair<std::string, Box>> clear;
+      engine::GameObject* chestObject = game_->runtime().scene().Find(chest);
+      const engine::GameObject* view = game_->runtime().scene().Find(chests);
+      const bool settled = chestObject && chestObject->activeInHierarchy() && view &&
+                           view->transform().localScale().x > 0.999f;
+      if (settled) clear.emplace_back("the chest", Named(chest));
+      for (const char* card : {"Coin Card", "Booster Card"}) {
+        const std::string path = chest + "/Opening/" + card;
+        engine::GameObject* go = game_->runtime().scene().Find(path);
+        // A card is looked at where it settles (it rises out of the chest on its way there).
+        const auto* rect = go ? go->GetComponent<engine::RectTransform>() : nullptr;
+        if (!settled || !rect || !go->activeInHierarchy() ||
+            go->transform().localScale().x < 0.99f * vantrel::Chest::kCardScale ||
+            std::abs(std::abs(rect->anchoredPosition().x) - vantrel::Chest::kCardPlace.x) > 1.0f) {
+          continue;
+        }
+        clear.emplace_back(card, Named(path));
+        ++withCards;
+      }
+      if (IsShown(button)) clear.emplace_back("the button", Named(button));
+      for (std::size_t a = 0; a < clear.size(); ++a) {
+        const auto& [name, box] = clear[a];
+        EXPECT_TRUE(whole.Contains(box, 1.0f)) << name << " " << Describe(box);
+        EXPECT_FALSE(box.Overlaps(rankBox))
+            << name << " " << Describe(box) << " covers the ranking";
+        EXPECT_FALSE(box.Overlaps(title)) << name << " " << Describe(box) << " covers the title";
+        for (std::size_t b = a + 1; b < clear.size(); ++b) {
+          EXPECT_FALSE(box.Overlaps(clear[b].second)) << name << " covers " << clear[b].first;
+        }
+      }
+    }
+    EXPECT_GT(looked, 40);
+    EXPECT_GT(withCards, 3) << "the chest's cards were never seen";
+    ASSERT_TRUE(IsShown(button));
+    CheckLabels("the ranking after the chest", "ResultCanvas");
+  }
+};
+
+TEST_P(ResultLayoutTest, AWinsChestKeepsTheRankingInView) {
+  CheckResultsAt(1, 0);
+}
+TEST_P(ResultLayoutTest, AThirdPlacesChestKeepsTheRankingInView) {
+  CheckResultsAt(3, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySize, ResultLayoutTest,
+                         testing::Values(glm::ivec2(360, 640), glm::ivec2(540, 960),
+                                         glm::ivec2(1080, 1920), glm::ivec2(960, 540)),
+                         [](const testing::TestParamInfo<glm::ivec2>& p) {
+                           return fmt::format("{}x{}", p.param.x, p.param.y);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, HudLayoutTest,
                          testing::Values(glm::ivec2(360, 640), glm::ivec2(540, 960),

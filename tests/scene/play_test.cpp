@@ -50,7 +50,7 @@ class PlayTest : public BootedGame {
 TEST_F(PlayTest, TapStartLoseThenRetryThroughTheScreen) {
   RunUntilInitCount(1);
   EXPECT_EQ(TextOf("Game Canvas/Level Label"), "Level 1");
-  EXPECT_EQ(TextOf("Game Canvas/Attempt Label"), "ATTEMPT: 1");
+  EXPECT_EQ(TextOf("Game Canvas/Info Plate/Attempt Label"), "ATTEMPT: 1");
   engine::GameObject* start = runtime_.scene().Find("StartButton");
   ASSERT_NE(start, nullptr);
   TapWorld(start->transform().position());
@@ -67,7 +67,7 @@ TEST_F(PlayTest, TapStartLoseThenRetryThroughTheScreen) {
   RunUntilInitCount(2);
   EXPECT_EQ(runtime_.scene().Find("ResultCanvas/Lose Panel"), nullptr);  // closed again
   EXPECT_TRUE(start->activeSelf());
-  EXPECT_EQ(TextOf("Game Canvas/Attempt Label"), "ATTEMPT: 2");
+  EXPECT_EQ(TextOf("Game Canvas/Info Plate/Attempt Label"), "ATTEMPT: 2");
   EXPECT_EQ(TextOf("Game Canvas/Level Label"), "Level 1");
 }
 
@@ -78,7 +78,7 @@ TEST_F(PlayTest, WinMovesToTheNextLevelLabel) {
   TapUi("ResultCanvas/Ranking/Retry");  // without a race there is no place to go on from
   RunUntilInitCount(2);
   EXPECT_EQ(TextOf("Game Canvas/Level Label"), "Level 2");
-  EXPECT_EQ(TextOf("Game Canvas/Attempt Label"), "ATTEMPT: 1");
+  EXPECT_EQ(TextOf("Game Canvas/Info Plate/Attempt Label"), "ATTEMPT: 1");
 }
 
 TEST_F(PlayTest, LoadingBarFollowsTheLoadUntilItIsDone) {

@@ -1,14 +1,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 
 #include "../platform/store/store_test_util.h"
 #include "booted_game.h"
 #include "collect/level.h"
+#include "feedback/audio_manager.h"
 #include "flow/level_manager.h"
 #include "flow/managers.h"
+#include "platform/audio/audio_source.h"
 #include "scene/game_scenes.h"
 
 using testing::HasSubstr;
@@ -28,6 +31,16 @@ TEST(GameContentTest, ShippedAssetsLoad) {
   ASSERT_FALSE(c.levelTemplates.empty());
   EXPECT_EQ(c.levelTemplates.front().path, "Levels/Level_1 Variant");
   EXPECT_GE(c.levelSequence.repeatLvlCount, 1);
+  // The race gets harder over the levels: the first level's rivals are the bounds' own (it
+  // names no pace), the last level's the fastest.
+  EXPECT_FLOAT_EQ(c.levelTemplates.front().rivalPace, 1.0f);
+  float lastPace = 1.0f;
+  for (const LevelTemplate& level : c.levelTemplates) {
+    if (level.bonus) continue;
+    EXPECT_GE(level.rivalPace, lastPace) << level.path;
+    lastPace = level.rivalPace;
+  }
+  EXPECT_GT(lastPace, 1.1f);
 }
 
 // A copy of the shipped assets in a temp folder with one file changed.
@@ -116,12 +129,34 @@ INSTANTIATE_TEST_SUITE_P(
                    "wiring[2].bindings[0].channel: no channel named 'Nope'"},
         BrokenCase{"unknown channel class", "data/channels.json", "/channels/0/class",
                    "LongEventChannel_SO", "channels[0].class: unknown channel class"},
-        BrokenCase{"per-kind binding missing", "data/channels.json",
+        BrokenCase{"binding of the wrong kind", "data/channels.json",
                    "/wiring/17/bindings/2/instance", "Speed",
-                   "wiring[17].bindings: expected one binding for each of: Size, Time, Power"},
+                   "wiring[17].bindings[2].instance: 'PowerUpgraded' is the channel of the kind "
+                   "'Power', not 'Speed'"},
+        BrokenCase{
+            "kind twice", "data/channels.json", "/wiring/17/bindings/2/instance", "Time",
+            "wiring[17].bindings[2]: UpgradeButton._OnUpgrade_SO_Void binds that kind twice"},
+        BrokenCase{"channel of another holder", "data/channels.json",
+                   "/wiring/0/bindings/0/channel", "GameStart",
+                   "wiring[0].bindings[0].channel: 'GameStart' is held by "
+                   "StartButton._OnGameStartEvent, not by Managers._OnGameInit_SO_Void"},
+        BrokenCase{"channel the game does not declare", "data/channels.json", "/channels/0/name",
+                   "GameReset", "channels[0].name: 'GameReset' is not a channel of the game"},
+        BrokenCase{"channel listed of another class", "data/channels.json", "/channels/0/class",
+                   "IntEventChannel_SO",
+                   "channels[0].class: 'GameInit' is declared a VoidEventChannel_SO, not a "
+                   "IntEventChannel_SO"},
+        BrokenCase{"field the game does not have", "data/channels.json", "/wiring/0/field",
+                   "_OnGameReset", "wiring[0].field: Managers._OnGameReset is not a channel field"},
         BrokenCase{"money negative", "data/level_info.json",
                    "/Level_SO/0/_baseMoneyOnGameCompletion", -1,
                    "Level_SO[0]._baseMoneyOnGameCompletion: -1 is out of range [0, 10000]"},
+        BrokenCase{"money rising too fast", "data/level_info.json", "/Level_SO/0/moneyRisePerLevel",
+                   1.0, "Level_SO[0].moneyRisePerLevel: 1 is out of range [0, 0.1]"},
+        BrokenCase{"rivals too fast", "levels/Levels/Level_2 Variant.json", "/rival_pace", 5.0,
+                   "rival_pace: 5 is out of range [0.5, 2]"},
+        BrokenCase{"rivals standing still", "levels/Levels/Level_2 Variant.json", "/rival_pace",
+                   0.0, "rival_pace: 0 is out of range [0.5, 2]"},
         BrokenCase{"unknown hole object", "levels/Levels/Level_1 Variant.json", "/hole_object",
                    "Nope", "hole_object: no object named 'Nope'"},
         BrokenCase{"unknown money settings", "levels/Levels/Level_1 Variant.json", "/level_info",
@@ -162,14 +197,59 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
-TEST_F(BrokenAssetsTest, EveryFieldOfTheTableMustBeWired) {
-  nlohmann::json doc = Read("data/channels.json");
-  doc["wiring"].erase(doc["wiring"].begin() + 3);
-  Write("data/channels.json", doc);
-  EXPECT_THAT(LoadError(), HasSubstr("wiring: no row for HoleController._ignoreColl_SO"));
+TEST_F(BrokenAssetsTest, AFieldIsWiredOnceAndADeclaredChannelTheDataLeavesOutHasNoListener) {
+  const nlohmann::json shipped = Read("data/channels.json");
+  nlohmann::json doc = shipped;
   doc["wiring"].push_back(doc["wiring"][0]);
   Write("data/channels.json", doc);
   EXPECT_THAT(LoadError(), HasSubstr("Managers._OnGameInit_SO_Void is wired twice"));
+
+  doc = shipped;
+  doc["wiring"].erase(doc["wiring"].begin() + 3);  // HoleController._ignoreColl_SO
+  doc["channels"].erase(doc["channels"].begin() + 3);
+  Write("data/channels.json", doc);
+  engine::ResourceStore resources(dir_.path());
+  auto content = LoadGameContent(resources);
+  ASSERT_TRUE(content) << content.error();
+  const ChannelWiring& wiring = content.value()->wiring;
+  const std::vector<ChannelRoute> routes = wiring.Routes();
+  ASSERT_EQ(routes.size(), vantrel::channel::kDeclared.size());
+  const ChannelRoute& ignore = routes[3];
+  EXPECT_EQ(ignore.channel, "IgnoreCollision");
+  ASSERT_EQ(ignore.raisers.size(), 1u);
+  EXPECT_EQ(ignore.raisers[0].holder, "HoleController");
+  EXPECT_TRUE(ignore.listeners.empty());
+  EXPECT_TRUE(wiring.Channel<vantrel::channel::IgnoreCollision>().onEventRaise.has_value());
+}
+
+TEST(ChannelWiringTest, EveryDeclaredChannelIsMadeOfItsClassAndRoutedFromItsHolder) {
+  const ChannelWiring wiring;
+  const std::vector<ChannelRoute> routes = wiring.Routes();
+  ASSERT_EQ(routes.size(), vantrel::channel::kDeclared.size());
+  for (std::size_t i = 0; i < routes.size(); ++i) {
+    const vantrel::channel::Declaration& d = vantrel::channel::kDeclared[i];
+    EXPECT_EQ(routes[i].channel, d.name);
+    EXPECT_EQ(routes[i].channelClass, d.channelClass);
+    ASSERT_EQ(routes[i].raisers.size(), 1u) << d.name;
+    EXPECT_EQ(routes[i].raisers[0].holder, d.holder);
+    EXPECT_EQ(routes[i].raisers[0].field, d.field);
+    EXPECT_EQ(routes[i].raisers[0].instance, d.kind);
+    const vantrel::ChannelAsset* asset = wiring.assets().Find(std::string(d.name));
+    ASSERT_NE(asset, nullptr) << d.name;
+    EXPECT_EQ(std::string_view(asset->className()), d.channelClass);
+  }
+  // The typed lookup reaches the asset of that name.
+  EXPECT_EQ(wiring.Channel<vantrel::channel::TimeUpgraded>().name(), "TimeUpgraded");
+  EXPECT_EQ(wiring.Channel<vantrel::channel::GameFinish>().name(), "GameFinish");
+}
+
+TEST(ChannelWiringTest, AResponderMissingFromTheSceneStopsTheBuild) {
+  engine::ResourceStore resources(SourceAssets());
+  auto content = LoadGameContent(resources);
+  ASSERT_TRUE(content) << content.error();
+  engine::Runtime runtime;
+  engine::GameObject& host = runtime.scene().CreateObject("EventListeners");
+  EXPECT_THROW(content.value()->wiring.BindSceneResponses(host, runtime.scene()), std::logic_error);
 }
 
 // The whole boot: SDK, the game scene behind the loader, level 1 and its init raise.
@@ -209,6 +289,22 @@ TEST_F(BootTest, BootsIntoTheGameSceneAndInitialisesLevelOne) {
   EXPECT_EQ(levels->currentLvl->gameObject().name(), "Level_1 Variant");
   // Level.SetUp answered the init raise: the template's hole marker is hidden.
   EXPECT_EQ(runtime_.scene().Find("Level_1 Variant/Field/HoleMarker"), nullptr);
+}
+
+TEST_F(BootTest, TheGameScenesSoundsAreTheOnesTheLoadingRead) {
+  ASSERT_GT(RunUntil("phase", "name", "init"), 0);
+  const auto* audio = game_.Find<vantrel::AudioManager>();
+  ASSERT_NE(audio, nullptr);
+  const vantrel::AudioData& read = game_.content().sounds;
+  // The same clips, not a second reading of the files.
+  ASSERT_NE(read.music.clip, nullptr);
+  EXPECT_EQ(audio->audioSource()->clip(), read.music.clip);
+  for (const vantrel::AudioManager::Clip& clip : {audio->win, audio->button, audio->timerTick}) {
+    ASSERT_NE(clip, nullptr);
+    EXPECT_TRUE(std::any_of(read.cues.begin(), read.cues.end(),
+                            [&](const vantrel::AudioData::Sound& s) { return s.clip == clip; }))
+        << clip->name;
+  }
 }
 
 }  // namespace

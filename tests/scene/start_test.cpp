@@ -18,10 +18,13 @@
 #include "platform/input/input.h"
 #include "platform/input/on_screen_joystick.h"
 #include "platform/render/camera.h"
+#include "platform/render/overlay.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
 #include "scene/collect_content.h"
+#include "scene/start_object.h"
 #include "support/booted_game.h"
 
 namespace scene {
@@ -178,6 +181,44 @@ TEST_P(HoleSizeStartTest, EveryPointOfThePadAndItsLabelStartsPlay) {
   EXPECT_TRUE(game_->hole->holeController()->isSteering());
   if (c.press == Press::Drag) {
     EXPECT_GT(game_->hole->transform().position().z, before.z + 0.3f) << "the same finger steers";
+  }
+}
+
+// "TAP TO PLAY" is drawn on the pad, between its play sign and its right end, however small
+// the pad is on the screen: every corner of the label's glyphs meets the pad's top inside its
+// oval and right of the sign.
+TEST_P(HoleSizeStartTest, TheLabelFitsOnThePad) {
+  engine::UiSystem& ui = game_->frontEnd().ui();
+  engine::OverlayList painted;
+  for (int i = 0; i < 3; ++i) {  // the label is fitted to the size it was last drawn at
+    ui.Layout();
+    ui.Paint(painted);
+    game_->Frames(1);
+  }
+  ui.Layout();
+  ui.Paint(painted);
+  engine::GameObject* text = game_->runtime().scene().Find("Game Canvas/Start Label/Text");
+  ASSERT_NE(text, nullptr);
+  const auto& label = *text->GetComponent<engine::Text>();
+  ASSERT_GT(label.rasterSize().x, 0);
+  // The glyphs are drawn in the middle of the label's box.
+  const auto corners = label.rectTransform()->screenCorners();
+  const glm::vec2 middle = 0.5f * (corners[0] + corners[2]);
+  const glm::vec2 half = 0.5f * glm::vec2(label.rasterSize());
+  const engine::Camera* camera = engine::Camera::main(game_->runtime().scene());
+  const glm::vec3 pad = game_->runtime().scene().Find("StartButton")->transform().position();
+  const float top = pad.y + kStartPadSize.y;
+  const glm::vec2 radii = 0.5f * glm::vec2(kStartPadSize.x, kStartPadSize.z);
+  for (const glm::vec2 corner :
+       {glm::vec2(-1, -1), glm::vec2(-1, 1), glm::vec2(1, 1), glm::vec2(1, -1)}) {
+    const engine::Ray ray =
+        camera->ScreenPointToRay(middle + corner * half, game_->frontEnd().screen());
+    ASSERT_LT(ray.direction.y, 0.0f);
+    const glm::vec3 hit = ray.GetPoint((top - ray.origin.y) / ray.direction.y) - pad;
+    const glm::vec2 onPad = glm::vec2(hit.x, hit.z) / radii;
+    EXPECT_LE(glm::length(onPad), 1.0f)
+        << "a corner of the label lies off the pad at " << hit.x << ", " << hit.z;
+    EXPECT_GE(hit.x, kPlaySignPoint.x + 0.3f) << "a corner of the label lies on the play sign";
   }
 }
 

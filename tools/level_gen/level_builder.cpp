@@ -43,8 +43,12 @@ Field FieldFor(const ContentModel& content, const LevelPlan& plan) {
   Field field;
   field.min = {-0.5f * width, -4.0f};
   field.max = {0.5f * width, depth - 4.0f};
-  // The start object stands just in front of the hole's starting place.
+  // The start object stands just in front of the hole's starting place, and the ground either
+  // side of it stays clear: its label reaches there on a wide screen once the start screen's
+  // camera has drawn back for a grown hole, and nothing may stand over it.
   field.keepOuts.push_back({{0.0f, -4.0f}, 1.8f});
+  field.keepOuts.push_back({{-4.0f, -4.0f}, 2.8f});
+  field.keepOuts.push_back({{4.0f, -4.0f}, 2.8f});
   return field;
 }
 

@@ -11,6 +11,8 @@ namespace {
 // The first level keeps this much room between an object and the starting opening, so every
 // object drops in cleanly rather than balancing on the rim.
 constexpr float kFirstLevelFit = 0.8f;
+// How much faster than on the first level the last level's rivals race.
+constexpr float kRivalPaceRise = 0.2f;
 
 struct WeightedShape {
   Shape shape;
@@ -132,9 +134,11 @@ LevelPlan PlanLevel(const ContentModel& content, int index, bool bonus, engine::
   const float target = bonus
                            ? start + (0.4f * biggest - start) * d
                            : start * kFirstLevelFit + (0.6f * biggest - start) * std::pow(d, 1.1f);
-  const int objectCount = static_cast<int>(
-      std::lround(bonus ? 70.0f + 90.0f * d : 36.0f + 184.0f * std::pow(d, 1.25f)));
+  const int objectCount =
+      static_cast<int>(std::lround(bonus ? 70.0f + 90.0f * d : 70.0f + 290.0f * std::pow(d, 1.0f)));
   const int paletteSize = static_cast<int>(std::lround((bonus ? 6.0f : 4.0f) + 4.0f * d));
+  // The race gets harder with the level too: the rivals a little faster every level.
+  plan.rivalPace = bonus ? 1.0f : 1.0f + kRivalPaceRise * std::pow(d, 0.7f);
 
   std::vector<int> allowed;  // smallest first, as the variants are
   for (std::size_t v = 0; v < content.variants.size(); ++v) {

@@ -22,6 +22,7 @@ struct LevelPlan {
   float difficulty = 0.0f;  // 0 on the first level, 1 on the last
   int objectCount = 0;
   float largestHoleNeeded = 0.0f;  // the largest minHoleSize in the level
+  float rivalPace = 1.0f;          // the race's rivals' speeds times this (no race on a bonus)
   std::vector<GroupPlan> groups;   // smallest objects first: the order a player sweeps them in
 };
 

@@ -44,6 +44,8 @@ std::string LevelJson(const ContentModel& content, const GeneratedLevel& level) 
   out += fmt::format("  \"field\": {{ \"left\": {}, \"right\": {}, \"down\": {}, \"up\": {} }},\n",
                      Number(level.field.min.x), Number(level.field.max.x),
                      Number(level.field.min.y), Number(level.field.max.y));
+  if (!level.plan.bonus)
+    out += fmt::format("  \"rival_pace\": {},\n", Number(level.plan.rivalPace, 3));
   out += "  \"objects\": [";
   bool firstGroup = true;
   for (const auto& [part, members] : groups) {

@@ -34,6 +34,27 @@ void RuntimeFrame(benchmark::State& state) {
 }
 BENCHMARK(RuntimeFrame)->Arg(100)->Arg(1000);
 
+// A component with no per-frame work, like most of a resting obstacle's (its body, colliders,
+// renderer and listeners).
+class Still : public engine::Component {};
+
+// One whole frame with N objects of nine components each that have nothing to do per frame:
+// what the frame's phases cost a field at rest. It should grow with N only as far as the
+// objects are visited at all.
+void RuntimeFrameAtRest(benchmark::State& state) {
+  engine::Runtime runtime;
+  for (int i = 0; i < state.range(0); ++i) {
+    engine::GameObject& root = runtime.scene().CreateObject("obstacle");
+    engine::GameObject& body = runtime.scene().CreateObject("body", &root);
+    for (int c = 0; c < 4; ++c) root.AddComponent<Still>();
+    for (int c = 0; c < 5; ++c) body.AddComponent<Still>();
+  }
+  runtime.Frame(1.0f / 60.0f);
+  for (auto _ : state) runtime.Frame(1.0f / 60.0f);
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(RuntimeFrameAtRest)->Arg(100)->Arg(1000)->Arg(5000)->Arg(10000);
+
 // Instantiating a small template and destroying it at the frame's end.
 void RuntimeInstantiateDestroy(benchmark::State& state) {
   engine::Runtime runtime;

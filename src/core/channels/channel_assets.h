@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,14 @@ class ChannelAssets {
   // Creates a loaded asset (its event present). Returns nullptr when the class is unknown or
   // the name is taken.
   ChannelAsset* Create(std::string_view className, const std::string& name);
+  // The same for a class known where it is called. Creating a name twice is a mistake in the
+  // code: it throws std::logic_error.
+  template <class T>
+  T& Create(const std::string& name) {
+    auto* made = dynamic_cast<T*>(Create(T::kClassName, name));
+    if (!made) throw std::logic_error("channel '" + name + "' is created twice");
+    return *made;
+  }
 
   ChannelAsset* Find(const std::string& name) const;
   // The asset of that name when it is of class T; nullptr otherwise.

@@ -45,8 +45,9 @@ class EventChannel : public ChannelAsset {
 #define VANTREL_CHANNEL(Name, StoredName, EventT, ...)                        \
   class Name final : public EventChannel<EventT __VA_OPT__(, ) __VA_ARGS__> { \
    public:                                                                    \
+    static constexpr const char* kClassName = StoredName;                     \
     using EventChannel::EventChannel;                                         \
-    const char* className() const override { return StoredName; }             \
+    const char* className() const override { return kClassName; }             \
   }
 
 VANTREL_CHANNEL(VoidEventChannelAsset, "VoidEventChannel_SO", VoidEvent);

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <fmt/format.h>
+
+#include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "core/channels/event_channel.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/handle.h"
-#include "platform/runtime/log.h"
 
 namespace vantrel {
 
@@ -33,7 +35,7 @@ class EventListener : public engine::Component {
 
  protected:
   void OnEnable() override {
-    if (!Usable()) return;
+    RequireChannel();
     // A forwarder disconnected during a raise is still called by it: the handle keeps that call
     // safe should the listener be gone by then.
     subscription_ = channel_->onEventRaise->Connect(
@@ -45,27 +47,22 @@ class EventListener : public engine::Component {
   void OnDisable() override { subscription_.Disconnect(); }
 
  private:
-  // A listener without a channel, or on a channel whose event is missing, is a scene error:
-  // it says so once and listens to nothing.
-  bool Usable() {
-    if (channel_ && channel_->onEventRaise) return true;
-    if (!reported_) {
-      reported_ = true;
-      if (!channel_) {
-        engine::log::Error("event listener on '{}' has no channel; it receives nothing", name());
-      } else {
-        engine::log::Error("event listener on '{}': channel '{}' has no event; it receives nothing",
-                           name(), channel_->name());
-      }
+  // A listener without a channel, or on a channel whose event is missing (an asset that was
+  // never loaded), is a scene built wrong: enabling it throws std::logic_error naming both.
+  void RequireChannel() const {
+    if (!channel_) {
+      throw std::logic_error(fmt::format("event listener on '{}' has no channel", name()));
     }
-    return false;
+    if (!channel_->onEventRaise) {
+      throw std::logic_error(fmt::format("event listener on '{}': channel '{}' has no event",
+                                         name(), channel_->name()));
+    }
   }
 
   ChannelT* channel_;
   EventType onEventRaise_;
   std::string responseName_;
   engine::Connection subscription_;  // to the channel's event, while enabled
-  bool reported_ = false;
 };
 
 #define VANTREL_LISTENER(Name, ChannelT)              \

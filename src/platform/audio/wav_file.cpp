@@ -4,6 +4,8 @@
 
 #include <cstring>
 #include <fstream>
+#include <optional>
+#include <utility>
 
 #include "platform/runtime/bounded_file.h"
 #include "platform/runtime/log.h"
@@ -36,15 +38,15 @@ struct Format {
 
 }  // namespace
 
-std::optional<AudioClip> ReadWav(const std::filesystem::path& path, std::string& error) {
+Result<AudioClip> ReadWav(const std::filesystem::path& path) {
+  using Out = Result<AudioClip>;
   const std::string file = path.string();
-  const std::optional<std::string> read = ReadBoundedFile(path, kMaxWavBytes, error);
-  if (!read) return std::nullopt;
-  const std::string& bytes = *read;
+  const Result<std::string> read = ReadBoundedFile(path, kMaxWavBytes);
+  if (!read) return Out::Fail(read.error());
+  const std::string& bytes = read.value();
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   if (bytes.size() < 12 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4)) {
-    error = fmt::format("{}: RIFF header: not a WAVE file", file);
-    return std::nullopt;
+    return Out::Fail(fmt::format("{}: RIFF header: not a WAVE file", file));
   }
   std::optional<Format> format;
   std::size_t pos = 12;
@@ -54,30 +56,25 @@ std::optional<AudioClip> ReadWav(const std::filesystem::path& path, std::string&
     const std::size_t available = bytes.size() - pos - 8;
     if (std::memcmp(data + pos, "fmt ", 4) == 0) {
       if (size < 16 || available < 16) {
-        error = fmt::format("{}: fmt chunk: too short ({} bytes)", file, size);
-        return std::nullopt;
+        return Out::Fail(fmt::format("{}: fmt chunk: too short ({} bytes)", file, size));
       }
       format = Format{ReadU16(body), ReadU16(body + 2), ReadU32(body + 4), ReadU16(body + 14)};
       if (format->tag != 1 || format->bits != 16) {
-        error = fmt::format("{}: fmt chunk: only 16-bit PCM is read (format {}, {} bits)", file,
-                            format->tag, format->bits);
-        return std::nullopt;
+        return Out::Fail(fmt::format("{}: fmt chunk: only 16-bit PCM is read (format {}, {} bits)",
+                                     file, format->tag, format->bits));
       }
       if (format->channels < 1 || format->channels > 2 || format->rate < 1000 ||
           format->rate > 192000) {
-        error = fmt::format("{}: fmt chunk: unsupported layout ({} channels at {} Hz)", file,
-                            format->channels, format->rate);
-        return std::nullopt;
+        return Out::Fail(fmt::format("{}: fmt chunk: unsupported layout ({} channels at {} Hz)",
+                                     file, format->channels, format->rate));
       }
     } else if (std::memcmp(data + pos, "data", 4) == 0) {
       if (!format) {
-        error = fmt::format("{}: data chunk: comes before the fmt chunk", file);
-        return std::nullopt;
+        return Out::Fail(fmt::format("{}: data chunk: comes before the fmt chunk", file));
       }
       if (size > available) {
-        error =
-            fmt::format("{}: data chunk: {} bytes announced, {} present", file, size, available);
-        return std::nullopt;
+        return Out::Fail(
+            fmt::format("{}: data chunk: {} bytes announced, {} present", file, size, available));
       }
       AudioClip clip;
       clip.name = path.filename().string();
@@ -92,12 +89,11 @@ std::optional<AudioClip> ReadWav(const std::filesystem::path& path, std::string&
         }
         clip.samples[i] = static_cast<std::int16_t>(sum / format->channels);
       }
-      return clip;
+      return Out::Ok(std::move(clip));
     }
     pos += 8 + size + (size & 1u);  // chunks are padded to an even size
   }
-  error = fmt::format("{}: {} chunk: missing", file, format ? "data" : "fmt");
-  return std::nullopt;
+  return Out::Fail(fmt::format("{}: {} chunk: missing", file, format ? "data" : "fmt"));
 }
 
 bool WriteWav(const std::filesystem::path& path, const AudioClip& clip, std::string& error) {
@@ -126,10 +122,10 @@ bool WriteWav(const std::filesystem::path& path, const AudioClip& clip, std::str
 }
 
 ClipRef LoadClip(const std::filesystem::path& path) {
-  std::string error;
-  if (auto clip = ReadWav(path, error)) return std::make_shared<const AudioClip>(std::move(*clip));
+  Result<AudioClip> clip = ReadWav(path);
+  if (clip) return std::make_shared<const AudioClip>(std::move(clip.value()));
   // Each load says so: a clip is loaded once per scene that uses it.
-  log::Error("sound clip {} (it stays silent)", error);
+  log::Error("sound clip {} (it stays silent)", clip.error());
   return nullptr;
 }
 

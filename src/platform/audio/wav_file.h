@@ -2,10 +2,10 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "platform/audio/audio_clip.h"
+#include "platform/store/result.h"
 
 namespace engine {
 
@@ -14,9 +14,8 @@ namespace engine {
 inline constexpr std::uintmax_t kMaxWavBytes = 32u << 20;
 
 // Reads a RIFF/WAVE file of 16-bit PCM (mono, or stereo mixed down to mono), a regular file of
-// at most kMaxWavBytes. On failure returns nothing and sets error to a message that names the
-// file and the part that is wrong.
-std::optional<AudioClip> ReadWav(const std::filesystem::path& path, std::string& error);
+// at most kMaxWavBytes. A failure names the file and the part that is wrong.
+Result<AudioClip> ReadWav(const std::filesystem::path& path);
 
 // Writes a clip as a mono 16-bit PCM WAVE file.
 bool WriteWav(const std::filesystem::path& path, const AudioClip& clip, std::string& error);

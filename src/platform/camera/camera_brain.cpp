@@ -13,7 +13,6 @@ CameraBrain::CameraBrain(Runtime& runtime) : runtime_(&runtime) {
 }
 
 CameraBrain::~CameraBrain() {
-  runtime_->RemoveHook(hook_);
   if (runtime_->GetService<CameraBrain>() == this) runtime_->SetService<CameraBrain>(nullptr);
 }
 

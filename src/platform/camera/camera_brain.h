@@ -35,12 +35,12 @@ class CameraBrain {
     float fieldOfView = 60.0f;
   };
   Runtime* runtime_;
-  HookId hook_ = 0;
   Handle<VirtualCamera> live_;
   bool hadLive_ = false;
   bool blending_ = false;
   float blendElapsed_ = 0.0f;
   Pose from_;
+  FrameHook hook_;  // last: leaves the frame before the rest goes
 };
 
 }  // namespace engine

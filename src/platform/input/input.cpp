@@ -68,7 +68,6 @@ Input::Input(Runtime& runtime, const Screen& screen, UiSystem* ui)
 }
 
 Input::~Input() {
-  runtime_->RemoveHook(hook_);
   if (runtime_->GetService<Input>() == this) runtime_->SetService<Input>(nullptr);
 }
 

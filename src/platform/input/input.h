@@ -94,7 +94,6 @@ class Input {
   Runtime* runtime_;
   const Screen* screen_;
   UiSystem* ui_;
-  HookId hook_ = 0;
   std::deque<InputEvent> queue_;
   TapRaycast raycast_;
   std::vector<engine::Handle<OnScreenJoystick>> joysticks_;
@@ -107,6 +106,7 @@ class Input {
   glm::vec2 pointerPosition_{0.0f};
   bool keys_[4] = {false, false, false, false};
   glm::vec2 stick_{0.0f};
+  FrameHook hook_;  // last: leaves the frame before the rest goes
 };
 
 }  // namespace engine

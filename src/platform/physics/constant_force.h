@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 
 #include "platform/runtime/component.h"
 
 namespace engine {
+
+class Rigidbody;
 
 // Pushes the Rigidbody on the same object with a steady force and torque, every fixed step while
 // enabled.
@@ -24,6 +27,9 @@ class ConstantForce : public Component {
  private:
   glm::vec3 force_;
   glm::vec3 torque_;
+  // The body it pushes, looked up again only after the scene's structure changed.
+  Rigidbody* body_ = nullptr;
+  std::uint64_t bodyVersion_ = 0;
 };
 
 }  // namespace engine

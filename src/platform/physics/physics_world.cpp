@@ -16,7 +16,6 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime)
 }
 
 PhysicsWorld::~PhysicsWorld() {
-  runtime_->RemoveHook(hook_);
   if (runtime_->GetService<PhysicsWorld>() == this) runtime_->SetService<PhysicsWorld>(nullptr);
 }
 

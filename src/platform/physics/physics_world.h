@@ -94,8 +94,8 @@ class PhysicsWorld {
   physics_detail::WorldImpl& impl() { return *impl_; }
 
   Runtime* runtime_;
-  HookId hook_ = 0;
   std::unique_ptr<physics_detail::WorldImpl> impl_;
+  FrameHook hook_;  // last: leaves the frame before the world goes
 };
 
 }  // namespace engine

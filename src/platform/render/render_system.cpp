@@ -11,7 +11,6 @@ RenderSystem::RenderSystem(Runtime& runtime, Screen& screen, Renderer& renderer)
 }
 
 RenderSystem::~RenderSystem() {
-  runtime_->RemoveHook(hook_);
   if (runtime_->GetService<RenderSystem>() == this) runtime_->SetService<RenderSystem>(nullptr);
 }
 

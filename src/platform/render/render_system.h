@@ -38,11 +38,11 @@ class RenderSystem {
   Runtime* runtime_;
   Screen* screen_;
   Renderer* renderer_;
-  HookId hook_ = 0;
   std::vector<Painter> painters_;
   int nextPainterId_ = 1;
   OverlayList overlay_;
   std::int64_t framesRendered_ = 0;
+  FrameHook hook_;  // last: leaves the frame before the rest goes
 };
 
 }  // namespace engine

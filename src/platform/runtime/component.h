@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "platform/runtime/component_list.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/routine.h"
 
@@ -47,9 +49,12 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
-  virtual void LateUpdate() {}
+  // The defaults do nothing and tell the scene so, which then leaves the component out of that
+  // phase from the next frame on: only components with work in a phase cost anything in it. An
+  // override must not call these.
+  virtual void Update() { idlePhases_ |= kIdleUpdate; }
+  virtual void FixedUpdate() { idlePhases_ |= kIdleFixedUpdate; }
+  virtual void LateUpdate() { idlePhases_ |= kIdleLateUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -63,8 +68,17 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Scene;
+  friend class ComponentList;
+
+  static constexpr std::uint8_t kIdleFixedUpdate = 1;
+  static constexpr std::uint8_t kIdleUpdate = 2;
+  static constexpr std::uint8_t kIdleLateUpdate = 4;
 
   GameObject* gameObject_ = nullptr;
+  std::uint32_t listSlots_[static_cast<int>(ComponentListKind::Count)] = {
+      ComponentList::kNotListed, ComponentList::kNotListed, ComponentList::kNotListed,
+      ComponentList::kNotListed};
+  std::uint8_t idlePhases_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
   bool live_ = false;  // between OnEnable and OnDisable
@@ -72,5 +86,33 @@ class Component : public Object {
   bool started_ = false;
   bool destroying_ = false;
 };
+
+std::uint32_t& ComponentList::SlotOf(Component& component) const {
+  return component.listSlots_[static_cast<int>(kind_)];
+}
+
+void ComponentList::Add(Component& component) {
+  SlotOf(component) = static_cast<std::uint32_t>(items_.size());
+  items_.push_back(&component);
+}
+
+void ComponentList::Remove(Component& component) {
+  std::uint32_t& slot = SlotOf(component);
+  if (slot == kNotListed) return;
+  items_[slot] = nullptr;
+  slot = kNotListed;
+  ++holes_;
+}
+
+void ComponentList::Compact() {
+  std::size_t kept = 0;
+  for (Component* c : items_) {
+    if (!c) continue;
+    SlotOf(*c) = static_cast<std::uint32_t>(kept);
+    items_[kept++] = c;
+  }
+  items_.resize(kept);
+  holes_ = 0;
+}
 
 }  // namespace engine

@@ -73,6 +73,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     scene_->RemoveRoot(*this);
   }
   parent_ = parent;
+  scene_->Changed();
   if (parent_) {
     parent_->children_.push_back(this);
   } else {

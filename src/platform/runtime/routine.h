@@ -2,6 +2,7 @@
 
 #include <coroutine>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <utility>
 #include <variant>
@@ -29,6 +30,8 @@ class Routine {
  public:
   struct promise_type {
     WaitCondition wait;
+    // What ended the routine by escaping its body; the scheduler decides what it does.
+    std::exception_ptr exception;
     // Current scaled and real time, so awaitables can turn a duration into a deadline.
     double scaledNow = 0.0;
     double realNow = 0.0;
@@ -39,7 +42,7 @@ class Routine {
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
-    void unhandled_exception();
+    void unhandled_exception() noexcept { exception = std::current_exception(); }
   };
   using Handle = std::coroutine_handle<promise_type>;
 

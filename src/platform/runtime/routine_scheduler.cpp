@@ -1,11 +1,24 @@
 #include "platform/runtime/routine_scheduler.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <string_view>
 #include <type_traits>
+
+#include "platform/runtime/log.h"
 
 namespace engine {
 
 namespace {
+RoutineFailure BuildsFailure() {
+#ifdef NDEBUG
+  return RoutineFailure::Log;
+#else
+  return RoutineFailure::Stop;
+#endif
+}
+
 bool IsDue(const WaitCondition& wait, const Time& time) {
   return std::visit(
       [&](const auto& w) -> bool {
@@ -24,6 +37,33 @@ bool IsDue(const WaitCondition& wait, const Time& time) {
 }
 }  // namespace
 
+RoutineFailure DefaultRoutineFailure() {
+  const char* chosen = std::getenv("VANTREL_ROUTINE_FAILURE");
+  if (!chosen) return BuildsFailure();
+  const std::string_view name(chosen);
+  if (name == "stop") return RoutineFailure::Stop;
+  if (name == "log") return RoutineFailure::Log;
+  log::Warning(
+      "VANTREL_ROUTINE_FAILURE is '{}', neither 'stop' nor 'log': the build's choice holds", name);
+  return BuildsFailure();
+}
+
+// Counts a pass over the routines, so that none is dropped under it, however it ends.
+class RoutineScheduler::IterationScope {
+ public:
+  explicit IterationScope(RoutineScheduler& scheduler) : scheduler_(scheduler) {
+    ++scheduler_.iterating_;
+  }
+  ~IterationScope() {
+    if (--scheduler_.iterating_ == 0) scheduler_.Compact();
+  }
+  IterationScope(const IterationScope&) = delete;
+  IterationScope& operator=(const IterationScope&) = delete;
+
+ private:
+  RoutineScheduler& scheduler_;
+};
+
 RoutineScheduler::~RoutineScheduler() {
   for (auto& e : entries_) {
     if (e->handle) e->handle.destroy();
@@ -40,11 +80,12 @@ RoutineId RoutineScheduler::Start(const Component* owner, Routine routine, const
   Entry& ref = *entry;
   entries_.push_back(std::move(entry));
   const RoutineId id = ref.id;
-  ++iterating_;  // keep ref alive while the routine's first part runs
-  Resume(ref, time);
-  --iterating_;
-  const bool alive = static_cast<bool>(ref.handle);
-  if (iterating_ == 0) Compact();
+  bool alive = false;
+  {
+    const IterationScope scope(*this);  // keeps ref alive while the routine's first part runs
+    Resume(ref, time);
+    alive = static_cast<bool>(ref.handle);
+  }
   return alive ? id : 0;
 }
 
@@ -56,7 +97,20 @@ void RoutineScheduler::Resume(Entry& entry, const Time& time) {
   entry.running = true;
   entry.handle.resume();
   entry.running = false;
+  std::exception_ptr exception = std::exchange(promise.exception, nullptr);
   if (entry.cancelled || entry.handle.done()) Finish(entry);
+  if (exception) Fail(std::move(exception));
+}
+
+void RoutineScheduler::Fail(std::exception_ptr exception) const {
+  if (failure_ == RoutineFailure::Stop) std::rethrow_exception(std::move(exception));
+  try {
+    std::rethrow_exception(std::move(exception));
+  } catch (const std::exception& e) {
+    log::Error("routine ended by an exception: {}", e.what());
+  } catch (...) {
+    log::Error("routine ended by an unknown exception");
+  }
 }
 
 void RoutineScheduler::Finish(Entry& entry) {
@@ -90,15 +144,13 @@ void RoutineScheduler::StopAll(const Component* owner) {
 }
 
 void RoutineScheduler::ResumeDue(const Time& time) {
-  ++iterating_;
+  const IterationScope scope(*this);
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     Entry& e = *entries_[i];
     if (!e.handle || e.running || e.cancelled || e.lastFrame >= time.frameCount) continue;
     if (!IsDue(e.handle.promise().wait, time)) continue;
     Resume(e, time);
   }
-  --iterating_;
-  if (iterating_ == 0) Compact();
 }
 
 void RoutineScheduler::Compact() {

@@ -30,24 +30,9 @@ std::string Runtime::MissingServiceMessage(std::string_view neededBy,
   return std::string(neededBy) + " needs the " + name + " service, which this run did not register";
 }
 
-HookId Runtime::AddHook(Stage stage, std::function<void()> hook) {
-  hooks_.push_back({nextHookId_, stage, std::move(hook)});
-  return nextHookId_++;
-}
-
-void Runtime::RemoveHook(HookId id) {
-  for (auto& h : hooks_) {
-    if (h.id == id) h.fn = nullptr;  // removed after the current pass
-  }
-}
-
-void Runtime::RunHooks(Stage stage) {
-  for (std::size_t i = 0; i < hooks_.size(); ++i) {
-    if (hooks_[i].stage != stage || !hooks_[i].fn) continue;
-    auto fn = hooks_[i].fn;  // the hook may add hooks and move the vector
-    fn();
-  }
-  std::erase_if(hooks_, [](const Hook& h) { return !h.fn; });
+FrameHook Runtime::AddHook(Stage stage, std::function<void()> hook) {
+  if (!hook) return {};
+  return FrameHook(hooks_, hooks_->Add(stage, std::move(hook)));
 }
 
 void Runtime::Frame(float realDeltaSeconds) {
@@ -69,22 +54,22 @@ void Runtime::Frame(float realDeltaSeconds) {
     time_.deltaTime = Time::kFixedDeltaTime;
     time_.inFixedStep = true;
     scene_->RunFixedUpdate();
-    RunHooks(Stage::FixedStep);
+    hooks_->Run(Stage::FixedStep);
     time_.inFixedStep = false;
   }
   time_.deltaTime = scaled;
 
-  RunHooks(Stage::Input);
+  hooks_->Run(Stage::Input);
   scene_->RunStarts();
   scene_->RunUpdate();
   routines_.ResumeDue(time_);
-  RunHooks(Stage::Tweens);
+  hooks_->Run(Stage::Tweens);
   scene_->RunLateUpdate();
-  RunHooks(Stage::Camera);
-  RunHooks(Stage::Render);
+  hooks_->Run(Stage::Camera);
+  hooks_->Run(Stage::Render);
   scene_->FlushDestroyed();
   AdvanceLoad();
-  RunHooks(Stage::EndOfFrame);
+  hooks_->Run(Stage::EndOfFrame);
   inFrame_ = false;
 }
 

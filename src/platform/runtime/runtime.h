@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/runtime/frame_hook.h"
 #include "platform/runtime/random.h"
 #include "platform/runtime/routine_scheduler.h"
 #include "platform/runtime/scene.h"
@@ -21,10 +22,6 @@
 
 namespace engine {
 
-// Where an engine module hooks into the frame (see Runtime::Frame for the order).
-enum class Stage { FixedStep, Input, Tweens, Camera, Render, EndOfFrame };
-
-using HookId = std::int64_t;
 // A scene is built in steps; an asynchronous load runs one step per frame.
 using SceneStep = std::function<void(Scene&)>;
 
@@ -77,8 +74,10 @@ class Runtime {
   // 13. EndOfFrame hooks.
   void Frame(float realDeltaSeconds);
 
-  HookId AddHook(Stage stage, std::function<void()> hook);
-  void RemoveHook(HookId id);
+  // Runs hook at the stage in every frame while the returned handle is kept; the hooks of a
+  // stage run in the order they were added.
+  [[nodiscard]] FrameHook AddHook(Stage stage, std::function<void()> hook);
+  std::size_t hookCount() const { return hooks_->count(); }
 
   // Scenes by build index.
   void RegisterScene(int buildIndex, std::string name, std::vector<SceneStep> steps);
@@ -132,11 +131,6 @@ class Runtime {
   void CollectMemory();
 
  private:
-  struct Hook {
-    HookId id;
-    Stage stage;
-    std::function<void()> fn;
-  };
   struct Recipe {
     std::string name;
     std::vector<SceneStep> steps;
@@ -149,7 +143,6 @@ class Runtime {
 
   static std::string MissingServiceMessage(std::string_view neededBy,
                                            const std::type_info& service);
-  void RunHooks(Stage stage);
   void AdvanceLoad();
   void Activate(std::unique_ptr<Scene> scene);
 
@@ -157,8 +150,8 @@ class Runtime {
   Random random_;
   RoutineScheduler routines_;
   TemplateRegistry templates_;
-  std::vector<Hook> hooks_;
-  HookId nextHookId_ = 1;
+  // Shared with the FrameHook handles, which may outlive the runtime.
+  std::shared_ptr<hook_detail::HookTable> hooks_ = std::make_shared<hook_detail::HookTable>();
   std::unordered_map<int, Recipe> recipes_;
   std::unique_ptr<PendingLoad> pending_;
   std::unordered_map<std::type_index, void*> services_;

@@ -40,8 +40,14 @@ void Scene::RemoveRoot(GameObject& object) {
 }
 
 void Scene::Register(Component& component) {
-  components_.push_back(&component);
-  ComponentsChanged();
+  all_.Add(component);
+  fixedUpdates_.Add(component);
+  updates_.Add(component);
+  lateUpdates_.Add(component);
+  if (!typeIndex_.empty()) {
+    for (TypeIndexEntry* entry : EntriesFor(component)) entry->matches.push_back(&component);
+  }
+  Changed();
   if (batchDepth_ > 0) {
     batched_.emplace_back(component.gameObject());
     return;
@@ -146,13 +152,31 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
   return all.empty() ? nullptr : all.front();
 }
 
-template <class Fn>
-void Scene::ForEachLive(Fn&& fn) {
-  // Components added during the pass wait for their Start; removed ones are skipped.
-  const std::size_t count = components_.size();
-  for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c && c->live_ && c->started_ && !c->destroying_) fn(*c);
+const std::vector<Scene::TypeIndexEntry*>& Scene::EntriesFor(const Component& component) const {
+  // Whether a component is a T depends only on its dynamic type: decided once per type.
+  auto [it, made] = entriesByType_.try_emplace(&typeid(component));
+  if (made) {
+    for (auto& [type, entry] : typeIndex_) {
+      if (entry.isA(component)) it->second.push_back(&entry);
+    }
+  }
+  return it->second;
+}
+
+template <class Call>
+void Scene::RunPhase(ComponentList& list, std::uint8_t idleBit, Call&& call) {
+  struct Pass {
+    int& depth;
+    explicit Pass(int& d) : depth(d) { ++depth; }
+    ~Pass() { --depth; }
+  } pass(passDepth_);
+  // Components added during the pass wait for their Start; removed ones leave holes.
+  const std::size_t count = list.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = list[i];
+    if (!c || !c->live_ || !c->started_ || c->destroying_) continue;
+    call(*c);
+    if (c->idlePhases_ & idleBit) list.Remove(*c);
   }
 }
 
@@ -173,16 +197,29 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunFixedUpdate() {
-  ForEachLive([](Component& c) { c.FixedUpdate(); });
+  RunPhase(fixedUpdates_, Component::kIdleFixedUpdate, [](Component& c) { c.FixedUpdate(); });
 }
 void Scene::RunUpdate() {
-  ForEachLive([](Component& c) { c.Update(); });
+  RunPhase(updates_, Component::kIdleUpdate, [](Component& c) { c.Update(); });
 }
 void Scene::RunLateUpdate() {
-  ForEachLive([](Component& c) { c.LateUpdate(); });
+  RunPhase(lateUpdates_, Component::kIdleLateUpdate, [](Component& c) { c.LateUpdate(); });
+}
+
+void Scene::Unregister(Component& component) {
+  for (ComponentList* list : {&all_, &fixedUpdates_, &updates_, &lateUpdates_})
+    list->Remove(component);
+  if (!typeIndex_.empty()) {
+    for (TypeIndexEntry* entry : EntriesFor(component)) {
+      auto it = std::find(entry->matches.begin(), entry->matches.end(), &component);
+      if (it != entry->matches.end()) entry->matches.erase(it);
+    }
+  }
+  Changed();
 }
 
 void Scene::MarkDestroying(GameObject& object) {
+  Changed();
   object.destroying_ = true;
   for (auto& c : object.components_) c->destroying_ = true;
   for (GameObject* child : object.children_) MarkDestroying(*child);
@@ -197,6 +234,7 @@ void Scene::Destroy(GameObject& object) {
 void Scene::Destroy(Component& component) {
   if (component.destroying_) return;
   component.destroying_ = true;
+  Changed();
   doomedComponents_.emplace_back(component);
 }
 
@@ -240,13 +278,10 @@ void Scene::DestroyNow(const std::vector<GameObject*>& roots) {
   const auto retired = [](const GameObject* go) { return go->retired_; };
   for (GameObject* parent : parents) std::erase_if(parent->children_, retired);
   if (anyRoot) std::erase_if(roots_, retired);
-  std::unordered_set<const Component*> goneComponents;
   for (GameObject* go : subtrees) {
     go->parent_ = nullptr;
-    for (auto& c : go->components_) goneComponents.insert(c.get());
+    for (auto& c : go->components_) Unregister(*c);
   }
-  std::erase_if(components_, [&](Component* c) { return goneComponents.count(c) > 0; });
-  ComponentsChanged();
   std::erase_if(objects_, [](const auto& o) { return o->retired_; });
 }
 
@@ -261,8 +296,7 @@ void Scene::FlushDestroyed() {
       GameObject& owner = c->gameObject();
       if (owner.destroying_) continue;  // goes with its object
       RetireComponent(*c);
-      std::erase(components_, c);
-      ComponentsChanged();
+      Unregister(*c);
       std::erase_if(owner.components_, [&](const auto& p) { return p.get() == c; });
     }
     std::vector<Handle<GameObject>> objects;
@@ -272,6 +306,10 @@ void Scene::FlushDestroyed() {
       if (GameObject* go = h.Get()) roots.push_back(go);
     }
     DestroyNow(roots);
+  }
+  if (passDepth_ == 0) {
+    for (ComponentList* list : {&all_, &fixedUpdates_, &updates_, &lateUpdates_})
+      list->CompactIfSparse();
   }
 }
 

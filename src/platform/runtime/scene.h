@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
@@ -43,6 +44,10 @@ class Scene {
 
   const std::vector<GameObject*>& roots() const { return roots_; }
   std::size_t objectCount() const { return objects_.size(); }
+  // Changes whenever a component joins or leaves an object or is marked for destruction, and
+  // whenever an object changes parent: what GetComponent finds up and down a hierarchy can be
+  // kept until then.
+  std::uint64_t structureVersion() const { return structureVersion_; }
   // The first active object with that name (a path "A/B" searches below A).
   GameObject* Find(std::string_view nameOrPath) const;
   GameObject* FindWithTag(std::string_view tag) const;
@@ -71,34 +76,44 @@ class Scene {
   void MarkDestroying(GameObject& object);
   void DestroyNow(const std::vector<GameObject*>& roots);
   void RetireComponent(Component& component);
-  template <class Fn>
-  void ForEachLive(Fn&& fn);
+  // Calls phase on the live, started components of a phase's list, and drops from the list
+  // those that turn out to have nothing to do in it.
+  template <class Call>
+  void RunPhase(ComponentList& list, std::uint8_t idleBit, Call&& call);
+  void Unregister(Component& component);
+  void Changed() { ++structureVersion_; }
   // The components that are a T, in the order they were added (destroying and inactive ones
-  // included). Kept per type and rebuilt only after components come or go, so that per-frame
-  // searches (the main camera, the virtual cameras) do not walk every component of the scene.
+  // included). Made on the first search for a T and then kept as components come and go, so
+  // that per-frame searches (the main camera, the virtual cameras) walk only their matches.
   template <class T>
   const std::vector<Component*>& ComponentsOfType() const;
-  void ComponentsChanged() { ++componentsVersion_; }
 
   struct TypeIndexEntry {
-    std::uint64_t version = 0;
+    bool (*isA)(const Component&) = nullptr;
     std::vector<Component*> matches;
   };
+  // The index entries that a component of this one's dynamic type belongs to.
+  const std::vector<TypeIndexEntry*>& EntriesFor(const Component& component) const;
 
   Runtime* runtime_;
   std::string name_;
   int buildIndex_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
-  std::vector<Component*> components_;  // every component, in the order they were added
+  ComponentList all_{ComponentListKind::All};  // every component, in the order they were added
+  ComponentList fixedUpdates_{ComponentListKind::FixedUpdate};
+  ComponentList updates_{ComponentListKind::Update};
+  ComponentList lateUpdates_{ComponentListKind::LateUpdate};
   std::vector<Handle<Component>> startQueue_;
   std::vector<Handle<GameObject>> batched_;
   std::vector<Handle<GameObject>> doomedObjects_;
   std::vector<Handle<Component>> doomedComponents_;
   int batchDepth_ = 0;
+  int passDepth_ = 0;  // phase loops running; lists are compacted only outside them
   bool tearingDown_ = false;
-  std::uint64_t componentsVersion_ = 1;
+  std::uint64_t structureVersion_ = 1;
   mutable std::unordered_map<std::type_index, TypeIndexEntry> typeIndex_;
+  mutable std::unordered_map<const std::type_info*, std::vector<TypeIndexEntry*>> entriesByType_;
 };
 
 namespace detail {
@@ -107,6 +122,7 @@ namespace detail {
 // frame. Main thread only, like the rest of the scene.
 template <class T>
 bool IsA(const Component& component) {
+  if constexpr (std::is_base_of_v<T, Component>) return true;  // every component is one
   static std::unordered_map<const std::type_info*, bool> known;
   const std::type_info* type = &typeid(component);
   auto it = known.find(type);
@@ -118,23 +134,36 @@ bool IsA(const Component& component) {
 
 template <class T>
 const std::vector<Component*>& Scene::ComponentsOfType() const {
-  TypeIndexEntry& entry = typeIndex_[std::type_index(typeid(T))];
-  if (entry.version != componentsVersion_) {
-    entry.matches.clear();
-    for (Component* c : components_) {
+  auto [it, made] = typeIndex_.try_emplace(std::type_index(typeid(T)));
+  TypeIndexEntry& entry = it->second;
+  if (made) {
+    entry.isA = &detail::IsA<T>;
+    for (Component* c : all_.items()) {
       if (c && detail::IsA<T>(*c)) entry.matches.push_back(c);
     }
-    entry.version = componentsVersion_;
+    entriesByType_.clear();  // each type's entries are looked up again with this one
   }
   return entry.matches;
 }
 
+namespace detail {
+// A component the type index knows to be a T, as a T: a plain cast where the class tree allows
+// one (the common case), a checked one otherwise.
+template <class T>
+T* AsKnown(Component* c) {
+  if constexpr (requires { static_cast<T*>(c); }) {
+    return static_cast<T*>(c);
+  } else {
+    return dynamic_cast<T*>(c);
+  }
+}
+}  // namespace detail
+
 template <class T>
 T* Scene::FindObjectOfType(bool includeInactive) const {
   for (Component* c : ComponentsOfType<T>()) {
-    auto* t = dynamic_cast<T*>(c);
-    if (!t || c->isDestroying()) continue;
-    if (includeInactive || c->isActiveAndEnabled()) return t;
+    if (c->isDestroying()) continue;
+    if (includeInactive || c->isActiveAndEnabled()) return detail::AsKnown<T>(c);
   }
   return nullptr;
 }
@@ -143,9 +172,8 @@ template <class T>
 std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> out;
   for (Component* c : ComponentsOfType<T>()) {
-    auto* t = dynamic_cast<T*>(c);
-    if (!t || c->isDestroying()) continue;
-    if (includeInactive || c->isActiveAndEnabled()) out.push_back(t);
+    if (c->isDestroying()) continue;
+    if (includeInactive || c->isActiveAndEnabled()) out.push_back(detail::AsKnown<T>(c));
   }
   return out;
 }

@@ -7,9 +7,7 @@ namespace engine {
 PublisherSdk::PublisherSdk(Runtime& runtime, float readyDelaySeconds)
     : runtime_(&runtime), readyDelay_(readyDelaySeconds) {}
 
-PublisherSdk::~PublisherSdk() {
-  if (readyHook_) runtime_->RemoveHook(readyHook_);
-}
+PublisherSdk::~PublisherSdk() = default;
 
 void PublisherSdk::SetReadyCallback(std::function<void()> onReady) {
   onReady_ = std::move(onReady);
@@ -32,8 +30,7 @@ void PublisherSdk::Initialize() {
 }
 
 void PublisherSdk::BecomeReady() {
-  runtime_->RemoveHook(readyHook_);
-  readyHook_ = 0;
+  readyHook_.Remove();
   ready_ = true;
   runtime_->Trace({{"ev", "sdk"}, {"what", "ready"}});
   if (onReady_) onReady_();

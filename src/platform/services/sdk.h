@@ -39,7 +39,7 @@ class PublisherSdk {
   std::function<void()> onReady_;
   bool initialized_ = false;
   bool ready_ = false;
-  HookId readyHook_ = 0;
+  FrameHook readyHook_;
 };
 
 }  // namespace engine

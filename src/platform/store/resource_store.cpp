@@ -117,10 +117,9 @@ Result<JsonDocument> ResourceStore::Load(std::string_view folder, std::string_vi
 
 Result<JsonDocument> ResourceStore::LoadResolved(const Result<fs::path>& resolved) const {
   if (!resolved) return Result<JsonDocument>::Fail(resolved.error());
-  std::string error;
-  const auto text = ReadBoundedFile(resolved.value(), kMaxJsonBytes, error);
-  if (!text) return Result<JsonDocument>::Fail(error);
-  return ParseJson(*text, resolved.value().string());
+  const Result<std::string> text = ReadBoundedFile(resolved.value(), kMaxJsonBytes);
+  if (!text) return Result<JsonDocument>::Fail(text.error());
+  return ParseJson(text.value(), resolved.value().string());
 }
 
 Result<fs::path> FindAssetsRoot() {

@@ -1,6 +1,7 @@
 #include "platform/tween/tween.h"
 
 #include "platform/runtime/log.h"
+#include "platform/tween/tween_manager.h"
 
 namespace engine::tween {
 
@@ -65,7 +66,13 @@ Tween& Tween::SetUpdate(bool ignoreTimeScale) {
 }
 
 Tween& Tween::SetId(TweenId id) {
-  return Edit([&](detail::TweenCore& c) { c.id = std::move(id); });
+  return Edit([&](detail::TweenCore& c) {
+    if (c.owner) {
+      c.owner->Rename(c, std::move(id));
+    } else {
+      c.id = std::move(id);
+    }
+  });
 }
 
 Tween& Tween::SetTarget(Object& target) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
 #include <memory>
@@ -19,6 +20,8 @@
 #include "platform/tween/tween_id.h"
 
 namespace engine::tween {
+
+class TweenManager;
 
 // How a tween with several loops repeats: from the start again, back and forth, or on from where
 // the last loop ended.
@@ -50,10 +53,14 @@ class TweenCore {
   bool relative = false;
   bool realTime = false;  // advances with unscaled time, whatever the time scale
   bool paused = false;
-  TweenId id;
+  TweenId id;  // changed through Tween::SetId, which keeps the manager's index of ids
   Handle<Object> target;
   bool hasTarget = false;
   std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
+  // The manager whose lists hold this tween (nullptr once it left them) and its place in the
+  // order the manager was given its tweens.
+  TweenManager* owner = nullptr;
+  std::uint64_t serial = 0;
 
   // Moves a top-level tween's clock on by dt seconds: the delay first, then the tween.
   void Advance(float dt);

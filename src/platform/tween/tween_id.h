@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -18,6 +20,7 @@ class TweenId {
 
   bool empty() const { return value_.index() == 0; }
   bool operator==(const TweenId&) const = default;
+  std::size_t Hash() const { return std::hash<decltype(value_)>{}(value_); }
   // For log lines: the number or the text.
   std::string ToString() const {
     if (const int* i = std::get_if<int>(&value_)) return std::to_string(*i);
@@ -27,6 +30,10 @@ class TweenId {
 
  private:
   std::variant<std::monostate, int, std::string> value_;
+};
+
+struct TweenIdHash {
+  std::size_t operator()(const TweenId& id) const { return id.Hash(); }
 };
 
 }  // namespace engine::tween

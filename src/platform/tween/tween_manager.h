@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/runtime/runtime.h"
@@ -73,20 +74,38 @@ class TweenManager {
   // Advances every tween; the frame hook calls this with the frame's delta times.
   void Update(float scaledDeltaTime, float unscaledDeltaTime);
 
+  // Gives one of this manager's tweens another id (Tween::SetId comes here).
+  void Rename(detail::TweenCore& core, TweenId id);
+
  private:
   class BusyScope;
   template <class Match>
   int KillWhere(Match match, bool complete);
   void Settle();
+  // Enough kills since the last tidying that dropping the ended tweens is worth a pass: an
+  // eighth of the list, so that a kill costs a few steps of the pass and little memory waits.
+  bool ManyEnded() const {
+    return endedSinceCompaction_ > 32 && endedSinceCompaction_ * 8 > active_.size();
+  }
+  void Index(detail::TweenCore& core);
+  void Unindex(detail::TweenCore& core);
+  // Takes a tween out of the lists' bookkeeping as it leaves them.
+  void Release(detail::TweenCore& core);
 
   Runtime* runtime_;
-  HookId hook_ = 0;
   std::vector<std::shared_ptr<detail::TweenCore>> active_;
   // Added while tweens run (inside an update or a kill): joined once that is over, so the
   // lists never change under a running loop.
   std::vector<std::shared_ptr<detail::TweenCore>> pending_;
   int busy_ = 0;
   std::size_t endedSinceCompaction_ = 0;
+  bool sweepDue_ = false;     // an update ran since the ended tweens were last dropped
+  std::size_t emptyIds_ = 0;  // ids in byId_ that no tween has at the moment
+  std::uint64_t nextSerial_ = 1;
+  // The tweens in the lists that have an id, by id, in the order they were given: a kill by id
+  // looks only at those.
+  std::unordered_map<TweenId, std::vector<detail::TweenCore*>, TweenIdHash> byId_;
+  FrameHook hook_;  // last: leaves the frame before the tweens go
 };
 
 }  // namespace engine::tween

@@ -22,8 +22,7 @@ void FollowWorldPoint::OnEnable() {
 }
 
 void FollowWorldPoint::OnDisable() {
-  if (hook_) runtime().RemoveHook(hook_);
-  hook_ = 0;
+  hook_.Remove();
 }
 
 void FollowWorldPoint::AfterCamera() {

@@ -27,7 +27,7 @@ class FollowWorldPoint : public Component {
   Handle<Transform> target_;
   glm::vec3 offset_;
   Handle<GameObject> shown_;
-  HookId hook_ = 0;
+  FrameHook hook_;
 };
 
 }  // namespace engine

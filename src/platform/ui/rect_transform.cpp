@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/runtime/game_object.h"
+#include "platform/runtime/scene.h"
 #include "platform/ui/canvas.h"
 
 namespace engine {
@@ -40,9 +41,20 @@ void RectTransform::SetSizeDelta(const glm::vec2& v) {
   ApplyLayout();
 }
 
+const RectTransform::Links& RectTransform::links() const {
+  const std::uint64_t version = scene().structureVersion();
+  if (links_.version != version) {
+    GameObject* p = gameObject().parent();
+    links_.parentRect = p ? p->GetComponent<RectTransform>() : nullptr;
+    const Canvas* c = GetComponent<Canvas>();
+    links_.rootCanvas = c && c->isRootCanvas() ? c : nullptr;
+    links_.version = version;
+  }
+  return links_;
+}
+
 RectTransform* RectTransform::parentRect() const {
-  GameObject* p = gameObject().parent();
-  return p ? p->GetComponent<RectTransform>() : nullptr;
+  return links().parentRect;
 }
 
 Canvas* RectTransform::canvas() const {
@@ -54,10 +66,10 @@ Canvas* RectTransform::canvas() const {
 }
 
 glm::vec2 RectTransform::size() const {
-  if (const Canvas* c = GetComponent<Canvas>(); c && c->isRootCanvas()) return c->size();
-  const RectTransform* parent = parentRect();
-  if (!parent) return sizeDelta_;
-  return (anchorMax_ - anchorMin_) * parent->size() + sizeDelta_;
+  const Links& l = links();
+  if (l.rootCanvas) return l.rootCanvas->size();
+  if (!l.parentRect) return sizeDelta_;
+  return (anchorMax_ - anchorMin_) * l.parentRect->size() + sizeDelta_;
 }
 
 glm::vec4 RectTransform::rect() const {
@@ -66,13 +78,14 @@ glm::vec4 RectTransform::rect() const {
 }
 
 void RectTransform::ApplyLayout() {
-  if (const Canvas* c = GetComponent<Canvas>(); c && c->isRootCanvas()) return;  // placed by it
+  const Links& l = links();
+  if (l.rootCanvas) return;  // placed by its canvas
   Transform& t = transform();
   if (written_ && t.localPosition() != writtenLocal_) {
     anchoredPosition_ += t.localPosition() - writtenLocal_;
   }
   glm::vec3 local = anchoredPosition_;
-  if (const RectTransform* parent = parentRect()) {
+  if (const RectTransform* parent = l.parentRect) {
     const glm::vec4 pr = parent->rect();
     const glm::vec2 lo(pr.x, pr.y), span(pr.z, pr.w);
     const glm::vec2 a0 = lo + anchorMin_ * span, a1 = lo + anchorMax_ * span;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <glm/glm.hpp>
 
 #include "platform/runtime/component.h"
@@ -51,6 +52,16 @@ class RectTransform : public Component {
   void ApplyLayout();
 
  private:
+  // What the layout reads of the hierarchy: the parent's rectangle and whether this object is
+  // a root canvas. Looked up again only after the scene's structure changed.
+  struct Links {
+    std::uint64_t version = 0;
+    RectTransform* parentRect = nullptr;
+    const Canvas* rootCanvas = nullptr;  // this object's canvas, when it is a root canvas
+  };
+  const Links& links() const;
+
+  mutable Links links_;
   glm::vec2 anchorMin_{0.5f};
   glm::vec2 anchorMax_{0.5f};
   glm::vec2 pivot_{0.5f};

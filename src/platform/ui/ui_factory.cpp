@@ -4,14 +4,12 @@
 
 namespace engine::ui {
 
-namespace {
 void Apply(RectTransform& rt, const Place& p) {
   rt.SetAnchors(p.anchorMin, p.anchorMax);
   rt.SetPivot(p.pivot);
   rt.SetSizeDelta(p.size);
   rt.SetAnchoredPosition(p.position);
 }
-}  // namespace
 
 Canvas& CreateCanvas(Scene& scene, std::string name, int sortingOrder) {
   GameObject& go = scene.CreateObject(std::move(name));

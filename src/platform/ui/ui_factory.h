@@ -33,6 +33,9 @@ struct Place {
   }
 };
 
+// Places an existing box.
+void Apply(RectTransform& rt, const Place& place);
+
 // A screen canvas (reference 1080 x 1920, matching width and height halfway).
 Canvas& CreateCanvas(Scene& scene, std::string name, int sortingOrder = 0);
 // An empty UI object (a RectTransform) under parent.

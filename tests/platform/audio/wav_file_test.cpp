@@ -54,11 +54,11 @@ TEST_F(WavFileTest, WrittenClipReadsBackTheSame) {
   clip.samples = {0, 1000, -1000, 32767, -32768, 7};
   std::string error;
   ASSERT_TRUE(engine::WriteWav(dir_ / "a.wav", clip, error)) << error;
-  auto back = engine::ReadWav(dir_ / "a.wav", error);
-  ASSERT_TRUE(back) << error;
-  EXPECT_EQ(back->sampleRate, 22050);
-  EXPECT_EQ(back->samples, clip.samples);
-  EXPECT_EQ(back->name, "a.wav");
+  const auto back = engine::ReadWav(dir_ / "a.wav");
+  ASSERT_TRUE(back) << back.error();
+  EXPECT_EQ(back.value().sampleRate, 22050);
+  EXPECT_EQ(back.value().samples, clip.samples);
+  EXPECT_EQ(back.value().name, "a.wav");
 }
 
 TEST_F(WavFileTest, StereoIsMixedDownAndUnknownChunksAreSkipped) {
@@ -66,11 +66,10 @@ TEST_F(WavFileTest, StereoIsMixedDownAndUnknownChunksAreSkipped) {
   const std::string bytes =
       Riff(Fmt(1, 2, 44100, 16) + "LIST" + U32(3) + "abc" + std::string(1, '\0') + "data" +
            U32(static_cast<std::uint32_t>(data.size())) + data);
-  std::string error;
-  auto clip = engine::ReadWav(Write("s.wav", bytes), error);
-  ASSERT_TRUE(clip) << error;
-  EXPECT_EQ(clip->sampleRate, 44100);
-  EXPECT_EQ(clip->samples, (std::vector<std::int16_t>{2000, -1000}));
+  const auto clip = engine::ReadWav(Write("s.wav", bytes));
+  ASSERT_TRUE(clip) << clip.error();
+  EXPECT_EQ(clip.value().sampleRate, 44100);
+  EXPECT_EQ(clip.value().samples, (std::vector<std::int16_t>{2000, -1000}));
 }
 
 TEST_F(WavFileTest, BrokenFilesNameTheFileAndThePart) {
@@ -88,8 +87,9 @@ TEST_F(WavFileTest, BrokenFilesNameTheFileAndThePart) {
       {"no_fmt.wav", Riff("data" + U32(2) + "xx"), "data chunk"},
   };
   for (const Case& c : cases) {
-    std::string error;
-    EXPECT_FALSE(engine::ReadWav(Write(c.name, c.bytes), error)) << c.name;
+    const auto clip = engine::ReadWav(Write(c.name, c.bytes));
+    EXPECT_FALSE(clip) << c.name;
+    const std::string& error = clip.error();
     EXPECT_NE(error.find(c.name), std::string::npos) << error;
     EXPECT_NE(error.find(c.part), std::string::npos) << error;
   }

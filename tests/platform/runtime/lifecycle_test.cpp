@@ -189,4 +189,70 @@ TEST(Handles, EmptyHandlesCompareEqual) {
   EXPECT_FALSE(a);
 }
 
+// Only Update is overridden here: the scene leaves it out of the other phases.
+class UpdateOnly : public engine::Component {
+ public:
+  UpdateOnly(std::vector<std::string>& log, std::string label)
+      : log_(&log), label_(std::move(label)) {}
+
+ protected:
+  void Update() override { log_->push_back(label_); }
+
+ private:
+  std::vector<std::string>* log_;
+  std::string label_;
+};
+
+// Components without per-frame work drop out of the frame's phases, and those with work keep
+// running in the order they were added, through destruction of many around them (the lists
+// close their gaps) and additions after.
+TEST_F(LifecycleTest, PhasesKeepTheOrderOfAdditionThroughDestructionAndAdditions) {
+  std::vector<std::string> log;
+  std::vector<GameObject*> objects;
+  for (int i = 0; i < 40; ++i) {
+    const std::string name = std::to_string(i);
+    GameObject& go = scene_.CreateObject(std::string("o").append(name));
+    go.AddComponent<engine::Component>();  // nothing to do in any phase
+    go.AddComponent<UpdateOnly>(log, std::to_string(i));
+    objects.push_back(&go);
+  }
+  runtime_.Frame(0.02f);
+  runtime_.Frame(0.02f);
+  for (int i = 0; i < 40; ++i) {
+    if (i % 4 != 1) scene_.Destroy(*objects[static_cast<std::size_t>(i)]);
+  }
+  runtime_.Frame(0.02f);  // gone at the frame's end
+  scene_.CreateObject("late").AddComponent<UpdateOnly>(log, "late");
+  objects[5]->AddComponent<UpdateOnly>(log, "5b");
+  log.clear();
+  runtime_.Frame(0.02f);
+  EXPECT_THAT(log,
+              ElementsAre("1", "5", "9", "13", "17", "21", "25", "29", "33", "37", "late", "5b"));
+}
+
+// The scene's structure count moves with everything GetComponent results depend on.
+TEST_F(LifecycleTest, StructureVersionChangesWithComponentsParentsAndDestruction) {
+  GameObject& a = scene_.CreateObject("a");
+  GameObject& b = scene_.CreateObject("b");
+  std::uint64_t seen = scene_.structureVersion();
+  auto changed = [&] {
+    const bool moved = scene_.structureVersion() != seen;
+    seen = scene_.structureVersion();
+    return moved;
+  };
+  engine::Component& c = a.AddComponent<engine::Component>();
+  EXPECT_TRUE(changed());
+  b.SetParent(&a);
+  EXPECT_TRUE(changed());
+  b.SetActive(false);
+  a.transform().SetPosition({1.0f, 2.0f, 3.0f});
+  EXPECT_FALSE(changed());
+  scene_.Destroy(c);
+  EXPECT_TRUE(changed());
+  scene_.FlushDestroyed();
+  EXPECT_TRUE(changed());
+  scene_.Destroy(b);
+  EXPECT_TRUE(changed());
+}
+
 }  // namespace

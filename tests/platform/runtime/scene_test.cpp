@@ -185,4 +185,28 @@ TEST(Trace, AddsFrameAndGameTime) {
   EXPECT_EQ(sink.lines[0]["what"], "init");
 }
 
+// The type index is kept per searched type: a component of a class first seen after the
+// searches began, and a derived class of a searched one, join the right lists in order.
+TEST_F(SceneQueries, FindByTypeKeepsEverySearchedTypeUpToDateAsNewClassesArrive) {
+  class Derived : public Marker {};
+  class Unrelated : public engine::Component {};
+  EXPECT_EQ(scene_.FindObjectsOfType<Marker>().size(), 2u);
+  EXPECT_TRUE(scene_.FindObjectsOfType<Derived>().empty());
+  GameObject& late = scene_.CreateObject("Late");
+  Unrelated& unrelated = late.AddComponent<Unrelated>();
+  Derived& derived = late.AddComponent<Derived>();
+  Marker& marker = late.AddComponent<Marker>();
+  EXPECT_THAT(scene_.FindObjectsOfType<Marker>(),
+              ElementsAre(button_.GetComponent<Marker>(), panel_.GetComponent<Marker>(), &derived,
+                          &marker));
+  EXPECT_THAT(scene_.FindObjectsOfType<Derived>(), ElementsAre(&derived));
+  EXPECT_THAT(scene_.FindObjectsOfType<Unrelated>(), ElementsAre(&unrelated));
+  EXPECT_THAT(scene_.FindObjectsOfType<engine::Component>().size(), 5u);
+  scene_.Destroy(derived);
+  scene_.FlushDestroyed();
+  EXPECT_TRUE(scene_.FindObjectsOfType<Derived>().empty());
+  EXPECT_THAT(scene_.FindObjectsOfType<Marker>(),
+              ElementsAre(button_.GetComponent<Marker>(), panel_.GetComponent<Marker>(), &marker));
+}
+
 }  // namespace

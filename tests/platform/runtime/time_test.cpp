@@ -31,7 +31,7 @@ TEST_P(FixedStepTest, AccumulatesScaledTimeIntoWholeSteps) {
   runtime.time().timeScale = c.timeScale;
   auto& counter = runtime.scene().CreateObject("c").AddComponent<FixedCounter>();
   int hookSteps = 0;
-  runtime.AddHook(engine::Stage::FixedStep, [&] { ++hookSteps; });
+  const engine::FrameHook hook = runtime.AddHook(engine::Stage::FixedStep, [&] { ++hookSteps; });
   for (float dt : c.frames) runtime.Frame(dt);
   EXPECT_EQ(counter.fixedSteps, c.expectedSteps);
   EXPECT_EQ(hookSteps, c.expectedSteps);
@@ -68,14 +68,14 @@ TEST(Time, ScaledAndUnscaledClocks) {
 TEST(Hooks, RunInFrameOrderAndCanBeRemoved) {
   Runtime runtime;
   std::string order;
-  runtime.AddHook(engine::Stage::Render, [&] { order += "R"; });
-  runtime.AddHook(engine::Stage::Input, [&] { order += "I"; });
-  auto tweens = runtime.AddHook(engine::Stage::Tweens, [&] { order += "T"; });
-  runtime.AddHook(engine::Stage::Camera, [&] { order += "C"; });
-  runtime.AddHook(engine::Stage::EndOfFrame, [&] { order += "E"; });
+  const engine::FrameHook render = runtime.AddHook(engine::Stage::Render, [&] { order += "R"; });
+  const engine::FrameHook input = runtime.AddHook(engine::Stage::Input, [&] { order += "I"; });
+  engine::FrameHook tweens = runtime.AddHook(engine::Stage::Tweens, [&] { order += "T"; });
+  const engine::FrameHook camera = runtime.AddHook(engine::Stage::Camera, [&] { order += "C"; });
+  const engine::FrameHook end = runtime.AddHook(engine::Stage::EndOfFrame, [&] { order += "E"; });
   runtime.Frame(0.01f);
   EXPECT_EQ(order, "ITCRE");
-  runtime.RemoveHook(tweens);
+  tweens.Remove();
   order.clear();
   runtime.Frame(0.01f);
   EXPECT_EQ(order, "ICRE");

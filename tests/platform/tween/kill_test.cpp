@@ -181,4 +181,47 @@ TEST_F(TweenTest, ATweenWhoseTargetWasDestroyedEndsWithoutCallingIntoIt) {
   EXPECT_EQ(tweens_.ActiveCount(), 0);
 }
 
+// Kills by id find tweens by the id they have at the kill, however often it was changed, and
+// tell them in the order the tweens were made.
+TEST_F(TweenTest, KillByIdFollowsRenamesAndKillsInCreationOrder) {
+  Value a, b, c;
+  std::string order;
+  Tween first = tweens_.To(a.getter(), a.setter(), 1.0f, 1.0f).OnKill([&] { order += 'a'; });
+  tweens_.To(b.getter(), b.setter(), 1.0f, 1.0f).SetId("Pop").OnKill([&] { order += 'b'; });
+  Tween third =
+      tweens_.To(c.getter(), c.setter(), 1.0f, 1.0f).SetId("Pop").OnKill([&] { order += 'c'; });
+  first.SetId("Pop");  // the oldest, named last
+  third.SetId(3).SetId("Gone");
+  Frames(1);
+  EXPECT_TRUE(tweens_.IsTweening("Pop"));
+  EXPECT_FALSE(tweens_.IsTweening(3));
+  EXPECT_EQ(tweens_.Kill("Pop"), 2);
+  EXPECT_EQ(order, "ab");
+  EXPECT_FALSE(tweens_.IsTweening("Pop"));
+  EXPECT_TRUE(tweens_.IsTweening("Gone"));
+  EXPECT_EQ(tweens_.Kill("Gone"), 1);
+  EXPECT_EQ(order, "abc");
+}
+
+// A kill's callback that starts a tween with the same id keeps it: only the tweens that existed
+// at the call go, also when the id's tweens have ended and left the manager's lists before.
+TEST_F(TweenTest, KillByIdLeavesTheReplacementAStartedCallbackMakes) {
+  Value v;
+  int started = 0;
+  tweens_.To(v.getter(), v.setter(), 1.0f, 0.25f).SetId("Speed");
+  Frames(4);  // ended and tidied away
+  EXPECT_FALSE(tweens_.IsTweening("Speed"));
+  EXPECT_EQ(tweens_.Kill("Speed"), 0);
+  tweens_.To(v.getter(), v.setter(), 2.0f, 1.0f).SetId("Speed").OnKill([&] {
+    ++started;
+    tweens_.To(v.getter(), v.setter(), 3.0f, 1.0f).SetId("Speed");
+  });
+  EXPECT_EQ(tweens_.Kill("Speed"), 1);
+  EXPECT_EQ(started, 1);
+  EXPECT_TRUE(tweens_.IsTweening("Speed"));
+  Frames(1);
+  EXPECT_EQ(tweens_.Kill("Speed"), 1);
+  EXPECT_FALSE(tweens_.IsTweening("Speed"));
+}
+
 }  // namespace

@@ -91,6 +91,27 @@ TEST_F(RectLayout, RotationAndScaleOfTheTransformApplyToTheRectangle) {
   EXPECT_FALSE(box.ContainsScreenPoint({540, 960 + 420}));
 }
 
+// The layout keeps what it found up the hierarchy only until the hierarchy changes: a rectangle
+// moved under another parent, and a parent that becomes a canvas of its own, size it anew.
+TEST_F(RectLayout, SizeFollowsANewParentAndANewCanvas) {
+  RectTransform& half =
+      ui::CreateRect(scene(), "Half", root(), {{0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+  RectTransform& box = ui::CreateRect(scene(), "Box", root(), ui::Place::Fill(0.0f));
+  EXPECT_EQ(box.size(), canvas_.size());
+  box.gameObject().SetParent(&half.gameObject(), false);
+  EXPECT_EQ(box.size(), glm::vec2(0.5f, 1.0f) * canvas_.size());
+  GameObject& apart = scene().CreateObject("Apart");
+  RectTransform& own = apart.AddComponent<RectTransform>();
+  own.SetSizeDelta({300, 200});
+  box.gameObject().SetParent(&apart, false);
+  EXPECT_EQ(box.size(), glm::vec2(300, 200));
+  Canvas& second = apart.AddComponent<Canvas>();
+  ui_.Layout();
+  EXPECT_EQ(box.size(), second.size());
+  scene().Destroy(second);
+  EXPECT_EQ(box.size(), glm::vec2(300, 200));
+}
+
 TEST_F(RectLayout, MovingTheTransformMovesTheAnchoredPositionAlong) {
   RectTransform& box =
       ui::CreateRect(scene(), "Box", root(), ui::Place::At(glm::vec2(0.5f), {10, 20}, {100, 100}));

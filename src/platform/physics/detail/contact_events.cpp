@@ -14,14 +14,7 @@ namespace engine::physics_detail {
 
 namespace {
 
-// A manifold between two colliders after the step; a has the lower instance id.
-struct Candidate {
-  ColliderRecord* a = nullptr;
-  ColliderRecord* b = nullptr;
-  const btPersistentManifold* manifold = nullptr;
-  bool aIsBody0 = true;
-  btScalar minDistance = 0;
-};
+using Candidate = ContactCandidate;
 
 struct Event {
   enum class Kind { TriggerExit, TriggerEnter, CollisionEnter };
@@ -41,13 +34,21 @@ TouchingPair MakePair(const ColliderRecord& a, const ColliderRecord& b) {
       a.serial,     b.serial,     a.isTrigger || b.isTrigger};
 }
 
-const TouchingPair* FindPair(const std::vector<TouchingPair>& pairs, int a, int b) {
-  auto it = std::lower_bound(pairs.begin(), pairs.end(), std::pair{a, b},
-                             [](const TouchingPair& p, const std::pair<int, int>& key) {
-                               return ByIds(p.idA, p.idB, key.first, key.second);
-                             });
-  return it != pairs.end() && it->idA == a && it->idB == b ? &*it : nullptr;
-}
+// Walks a list sorted by ids along with keys that come in ascending order: each look-up starts
+// where the last one ended, so a step's look-ups cost one pass over the list.
+class SortedWalk {
+ public:
+  explicit SortedWalk(std::vector<TouchingPair>& pairs) : pairs_(pairs) {}
+  TouchingPair* Find(int a, int b) {
+    while (at_ < pairs_.size() && ByIds(pairs_[at_].idA, pairs_[at_].idB, a, b)) ++at_;
+    if (at_ < pairs_.size() && pairs_[at_].idA == a && pairs_[at_].idB == b) return &pairs_[at_];
+    return nullptr;
+  }
+
+ private:
+  std::vector<TouchingPair>& pairs_;
+  std::size_t at_ = 0;
+};
 
 // The collider behind a handle, if it is still the same registration.
 Collider* Live(const Handle<Collider>& handle, std::uint64_t serial) {
@@ -115,7 +116,10 @@ void Deliver(const Event& e) {
 }  // namespace
 
 void WorldImpl::CollectAndDeliverContacts() {
-  std::vector<Candidate> candidates;
+  // The lists of the last step are reused: a step in touch with hundreds of pairs allocates
+  // nothing.
+  std::vector<Candidate>& candidates = candidates_;
+  candidates.clear();
   const int manifolds = dispatcher_->getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     const btPersistentManifold* m = dispatcher_->getInternalManifoldPointer()[i];
@@ -138,7 +142,9 @@ void WorldImpl::CollectAndDeliverContacts() {
     return ByIds(x.a->instanceId, x.b->instanceId, y.a->instanceId, y.b->instanceId);
   });
 
-  std::vector<TouchingPair> next;
+  std::vector<TouchingPair> next = std::move(spareTouching_);
+  next.clear();
+  SortedWalk previous(touching_);
   std::vector<Event> enters;
   std::vector<Event> collisions;
   for (std::size_t i = 0; i < candidates.size();) {
@@ -151,11 +157,18 @@ void WorldImpl::CollectAndDeliverContacts() {
     }
     const ColliderRecord& a = *candidates[i].a;
     const ColliderRecord& b = *candidates[i].b;
-    const TouchingPair* before = FindPair(touching_, a.instanceId, b.instanceId);
+    TouchingPair* before = previous.Find(a.instanceId, b.instanceId);
     const bool was = before && before->serialA == a.serial && before->serialB == b.serial;
     // A pair enters on overlap and stays while any contact point is left.
     if (minDistance <= 0 || was) {
-      next.push_back(MakePair(a, b));
+      if (was) {
+        // The same registrations as last step: their handles move on (the old list keeps the
+        // ids, which is all the exits below read of the pairs that stay).
+        next.push_back(std::move(*before));
+        next.back().trigger = a.isTrigger || b.isTrigger;
+      } else {
+        next.push_back(MakePair(a, b));
+      }
       if (!was) {
         Event e;
         e.pair = next.back();
@@ -183,8 +196,9 @@ void WorldImpl::CollectAndDeliverContacts() {
   // keep touching; the others have left.
   std::vector<Event> exits;
   std::vector<TouchingPair> kept;
+  SortedWalk staying(next);
   for (const TouchingPair& pair : touching_) {
-    if (FindPair(next, pair.idA, pair.idB)) continue;
+    if (staying.Find(pair.idA, pair.idB)) continue;
     Collider* a = Live(pair.a, pair.serialA);
     Collider* b = Live(pair.b, pair.serialB);
     if (!a || !b) continue;  // removed: no exit
@@ -209,6 +223,7 @@ void WorldImpl::CollectAndDeliverContacts() {
       return ByIds(x.idA, x.idB, y.idA, y.idB);
     });
   }
+  spareTouching_ = std::move(touching_);
   touching_ = std::move(next);
 
   // Callbacks last: whatever they change, the lists above are settled.

@@ -56,6 +56,15 @@ struct TouchingPair {
   bool trigger = false;
 };
 
+// A manifold between two colliders after the step; a has the lower instance id.
+struct ContactCandidate {
+  ColliderRecord* a = nullptr;
+  ColliderRecord* b = nullptr;
+  const btPersistentManifold* manifold = nullptr;
+  bool aIsBody0 = true;
+  btScalar minDistance = 0;
+};
+
 class WorldImpl {
  public:
   explicit WorldImpl(Runtime& runtime);
@@ -180,6 +189,9 @@ class WorldImpl {
   std::unordered_map<int, std::unordered_set<int>> ignoredPartners_;  // for Forget
 
   std::vector<TouchingPair> touching_;  // sorted by (idA, idB)
+  // Kept between steps so that collecting the contacts allocates nothing.
+  std::vector<ContactCandidate> candidates_;
+  std::vector<TouchingPair> spareTouching_;
 };
 
 }  // namespace engine::physics_detail

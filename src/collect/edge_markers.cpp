@@ -1,0 +1,115 @@
+#include "collect/edge_markers.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "collect/hole_parent.h"
+#include "collect/level.h"
+#include "collect/obstacle.h"
+#include "core/level_progress.h"
+#include "platform/camera/virtual_camera.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
+#include "platform/runtime/game_object.h"
+#include "platform/runtime/runtime.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+
+namespace vantrel {
+
+namespace {
+
+// How far inside the screen's edge a marker stands, as a share of the screen's shorter side.
+constexpr float kInsetShare = 0.08f;
+
+}  // namespace
+
+std::optional<EdgeMarkerPlace> PlaceEdgeMarker(const glm::vec2& point, bool behind,
+                                               const glm::vec2& screen, float inset) {
+  const glm::vec2 middle = 0.5f * screen;
+  const glm::vec2 half = glm::max(middle - glm::vec2(inset), glm::vec2(1.0f));
+  glm::vec2 towards = point - middle;
+  if (behind) towards = -towards;
+  const bool inside = !behind && std::abs(towards.x) <= half.x && std::abs(towards.y) <= half.y;
+  if (inside) return std::nullopt;
+  if (glm::length(towards) < 1e-3f) towards = {0.0f, -1.0f};  // straight behind: down
+  const float reach = std::min(std::abs(towards.x) > 1e-6f ? half.x / std::abs(towards.x) : 1e9f,
+                               std::abs(towards.y) > 1e-6f ? half.y / std::abs(towards.y) : 1e9f);
+  return EdgeMarkerPlace{middle + towards * reach, std::atan2(towards.y, towards.x)};
+}
+
+EdgeMarkers::EdgeMarkers(Setup setup)
+    : camera_(setup.camera), hole_(setup.hole), fewLeft_(setup.fewLeft) {
+  for (engine::RectTransform* marker : setup.markers) markers_.emplace_back(marker);
+}
+
+int EdgeMarkers::shownCount() const {
+  int shown = 0;
+  for (const auto& marker : markers_) shown += marker && marker->gameObject().activeSelf();
+  return shown;
+}
+
+void EdgeMarkers::HideAll() {
+  for (const auto& marker : markers_) {
+    if (marker && marker->gameObject().activeSelf()) marker->gameObject().SetActive(false);
+  }
+}
+
+void EdgeMarkers::Gather() {
+  left_.clear();
+  const LevelProgress* levels = LevelProgress::Of(runtime());
+  const Level* level = levels ? levels->CurrentLevel() : nullptr;
+  if (!level) return;
+  for (Obstacle* o : level->gameObject().GetComponentsInChildren<Obstacle>()) {
+    if (o->isOnTheField()) left_.emplace_back(o);
+  }
+}
+
+void EdgeMarkers::LateUpdate() {
+  const LevelProgress* levels = LevelProgress::Of(runtime());
+  const Level* level = levels ? levels->CurrentLevel() : nullptr;
+  const engine::VirtualCamera* follower = camera_.Get();
+  const HoleParent* hole = hole_.Get();
+  const int left = level ? levels->TotalObstacles() - levels->TotalGrabbedCount() : 0;
+  // Only while the collect phase runs and the camera follows the hole.
+  if (!level || !follower || !hole || follower->follow() != &hole->transform() ||
+      hole->isTimeComplete() || left <= 0 || left > fewLeft_) {
+    gatheredAt_ = -1;
+    HideAll();
+    return;
+  }
+  if (left != gatheredAt_) {
+    gatheredAt_ = left;
+    Gather();
+  }
+  const engine::Camera* camera = engine::Camera::main(scene());
+  const engine::Screen* screen = runtime().GetService<engine::Screen>();
+  if (!camera || !screen) return;
+  const glm::vec2 size(static_cast<float>(screen->width), static_cast<float>(screen->height));
+  const float inset = kInsetShare * std::min(size.x, size.y);
+  std::size_t used = 0;
+  for (const auto& handle : left_) {
+    const Obstacle* o = handle.Get();
+    if (!o || !o->isOnTheField()) continue;
+    if (used == markers_.size()) break;
+    const glm::vec3 p = camera->WorldToScreenPoint(o->transform().position(), *screen);
+    const auto place = PlaceEdgeMarker(glm::vec2(p), p.z <= 0.0f, size, inset);
+    if (!place) continue;
+    engine::RectTransform* marker = markers_[used++].Get();
+    if (!marker) continue;
+    if (!marker->gameObject().activeSelf()) marker->gameObject().SetActive(true);
+    const engine::Canvas* canvas = marker->canvas();
+    const float scale = canvas ? canvas->ScaleFor(*screen) : 1.0f;
+    // The marker's anchors are the canvas's bottom left corner.
+    marker->SetAnchoredPosition(place->at / scale);
+    marker->transform().SetLocalEulerAngles({0.0f, 0.0f, glm::degrees(place->angle)});
+  }
+  for (std::size_t i = used; i < markers_.size(); ++i) {
+    if (engine::RectTransform* marker = markers_[i].Get();
+        marker && marker->gameObject().activeSelf()) {
+      marker->gameObject().SetActive(false);
+    }
+  }
+}
+
+}  // namespace vantrel

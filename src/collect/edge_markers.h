@@ -1,0 +1,63 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <optional>
+#include <vector>
+
+#include "platform/runtime/component.h"
+#include "platform/runtime/handle.h"
+
+namespace engine {
+class RectTransform;
+class Transform;
+class VirtualCamera;
+}  // namespace engine
+
+namespace vantrel {
+
+class HoleParent;
+class Obstacle;
+
+// Where a marker for a point stands on the screen's edge, and which way it points.
+struct EdgeMarkerPlace {
+  glm::vec2 at{0.0f};  // screen pixels, inside the screen by the inset
+  float angle = 0.0f;  // radians, from the screen's +x towards +y
+};
+
+// The marker for a point of the screen (pixels; behind: the point is behind the camera, and its
+// projection is mirrored): none while the point is inside the screen less the inset, else on
+// the edge less the inset, where the line from the screen's middle to the point meets it.
+std::optional<EdgeMarkerPlace> PlaceEdgeMarker(const glm::vec2& point, bool behind,
+                                               const glm::vec2& screen, float inset);
+
+// While the collect phase runs and only a few objects are left on the field, a marker at the
+// screen's edge points to each of them that the screen does not show.
+class EdgeMarkers : public engine::Component {
+ public:
+  struct Setup {
+    engine::VirtualCamera& camera;
+    HoleParent& hole;
+    std::vector<engine::RectTransform*> markers;  // one per object shown at most, on a canvas
+    int fewLeft;                                  // markers show from this many objects left
+  };
+  explicit EdgeMarkers(Setup setup);
+
+  // The objects the markers point to now (for tests).
+  int shownCount() const;
+
+ protected:
+  void LateUpdate() override;
+
+ private:
+  void HideAll();
+  void Gather();
+
+  engine::Handle<engine::VirtualCamera> camera_;
+  engine::Handle<HoleParent> hole_;
+  std::vector<engine::Handle<engine::RectTransform>> markers_;
+  int fewLeft_;
+  int gatheredAt_ = -1;  // the count of objects left when the list was made
+  std::vector<engine::Handle<Obstacle>> left_;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,26 @@
+#include "platform/ui/orientation_layout.h"
+
+#include "platform/render/screen.h"
+#include "platform/runtime/runtime.h"
+
+namespace engine {
+
+void OrientationLayout::Add(RectTransform& box, const ui::Place& portrait,
+                            const ui::Place& landscape) {
+  entries_.push_back({Handle<RectTransform>(&box), portrait, landscape});
+  landscape_ = -1;
+}
+
+void OrientationLayout::LateUpdate() {
+  const Screen* screen = runtime().GetService<Screen>();
+  if (!screen) return;
+  const int wide = screen->width > screen->height ? 1 : 0;
+  if (wide == landscape_) return;
+  landscape_ = wide;
+  for (Entry& entry : entries_) {
+    if (RectTransform* box = entry.box.Get())
+      ui::Apply(*box, wide ? entry.landscape : entry.portrait);
+  }
+}
+
+}  // namespace engine
