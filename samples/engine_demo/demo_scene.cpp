@@ -269,7 +269,8 @@ engine::ParticleSystem& BuildConfetti(engine::Scene& scene, GameObject& player) 
   return fx;
 }
 
-void BuildUi(engine::Scene& scene, engine::ParticleSystem& confetti, GameObject& player) {
+void BuildUi(engine::Scene& scene, engine::ParticleSystem& confetti, GameObject& player,
+             GameAudio& audio) {
   using namespace engine;
   Canvas& canvas = ui::CreateCanvas(scene, "Demo Canvas");
   GameObject& root = canvas.gameObject();
@@ -330,8 +331,8 @@ void BuildUi(engine::Scene& scene, engine::ParticleSystem& confetti, GameObject&
   controller.confetti = &confetti;
   controller.player = &player;
   Handle<DemoPanel> target(&controller);
-  button.onClick.AddPersistent([target, &runtime = scene.runtime()] {
-    if (AudioManager* audio = AudioManager::instance(runtime)) audio->Button();
+  button.onClick.AddPersistent([target, &audio] {
+    audio.Button();
     if (DemoPanel* d = target.Get()) d->Fire();
   });
 }
@@ -343,16 +344,18 @@ void BuildDemoScene(engine::Scene& scene) {
   BuildWorld(scene, player);
   player->AddComponent<DemoRoller>();
   engine::ParticleSystem& confetti = BuildConfetti(scene, *player);
-  BuildUi(scene, confetti, *player);
   // The game's sound and haptics, so the demo's button clicks like the game's.
   engine::Runtime& runtime = scene.runtime();
   auto& prefs = runtime.RequireService<engine::PreferenceStore>("the demo's sound");
   const AudioData sounds =
       ReadAudioData(runtime.RequireService<engine::ResourceStore>("the demo's sound"));
   for (const std::string& problem : sounds.problems) engine::log::Error("{}", problem);
-  AddAudioManager(scene.CreateObject("AudioManager"), sounds, prefs);
-  scene.CreateObject("CustomHaptic")
-      .AddComponent<CustomHaptic>(prefs, runtime.RequireService<engine::Haptics>("the demo"));
+  GameObject& audioObject = scene.CreateObject("AudioManager");
+  auto& haptics = scene.CreateObject("CustomHaptic")
+                      .AddComponent<CustomHaptic>(
+                          runtime, prefs, runtime.RequireService<engine::Haptics>("the demo"));
+  AudioManager& audio = AddAudioManager(audioObject, sounds, prefs, haptics);
+  BuildUi(scene, confetti, *player, audio);
 }
 
 }  // namespace vantrel

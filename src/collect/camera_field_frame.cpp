@@ -67,14 +67,14 @@ glm::vec3 LimitFollowDepth(const CameraView& view, float deepest) {
 
 CameraFieldFrame::CameraFieldFrame(engine::VirtualCamera& camera, FieldLayout& field,
                                    engine::Transform& hole, FieldFrameTuning tuning)
-    : camera_(camera), field_(field), hole_(hole), tuning_(tuning) {}
+    : camera_(&camera), field_(&field), hole_(&hole), tuning_(tuning) {}
 
 void CameraFieldFrame::LateUpdate() {
-  engine::VirtualCamera* camera = camera_.Get();
-  if (!camera) return;
-  const FieldLayout* field = field_.Get();
+  engine::VirtualCamera* camera = camera_;
+  const FieldLayout* field = field_;
+  // Headless runs have no screen; once the camera follows the car the frame lets go.
   const engine::Screen* screen = runtime().GetService<engine::Screen>();
-  if (!field || !screen || !hole_ || camera->follow() != hole_.Get()) {
+  if (!screen || camera->follow() != hole_) {
     camera->ClearFollowArea();
     return;
   }

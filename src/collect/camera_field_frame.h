@@ -81,9 +81,9 @@ class CameraFieldFrame : public engine::Component {
   void LateUpdate() override;
 
  private:
-  engine::Handle<engine::VirtualCamera> camera_;
-  engine::Handle<FieldLayout> field_;
-  engine::Handle<engine::Transform> hole_;
+  engine::VirtualCamera* camera_;
+  FieldLayout* field_;
+  engine::Transform* hole_;
   FieldFrameTuning tuning_;
   // The size of the smallest object still on the field, looked at again when the count of
   // swallowed objects changes (at most kLookAgainSeconds apart).

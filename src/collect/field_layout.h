@@ -29,14 +29,14 @@ class LevelFieldData : public engine::Component {
 class FieldLayout : public engine::Component {
  public:
   struct Parts {
-    engine::Transform* leftBorder = nullptr;
-    engine::Transform* rightBorder = nullptr;
-    engine::Transform* upBorder = nullptr;
-    engine::Transform* downBorder = nullptr;
-    engine::BoxCollider* flatGround = nullptr;
-    engine::PolygonCollider2D* ground2DCollider = nullptr;
-    engine::BoxCollider* scoreTrigger = nullptr;
-    engine::BoxCollider* destructiveSurface = nullptr;
+    engine::Transform& leftBorder;
+    engine::Transform& rightBorder;
+    engine::Transform& upBorder;
+    engine::Transform& downBorder;
+    engine::BoxCollider& flatGround;
+    engine::PolygonCollider2D& ground2DCollider;
+    engine::BoxCollider& scoreTrigger;
+    engine::BoxCollider& destructiveSurface;
     std::shared_ptr<engine::Material> groundMaterial;  // optional: takes the field's colour
     FieldBackdrop* backdrop = nullptr;                 // optional: laid out round the field
   };
@@ -52,11 +52,12 @@ class FieldLayout : public engine::Component {
   FieldBackdrop* backdrop() const { return backdrop_.Get(); }
 
  private:
-  engine::Handle<engine::Transform> left_, right_, up_, down_;
-  engine::Handle<engine::BoxCollider> flatGround_;
-  engine::Handle<engine::PolygonCollider2D> ground2D_;
-  engine::Handle<engine::BoxCollider> scoreTrigger_;
-  engine::Handle<engine::BoxCollider> destructiveSurface_;
+  // The field's pieces live as long as the scene.
+  engine::Transform *left_, *right_, *up_, *down_;
+  engine::BoxCollider* flatGround_;
+  engine::PolygonCollider2D* ground2D_;
+  engine::BoxCollider* scoreTrigger_;
+  engine::BoxCollider* destructiveSurface_;
   std::shared_ptr<engine::Material> groundMaterial_;
   engine::Handle<FieldBackdrop> backdrop_;
   LevelField field_;

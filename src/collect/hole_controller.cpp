@@ -16,52 +16,48 @@ HoleController::HoleController(Setup setup)
     : tweens_(&setup.tweens),
       physics_(&setup.physics),
       ignoreColl_(setup.ignoreColl),
-      leftBorder_(setup.leftBorder),
-      rightBorder_(setup.rightBorder),
-      upBorder_(setup.upBorder),
-      downBorder_(setup.downBorder),
-      hole2DCollider(setup.hole2DCollider),
-      ground2DCollider(setup.ground2DCollider),
-      generatedMeshCollider_(setup.generatedMeshCollider),
-      groundCollider_(setup.groundCollider),
-      onScreenJoystick_(setup.onScreenJoystick),
+      leftBorder_(&setup.leftBorder),
+      rightBorder_(&setup.rightBorder),
+      upBorder_(&setup.upBorder),
+      downBorder_(&setup.downBorder),
+      hole2DCollider(&setup.hole2DCollider),
+      ground2DCollider(&setup.ground2DCollider),
+      generatedMeshCollider_(&setup.generatedMeshCollider),
+      groundCollider_(&setup.groundCollider),
+      onScreenJoystick_(&setup.onScreenJoystick),
       groundMesh_(std::move(setup.groundMesh)),
       speedMultiplier_(setup.speedMultiplier),
       timerForIncreasedSpeed_(setup.timerForIncreasedSpeed),
-      sizeDataAsset_(setup.sizeData) {}
+      sizeDataAsset_(&setup.sizeData) {}
 
 std::string HoleController::TweenId(const char* suffix) const {
   return std::to_string(transform().GetInstanceID()) + suffix;
 }
 
 void HoleController::OnInit() {
-  if (ignoreColl_) ignoreColl_->Raise(generatedMeshCollider_.Get());
+  if (ignoreColl_) ignoreColl_->Raise(generatedMeshCollider_);
   SetRunTimeSpeed(0.0f);
 }
 
 void HoleController::StartInput() {
   movement_ = &HoleController::Move;
-  if (engine::OnScreenJoystick* joystick = onScreenJoystick_.Get()) {
-    joystick->gameObject().SetActive(true);
-  }
+  onScreenJoystick_->gameObject().SetActive(true);
 }
 
 void HoleController::StopInput() {
   movement_ = nullptr;
   velocity_ = glm::vec3(0.0f);
-  if (engine::OnScreenJoystick* joystick = onScreenJoystick_.Get()) {
-    joystick->ResetInput();
-    joystick->gameObject().SetActive(false);
-  }
+  onScreenJoystick_->ResetInput();
+  onScreenJoystick_->gameObject().SetActive(false);
 }
 
 void HoleController::SetSpeedBeforePlay(float time) {
-  if (sizeDataAsset_) SetSpeed(sizeDataAsset_->GetSpeedBeforePlay(), time);
+  SetSpeed(sizeDataAsset_->GetSpeedBeforePlay(), time);
 }
 
 void HoleController::SetRunTimeSpeed(float time) {
   // The booster's factor is applied once, in SetSpeed, on this path as on the before-play one.
-  if (sizeDataAsset_) SetSpeed(sizeDataAsset_->GetRunTimeSpeed(), time);
+  SetSpeed(sizeDataAsset_->GetRunTimeSpeed(), time);
 }
 
 void HoleController::SetSpeed(float newSpeed, float time) {
@@ -92,10 +88,9 @@ void HoleController::ResetSpeed() {
 }
 
 void HoleController::OnUpgradeSize() {
-  engine::PolygonCollider2D* outline = hole2DCollider.Get();
-  if (!outline) return;
   const glm::vec3 s = transform().localScale();
-  outline->transform().SetLocalScale({OutlineScale(s.x), OutlineScale(s.y), OutlineScale(s.z)});
+  hole2DCollider->transform().SetLocalScale(
+      {OutlineScale(s.x), OutlineScale(s.y), OutlineScale(s.z)});
 }
 
 void HoleController::Update() {
@@ -104,11 +99,8 @@ void HoleController::Update() {
 }
 
 void HoleController::Move() {
-  engine::OnScreenJoystick* joystick = onScreenJoystick_.Get();
-  if (!joystick) return;
-  const glm::vec2 d = joystick->direction();
+  const glm::vec2 d = onScreenJoystick_->direction();
   if (glm::length(d) == 0.0f) return;
-  if (!leftBorder_ || !rightBorder_ || !upBorder_ || !downBorder_) return;
   const float dt = runtime().time().deltaTime;
   const float step = currentSpeed_ * dt;
   const glm::vec3 p = transform().position();
@@ -136,40 +128,29 @@ void HoleController::LateUpdate() {
 void HoleController::CutIfChanged() {
   if (!transform().hasChanged()) return;
   transform().SetHasChanged(false);
-  engine::PolygonCollider2D* outline = hole2DCollider.Get();
-  if (!outline) return;
   const glm::vec3 p = transform().position();
-  outline->transform().SetPosition({p.x, p.z, 0.0f});
+  hole2DCollider->transform().SetPosition({p.x, p.z, 0.0f});
   MakeHole2D();
   Make3DMeshCollider();
 }
 
 void HoleController::MakeHole2D() {
-  engine::PolygonCollider2D* outline = hole2DCollider.Get();
-  engine::PolygonCollider2D* ground = ground2DCollider.Get();
-  if (!outline || !ground) return;
-  ground->SetPathCount(2);
-  ground->SetPath(1, outline->PlacedPath(0));
+  ground2DCollider->SetPathCount(2);
+  ground2DCollider->SetPath(1, hole2DCollider->PlacedPath(0));
 }
 
 void HoleController::Make3DMeshCollider() {
-  engine::PolygonCollider2D* ground = ground2DCollider.Get();
-  engine::MeshCollider* cut = generatedMeshCollider_.Get();
-  if (!ground || !cut) return;
   // The new mesh replaces the last one, which goes once nothing holds it.
-  auto mesh = std::make_shared<const engine::MeshData>(ground->MakeMesh());
-  cut->SetMesh(mesh);
+  auto mesh = std::make_shared<const engine::MeshData>(ground2DCollider->MakeMesh());
+  generatedMeshCollider_->SetMesh(mesh);
   if (groundMesh_) groundMesh_->SetData(*mesh);
   generatedMesh_ = std::move(mesh);
   ++cutCount_;
 }
 
 void HoleController::IgnoreFlatGround(engine::Collider& other, bool ignore) {
-  if (engine::Collider* flat = groundCollider_.Get())
-    physics_->IgnoreCollision(other, *flat, ignore);
-  if (engine::Collider* cut = generatedMeshCollider_.Get()) {
-    physics_->IgnoreCollision(other, *cut, !ignore);
-  }
+  physics_->IgnoreCollision(other, *groundCollider_, ignore);
+  physics_->IgnoreCollision(other, *generatedMeshCollider_, !ignore);
 }
 
 void HoleController::OnTriggerEnter(engine::Collider& other) {

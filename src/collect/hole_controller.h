@@ -29,21 +29,21 @@ class SizeDataAsset;
 // that touch the hole's trigger volume over from the flat ground to the cut one.
 class HoleController : public engine::Component {
  public:
-  // The editor-set fields.
+  // The editor-set fields; the scene's parts live as long as the scene.
   struct Setup {
     engine::tween::TweenManager& tweens;
     engine::PhysicsWorld& physics;
-    ColliderEventChannelAsset* ignoreColl = nullptr;
-    engine::Transform* leftBorder = nullptr;
-    engine::Transform* rightBorder = nullptr;
-    engine::Transform* upBorder = nullptr;
-    engine::Transform* downBorder = nullptr;
-    engine::PolygonCollider2D* hole2DCollider = nullptr;    // path 0: the rim, in its own space
-    engine::PolygonCollider2D* ground2DCollider = nullptr;  // path 0: the ground's outline
-    engine::MeshCollider* generatedMeshCollider = nullptr;  // the cut ground
-    engine::Collider* groundCollider = nullptr;             // the flat ground
-    engine::OnScreenJoystick* onScreenJoystick = nullptr;
-    SizeDataAsset* sizeData = nullptr;
+    ColliderEventChannelAsset* ignoreColl;  // may be left unwired
+    engine::Transform& leftBorder;
+    engine::Transform& rightBorder;
+    engine::Transform& upBorder;
+    engine::Transform& downBorder;
+    engine::PolygonCollider2D& hole2DCollider;    // path 0: the rim, in its own space
+    engine::PolygonCollider2D& ground2DCollider;  // path 0: the ground's outline
+    engine::MeshCollider& generatedMeshCollider;  // the cut ground
+    engine::Collider& groundCollider;             // the flat ground
+    engine::OnScreenJoystick& onScreenJoystick;
+    SizeDataAsset& sizeData;
     float speedMultiplier = 1.5f;         // the speed booster's factor
     float timerForIncreasedSpeed = 8.0f;  // the speed booster's seconds
     // Drawn with the cut ground's mesh so the opening shows (optional).
@@ -76,8 +76,8 @@ class HoleController : public engine::Component {
   const glm::vec3& velocity() const { return velocity_; }
   bool isSteering() const { return movement_ != nullptr; }
   bool isSpeedBoosterOn() const { return isSpeedBoosterOn_; }
-  engine::MeshCollider* generatedMeshCollider() const { return generatedMeshCollider_.Get(); }
-  engine::Collider* groundCollider() const { return groundCollider_.Get(); }
+  engine::MeshCollider* generatedMeshCollider() const { return generatedMeshCollider_; }
+  engine::Collider* groundCollider() const { return groundCollider_; }
   int cutCount() const { return cutCount_; }
 
   // The hole's outline scale for a hole scale s: (s + 0.15 s) x 0.5.
@@ -103,16 +103,16 @@ class HoleController : public engine::Component {
   engine::tween::TweenManager* tweens_;
   engine::PhysicsWorld* physics_;
   ColliderEventChannelAsset* ignoreColl_;
-  engine::Handle<engine::Transform> leftBorder_, rightBorder_, upBorder_, downBorder_;
+  engine::Transform *leftBorder_, *rightBorder_, *upBorder_, *downBorder_;
 
  public:
-  engine::Handle<engine::PolygonCollider2D> hole2DCollider;
-  engine::Handle<engine::PolygonCollider2D> ground2DCollider;
+  engine::PolygonCollider2D* hole2DCollider;
+  engine::PolygonCollider2D* ground2DCollider;
 
  private:
-  engine::Handle<engine::MeshCollider> generatedMeshCollider_;
-  engine::Handle<engine::Collider> groundCollider_;
-  engine::Handle<engine::OnScreenJoystick> onScreenJoystick_;
+  engine::MeshCollider* generatedMeshCollider_;
+  engine::Collider* groundCollider_;
+  engine::OnScreenJoystick* onScreenJoystick_;
   std::shared_ptr<const engine::MeshData> generatedMesh_;
   std::shared_ptr<engine::Mesh> groundMesh_;
   float speedMultiplier_;

@@ -15,14 +15,10 @@ constexpr float kRimLift = 0.012f;  // above the ground, below anything resting 
 void HoleLook::LateUpdate() {
   const glm::vec3 p = transform().position();
   const float radius = kOpeningPerScale * transform().localScale().x;
-  if (engine::Transform* well = well_.Get()) {
-    well->SetPosition({p.x, 0.0f, p.z});
-    well->SetLocalScale({radius, 1.0f, radius});
-  }
-  if (engine::Transform* rim = rim_.Get()) {
-    rim->SetPosition({p.x, kRimLift, p.z});
-    rim->SetLocalScale({radius, 1.0f, radius});
-  }
+  well_->SetPosition({p.x, 0.0f, p.z});
+  well_->SetLocalScale({radius, 1.0f, radius});
+  rim_->SetPosition({p.x, kRimLift, p.z});
+  rim_->SetLocalScale({radius, 1.0f, radius});
 }
 
 }  // namespace vantrel

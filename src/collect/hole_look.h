@@ -10,14 +10,14 @@ namespace vantrel {
 // well keeps its depth whatever the hole's scale.
 class HoleLook : public engine::Component {
  public:
-  HoleLook(engine::Transform* well, engine::Transform* rim) : well_(well), rim_(rim) {}
+  HoleLook(engine::Transform& well, engine::Transform& rim) : well_(&well), rim_(&rim) {}
 
  protected:
   void LateUpdate() override;
 
  private:
-  engine::Handle<engine::Transform> well_;
-  engine::Handle<engine::Transform> rim_;
+  engine::Transform* well_;
+  engine::Transform* rim_;
 };
 
 }  // namespace vantrel

@@ -17,10 +17,9 @@
 #include "core/object_helpers.h"
 #include "core/race_hand_over.h"
 #include "core/size_data_asset.h"
-#include "feedback/audio_manager.h"
+#include "feedback/game_audio.h"
 #include "platform/render/particle_system.h"
 #include "platform/runtime/game_object.h"
-#include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
 #include "platform/tween/shortcuts.h"
 #include "platform/tween/tween_manager.h"
@@ -34,20 +33,22 @@ using engine::tween::TweenManager;
 
 HoleParent::HoleParent(Setup setup)
     : tweens_(&setup.tweens),
+      audio_(&setup.audio),
       setTotalScore_(&setup.setTotalScore),
       onCompleteTimeOrConsumedAll_(&setup.onCompleteTimeOrConsumedAll),
       sizeDataAsset_(&setup.sizeData),
-      holeController_(setup.holeController),
-      vC_(setup.vC),
-      myTimer_(setup.myTimer),
-      fillImg_(setup.fillImg),
-      holeColl_(setup.holeColl),
-      controlTutorial_(setup.controlTutorial),
-      effectParticle_(setup.effectParticle),
-      upgradeParticles_(setup.upgradeParticles),
-      notificationsParent_(setup.notificationsParent),
+      holeController_(&setup.holeController),
+      vC_(&setup.vC),
+      myTimer_(&setup.myTimer),
+      fillImg_(&setup.fillImg),
+      holeColl_(&setup.holeColl),
+      controlTutorial_(&setup.controlTutorial),
+      effectParticle_(&setup.effectParticle),
+      upgradeParticles_(&setup.upgradeParticles),
+      notificationsParent_(&setup.notificationsParent),
       sizeUpNotice_(std::move(setup.sizeUpNotice)),
-      fieldLayout_(setup.fieldLayout) {}
+      fieldLayout_(&setup.fieldLayout),
+      race_(&setup.race) {}
 
 namespace {
 
@@ -56,10 +57,6 @@ Level* CurrentLevel(engine::Runtime& runtime) {
 }
 
 }  // namespace
-
-void HoleParent::SetRace(RaceHandOver& race) {
-  race_.Reset(&race);
-}
 
 void HoleParent::Vanish() {
   tweens_->Kill(kScaleTweenId);
@@ -70,44 +67,40 @@ void HoleParent::Init() {
   // The field differs from level to level; lay it out before the hole is placed on it.
   if (Level* level = CurrentLevel(runtime())) {
     auto* data = level->GetComponent<LevelFieldData>();
-    if (FieldLayout* layout = fieldLayout_.Get(); layout && data) layout->Apply(data->field);
+    if (data) fieldLayout_->Apply(data->field);
   }
   isTimeComplete_ = false;
-  if (engine::ParticleSystem* effect = effectParticle_.Get()) effect->Play();
+  effectParticle_->Play();
   tempScore_ = 0.0f;
   totalScore_ = 0.0f;
   setTotalScore_->Raise(0.0f);
-  if (HoleController* controller = holeController_.Get()) controller->OnInit();
-  if (RaceHandOver* race = race_.Get()) race->InitRace();
+  holeController_->OnInit();
+  race_->InitRace();
   // The first level has no timer; it shows the steering hint instead.
-  engine::GameObject* tutorial = controlTutorial_.Get();
-  MyTimer* timer = myTimer_.Get();
   if (GameSession::Of(runtime()).lvlCount != 0) {
-    if (tutorial) ObjectHelpers::Hide(*tutorial);
-    if (timer) timer->SetTimerOnInitialize();
+    ObjectHelpers::Hide(*controlTutorial_);
+    myTimer_->SetTimerOnInitialize();
   } else {
-    if (timer) timer->StopTimerAndHide();
-    if (tutorial) ObjectHelpers::Show(*tutorial);
+    myTimer_->StopTimerAndHide();
+    ObjectHelpers::Show(*controlTutorial_);
   }
   tweens_->Kill(kScaleTweenId);
   tweens_->Kill(kFillImgTweenId);
-  if (engine::Image* fill = fillImg_.Get()) fill->SetFillAmount(0.0f);
+  fillImg_->SetFillAmount(0.0f);
   // The upgrade data was reloaded by the registry's initialisation a frame ago.
   transform().SetPosition(glm::vec3(0.0f));
   SetScale(sizeDataAsset_->GetSizeBeforePlay());
   if (Magnet* magnet = gameObject().GetComponentInChildren<Magnet>(true)) {
-    magnet->SetRadius(holeColl_ ? holeColl_->radius() : 0.0f);
+    magnet->SetRadius(holeColl_->radius());
   }
-  if (CameraDirector* camera = vC_.Get()) {
-    camera->ChangeTarget(&transform());
-    camera->SetOffsetOnButtonUpgradeBasis(0.0f, Ease::Linear);
-    camera->SetInitialRotations();
-  }
+  vC_->ChangeTarget(&transform());
+  vC_->SetOffsetOnButtonUpgradeBasis(0.0f, Ease::Linear);
+  vC_->SetInitialRotations();
 }
 
 void HoleParent::SetScale(float scale) {
   transform().SetLocalScale(glm::vec3(scale));
-  if (HoleController* controller = holeController_.Get()) controller->OnUpgradeSize();
+  holeController_->OnUpgradeSize();
 }
 
 engine::tween::Tween HoleParent::TweenScale(float scale, float time) {
@@ -115,19 +108,14 @@ engine::tween::Tween HoleParent::TweenScale(float scale, float time) {
   return engine::tween::Scale(*tweens_, transform(), scale, time)
       .SetEase(Ease::InOutSine)
       .SetId(kScaleTweenId)
-      .OnUpdate([this] {
-        if (HoleController* controller = holeController_.Get()) controller->OnUpgradeSize();
-      });
+      .OnUpdate([this] { holeController_->OnUpgradeSize(); });
 }
 
 void HoleParent::OnGameStart() {
-  if (engine::GameObject* tutorial = controlTutorial_.Get()) ObjectHelpers::Hide(*tutorial);
-  HoleController* controller = holeController_.Get();
-  if (controller) controller->StartInput();
-  if (GameSession::Of(runtime()).lvlCount != 0) {
-    if (MyTimer* timer = myTimer_.Get()) timer->StartTimer();
-  }
-  if (controller) controller->SetSpeedBeforePlay(0.0f);
+  ObjectHelpers::Hide(*controlTutorial_);
+  holeController_->StartInput();
+  if (GameSession::Of(runtime()).lvlCount != 0) myTimer_->StartTimer();
+  holeController_->SetSpeedBeforePlay(0.0f);
 }
 
 void HoleParent::IncreaseScore(float additionalScore) {
@@ -138,10 +126,8 @@ void HoleParent::IncreaseScore(float additionalScore) {
   if (isTimeComplete_) return;
   const int r = sizeDataAsset_->GetNextLvlValue();
   const float f = r == 0 ? 0.0f : std::clamp(tempScore_ / static_cast<float>(r), 0.0f, 1.0f);
-  if (engine::Image* fill = fillImg_.Get()) {
-    tweens_->Kill(kFillImgTweenId);
-    engine::tween::FillAmount(*tweens_, *fill, f, 0.2f).SetId(kFillImgTweenId);
-  }
+  tweens_->Kill(kFillImgTweenId);
+  engine::tween::FillAmount(*tweens_, *fillImg_, f, 0.2f).SetId(kFillImgTweenId);
   if (sizeDataAsset_->CanUpgrade(tempScore_)) {
     // Score beyond the threshold is dropped, not carried over.
     tempScore_ = 0.0f;
@@ -153,35 +139,29 @@ void HoleParent::IncreaseScore(float additionalScore) {
 engine::Routine HoleParent::GrowAfterBarFills() {
   // The bar is seen full before the hole grows.
   co_await engine::WaitForSeconds(0.2f);
-  if (HoleController* controller = holeController_.Get()) controller->SetRunTimeSpeed(0.4f);
-  if (AudioManager* audio = AudioManager::instance(runtime())) audio->UpgradeSize();
+  holeController_->SetRunTimeSpeed(0.4f);
+  audio_->UpgradeSize();
   IncSize(0.4f);
 }
 
 void HoleParent::IncSize(float time) {
   if (isTimeComplete_) return;
   if (!sizeUpNotice_.empty() && runtime().templates().Has(sizeUpNotice_)) {
-    engine::GameObject* parent =
-        notificationsParent_ ? &notificationsParent_->gameObject() : nullptr;
-    runtime().templates().Instantiate(scene(), sizeUpNotice_, parent);
+    runtime().templates().Instantiate(scene(), sizeUpNotice_, &notificationsParent_->gameObject());
   }
-  if (engine::ParticleSystem* burst = upgradeParticles_.Get()) burst->Play();
-  if (engine::Image* fill = fillImg_.Get()) {
-    tweens_->Kill(kFillImgTweenId);
-    engine::tween::FillAmount(*tweens_, *fill, 0.0f, time * 0.5f).SetId(kFillImgTweenId);
-  }
+  upgradeParticles_->Play();
+  tweens_->Kill(kFillImgTweenId);
+  engine::tween::FillAmount(*tweens_, *fillImg_, 0.0f, time * 0.5f).SetId(kFillImgTweenId);
   tweens_->Kill(kScaleTweenId);
   TweenScale(sizeDataAsset_->GetSizeWhileRunTime(), time);
-  if (CameraDirector* camera = vC_.Get()) camera->SetRunTimeOffset(time * 2.0f, Ease::InOutSine);
+  vC_->SetRunTimeOffset(time * 2.0f, Ease::InOutSine);
 }
 
 void HoleParent::OnUpgradeSizeByButton() {
-  if (engine::ParticleSystem* burst = upgradeParticles_.Get()) burst->Play();
+  upgradeParticles_->Play();
   // An earlier scale tween is left to run.
   TweenScale(sizeDataAsset_->GetSizeBeforePlay(), 0.1f);
-  if (CameraDirector* camera = vC_.Get()) {
-    camera->SetOffsetOnButtonUpgradeBasis(0.1f, Ease::InOutSine);
-  }
+  vC_->SetOffsetOnButtonUpgradeBasis(0.1f, Ease::InOutSine);
 }
 
 void HoleParent::OnCompleteTime() {
@@ -189,19 +169,17 @@ void HoleParent::OnCompleteTime() {
   isTimeComplete_ = true;
   TraceCollectEnd();
   onCompleteTimeOrConsumedAll_->Raise();
-  if (engine::ParticleSystem* effect = effectParticle_.Get()) effect->Stop(true);
-  if (HoleController* controller = holeController_.Get()) controller->StopInput();
-  if (MyTimer* timer = myTimer_.Get()) timer->StopTimerAndHide();
-  if (CameraDirector* camera = vC_.Get()) camera->SetOffsetOnCompleteTimer(0.7f, Ease::InOutSine);
-  if (engine::Image* fill = fillImg_.Get()) engine::tween::FillAmount(*tweens_, *fill, 0.0f, 0.35f);
+  effectParticle_->Stop(true);
+  holeController_->StopInput();
+  myTimer_->StopTimerAndHide();
+  vC_->SetOffsetOnCompleteTimer(0.7f, Ease::InOutSine);
+  engine::tween::FillAmount(*tweens_, *fillImg_, 0.0f, 0.35f);
   tweens_->Kill(kScaleTweenId);
   TweenScale(1.0f, 0.7f).OnComplete([this] {
     if (GameSession::Of(runtime()).isBonusLvl) {
       LevelResult::Of(runtime())->Result(true);
-    } else if (RaceHandOver* race = race_.Get()) {
-      race->StartRaceModule();
     } else {
-      engine::log::Error("the hole has no race to hand over to");
+      race_->StartRaceModule([this] { Vanish(); });
     }
   });
 }

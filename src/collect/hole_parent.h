@@ -20,6 +20,7 @@ class TweenManager;
 
 namespace vantrel {
 
+class GameAudio;
 class CameraDirector;
 class FieldLayout;
 class HoleController;
@@ -36,9 +37,11 @@ class HoleParent : public engine::Component {
   static constexpr const char* kFillImgTweenId = "FillImgTween";
   static constexpr const char* kScaleTweenId = "ScaleTween";
 
-  // What the hole works with, set where the scene is built.
+  // What the hole works with, given where the scene is built. All of it lives as long as the
+  // scene.
   struct Setup {
     engine::tween::TweenManager& tweens;
+    GameAudio& audio;  // the growth's cue
     FloatEventChannelAsset& setTotalScore;
     VoidEventChannelAsset& onCompleteTimeOrConsumedAll;
     SizeDataAsset& sizeData;
@@ -47,19 +50,18 @@ class HoleParent : public engine::Component {
     MyTimer& myTimer;
     engine::Image& fillImg;
     engine::SphereCollider& holeColl;
-    engine::GameObject* controlTutorial = nullptr;
-    engine::ParticleSystem* effectParticle = nullptr;
-    engine::ParticleSystem* upgradeParticles = nullptr;
-    engine::Transform* notificationsParent = nullptr;
+    engine::GameObject& controlTutorial;
+    engine::ParticleSystem& effectParticle;
+    engine::ParticleSystem& upgradeParticles;
+    engine::Transform& notificationsParent;
     std::string sizeUpNotice;  // template of the size-up notice
     // Lays each level's field out (ground, borders, score trigger) before the hole is placed.
-    FieldLayout* fieldLayout = nullptr;
+    FieldLayout& fieldLayout;
+    // The race the hole hands a normal level over to (built before the hole).
+    RaceHandOver& race;
   };
 
   explicit HoleParent(Setup setup);
-
-  // The race the hole hands a normal level over to, set where the race is built.
-  void SetRace(RaceHandOver& race);
 
   // Response to the game-init channel, once per level.
   void Init();
@@ -77,8 +79,8 @@ class HoleParent : public engine::Component {
   float tempScore() const { return tempScore_; }
   float totalScore() const { return totalScore_; }
   bool isTimeComplete() const { return isTimeComplete_; }
-  HoleController* holeController() const { return holeController_.Get(); }
-  FieldLayout* fieldLayout() const { return fieldLayout_.Get(); }
+  HoleController* holeController() const { return holeController_; }
+  FieldLayout* fieldLayout() const { return fieldLayout_; }
 
  protected:
   void OnDestroy() override;
@@ -95,22 +97,22 @@ class HoleParent : public engine::Component {
   float totalScore_ = 0.0f;
   bool isTimeComplete_ = false;
   engine::tween::TweenManager* tweens_;
+  GameAudio* audio_;
   FloatEventChannelAsset* setTotalScore_;
   VoidEventChannelAsset* onCompleteTimeOrConsumedAll_;
   SizeDataAsset* sizeDataAsset_;
-  engine::Handle<HoleController> holeController_;
-  engine::Handle<CameraDirector> vC_;
-  engine::Handle<MyTimer> myTimer_;
-  engine::Handle<engine::Image> fillImg_;
-  engine::Handle<engine::SphereCollider> holeColl_;
-  engine::Handle<engine::GameObject> controlTutorial_;
-  engine::Handle<engine::ParticleSystem> effectParticle_;
-  engine::Handle<engine::ParticleSystem> upgradeParticles_;
-  engine::Handle<engine::Transform> notificationsParent_;
+  HoleController* holeController_;
+  CameraDirector* vC_;
+  MyTimer* myTimer_;
+  engine::Image* fillImg_;
+  engine::SphereCollider* holeColl_;
+  engine::GameObject* controlTutorial_;
+  engine::ParticleSystem* effectParticle_;
+  engine::ParticleSystem* upgradeParticles_;
+  engine::Transform* notificationsParent_;
   std::string sizeUpNotice_;
-  engine::Handle<FieldLayout> fieldLayout_;
-
-  engine::Handle<RaceHandOver> race_;
+  FieldLayout* fieldLayout_;
+  RaceHandOver* race_;
 };
 
 }  // namespace vantrel

@@ -10,28 +10,25 @@
 
 namespace vantrel {
 
-MagnetLook::MagnetLook(engine::SphereCollider* volume, engine::Transform* reach,
+MagnetLook::MagnetLook(engine::SphereCollider& volume, engine::Transform& reach,
                        std::shared_ptr<engine::Material> fill,
-                       std::shared_ptr<engine::Material> edge, engine::ParticleSystem* particles)
-    : volume_(volume),
-      reach_(reach),
-      particles_(particles),
+                       std::shared_ptr<engine::Material> edge, engine::ParticleSystem& particles)
+    : volume_(&volume),
+      reach_(&reach),
+      particles_(&particles),
       fill_(std::move(fill)),
       edge_(std::move(edge)),
       fillAlpha_(fill_ ? fill_->alpha() : 0.0f),
       edgeAlpha_(edge_ ? edge_->alpha() : 0.0f) {}
 
 void MagnetLook::LateUpdate() {
-  engine::Transform* reach = reach_.Get();
-  if (!reach) return;
-  const float radius = volume_ ? volume_->radius() : 0.0f;
+  engine::Transform* reach = reach_;
+  const float radius = volume_->radius();
   // A radius of zero hides the pieces (the magnet is off).
   reach->gameObject().SetActive(radius > 0.0f);
   if (radius <= 0.0f) return;
   reach->SetLocalScale({radius, 1.0f, radius});
-  if (engine::ParticleSystem* particles = particles_.Get()) {
-    particles->shape().radius = radius * transform().lossyScale().x;
-  }
+  particles_->shape().radius = radius * transform().lossyScale().x;
   const float pulse =
       0.75f + 0.25f * std::sin(static_cast<float>(runtime().time().unscaledTime) * 6.0f);
   if (fill_) fill_->SetAlpha(fillAlpha_ * pulse);

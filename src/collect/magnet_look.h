@@ -18,17 +18,17 @@ namespace vantrel {
 class MagnetLook : public engine::Component {
  public:
   // reach: the object carrying the disc and the edge, scaled to the volume's radius.
-  MagnetLook(engine::SphereCollider* volume, engine::Transform* reach,
+  MagnetLook(engine::SphereCollider& volume, engine::Transform& reach,
              std::shared_ptr<engine::Material> fill, std::shared_ptr<engine::Material> edge,
-             engine::ParticleSystem* particles = nullptr);
+             engine::ParticleSystem& particles);
 
  protected:
   void LateUpdate() override;
 
  private:
-  engine::Handle<engine::SphereCollider> volume_;
-  engine::Handle<engine::Transform> reach_;
-  engine::Handle<engine::ParticleSystem> particles_;  // drawn in from the edge
+  engine::SphereCollider* volume_;
+  engine::Transform* reach_;
+  engine::ParticleSystem* particles_;  // drawn in from the edge
   std::shared_ptr<engine::Material> fill_;
   std::shared_ptr<engine::Material> edge_;
   float fillAlpha_;

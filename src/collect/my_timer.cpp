@@ -16,8 +16,8 @@ namespace vantrel {
 MyTimer::MyTimer(engine::tween::TweenManager& tweens, engine::Text& timerTxt,
                  engine::Image& fillImg, TimeDataAsset& timeData, int additionalTime)
     : tweens_(&tweens),
-      timerTxt_(timerTxt),
-      fillImg_(fillImg),
+      timerTxt_(&timerTxt),
+      fillImg_(&fillImg),
       additionalTime_(additionalTime),
       timeDataAsset_(&timeData) {}
 
@@ -76,10 +76,9 @@ void MyTimer::IncTimerRunTime() {
 }
 
 void MyTimer::SetVisuals() {
-  if (engine::Text* text = timerTxt_.Get()) text->SetText(TimerText(remainingSec_));
-  if (engine::Image* fill = fillImg_.Get()) {
-    fill->SetFillAmount(seconds_ == 0.0f ? 0.0f : std::clamp(remainingSec_ / seconds_, 0.0f, 1.0f));
-  }
+  timerTxt_->SetText(TimerText(remainingSec_));
+  fillImg_->SetFillAmount(seconds_ == 0.0f ? 0.0f
+                                           : std::clamp(remainingSec_ / seconds_, 0.0f, 1.0f));
 }
 
 void MyTimer::OnDestroy() {

@@ -55,8 +55,8 @@ class MyTimer : public engine::Component {
 
   float seconds_ = 0.0f;
   float remainingSec_ = 0.0f;
-  engine::Handle<engine::Text> timerTxt_;
-  engine::Handle<engine::Image> fillImg_;
+  engine::Text* timerTxt_;
+  engine::Image* fillImg_;
   engine::Handle<HoleParent> holeParent_;
   int additionalTime_;
   bool isTimerStarted_ = false;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "collect/my_timer.h"
-#include "feedback/audio_manager.h"
+#include "feedback/game_audio.h"
 #include "platform/runtime/clamp_to_int.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
@@ -13,9 +13,9 @@
 
 namespace vantrel {
 
-TimerWarning::TimerWarning(engine::tween::TweenManager& tweens, MyTimer& timer, engine::Text& time,
-                           Look look)
-    : tweens_(&tweens), timer_(timer), time_(time), look_(look) {}
+TimerWarning::TimerWarning(engine::tween::TweenManager& tweens, GameAudio& audio, MyTimer& timer,
+                           engine::Text& time, Look look)
+    : tweens_(&tweens), audio_(&audio), timer_(&timer), time_(&time), look_(look) {}
 
 std::string TimerWarning::PulseId() const {
   return std::to_string(transform().GetInstanceID()) + "Pulse";
@@ -26,16 +26,16 @@ void TimerWarning::OnEnable() {
 }
 
 void TimerWarning::LateUpdate() {
-  const MyTimer* timer = timer_.Get();
+  const MyTimer* timer = timer_;
   // The whole second the timer shows (it rounds the time left up).
-  const int second = timer ? engine::ClampToInt(std::ceil(timer->remainingSec())) : 0;
-  if (!timer || !timer->isTimerStarted() || second > kWarningSeconds || second < 1) {
+  const int second = engine::ClampToInt(std::ceil(timer->remainingSec()));
+  if (!timer->isTimerStarted() || second > kWarningSeconds || second < 1) {
     if (shownSecond_ != 0) Calm();
     return;
   }
   if (second == shownSecond_) return;
   shownSecond_ = second;
-  if (engine::Text* time = time_.Get()) time->SetColor(look_.warning);
+  time_->SetColor(look_.warning);
   tweens_->Kill(PulseId());
   transform().SetLocalScale(glm::vec3(1.0f));
   engine::tween::Scale(*tweens_, transform(), look_.pulseScale, 0.12f)
@@ -43,14 +43,14 @@ void TimerWarning::LateUpdate() {
       .SetLoops(2, engine::tween::LoopType::Yoyo)
       .SetId(PulseId())
       .SetTarget(*this);
-  if (AudioManager* audio = AudioManager::instance(runtime())) audio->TimerTick();
+  audio_->TimerTick();
 }
 
 void TimerWarning::Calm() {
   shownSecond_ = 0;
   tweens_->Kill(PulseId());
   transform().SetLocalScale(glm::vec3(1.0f));
-  if (engine::Text* time = time_.Get()) time->SetColor(look_.normal);
+  time_->SetColor(look_.normal);
 }
 
 void TimerWarning::OnDestroy() {

@@ -15,6 +15,7 @@ class TweenManager;
 
 namespace vantrel {
 
+class GameAudio;
 class MyTimer;
 
 // The level timer's last seconds, on the timer's object: from 10 seconds left the time shows in
@@ -30,7 +31,8 @@ class TimerWarning : public engine::Component {
     float pulseScale = 1.0f;  // how far the pill swells at each tick
   };
 
-  TimerWarning(engine::tween::TweenManager& tweens, MyTimer& timer, engine::Text& time, Look look);
+  TimerWarning(engine::tween::TweenManager& tweens, GameAudio& audio, MyTimer& timer,
+               engine::Text& time, Look look);
 
   bool isWarning() const { return shownSecond_ > 0; }
 
@@ -44,8 +46,9 @@ class TimerWarning : public engine::Component {
   std::string PulseId() const;
 
   engine::tween::TweenManager* tweens_;
-  engine::Handle<MyTimer> timer_;
-  engine::Handle<engine::Text> time_;
+  GameAudio* audio_;
+  MyTimer* timer_;
+  engine::Text* time_;
   Look look_;
   int shownSecond_ = 0;  // the last second ticked; 0 while calm
 };

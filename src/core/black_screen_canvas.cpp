@@ -6,7 +6,7 @@
 namespace vantrel {
 
 void BlackScreenCanvas::SetBlackImgAsParentOf(engine::Transform& obj) {
-  if (engine::Transform* parent = parent_.Get()) obj.gameObject().SetParent(&parent->gameObject());
+  obj.gameObject().SetParent(&parent_->gameObject());
 }
 
 void BlackScreenCanvas::Open() {

@@ -9,7 +9,7 @@ namespace vantrel {
 // An overlay that darkens the screen behind a highlighted object.
 class BlackScreenCanvas : public engine::Component {
  public:
-  explicit BlackScreenCanvas(engine::Transform& parent) : parent_(parent) {}
+  explicit BlackScreenCanvas(engine::Transform& parent) : parent_(&parent) {}
 
   // Puts obj under the overlay's container, keeping its world pose.
   void SetBlackImgAsParentOf(engine::Transform& obj);
@@ -17,7 +17,7 @@ class BlackScreenCanvas : public engine::Component {
   void Close();
 
  private:
-  engine::Handle<engine::Transform> parent_;
+  engine::Transform* parent_;
 };
 
 }  // namespace vantrel

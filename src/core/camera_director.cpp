@@ -14,10 +14,10 @@ using engine::tween::TweenManager;
 
 CameraDirector::CameraDirector(TweenManager& tweens, engine::VirtualCamera& virtualCamera,
                                SizeDataAsset& sizeData, Views views)
-    : tweens_(&tweens), virtualCamera_(virtualCamera), sizeDataAsset_(&sizeData), views_(views) {}
+    : tweens_(&tweens), virtualCamera_(&virtualCamera), sizeDataAsset_(&sizeData), views_(views) {}
 
 void CameraDirector::ChangeTarget(engine::Transform* target) {
-  if (engine::VirtualCamera* camera = virtualCamera_.Get()) camera->SetFollow(target);
+  virtualCamera_->SetFollow(target);
 }
 
 void CameraDirector::ChangeRotation(const glm::vec3& newRotation, float time, Ease ease,
@@ -31,8 +31,7 @@ void CameraDirector::ChangeRotation(const glm::vec3& newRotation, float time, Ea
 
 void CameraDirector::ChangeOffset(const glm::vec3& newOffSet, float time, Ease ease, float delay,
                                   bool isSpeedBased) {
-  engine::VirtualCamera* camera = virtualCamera_.Get();
-  if (!camera) return;
+  engine::VirtualCamera* camera = virtualCamera_;
   tweens_->Kill(kOffsetTweenId);
   tweens_
       ->To([camera] { return camera->followOffset(); },
@@ -45,7 +44,7 @@ void CameraDirector::ChangeOffset(const glm::vec3& newOffSet, float time, Ease e
 }
 
 void CameraDirector::SetInitialRotations() {
-  if (engine::VirtualCamera* camera = virtualCamera_.Get()) camera->SetEnabled(true);
+  virtualCamera_->SetEnabled(true);
   ChangeRotation(views_.initialRotations, 0.0f, Ease::Linear);
 }
 
@@ -74,8 +73,7 @@ void CameraDirector::SetOffsetAndRotationOnCompleteBullets(float time, float del
 
 void CameraDirector::TweenDamping(float time, float delay, const glm::vec3& from,
                                   const glm::vec3& to) {
-  engine::VirtualCamera* camera = virtualCamera_.Get();
-  if (!camera) return;
+  engine::VirtualCamera* camera = virtualCamera_;
   camera->SetDamping(from);
   tweens_
       ->To([camera] { return camera->xDamping(); }, [camera](float d) { camera->SetXDamping(d); },
@@ -95,8 +93,7 @@ void CameraDirector::TweenDamping(float time, float delay, const glm::vec3& from
 }
 
 void CameraDirector::ChangeAndReturnFOV(float v, float time, float returnBackTime) {
-  engine::VirtualCamera* camera = virtualCamera_.Get();
-  if (!camera) return;
+  engine::VirtualCamera* camera = virtualCamera_;
   auto set = [camera](float f) { camera->SetFieldOfView(f); };
   tweens_->Virtual(kRestingFieldOfView, v, time, set).SetEase(Ease::InSine).SetTarget(*camera);
   tweens_->Virtual(v, kRestingFieldOfView, returnBackTime, set)
@@ -106,7 +103,7 @@ void CameraDirector::ChangeAndReturnFOV(float v, float time, float returnBackTim
 }
 
 void CameraDirector::Stop() {
-  if (engine::VirtualCamera* camera = virtualCamera_.Get()) camera->SetEnabled(false);
+  virtualCamera_->SetEnabled(false);
 }
 
 }  // namespace vantrel

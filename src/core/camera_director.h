@@ -58,7 +58,7 @@ class CameraDirector : public engine::Component {
 
  private:
   engine::tween::TweenManager* tweens_;
-  engine::Handle<engine::VirtualCamera> virtualCamera_;
+  engine::VirtualCamera* virtualCamera_;
   SizeDataAsset* sizeDataAsset_;
   Views views_;
 };

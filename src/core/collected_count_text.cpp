@@ -13,14 +13,13 @@ std::string CollectedCountText::Format(int swallowed, int objects) {
 
 void CollectedCountText::Refresh() {
   const LevelProgress* levels = LevelProgress::Of(runtime());
-  engine::Text* text = text_.Get();
-  if (!levels || !text) return;
+  if (!levels) return;  // no level manager in the scene
   const int swallowed = levels->TotalGrabbedCount();
   const int objects = levels->TotalObstacles();
   if (swallowed == shownSwallowed_ && objects == shownObjects_) return;
   shownSwallowed_ = swallowed;
   shownObjects_ = objects;
-  text->SetText(Format(swallowed, objects));
+  text_->SetText(Format(swallowed, objects));
 }
 
 }  // namespace vantrel

@@ -16,7 +16,7 @@ namespace vantrel {
 // serves the HUD during the collect phase and a result panel once the level is settled.
 class CollectedCountText : public engine::Component {
  public:
-  explicit CollectedCountText(engine::Text& text) : text_(text) {}
+  explicit CollectedCountText(engine::Text& text) : text_(&text) {}
 
   // "{0} of {1}".
   static std::string Format(int swallowed, int objects);
@@ -28,7 +28,7 @@ class CollectedCountText : public engine::Component {
  private:
   void Refresh();
 
-  engine::Handle<engine::Text> text_;
+  engine::Text* text_;
   int shownSwallowed_ = -1;
   int shownObjects_ = -1;
 };

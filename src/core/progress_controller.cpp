@@ -17,27 +17,22 @@ ProgressController::ProgressController(engine::tween::TweenManager& tweens,
                                        engine::Slider& lvlProgressSlider, engine::Text& attemptTxt,
                                        engine::GameObject& infoPlate)
     : tweens_(&tweens),
-      lvlProgressSlider_(lvlProgressSlider),
-      attemptTxt_(attemptTxt),
-      infoPlate_(infoPlate) {}
+      lvlProgressSlider_(&lvlProgressSlider),
+      attemptTxt_(&attemptTxt),
+      infoPlate_(&infoPlate) {}
 
 void ProgressController::Init() {
-  if (engine::Slider* bar = lvlProgressSlider_.Get()) {
-    if (GameSession::Of(runtime()).isBonusLvl) {
-      ObjectHelpers::Hide(bar->gameObject());
-    } else {
-      ObjectHelpers::Show(bar->gameObject());
-    }
+  if (GameSession::Of(runtime()).isBonusLvl) {
+    ObjectHelpers::Hide(lvlProgressSlider_->gameObject());
+  } else {
+    ObjectHelpers::Show(lvlProgressSlider_->gameObject());
   }
-  if (engine::GameObject* plate = infoPlate_.Get()) ObjectHelpers::Show(*plate);
-  if (engine::Text* label = attemptTxt_.Get()) {
-    label->SetText("ATTEMPT: " + std::to_string(GameSession::Of(runtime()).attemptCount));
-  }
+  ObjectHelpers::Show(*infoPlate_);
+  attemptTxt_->SetText("ATTEMPT: " + std::to_string(GameSession::Of(runtime()).attemptCount));
 }
 
 void ProgressController::SetProgress(float totalScore) {
-  engine::Slider* bar = lvlProgressSlider_.Get();
-  if (!bar) return;
+  engine::Slider* bar = lvlProgressSlider_;
   const float total = LevelProgress::Of(runtime())->TotalBaseScoreInLvl();
   const float t = total == 0.0f ? 0.0f : std::clamp(totalScore / total, 0.0f, 1.0f);
   const float target = bar->minValue() + (bar->maxValue() - bar->minValue()) * t;
@@ -53,8 +48,8 @@ void ProgressController::SetProgress(float totalScore) {
 }
 
 void ProgressController::OnTimeComplete() {
-  if (engine::Slider* bar = lvlProgressSlider_.Get()) ObjectHelpers::Hide(bar->gameObject());
-  if (engine::GameObject* plate = infoPlate_.Get()) ObjectHelpers::Hide(*plate);
+  ObjectHelpers::Hide(lvlProgressSlider_->gameObject());
+  ObjectHelpers::Hide(*infoPlate_);
 }
 
 }  // namespace vantrel

@@ -33,9 +33,9 @@ class ProgressController : public engine::Component {
 
  private:
   engine::tween::TweenManager* tweens_;
-  engine::Handle<engine::Slider> lvlProgressSlider_;
-  engine::Handle<engine::Text> attemptTxt_;
-  engine::Handle<engine::GameObject> infoPlate_;
+  engine::Slider* lvlProgressSlider_;
+  engine::Text* attemptTxt_;
+  engine::GameObject* infoPlate_;
 };
 
 }  // namespace vantrel

@@ -21,8 +21,8 @@ constexpr float kResizeSlack = 0.01f;
 
 StartTapArea::StartTapArea(engine::BoxCollider& area, engine::RectTransform& label,
                            const glm::vec3& labelPoint)
-    : area_(area),
-      label_(label),
+    : area_(&area),
+      label_(&label),
       labelPoint_(labelPoint),
       padSize_(area.size()),
       padCentre_(area.center()) {}
@@ -40,12 +40,13 @@ void StartTapArea::OnDisable() {
 
 void StartTapArea::AfterCamera() {
   if (!isActiveAndEnabled() || isDestroying()) return;
-  engine::BoxCollider* area = area_.Get();
-  const engine::RectTransform* label = label_.Get();
+  engine::BoxCollider* area = area_;
+  const engine::RectTransform* label = label_;
   const engine::Camera* camera = engine::Camera::main(scene());
   const engine::Screen* screen = runtime().GetService<engine::Screen>();
-  const engine::Canvas* canvas = label ? label->canvas() : nullptr;
-  if (!area || !camera || !screen || !canvas) return;
+  const engine::Canvas* canvas = label->canvas();
+  // Headless runs have no screen; a label off every canvas is not drawn.
+  if (!camera || !screen || !canvas) return;
 
   // The label's box on the screen, as it is drawn around the point it follows.
   const engine::Transform& self = transform();

@@ -31,8 +31,8 @@ class StartTapArea : public engine::Component {
  private:
   void AfterCamera();
 
-  engine::Handle<engine::BoxCollider> area_;
-  engine::Handle<engine::RectTransform> label_;
+  engine::BoxCollider* area_;
+  engine::RectTransform* label_;
   glm::vec3 labelPoint_;
   glm::vec3 padSize_;
   glm::vec3 padCentre_;

@@ -9,16 +9,15 @@ namespace vantrel {
 void TooDifficultPanel::OpenPanel() {
   playing_ = false;
   claimWaits_ = false;
-  if (engine::GameObject* panel = panel_.Get()) ObjectHelpers::Show(*panel);
+  ObjectHelpers::Show(*panel_);
 }
 
 void TooDifficultPanel::ClosePanel() {
-  if (engine::GameObject* panel = panel_.Get()) ObjectHelpers::Hide(*panel);
+  ObjectHelpers::Hide(*panel_);
 }
 
 bool TooDifficultPanel::isOpen() const {
-  const engine::GameObject* panel = panel_.Get();
-  return panel && panel->activeSelf();
+  return panel_->activeSelf();
 }
 
 void TooDifficultPanel::OnClickCloseButton() {

@@ -22,7 +22,7 @@ class TooDifficultPanel : public engine::Component {
   };
 
   TooDifficultPanel(engine::Analytics& analytics, engine::GameObject& panel, ClaimChannels channels)
-      : analytics_(&analytics), panel_(panel), channels_(channels) {}
+      : analytics_(&analytics), panel_(&panel), channels_(channels) {}
 
   void OpenPanel();
   void ClosePanel();
@@ -41,7 +41,7 @@ class TooDifficultPanel : public engine::Component {
   void RaiseClaims();
 
   engine::Analytics* analytics_;
-  engine::Handle<engine::GameObject> panel_;
+  engine::GameObject* panel_;
   ClaimChannels channels_;
   bool playing_ = false;     // the level on offer has started
   bool claimWaits_ = false;  // claimed before play

@@ -1,13 +1,13 @@
 #include "feedback/audio_collider.h"
 
-#include "feedback/audio_manager.h"
-#include "feedback/custom_haptic.h"
+#include "feedback/game_audio.h"
+#include "feedback/game_haptics.h"
 
 namespace vantrel {
 
 void AudioCollider::OnTriggerEnter(engine::Collider& /*other*/) {
-  if (AudioManager* audio = AudioManager::instance(runtime())) audio->FallInHole();
-  if (CustomHaptic* haptic = CustomHaptic::instance(runtime())) haptic->SoftButton();
+  audio_->FallInHole();
+  haptics_->SoftButton();
 }
 
 }  // namespace vantrel

@@ -2,21 +2,35 @@
 
 #include <nlohmann/json.hpp>
 
-#include "feedback/custom_haptic.h"
+#include "feedback/game_haptics.h"
 #include "platform/audio/audio_source.h"
 #include "platform/runtime/runtime.h"
-#include "platform/runtime/scene_instance.h"
 #include "platform/store/preference_store.h"
 
 namespace vantrel {
 
-AudioManager* AudioManager::instance(engine::Runtime& runtime) {
-  return engine::SceneInstance<AudioManager>(runtime);
+AudioManager::AudioManager(engine::Runtime& runtime, const engine::PreferenceStore& prefs,
+                           GameHaptics& haptics)
+    : registeredOn_(&runtime), prefs_(&prefs), haptics_(&haptics) {
+  runtime.SetService<GameAudio>(this);
+}
+
+AudioManager::~AudioManager() {
+  if (registeredOn_->GetService<GameAudio>() == this) registeredOn_->SetService<GameAudio>(nullptr);
 }
 
 void AudioManager::Awake() {
   audioSource_.Reset(GetComponent<engine::AudioSource>());
-  isAudioOn = prefs_->GetInt("Sound", 1) != 0;
+  audioOn_ = prefs_->GetInt("Sound", 1) != 0;
+}
+
+void AudioManager::SetAudioOn(bool on) {
+  audioOn_ = on;
+  if (on) {
+    PlayMusic();
+  } else {
+    PauseMusic();
+  }
 }
 
 void AudioManager::Start() {
@@ -24,11 +38,10 @@ void AudioManager::Start() {
 }
 
 void AudioManager::Cue(std::string_view name, const Clip& clip, float volume, bool softHaptic) {
-  if (!isAudioOn) return;
+  if (!audioOn_) return;
   runtime().Trace({{"ev", "sound"}, {"cue", name}});
   if (engine::AudioSource* source = audioSource_.Get()) source->PlayOneShot(clip, volume);
-  if (!softHaptic) return;
-  if (CustomHaptic* haptic = CustomHaptic::instance(runtime())) haptic->SoftButton();
+  if (softHaptic) haptics_->SoftButton();
 }
 
 void AudioManager::FallInHole() {
@@ -85,7 +98,7 @@ void AudioManager::TimerTick() {
 }
 
 void AudioManager::PlayMusic() {
-  if (!isAudioOn) return;
+  if (!audioOn_) return;
   if (engine::AudioSource* source = audioSource_.Get()) source->Play();
 }
 

@@ -12,6 +12,7 @@
 #include "data/content_ranges.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/wav_file.h"
+#include "platform/runtime/scene.h"
 #include "platform/store/json_reader.h"
 
 namespace vantrel {
@@ -151,9 +152,9 @@ void ApplyAudioData(AudioManager& manager, const AudioData& sounds) {
 }
 
 AudioManager& AddAudioManager(engine::GameObject& object, const AudioData& sounds,
-                              const engine::PreferenceStore& prefs) {
+                              const engine::PreferenceStore& prefs, GameHaptics& haptics) {
   if (!object.GetComponent<engine::AudioSource>()) object.AddComponent<engine::AudioSource>();
-  auto& manager = object.AddComponent<AudioManager>(prefs);
+  auto& manager = object.AddComponent<AudioManager>(object.scene().runtime(), prefs, haptics);
   ApplyAudioData(manager, sounds);
   return manager;
 }

@@ -41,9 +41,9 @@ AudioData ReadAudioData(const engine::ResourceStore& assets);
 // source is a scene built wrong: that throws std::logic_error.
 void ApplyAudioData(AudioManager& manager, const AudioData& sounds);
 
-// Adds a sound source and an AudioManager (on the run's preference store) to the object and
-// gives them the sounds.
+// Adds a sound source and an AudioManager (on the run's preference store, tapping through haptics)
+// to the object and gives them the sounds.
 AudioManager& AddAudioManager(engine::GameObject& object, const AudioData& sounds,
-                              const engine::PreferenceStore& prefs);
+                              const engine::PreferenceStore& prefs, GameHaptics& haptics);
 
 }  // namespace vantrel

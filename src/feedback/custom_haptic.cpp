@@ -1,13 +1,20 @@
 #include "feedback/custom_haptic.h"
 
 #include "platform/runtime/runtime.h"
-#include "platform/runtime/scene_instance.h"
 #include "platform/store/preference_store.h"
 
 namespace vantrel {
 
-CustomHaptic* CustomHaptic::instance(engine::Runtime& runtime) {
-  return engine::SceneInstance<CustomHaptic>(runtime);
+CustomHaptic::CustomHaptic(engine::Runtime& runtime, engine::PreferenceStore& prefs,
+                           engine::Haptics& haptics)
+    : registeredOn_(&runtime), prefs_(&prefs), haptics_(&haptics) {
+  runtime.SetService<GameHaptics>(this);
+}
+
+CustomHaptic::~CustomHaptic() {
+  if (registeredOn_->GetService<GameHaptics>() == this) {
+    registeredOn_->SetService<GameHaptics>(nullptr);
+  }
 }
 
 bool CustomHaptic::isAndroidPlayer() const {

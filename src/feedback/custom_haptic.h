@@ -1,7 +1,7 @@
 #pragma once
 
+#include "feedback/game_haptics.h"
 #include "platform/runtime/component.h"
-#include "platform/runtime/handle.h"
 #include "platform/services/haptics.h"
 
 namespace engine {
@@ -12,31 +12,31 @@ class Runtime;
 namespace vantrel {
 
 // The game's one door to the haptic motor: nine one-shot kinds and a continuous haptic, all
-// behind the persisted "Haptic" switch, which is read again on every request. One per scene.
-class CustomHaptic : public engine::Component {
+// behind the persisted "Haptic" switch, which is read again on every request. One per scene: it
+// is the run's GameHaptics from when it is made until it is destroyed.
+class CustomHaptic : public engine::Component, public GameHaptics {
  public:
-  // The run's haptic door: found in its scene once and kept until it is destroyed (then looked
-  // up again). None in a scene without one.
-  static CustomHaptic* instance(engine::Runtime& runtime);
-
-  // The switch lives in prefs; requests go to the platform's haptics.
-  CustomHaptic(engine::PreferenceStore& prefs, engine::Haptics& haptics)
-      : prefs_(&prefs), haptics_(&haptics) {}
+  // Registers itself on runtime as the run's GameHaptics. The switch lives in prefs; requests go
+  // to the platform's haptics.
+  CustomHaptic(engine::Runtime& runtime, engine::PreferenceStore& prefs, engine::Haptics& haptics);
+  ~CustomHaptic() override;
+  CustomHaptic(const CustomHaptic&) = delete;
+  CustomHaptic& operator=(const CustomHaptic&) = delete;
 
   bool isAndroidPlayer() const;
 
-  virtual void SelectionButton();
-  virtual void SuccessButton();
-  virtual void WarningButton();
-  virtual void FailureButton();
-  virtual void RigidButton();
-  virtual void SoftButton();
-  virtual void LightButton();
-  virtual void MediumButton();
-  virtual void HeavyButton();
-  virtual void ContinuousHaptic(float intensity, float sharpness, float time);
-  virtual void UpdateContinuousHaptic(float intensity, float sharpness);
-  virtual void StopContinuousHaptic();
+  void SelectionButton() override;
+  void SuccessButton() override;
+  void WarningButton() override;
+  void FailureButton() override;
+  void RigidButton() override;
+  void SoftButton() override;
+  void LightButton() override;
+  void MediumButton() override;
+  void HeavyButton() override;
+  void ContinuousHaptic(float intensity, float sharpness, float time) override;
+  void UpdateContinuousHaptic(float intensity, float sharpness) override;
+  void StopContinuousHaptic() override;
 
  protected:
   // The first launch sets "FirstTimeHaptic"; on Android it also turns haptics off.
@@ -47,6 +47,7 @@ class CustomHaptic : public engine::Component {
   engine::Haptics* Enabled() const;
   void OneShot(engine::HapticKind kind) const;
 
+  engine::Runtime* registeredOn_;
   engine::PreferenceStore* prefs_;
   engine::Haptics* haptics_;
 };

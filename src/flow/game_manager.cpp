@@ -5,8 +5,8 @@
 
 #include "collect/hole_parent.h"
 #include "core/object_helpers.h"
-#include "feedback/audio_manager.h"
-#include "feedback/custom_haptic.h"
+#include "feedback/game_audio.h"
+#include "feedback/game_haptics.h"
 #include "flow/hole_race.h"
 #include "flow/level_manager.h"
 #include "flow/level_settlement.h"
@@ -28,14 +28,16 @@ std::string LevelDetail(int level) {
 
 GameManager::GameManager(engine::PublisherSdk& sdk, engine::PreferenceStore& prefs,
                          BoolEventChannelAsset& onGameFinish, Panels panels,
-                         engine::GameObject& startButton)
+                         engine::GameObject& startButton, GameAudio& audio, GameHaptics& haptics)
     : sdk_(&sdk),
       prefs_(&prefs),
       onGameFinish_(&onGameFinish),
+      audio_(&audio),
+      haptics_(&haptics),
       victoryPanel_(panels.victoryPanel),
       losePanel_(panels.losePanel),
       bonusPanel_(panels.bonusPanel),
-      startButton_(startButton) {}
+      startButton_(&startButton) {}
 
 void GameManager::TracePhase(const char* name, const std::string& detail) {
   runtime().Trace({{"ev", "phase"}, {"name", name}, {"detail", detail}});
@@ -48,13 +50,13 @@ void GameManager::Init() {
   for (auto* panel : {victoryPanel_.Get(), losePanel_.Get(), bonusPanel_.Get()}) {
     if (panel) panel->Close();
   }
-  if (engine::GameObject* start = startButton_.Get()) ObjectHelpers::Show(*start);
+  ObjectHelpers::Show(*startButton_);
 }
 
 void GameManager::OnGameStartPlaying() {
   const int level = LevelManager::lvlCount(runtime()) + 1;
   sdk_->LevelStarted(level);
-  if (engine::GameObject* start = startButton_.Get()) ObjectHelpers::Hide(*start);
+  ObjectHelpers::Hide(*startButton_);
   TracePhase("start", LevelDetail(level));
 }
 
@@ -80,8 +82,6 @@ engine::Routine GameManager::ResultRoutine(bool won, float wait) {
   engine::Runtime& rt = runtime();
   // Read before any counter changes, so start and result report the same level.
   const int level = LevelManager::lvlCount(rt) + 1;
-  AudioManager* audio = AudioManager::instance(rt);
-  CustomHaptic* haptic = CustomHaptic::instance(rt);
   if (won) {
     sdk_->LevelCompleted(level);
   } else {
@@ -91,11 +91,11 @@ engine::Routine GameManager::ResultRoutine(bool won, float wait) {
   // that follow only show it.
   payout_ = SettleLevel(rt, *prefs_, won, PlayerPlace());
   if (won) {
-    if (audio) audio->GameWin();
-    if (haptic) haptic->SuccessButton();
+    audio_->GameWin();
+    haptics_->SuccessButton();
   } else {
-    if (haptic) haptic->FailureButton();
-    if (audio) audio->GameLose();
+    haptics_->FailureButton();
+    audio_->GameLose();
   }
   co_await engine::WaitForSeconds(wait);
   const bool bonus = LevelManager::isBonusLvl(rt);

@@ -17,6 +17,8 @@ class Runtime;
 
 namespace vantrel {
 
+class GameAudio;
+class GameHaptics;
 class HoleParent;
 
 // The frame of one level: prepares the screen, tells the publisher SDK when play starts, and
@@ -34,7 +36,8 @@ class GameManager final : public LevelResult {
   };
 
   GameManager(engine::PublisherSdk& sdk, engine::PreferenceStore& prefs,
-              BoolEventChannelAsset& onGameFinish, Panels panels, engine::GameObject& startButton);
+              BoolEventChannelAsset& onGameFinish, Panels panels, engine::GameObject& startButton,
+              GameAudio& audio, GameHaptics& haptics);
 
   // Fourth step of Managers.Initialize: game not over, 60 fps, panels closed, start object shown.
   void Init();
@@ -56,10 +59,12 @@ class GameManager final : public LevelResult {
   engine::PublisherSdk* sdk_;
   engine::PreferenceStore* prefs_;
   BoolEventChannelAsset* onGameFinish_;
+  GameAudio* audio_;
+  GameHaptics* haptics_;
   engine::Handle<ResultPanel> victoryPanel_;
   engine::Handle<ResultPanel> losePanel_;
   engine::Handle<ResultPanel> bonusPanel_;
-  engine::Handle<engine::GameObject> startButton_;
+  engine::GameObject* startButton_;
   LevelPayout payout_;
 };
 

@@ -1,8 +1,10 @@
 #include "flow/hole_race.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "collect/field_backdrop.h"
 #include "collect/field_layout.h"
-#include "collect/hole_parent.h"
 #include "collect/level.h"
 #include "core/camera_director.h"
 #include "core/helper.h"
@@ -63,17 +65,24 @@ CarSelection ReadStoredCarSelection(engine::Runtime& runtime, const engine::Pref
 }  // namespace
 
 HoleRace::HoleRace(RaceParts parts)
-    : hole_(parts.hole),
-      vC_(parts.vC),
+    : fieldLayout_(&parts.fieldLayout),
+      vC_(&parts.vC),
       prefabData_(&parts.prefabData),
       prefs_(&parts.prefs),
+      carSpawnPoints_(std::move(parts.carSpawnPoints)),
       minOfCarSpeed_(parts.minOfCarSpeed),
       maxCarSpeed_(parts.maxCarSpeed),
       startPosOffset_(parts.startPosOffset),
       easeType_(std::move(parts.easeType)),
-      accelerationSystem_(parts.accelerationSystem),
-      countingPanel_(parts.countingPanel) {
-  for (engine::Transform* point : parts.carSpawnPoints) carSpawnPoints_.emplace_back(point);
+      accelerationSystem_(&parts.accelerationSystem),
+      countingPanel_(&parts.countingPanel) {
+  // The content check refuses both before the scene is built; a race built without them cannot
+  // be played.
+  if (carSpawnPoints_.size() < 3 || prefabData_->carData.size() < carSpawnPoints_.size() ||
+      std::ranges::find(carSpawnPoints_, nullptr) != carSpawnPoints_.end()) {
+    throw std::invalid_argument(
+        "the race needs at least three spawn points and a car for each of them");
+  }
 }
 
 void HoleRace::InitRace() {
@@ -81,23 +90,16 @@ void HoleRace::InitRace() {
   playerCar_.Reset();
   track_.Reset();
   enemyCars_.clear();
-  if (AccelerationSystem* gauge = accelerationSystem_.Get()) gauge->OnInit();
-  if (CountingPanel* countdown = countingPanel_.Get()) countdown->OnInit();
+  accelerationSystem_->OnInit();
+  countingPanel_->OnInit();
 }
 
 glm::vec3 HoleRace::SpawnPoint(std::size_t index) const {
-  const engine::Transform* point =
-      index < carSpawnPoints_.size() ? carSpawnPoints_[index].Get() : nullptr;
-  return point ? point->position() : transform().position();
+  return carSpawnPoints_.at(index)->position();
 }
 
-void HoleRace::StartRaceModule() {
-  // The content check makes sure of both; a scene without a race cannot go on.
-  if (!prefabData_ || carSpawnPoints_.size() < 3 ||
-      prefabData_->carData.size() < carSpawnPoints_.size()) {
-    engine::log::Error("the hole has no race to hand over to (spawn points or car table missing)");
-    return;
-  }
+void HoleRace::StartRaceModule(std::function<void()> vanishHole) {
+  vanishHole_ = std::move(vanishHole);
   engine::Scene& scene = this->scene();
   track_.Reset(prefabData_->GetTrack(scene, SpawnPoint(2)));
   if (const Track* track = track_.Get()) ClearBackdropFor(*track);
@@ -115,13 +117,11 @@ void HoleRace::StartRaceModule() {
     const glm::vec3 at = SpawnPoint(i) + glm::vec3(0.0f, 0.0f, startPosOffset_);
     enemyCars_[i].Reset(prefabData_->GetAndSetEnemyCar(scene, at, *candidates[i]));
   }
-  if (CameraDirector* camera = vC_.Get()) camera->OnSpawnCars(0.7f, Ease::InOutSine);
+  vC_->OnSpawnCars(0.7f, Ease::InOutSine);
 }
 
 void HoleRace::ClearBackdropFor(const Track& track) {
-  const HoleParent* hole = hole_.Get();
-  const FieldLayout* layout = hole ? hole->fieldLayout() : nullptr;
-  FieldBackdrop* backdrop = layout ? layout->backdrop() : nullptr;
+  FieldBackdrop* backdrop = fieldLayout_->backdrop();
   if (!backdrop) return;
   // The track's ground (its road, verges and props) covers the field's far end and the meadow
   // beyond it: what the backdrop has standing there would stand on the road.
@@ -174,10 +174,11 @@ void HoleRace::OnCompleteBullets() {
 
 engine::Routine HoleRace::CompleteBullets() {
   co_await engine::WaitForSeconds(1.5f);
+  // The cars go with the spawned objects at the next level's set-up, which can come first.
   PlayerCar* car = playerCar_.Get();
-  if (CameraDirector* camera = vC_.Get(); camera && car) {
-    camera->ChangeTarget(&car->transform());
-    camera->SetOffsetAndRotationOnCompleteBullets(0.35f, 0.2f);
+  if (car) {
+    vC_->ChangeTarget(&car->transform());
+    vC_->SetOffsetAndRotationOnCompleteBullets(0.35f, 0.2f);
   }
   co_await engine::WaitForSeconds(0.55f);
   car = playerCar_.Get();
@@ -188,16 +189,12 @@ engine::Routine HoleRace::CompleteBullets() {
 
 void HoleRace::OnArrivalAtStartLine() {
   // The first level's race teaches every gear.
-  if (AccelerationSystem* gauge = accelerationSystem_.Get()) {
-    gauge->Open(LevelManager::lvlCount(runtime()) == 0);
-  }
-  if (CountingPanel* countdown = countingPanel_.Get()) {
-    countdown->StartCounting([this] { OnCompleteCounting(); });
-  }
+  accelerationSystem_->Open(LevelManager::lvlCount(runtime()) == 0);
+  countingPanel_->StartCounting([this] { OnCompleteCounting(); });
 }
 
 void HoleRace::OnCompleteCounting() {
-  if (HoleParent* hole = hole_.Get()) hole->Vanish();
+  vanishHole_();
   engine::Runtime& rt = runtime();
   const LevelManager* levels = Managers::levelManager(rt);
   const Level* level = levels->CurrentLevel();
@@ -209,16 +206,13 @@ void HoleRace::OnCompleteCounting() {
                         static_cast<int>(enemyCars_.size()));
   Track* track = track_.Get();
   const float endZ = track ? track->GetEndZPos() : transform().position().z;
-  AccelerationSystem* gauge = accelerationSystem_.Get();
   // Every car's progress shows on the gauge's bars, the player's first.
-  const auto progress = [gauge = engine::Handle<AccelerationSystem>(gauge)](float v, int index) {
-    if (gauge) gauge->SetSliderValue(v, index);
+  const auto progress = [gauge = accelerationSystem_](float v, int index) {
+    gauge->SetSliderValue(v, index);
   };
   if (PlayerCar* car = playerCar_.Get()) {
     car->setRaceSliderValue = progress;
-    car->reportSpeed = [gauge = engine::Handle<AccelerationSystem>(gauge)](float speed) {
-      if (gauge) gauge->ShowSpeed(speed);
-    };
+    car->reportSpeed = [gauge = accelerationSystem_](float speed) { gauge->ShowSpeed(speed); };
     car->StartRace(easeType_, speeds.player, endZ, 0);
   }
   ListHelpers::Shuffle(enemyCars_, rt.random());

@@ -20,7 +20,7 @@ class CameraDirector;
 struct CarData;
 class CountingPanel;
 class EnemyCar;
-class HoleParent;
+class FieldLayout;
 class ObstacleAsset;
 class PlayerCar;
 class PrefabsDataAsset;
@@ -33,9 +33,10 @@ class Track;
 // vanishes and every car starts at its speed.
 class HoleRace final : public RaceHandOver {
  public:
-  // The race the hole hands the level over to, set where the race is built.
+  // The race the hole hands the level over to, given where the race is built. The spawn points
+  // (at least three, and no more than the car table has cars) are children of the hole.
   struct RaceParts {
-    HoleParent& hole;
+    FieldLayout& fieldLayout;  // its backdrop is cleared where the track lies
     CameraDirector& vC;
     const PrefabsDataAsset& prefabData;
     engine::PreferenceStore& prefs;  // the car choice
@@ -51,7 +52,7 @@ class HoleRace final : public RaceHandOver {
   explicit HoleRace(RaceParts parts);
 
   void InitRace() override;
-  void StartRaceModule() override;
+  void StartRaceModule(std::function<void()> vanishHole) override;
   // Response to the fire channel: one projectile into the car, worth count objects of its kind.
   void FireObstacles(ObstacleAsset* obstacleAsset, int count);
   // Response to the bullets-over channel: the car drives to the start line.
@@ -74,17 +75,20 @@ class HoleRace final : public RaceHandOver {
   void OnCompleteCounting();
   glm::vec3 SpawnPoint(std::size_t index) const;
 
-  engine::Handle<HoleParent> hole_;
-  engine::Handle<CameraDirector> vC_;
+  // The race's parts live as long as the scene. The track and the cars are spawned each level
+  // and go with the spawned objects at the next one, so they are held as handles.
+  FieldLayout* fieldLayout_;
+  CameraDirector* vC_;
   const PrefabsDataAsset* prefabData_;
   engine::PreferenceStore* prefs_;
-  std::vector<engine::Handle<engine::Transform>> carSpawnPoints_;
+  std::vector<engine::Transform*> carSpawnPoints_;
   float minOfCarSpeed_;
   float maxCarSpeed_;
   float startPosOffset_;
   engine::tween::EaseCurve easeType_;
-  engine::Handle<AccelerationSystem> accelerationSystem_;
-  engine::Handle<CountingPanel> countingPanel_;
+  AccelerationSystem* accelerationSystem_;
+  CountingPanel* countingPanel_;
+  std::function<void()> vanishHole_;
   float totalValueOfFired_ = 0.0f;
   engine::Handle<PlayerCar> playerCar_;
   engine::Handle<Track> track_;

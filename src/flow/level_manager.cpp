@@ -25,10 +25,10 @@ LevelManager::LevelManager(Setup setup)
     : prefs_(&setup.prefs),
       sequence_(std::move(setup.sequence)),
       grabbedItem_(std::move(setup.grabbedItem)),
-      hole_(setup.hole),
+      hole_(&setup.hole),
       onLastObstacle_(std::move(setup.onLastObstacle)),
-      tooDiffPanel_(setup.tooDiffPanel),
-      lvlCountTxt_(setup.lvlCountTxt),
+      tooDiffPanel_(&setup.tooDiffPanel),
+      lvlCountTxt_(&setup.lvlCountTxt),
       onReachLastBullet_(setup.onReachLastBullet) {}
 
 bool LevelManager::IsBonusIndex(int index) const {
@@ -66,21 +66,18 @@ int LevelManager::ReadTemplateIndex() {
 
 void LevelManager::Init() {
   GameSession& session = GameSession::Of(runtime());
-  if (engine::Transform* hole = hole_.Get()) hole->SetPosition(glm::vec3(0.0f));
+  hole_->SetPosition(glm::vec3(0.0f));
   session.lvlCount =
       prefs_->GetIntInRange(PlayerPrefsKeys::kLevelCount, 0, StoredCounterRanges::kLevelCount);
   session.lvlIndex = ReadTemplateIndex();
-  if (engine::Text* label = lvlCountTxt_.Get())
-    label->SetText("Level " + std::to_string(session.lvlCount + 1));
+  lvlCountTxt_->SetText("Level " + std::to_string(session.lvlCount + 1));
   session.attemptCount =
       prefs_->GetIntInRange(PlayerPrefsKeys::kAttemptCount, 1, StoredCounterRanges::kAttemptCount);
   // The too-difficult offer comes after three failed attempts.
-  if (TooDifficultPanel* panel = tooDiffPanel_.Get()) {
-    if (session.attemptCount > 3) {
-      panel->OpenPanel();
-    } else {
-      panel->ClosePanel();
-    }
+  if (session.attemptCount > 3) {
+    tooDiffPanel_->OpenPanel();
+  } else {
+    tooDiffPanel_->ClosePanel();
   }
   session.isMagnetBoosterTutOn = session.lvlCount == 2 && session.attemptCount == 2;
   totalGrabbedCount = 0;

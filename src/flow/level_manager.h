@@ -108,10 +108,10 @@ class LevelManager final : public LevelProgress {
   engine::PreferenceStore* prefs_;
   LevelSequence sequence_;
   std::vector<GrabbedItem> grabbedItem_;
-  engine::Handle<engine::Transform> hole_;
+  engine::Transform* hole_;
   std::function<void()> onLastObstacle_;
-  engine::Handle<TooDifficultPanel> tooDiffPanel_;
-  engine::Handle<engine::Text> lvlCountTxt_;
+  TooDifficultPanel* tooDiffPanel_;
+  engine::Text* lvlCountTxt_;
   VoidEventChannelAsset* onReachLastBullet_;
   std::string currentPath_;
 };

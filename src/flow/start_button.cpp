@@ -2,7 +2,7 @@
 
 #include "core/object_helpers.h"
 #include "core/too_difficult_panel.h"
-#include "feedback/audio_manager.h"
+#include "feedback/game_audio.h"
 #include "flow/managers.h"
 #include "meta/upgrade_manager.h"
 #include "platform/runtime/game_object.h"
@@ -17,7 +17,7 @@ void StartButton::OnTap() {
       offer && offer->isOpen()) {
     return;
   }
-  if (AudioManager* audio = AudioManager::instance(runtime())) audio->Button();
+  audio_->Button();
   ObjectHelpers::Hide(gameObject());
   Managers::upgradeManager(runtime())->CloseUpgradePanel();
   onGameStartEvent_->Raise();

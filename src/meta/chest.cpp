@@ -7,7 +7,7 @@
 
 #include "core/game_session.h"
 #include "core/object_helpers.h"
-#include "feedback/audio_manager.h"
+#include "feedback/game_audio.h"
 #include "meta/booster_info_asset.h"
 #include "meta/coin_manager.h"
 #include "platform/runtime/game_object.h"
@@ -47,12 +47,11 @@ float ChestLid::VisibleHeight(float turnDegrees) {
 
 ChestLid::ChestLid(engine::Transform& lid, engine::Image& plate, const glm::vec4& outside,
                    const glm::vec4& inside)
-    : lid_(lid), plate_(plate), outside_(outside), inside_(inside) {}
+    : lid_(&lid), plate_(&plate), outside_(outside), inside_(inside) {}
 
 void ChestLid::LateUpdate() {
-  const engine::Transform* lid = lid_.Get();
-  engine::Image* plate = plate_.Get();
-  if (!lid || !plate) return;
+  const engine::Transform* lid = lid_;
+  engine::Image* plate = plate_;
   // The turn about x, from where the lid's up axis points.
   const glm::vec3 up = lid->localRotation() * glm::vec3(0.0f, 1.0f, 0.0f);
   const float turn = glm::degrees(std::atan2(up.z, up.y));
@@ -63,34 +62,31 @@ void ChestLid::LateUpdate() {
 }
 
 void ChestCard::SetIcon(const std::string& sprite) {
-  engine::GameObject* icon = icon_.Get();
-  if (!icon) return;
+  engine::GameObject* icon = icon_;
   for (engine::GameObject* child : icon->children()) child->SetActive(child->name() == sprite);
 }
 
 void ChestCard::SetText(const std::string& count) {
-  if (engine::Text* text = counts_.Get()) text->SetText(count);
+  counts_->SetText(count);
 }
 
 std::string ChestCard::shownIcon() const {
-  const engine::GameObject* icon = icon_.Get();
-  if (!icon) return {};
-  for (const engine::GameObject* child : icon->children()) {
+  for (const engine::GameObject* child : icon_->children()) {
     if (child->activeSelf()) return child->name();
   }
   return {};
 }
 
 std::string ChestCard::shownText() const {
-  const engine::Text* text = counts_.Get();
-  return text ? text->text() : std::string();
+  return counts_->text();
 }
 
 Chest::Chest(Setup setup)
     : tweens_(&setup.tweens),
-      lid_(setup.lid),
-      boosterCard_(setup.boosterCard),
-      coinCard_(setup.coinCard),
+      audio_(&setup.audio),
+      lid_(&setup.lid),
+      boosterCard_(&setup.boosterCard),
+      coinCard_(&setup.coinCard),
       coinSprite_(std::move(setup.coinSprite)),
       onOpenParticle_(setup.onOpenParticle) {}
 
@@ -111,27 +107,23 @@ void Chest::StopParticle() {
 
 void Chest::Show() {
   StopParticle();
-  for (ChestCard* card : {coinCard_.Get(), boosterCard_.Get()}) {
-    if (!card) continue;
+  for (ChestCard* card : {coinCard_, boosterCard_}) {
     tweens_->KillTarget(card->transform());
     if (auto* rect = card->gameObject().GetComponent<engine::RectTransform>()) {
       tweens_->KillTarget(*rect);
     }
     card->transform().SetLocalScale(glm::vec3(0.0f));
   }
-  if (engine::Transform* lid = lid_.Get()) {
-    tweens_->KillTarget(*lid);
-    lid->SetLocalEulerAngles(glm::vec3(0.0f));
-  }
+  tweens_->KillTarget(*lid_);
+  lid_->SetLocalEulerAngles(glm::vec3(0.0f));
   ObjectHelpers::Show(gameObject());
 }
 
 void Chest::OpenLid(BoosterInfoAsset* boosterInfo, int rank, int reward, float time,
                     std::function<void()> onCompleteTween) {
-  engine::Transform* lid = lid_.Get();
-  if (!lid) return;
+  engine::Transform* lid = lid_;
   lid->SetLocalEulerAngles(glm::vec3(0.0f));
-  if (AudioManager* audio = AudioManager::instance(runtime())) audio->OpenChest();
+  audio_->OpenChest();
   PlayParticle();
   engine::tween::LocalRotate(*tweens_, *lid, {-135.0f, 0.0f, 0.0f}, time,
                              engine::tween::RotateMode::Fast)
@@ -146,8 +138,8 @@ void Chest::AnimateCards(int rank, BoosterInfoAsset* boosterInfo, int reward,
                          std::function<void()> onCompleteTween) {
   // The coin card settles on the chest's right, or on its left with the booster's on the right.
   glm::vec2 coinTo = kCardPlace;
-  ChestCard* boosterCard = boosterCard_.Get();
-  if (boosterInfo && boosterCard) {
+  ChestCard* boosterCard = boosterCard_;
+  if (boosterInfo) {
     RaiseCard(*tweens_, *boosterCard, kCardPlace);
     boosterCard->SetIcon(boosterInfo->icon);
     boosterCard->SetText("1");
@@ -156,11 +148,7 @@ void Chest::AnimateCards(int rank, BoosterInfoAsset* boosterInfo, int reward,
   if (CoinManager* coins = GameSession::Of(runtime()).coinManager.Get())
     coins->ShowPaid(reward, 0.3f, 0.0f);
   runtime().Trace({{"ev", "rank_reward"}, {"place", rank}, {"coins", reward}});
-  ChestCard* coinCard = coinCard_.Get();
-  if (!coinCard) {
-    if (onCompleteTween) onCompleteTween();
-    return;
-  }
+  ChestCard* coinCard = coinCard_;
   coinCard->SetIcon(coinSprite_);
   coinCard->SetText(std::to_string(reward));
   RaiseCard(*tweens_, *coinCard, coinTo).OnComplete([done = std::move(onCompleteTween)] {

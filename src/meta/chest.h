@@ -20,13 +20,14 @@ class TweenManager;
 
 namespace vantrel {
 
+class GameAudio;
 class BoosterInfoAsset;
 
 // A card that rises out of an open chest: a picture and an amount.
 class ChestCard : public engine::Component {
  public:
   // icon holds one child per picture the card can show, named after the picture.
-  ChestCard(engine::GameObject& icon, engine::Text& counts) : icon_(icon), counts_(counts) {}
+  ChestCard(engine::GameObject& icon, engine::Text& counts) : icon_(&icon), counts_(&counts) {}
 
   // Shows the child picture of that name, and only it.
   void SetIcon(const std::string& sprite);
@@ -36,8 +37,8 @@ class ChestCard : public engine::Component {
   std::string shownText() const;
 
  private:
-  engine::Handle<engine::GameObject> icon_;
-  engine::Handle<engine::Text> counts_;
+  engine::GameObject* icon_;
+  engine::Text* counts_;
 };
 
 // How the chest's lid looks as it turns: the screen shows the chest from the front and a little
@@ -57,8 +58,8 @@ class ChestLid : public engine::Component {
   void LateUpdate() override;
 
  private:
-  engine::Handle<engine::Transform> lid_;
-  engine::Handle<engine::Image> plate_;
+  engine::Transform* lid_;
+  engine::Image* plate_;
   glm::vec4 outside_;
   glm::vec4 inside_;
 };
@@ -76,6 +77,7 @@ class Chest : public engine::Component {
 
   struct Setup {
     engine::tween::TweenManager& tweens;
+    GameAudio& audio;        // the opening's cue
     engine::Transform& lid;  // turns about its local x axis
     ChestCard& boosterCard;  // both cards on rect transforms
     ChestCard& coinCard;
@@ -95,18 +97,19 @@ class Chest : public engine::Component {
   void AnimateCards(int rank, BoosterInfoAsset* boosterInfo, int reward,
                     std::function<void()> onCompleteTween);
 
-  ChestCard* coinCard() const { return coinCard_.Get(); }
-  ChestCard* boosterCard() const { return boosterCard_.Get(); }
-  engine::Transform* lid() const { return lid_.Get(); }
+  ChestCard* coinCard() const { return coinCard_; }
+  ChestCard* boosterCard() const { return boosterCard_; }
+  engine::Transform* lid() const { return lid_; }
 
  private:
   void PlayParticle();
   void StopParticle();
 
   engine::tween::TweenManager* tweens_;
-  engine::Handle<engine::Transform> lid_;
-  engine::Handle<ChestCard> boosterCard_;
-  engine::Handle<ChestCard> coinCard_;
+  GameAudio* audio_;
+  engine::Transform* lid_;
+  ChestCard* boosterCard_;
+  ChestCard* coinCard_;
   std::string coinSprite_;
   engine::Handle<engine::GameObject> onOpenParticle_;
 };

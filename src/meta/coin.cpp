@@ -2,7 +2,7 @@
 
 #include "core/helper.h"
 #include "core/object_helpers.h"
-#include "feedback/audio_manager.h"
+#include "feedback/game_audio.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scene.h"
@@ -29,7 +29,7 @@ void Coin::MoveToCoinDisplay(float timeToMove, float wait) {
   engine::tween::LocalMove(*tweens_, transform(), glm::vec3(0.0f), timeToMove)
       .SetDelay(wait)
       .OnComplete([this] {
-        if (AudioManager* audio = AudioManager::instance(runtime())) audio->CoinReach();
+        audio_->CoinReach();
         ObjectHelpers::Hide(gameObject());
         // A landed coin has nothing more to do; removing it keeps the counter from gathering
         // hidden coins level after level.

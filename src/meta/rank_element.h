@@ -28,15 +28,15 @@ class RankElement : public engine::Component {
   // The border on and the player's background.
   void HighlightPlayerName(const glm::vec4& playerNameBgColor);
 
-  engine::Transform* coinIcon() const { return coinIcon_.Get(); }
+  engine::Transform* coinIcon() const { return coinIcon_; }
   std::string shownName() const;
   bool isHighlighted() const;
 
  private:
-  engine::Handle<engine::Image> highlightBorderImage_;
-  engine::Handle<engine::Image> bgImage_;
-  engine::Handle<engine::Text> nameTxt_;
-  engine::Handle<engine::Transform> coinIcon_;
+  engine::Image* highlightBorderImage_;
+  engine::Image* bgImage_;
+  engine::Text* nameTxt_;
+  engine::Transform* coinIcon_;
 };
 
 }  // namespace vantrel

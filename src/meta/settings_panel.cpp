@@ -1,7 +1,7 @@
 #include "meta/settings_panel.h"
 
 #include "core/object_helpers.h"
-#include "feedback/audio_manager.h"
+#include "feedback/game_audio.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/log.h"
 #include "platform/store/preference_store.h"
@@ -22,9 +22,10 @@ const char* StateText(bool on) {
 
 SettingsPanel::SettingsPanel(Setup setup)
     : prefs_(&setup.prefs),
-      panel_(setup.panel),
-      soundState_(setup.soundState),
-      hapticState_(setup.hapticState) {}
+      audio_(&setup.audio),
+      panel_(&setup.panel),
+      soundState_(&setup.soundState),
+      hapticState_(&setup.hapticState) {}
 
 void SettingsPanel::Start() {
   Refresh();
@@ -32,16 +33,15 @@ void SettingsPanel::Start() {
 
 void SettingsPanel::Open() {
   Refresh();
-  if (engine::GameObject* panel = panel_.Get()) ObjectHelpers::Show(*panel);
+  ObjectHelpers::Show(*panel_);
 }
 
 void SettingsPanel::Close() {
-  if (engine::GameObject* panel = panel_.Get()) ObjectHelpers::Hide(*panel);
+  ObjectHelpers::Hide(*panel_);
 }
 
 bool SettingsPanel::isOpen() const {
-  const engine::GameObject* panel = panel_.Get();
-  return panel && panel->activeSelf();
+  return panel_->activeSelf();
 }
 
 bool SettingsPanel::soundOn() const {
@@ -58,14 +58,7 @@ void SettingsPanel::ToggleSound() {
     engine::log::Error("settings: the sound switch could not be saved; it stays as it was");
     return;
   }
-  if (AudioManager* audio = AudioManager::instance(runtime())) {
-    audio->isAudioOn = on;
-    if (on) {
-      audio->PlayMusic();
-    } else {
-      audio->PauseMusic();
-    }
-  }
+  audio_->SetAudioOn(on);
   Refresh();
 }
 
@@ -79,8 +72,8 @@ void SettingsPanel::ToggleHaptic() {
 }
 
 void SettingsPanel::Refresh() {
-  if (engine::Text* sound = soundState_.Get()) sound->SetText(StateText(soundOn()));
-  if (engine::Text* haptic = hapticState_.Get()) haptic->SetText(StateText(hapticOn()));
+  soundState_->SetText(StateText(soundOn()));
+  hapticState_->SetText(StateText(hapticOn()));
 }
 
 }  // namespace vantrel

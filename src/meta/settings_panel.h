@@ -11,6 +11,8 @@ class Text;
 
 namespace vantrel {
 
+class GameAudio;
+
 // The settings on the start screen: a sound switch and a haptics switch. Each press flips its
 // saved switch ("Sound", "Haptic": 0 off, anything else on) and takes effect at once; the labels
 // show what is saved.
@@ -18,6 +20,7 @@ class SettingsPanel : public engine::Component {
  public:
   struct Setup {
     engine::PreferenceStore& prefs;
+    GameAudio& audio;  // switched with the saved sound switch
     engine::GameObject& panel;
     engine::Text& soundState;
     engine::Text& hapticState;
@@ -41,9 +44,10 @@ class SettingsPanel : public engine::Component {
   void Refresh();
 
   engine::PreferenceStore* prefs_;
-  engine::Handle<engine::GameObject> panel_;
-  engine::Handle<engine::Text> soundState_;
-  engine::Handle<engine::Text> hapticState_;
+  GameAudio* audio_;
+  engine::GameObject* panel_;
+  engine::Text* soundState_;
+  engine::Text* hapticState_;
 };
 
 }  // namespace vantrel

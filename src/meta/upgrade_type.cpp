@@ -1,7 +1,7 @@
 #include "meta/upgrade_type.h"
 
 #include "core/game_session.h"
-#include "feedback/audio_manager.h"
+#include "feedback/game_audio.h"
 #include "meta/purchase.h"
 #include "meta/upgrade_button.h"
 #include "meta/upgrade_manager.h"
@@ -38,15 +38,15 @@ template class UpgradeType<SizeDataForUpgradeButton>;
 template class UpgradeType<PowerData>;
 
 void TimerUpgradeType::OnUpgrade() {
-  if (AudioManager* audio = AudioManager::instance(runtime())) audio->UpgradeTime();
+  audio_->UpgradeTime();
 }
 
 void SizeUpgradeType::OnUpgrade() {
-  if (AudioManager* audio = AudioManager::instance(runtime())) audio->UpgradeSize();
+  audio_->UpgradeSize();
 }
 
 void PowerUpgradeType::OnUpgrade() {
-  if (AudioManager* audio = AudioManager::instance(runtime())) audio->UpgradePower();
+  audio_->UpgradePower();
 }
 
 }  // namespace vantrel

@@ -12,6 +12,7 @@ class PreferenceStore;
 
 namespace vantrel {
 
+class GameAudio;
 class UpgradeButton;
 
 // What the panel refreshes its buttons through, whatever their record type.
@@ -32,11 +33,13 @@ class UpgradeType : public engine::Component, public IUpgradeType {
     UpgradeDataAsset<T>& data;
     VoidEventChannelAsset& onUpgrade;
     engine::PreferenceStore& prefs;
+    GameAudio& audio;  // the kind's cue
   };
 
   explicit UpgradeType(Setup setup)
       : upgradeButton_(setup.button),
         upgradeDataAsset_(&setup.data),
+        audio_(&setup.audio),
         onUpgrade_(&setup.onUpgrade),
         prefs_(&setup.prefs) {}
 
@@ -52,6 +55,7 @@ class UpgradeType : public engine::Component, public IUpgradeType {
 
   engine::Handle<UpgradeButton> upgradeButton_;
   UpgradeDataAsset<T>* upgradeDataAsset_;
+  GameAudio* audio_;
 
  private:
   VoidEventChannelAsset* onUpgrade_;

@@ -7,8 +7,8 @@
 #include "core/object_helpers.h"
 #include "core/player_name.h"
 #include "core/player_prefs_keys.h"
-#include "feedback/audio_manager.h"
-#include "feedback/custom_haptic.h"
+#include "feedback/game_audio.h"
+#include "feedback/game_haptics.h"
 #include "platform/input/input.h"
 #include "platform/runtime/game_object.h"
 #include "platform/store/preference_store.h"
@@ -27,26 +27,26 @@ AccelerationSystem::AccelerationSystem(Setup setup)
     : tweens_(&setup.tweens),
       input_(&setup.input),
       prefs_(&setup.prefs),
+      audio_(&setup.audio),
+      haptics_(&setup.haptics),
       tuning_(setup.tuning),
-      needlePivot_(setup.needlePivot),
+      needlePivot_(&setup.needlePivot),
       playerBoostEvent_(&setup.playerBoost),
       setRPM_(&setup.setRPM),
       setCarSpeed_(&setup.setCarSpeed),
       onChangeShift_(&setup.onChangeShift),
-      cam_(setup.cam),
-      gearNoTxt_(setup.gearNoTxt),
-      speedTxt_(setup.speedTxt),
-      perfectTxt_(setup.perfectTxt),
-      acceleratorMeter_(setup.acceleratorMeter),
-      tutorial_(setup.tutorial),
-      raceSliderBackground_(setup.raceSliderBackground),
-      raceSliderTxt_(setup.raceSliderTxt) {
-  for (engine::Slider* slider : setup.raceSliderFor) raceSliderFor_.emplace_back(slider);
-}
+      cam_(&setup.cam),
+      gearNoTxt_(&setup.gearNoTxt),
+      speedTxt_(&setup.speedTxt),
+      perfectTxt_(&setup.perfectTxt),
+      acceleratorMeter_(&setup.acceleratorMeter),
+      tutorial_(&setup.tutorial),
+      raceSliderBackground_(&setup.raceSliderBackground),
+      raceSliderFor_(std::move(setup.raceSliderFor)),
+      raceSliderTxt_(&setup.raceSliderTxt) {}
 
 int AccelerationSystem::NeedleId() const {
-  const engine::Transform* needle = needlePivot_.Get();
-  return needle ? needle->GetInstanceID() : transform().GetInstanceID();
+  return needlePivot_->GetInstanceID();
 }
 
 void AccelerationSystem::KillNeedle() {
@@ -61,9 +61,7 @@ void AccelerationSystem::TweenNeedleTo(float end, float time, bool speedBased) {
 }
 
 void AccelerationSystem::SetNeedleRotation(float val) {
-  if (engine::Transform* needle = needlePivot_.Get()) {
-    needle->SetLocalEulerAngles({0.0f, 0.0f, -180.0f * std::clamp(val, 0.0f, 1.0f)});
-  }
+  needlePivot_->SetLocalEulerAngles({0.0f, 0.0f, -180.0f * std::clamp(val, 0.0f, 1.0f)});
   value_ = val;
   setRPM_->Raise(val * tuning_.rpmMultiplier * 1000.0f);
   setCarSpeed_->Raise(value_ / 127.0f);
@@ -75,9 +73,9 @@ void AccelerationSystem::OnInit() {
   shift_ = -1.0f;
   SetEnabled(false);
   KillNeedle();
-  if (engine::GameObject* meter = acceleratorMeter_.Get()) ObjectHelpers::Hide(*meter);
-  if (engine::Text* verdict = perfectTxt_.Get()) verdict->SetAlpha(0.0f);
-  if (engine::GameObject* backdrop = raceSliderBackground_.Get()) ObjectHelpers::Hide(*backdrop);
+  ObjectHelpers::Hide(*acceleratorMeter_);
+  perfectTxt_->SetAlpha(0.0f);
+  ObjectHelpers::Hide(*raceSliderBackground_);
   for (const auto& slider : raceSliderFor_) {
     if (slider) ObjectHelpers::Hide(slider->gameObject());
   }
@@ -85,9 +83,9 @@ void AccelerationSystem::OnInit() {
 
 void AccelerationSystem::Open(bool firstRace) {
   firstRace_ = firstRace;
-  if (engine::GameObject* meter = acceleratorMeter_.Get()) ObjectHelpers::Show(*meter);
-  if (engine::Text* gear = gearNoTxt_.Get()) gear->SetText("N");
-  if (engine::Text* speed = speedTxt_.Get()) speed->SetText("0");
+  ObjectHelpers::Show(*acceleratorMeter_);
+  gearNoTxt_->SetText("N");
+  speedTxt_->SetText("0");
   restartVal_ = 0.125f;
   SetNeedleRotation(tuning_.zones.firstRedZoneEndVal * 0.5f);
   KillNeedle();
@@ -104,17 +102,17 @@ void AccelerationSystem::Open(bool firstRace) {
             .SetId(NeedleId())
             .SetTarget(*this);
       });
-  if (engine::GameObject* backdrop = raceSliderBackground_.Get()) ObjectHelpers::Show(*backdrop);
+  ObjectHelpers::Show(*raceSliderBackground_);
   for (const auto& slider : raceSliderFor_) {
     if (!slider) continue;
     ObjectHelpers::Show(slider->gameObject());
     slider->SetValue(slider->minValue());
   }
-  if (engine::Text* label = raceSliderTxt_.Get()) label->SetText(PlayerName(runtime(), *prefs_));
+  raceSliderTxt_->SetText(PlayerName(runtime(), *prefs_));
 }
 
 void AccelerationSystem::OnStartRace() {
-  if (engine::Text* gear = gearNoTxt_.Get()) gear->SetText(std::to_string(shift() + 1));
+  gearNoTxt_->SetText(std::to_string(shift() + 1));
   ResetNeedle();
 }
 
@@ -122,10 +120,10 @@ void AccelerationSystem::ResetNeedle() {
   SetEnabled(false);
   shift_ += 1.0f;
   onChangeShift_->Raise();
-  if (AudioManager* audio = AudioManager::instance(runtime())) audio->GearShift();
+  audio_->GearShift();
   const float a = shift() < 2 ? 0.6f : shift() == tuning_.totalGearChanges ? 0.1f : 0.2f;
   restartVal_ *= 1.0f + a;
-  if (engine::Text* gear = gearNoTxt_.Get()) gear->SetText(std::to_string(shift() + 1));
+  gearNoTxt_->SetText(std::to_string(shift() + 1));
   KillNeedle();
   const bool last = shift() >= tuning_.totalGearChanges;
   tweens_
@@ -178,7 +176,7 @@ bool AccelerationSystem::hintsDue() const {
 void AccelerationSystem::CheckTapHint() {
   if (!hintsDue() || isTutorialOn_) return;
   if (shift() >= 0 && value_ > tuning_.zones.orangeZoneEndVal) {
-    if (TutorialManager* tutorial = tutorial_.Get()) tutorial->DoTapTapAnim();
+    tutorial_->DoTapTapAnim();
     isTutorialOn_ = true;
   }
 }
@@ -192,7 +190,7 @@ void AccelerationSystem::Update() {
 }
 
 void AccelerationSystem::Rate() {
-  if (CameraDirector* cam = cam_.Get()) cam->ChangeAndReturnFOV(56.0f, 0.2f, 0.7f);
+  cam_->ChangeAndReturnFOV(56.0f, 0.2f, 0.7f);
   const Verdict verdict = RateNeedle(tuning_.zones, value_);
   const float boost = BoostOf(verdict, tuning_.boosts);
   // The verdict in its zone's colour.
@@ -201,20 +199,16 @@ void AccelerationSystem::Rate() {
                                                   {1.0f, 0.64f, 0.28f, 1.0f},
                                                   {0.35f, 0.86f, 0.45f, 1.0f},
                                                   {0.95f, 0.33f, 0.33f, 1.0f}};
-  if (engine::Text* label = perfectTxt_.Get()) {
-    label->SetColor(kVerdictColours[static_cast<int>(verdict)]);
-  }
+  perfectTxt_->SetColor(kVerdictColours[static_cast<int>(verdict)]);
   TweenPerfectText(VerdictText(verdict));
-  if (CustomHaptic* haptic = CustomHaptic::instance(runtime())) {
-    if (verdict == Verdict::Good || verdict == Verdict::Perfect) {
-      haptic->WarningButton();
-    } else {
-      haptic->SoftButton();
-    }
+  if (verdict == Verdict::Good || verdict == Verdict::Perfect) {
+    haptics_->WarningButton();
+  } else {
+    haptics_->SoftButton();
   }
   if (verdict == Verdict::Perfect) greenShifts_ += 1;
   if (isTutorialOn_) {
-    if (TutorialManager* tutorial = tutorial_.Get()) tutorial->StopTapAnim();
+    tutorial_->StopTapAnim();
     isTutorialOn_ = false;
   }
   playerBoostEvent_->Raise(boost);
@@ -222,8 +216,7 @@ void AccelerationSystem::Rate() {
 }
 
 void AccelerationSystem::TweenPerfectText(const std::string& newText) {
-  engine::Text* label = perfectTxt_.Get();
-  if (!label) return;
+  engine::Text* label = perfectTxt_;
   lastVerdict_ = newText;
   label->SetText(newText);
   if (auto* rect = label->gameObject().GetComponent<engine::RectTransform>()) {
@@ -233,23 +226,20 @@ void AccelerationSystem::TweenPerfectText(const std::string& newText) {
 }
 
 void AccelerationSystem::ShowSpeed(float unitsPerSecond) {
-  engine::Text* text = speedTxt_.Get();
-  if (!text) return;
   const long kmh = std::lround(std::max(unitsPerSecond, 0.0f) * kKmhPerUnitPerSecond);
-  text->SetText(std::to_string(kmh));
+  speedTxt_->SetText(std::to_string(kmh));
 }
 
 void AccelerationSystem::SetSliderValue(float valueFromZeroToOne, int enemyIndex) {
   if (enemyIndex < 0 || static_cast<std::size_t>(enemyIndex) >= raceSliderFor_.size()) return;
-  engine::Slider* slider = raceSliderFor_[static_cast<std::size_t>(enemyIndex)].Get();
-  if (!slider) return;
+  engine::Slider* slider = raceSliderFor_[static_cast<std::size_t>(enemyIndex)];
   const float v = std::clamp(valueFromZeroToOne, 0.0f, 1.0f);
   slider->SetValue(slider->minValue() + v * (slider->maxValue() - slider->minValue()));
 }
 
 void AccelerationSystem::OnGameFinish(bool /*won*/) {
   KillNeedle();
-  if (engine::GameObject* meter = acceleratorMeter_.Get()) ObjectHelpers::Hide(*meter);
+  ObjectHelpers::Hide(*acceleratorMeter_);
   // A tap after the player's car has its place must not restart its move.
   SetEnabled(false);
 }

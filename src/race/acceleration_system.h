@@ -21,6 +21,8 @@ class TweenManager;
 
 namespace vantrel {
 
+class GameAudio;
+class GameHaptics;
 class CameraDirector;
 class TutorialManager;
 
@@ -50,6 +52,8 @@ class AccelerationSystem : public engine::Component {
     engine::tween::TweenManager& tweens;
     engine::Input& input;
     engine::PreferenceStore& prefs;  // the player's name on the progress bars
+    GameAudio& audio;                // the gear shift's cue
+    GameHaptics& haptics;            // each rated tap's tap
     Tuning tuning;
     engine::Transform& needlePivot;
     FloatEventChannelAsset& playerBoost;
@@ -99,7 +103,7 @@ class AccelerationSystem : public engine::Component {
   bool readsTaps() const { return isActiveAndEnabled(); }
   const Tuning& tuning() const { return tuning_; }
   const std::string& lastVerdict() const { return lastVerdict_; }
-  engine::GameObject* acceleratorMeter() const { return acceleratorMeter_.Get(); }
+  engine::GameObject* acceleratorMeter() const { return acceleratorMeter_; }
   bool isTapHintShowing() const { return isTutorialOn_; }
   // Shifts in the green ("Perfect!") since the gauge was made.
   int greenShifts() const { return greenShifts_; }
@@ -121,27 +125,29 @@ class AccelerationSystem : public engine::Component {
   engine::tween::TweenManager* tweens_;
   engine::Input* input_;
   engine::PreferenceStore* prefs_;
+  GameAudio* audio_;
+  GameHaptics* haptics_;
   Tuning tuning_;
   float value_ = 0.0f;
   float restartVal_ = 0.125f;
   float shift_ = -1.0f;
-  engine::Handle<engine::Transform> needlePivot_;
+  engine::Transform* needlePivot_;
   FloatEventChannelAsset* playerBoostEvent_;
   FloatEventChannelAsset* setRPM_;
   FloatEventChannelAsset* setCarSpeed_;
   VoidEventChannelAsset* onChangeShift_;
-  engine::Handle<CameraDirector> cam_;
-  engine::Handle<engine::Text> gearNoTxt_;
-  engine::Handle<engine::Text> speedTxt_;
-  engine::Handle<engine::Text> perfectTxt_;
-  engine::Handle<engine::GameObject> acceleratorMeter_;
+  CameraDirector* cam_;
+  engine::Text* gearNoTxt_;
+  engine::Text* speedTxt_;
+  engine::Text* perfectTxt_;
+  engine::GameObject* acceleratorMeter_;
   int greenShifts_ = 0;
   bool firstRace_ = false;
   bool isTutorialOn_ = false;
-  engine::Handle<TutorialManager> tutorial_;
-  std::vector<engine::Handle<engine::Slider>> raceSliderFor_;
-  engine::Handle<engine::GameObject> raceSliderBackground_;
-  engine::Handle<engine::Text> raceSliderTxt_;
+  TutorialManager* tutorial_;
+  engine::GameObject* raceSliderBackground_;
+  std::vector<engine::Slider*> raceSliderFor_;
+  engine::Text* raceSliderTxt_;
   std::string lastVerdict_;
 };
 

@@ -17,7 +17,7 @@ AssembleButton::AssembleButton(Setup setup)
       onFireObstaclesWithCountEvent_(&setup.onFireObstaclesWithCount),
       onBulletOver_(&setup.onBulletOver),
       maxElementsToFire_(setup.maxElementsToFire),
-      currentButtonCanvas_(setup.currentButtonCanvas),
+      currentButtonCanvas_(&setup.currentButtonCanvas),
       wait_(setup.fireDelay),
       counter_(setup.counter) {}
 
@@ -45,10 +45,8 @@ void AssembleButton::SetGrabbedItems(std::vector<GrabbedItem> grabbedItems) {
 }
 
 void AssembleButton::ToggleButton(bool state) {
-  if (engine::CanvasGroup* group = currentButtonCanvas_.Get()) {
-    group->interactable = state;
-    group->SetAlpha(state ? 1.0f : 0.0f);
-  }
+  currentButtonCanvas_->interactable = state;
+  currentButtonCanvas_->SetAlpha(state ? 1.0f : 0.0f);
 }
 
 bool AssembleButton::IsEmpty() const {
@@ -62,8 +60,8 @@ int AssembleButton::RemainingCount() const {
 }
 
 bool AssembleButton::isPressable() const {
-  const engine::CanvasGroup* group = currentButtonCanvas_.Get();
-  return group && group->interactable && group->alpha() > 0.0f && gameObject().activeInHierarchy();
+  const engine::CanvasGroup* group = currentButtonCanvas_;
+  return group->interactable && group->alpha() > 0.0f && gameObject().activeInHierarchy();
 }
 
 void AssembleButton::NewButtonPress() {

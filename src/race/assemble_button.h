@@ -64,7 +64,7 @@ class AssembleButton : public engine::Component {
   std::size_t turnOfGrabbedItem_ = 0;
   int elementsFired_ = 0;
   int maxElementsToFire_;
-  engine::Handle<engine::CanvasGroup> currentButtonCanvas_;
+  engine::CanvasGroup* currentButtonCanvas_;
   bool canFire_ = false;
   // The pause after each step, fixed from fireDelay_ before the first frame.
   float wait_;

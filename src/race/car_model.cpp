@@ -1,7 +1,7 @@
 #include "race/car_model.h"
 
 #include "core/level_progress.h"
-#include "feedback/audio_manager.h"
+#include "feedback/game_audio.h"
 #include "platform/audio/engine_sound.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
@@ -41,6 +41,7 @@ void Paint(engine::MeshRenderer& renderer, const std::shared_ptr<engine::Materia
 
 CarModel::CarModel(Setup setup)
     : tweens_(&setup.tweens),
+      audio_(&setup.audio),
       tyresAnim_(HandlesOf(setup.tyresAnim)),
       tyreSmoke_(HandlesOf(setup.tyreSmoke)),
       chassis_(setup.chassis),
@@ -73,7 +74,7 @@ void CarModel::HideAllParts() {
 }
 
 void CarModel::PlayLandingSound() {
-  if (AudioManager* audio = AudioManager::instance(runtime())) audio->CarAssemble();
+  audio_->CarAssemble();
 }
 
 void CarModel::AnimatePartsOnSpawn() {

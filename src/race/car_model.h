@@ -21,6 +21,8 @@ class TweenManager;
 
 namespace vantrel {
 
+class GameAudio;
+
 // The visible body of a race car: chassis, tyres, tyre smoke, the parts the player's car reveals
 // as it is assembled, and its engine sound. The player's model drops its tyres and chassis in at
 // spawn and then reveals a part each time the fired share passes that part's threshold; every
@@ -38,6 +40,7 @@ class CarModel : public engine::Component {
   // The model's pieces, set where its template is built.
   struct Setup {
     engine::tween::TweenManager& tweens;
+    GameAudio& audio;  // the landing's cue
     engine::MeshRenderer& chassis;
     std::vector<engine::Transform*> tyres{};                  // in drop order
     std::vector<engine::tween::TweenAnimation*> tyresAnim{};  // one spin per tyre
@@ -88,6 +91,7 @@ class CarModel : public engine::Component {
   void PlayLandingSound();
 
   engine::tween::TweenManager* tweens_;
+  GameAudio* audio_;
   std::vector<engine::Handle<engine::tween::TweenAnimation>> tyresAnim_;
   std::vector<engine::Handle<engine::ParticleSystem>> tyreSmoke_;
   engine::Handle<engine::MeshRenderer> chassis_;

@@ -5,7 +5,7 @@
 #include "core/camera_director.h"
 #include "core/game_session.h"
 #include "core/object_helpers.h"
-#include "feedback/audio_manager.h"
+#include "feedback/game_audio.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
 #include "platform/ui/rect_transform.h"
@@ -16,7 +16,8 @@ namespace vantrel {
 
 CountingPanel::CountingPanel(Setup setup)
     : tweens_(&setup.tweens),
-      countText_(setup.countText),
+      audio_(&setup.audio),
+      countText_(&setup.countText),
       count_(setup.count),
       cam_(setup.cam),
       incInYPos_(setup.incInYPos),
@@ -24,27 +25,24 @@ CountingPanel::CountingPanel(Setup setup)
       onStartRaceEvent_(&setup.onStartRace) {}
 
 void CountingPanel::Awake() {
-  if (engine::Text* label = countText_.Get()) {
-    if (auto* rect = label->gameObject().GetComponent<engine::RectTransform>()) {
-      initYPos_ = rect->anchoredPosition().y;
-    }
+  if (auto* rect = countText_->gameObject().GetComponent<engine::RectTransform>()) {
+    initYPos_ = rect->anchoredPosition().y;
   }
 }
 
 void CountingPanel::OnInit() {
   tempCount_ = count_;
-  if (engine::Text* label = countText_.Get()) ObjectHelpers::Hide(label->gameObject());
+  ObjectHelpers::Hide(countText_->gameObject());
 }
 
 void CountingPanel::StartCounting(std::function<void()> actionOnCompleteCount) {
-  if (engine::Text* label = countText_.Get()) ObjectHelpers::Show(label->gameObject());
+  ObjectHelpers::Show(countText_->gameObject());
   shakeCarsEvent_->Raise();
   StartRoutine(Counting(std::move(actionOnCompleteCount)));
 }
 
 void CountingPanel::ShowStep(const std::string& text) {
-  engine::Text* label = countText_.Get();
-  if (!label) return;
+  engine::Text* label = countText_;
   label->SetText(text);
   if (auto* rect = label->gameObject().GetComponent<engine::RectTransform>()) {
     rect->SetAnchoredPosition({0.0f, initYPos_});
@@ -57,10 +55,9 @@ engine::Routine CountingPanel::Counting(std::function<void()> actionOnCompleteCo
   while (true) {
     const int shown = tempCount_;
     ShowStep(std::to_string(shown));
-    AudioManager* audio = AudioManager::instance(runtime());
-    if (audio && shown == 3) audio->Count3();
-    if (audio && shown == 2) audio->Count2();
-    if (audio && shown == 1) audio->Count1();
+    if (shown == 3) audio_->Count3();
+    if (shown == 2) audio_->Count2();
+    if (shown == 1) audio_->Count1();
     --tempCount_;
     if (shown > 0) {
       co_await engine::WaitForSeconds(0.8f);
@@ -73,12 +70,12 @@ engine::Routine CountingPanel::Counting(std::function<void()> actionOnCompleteCo
         {{"ev", "phase"},
          {"name", "race_start"},
          {"detail", "level " + std::to_string(GameSession::Of(runtime()).lvlCount + 1)}});
-    if (audio) audio->Go();
+    audio_->Go();
     co_await engine::WaitForSeconds(0.8f);
     // The cars move first, then the shake ends and the gauge starts.
     if (actionOnCompleteCount) actionOnCompleteCount();
     onStartRaceEvent_->Raise();
-    if (engine::Text* label = countText_.Get()) ObjectHelpers::Hide(label->gameObject());
+    ObjectHelpers::Hide(countText_->gameObject());
     co_return;
   }
 }

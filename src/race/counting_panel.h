@@ -16,6 +16,7 @@ class TweenManager;
 
 namespace vantrel {
 
+class GameAudio;
 class CameraDirector;
 
 // The countdown that starts the race: the numbers from count_ down to 1, each popping up and
@@ -25,6 +26,7 @@ class CountingPanel : public engine::Component {
  public:
   struct Setup {
     engine::tween::TweenManager& tweens;
+    GameAudio& audio;  // the count's cues
     engine::Text& countText;
     VoidEventChannelAsset& shakeCars;
     VoidEventChannelAsset& onStartRace;
@@ -49,7 +51,8 @@ class CountingPanel : public engine::Component {
   void ShowStep(const std::string& text);
 
   engine::tween::TweenManager* tweens_;
-  engine::Handle<engine::Text> countText_;
+  GameAudio* audio_;
+  engine::Text* countText_;
   int tempCount_ = 0;
   int count_;
   engine::Handle<CameraDirector> cam_;

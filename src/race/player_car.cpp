@@ -4,7 +4,7 @@
 
 #include "core/level_progress.h"
 #include "core/level_result.h"
-#include "feedback/audio_manager.h"
+#include "feedback/game_audio.h"
 #include "platform/audio/engine_sound.h"
 #include "platform/render/particle_system.h"
 #include "platform/runtime/game_object.h"
@@ -19,6 +19,7 @@ using engine::tween::Ease;
 
 PlayerCar::PlayerCar(Setup setup)
     : Car(setup.tweens, setup.modelParent),
+      audio_(&setup.audio),
       shiftLead_(std::move(setup.shifts)),
       windParticles_(setup.windParticles),
       onReachEndPoint_(setup.onReachEndPoint),
@@ -113,9 +114,8 @@ void PlayerCar::OnChangeShift() {
 
 void PlayerCar::StartSound() {
   // The engine follows the game's sound switch like every other sound.
-  const AudioManager* audio = AudioManager::instance(runtime());
   if (engine::EngineSound* engine = engineSound_.Get()) {
-    engine->SetEnabled(audio != nullptr && audio->isAudioOn);
+    engine->SetEnabled(audio_->isAudioOn());
   }
 }
 

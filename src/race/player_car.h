@@ -14,6 +14,8 @@ class ParticleSystem;
 
 namespace vantrel {
 
+class GameAudio;
+
 // The player's car: assembles itself from what is fired into it, drives to the start line,
 // races with the gauge's boosts, feeds its engine sound from the gauge and settles the level
 // with its place.
@@ -21,6 +23,7 @@ class PlayerCar final : public Car {
  public:
   struct Setup {
     engine::tween::TweenManager& tweens;
+    const GameAudio& audio;  // the engine sound follows its switch
     engine::Transform& modelParent;
     ShiftLead::Tuning shifts;                    // what a shift's boost does to the car
     engine::tween::EaseCurve partsFallingCurve;  // ease of a part's drop
@@ -64,6 +67,7 @@ class PlayerCar final : public Car {
   float lead() const override { return shiftLead_.lead(); }
 
  private:
+  const GameAudio* audio_;
   ShiftLead shiftLead_;
   float baseSpeed_ = 0.0f;
   bool racing_ = false;

@@ -1,8 +1,8 @@
 #include "race/projectile.h"
 
 #include "core/helper.h"
-#include "feedback/audio_manager.h"
-#include "feedback/custom_haptic.h"
+#include "feedback/game_audio.h"
+#include "feedback/game_haptics.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scene.h"
@@ -31,8 +31,8 @@ glm::vec3 RandomInsideUnitSphere(engine::Random& random) {
 
 void Projectile::OnSpawn(glm::vec3 endPos, float time) {
   const glm::vec3 r = RandomInsideUnitSphere(runtime().random());
-  if (AudioManager* audio = AudioManager::instance(runtime())) audio->OutFromHole();
-  if (CustomHaptic* haptic = CustomHaptic::instance(runtime())) haptic->SoftButton();
+  audio_->OutFromHole();
+  haptics_->SoftButton();
 
   const glm::vec3 landing = endPos + kLandingSpread * r;
   engine::tween::Jump(*tweens_, transform(), landing, kJumpPower, 1, time)

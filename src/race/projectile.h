@@ -10,11 +10,15 @@ class TweenManager;
 
 namespace vantrel {
 
+class GameAudio;
+class GameHaptics;
+
 // What one shot fires out of the hole into the player's car. It lives for one flight and
 // destroys its own scene object when it lands.
 class Projectile : public engine::Component {
  public:
-  explicit Projectile(engine::tween::TweenManager& tweens) : tweens_(&tweens) {}
+  Projectile(engine::tween::TweenManager& tweens, GameAudio& audio, GameHaptics& haptics)
+      : tweens_(&tweens), audio_(&audio), haptics_(&haptics) {}
 
   // How far from the target the landing point may lie, and the height of the jump.
   static constexpr float kLandingSpread = 0.7f;
@@ -26,6 +30,8 @@ class Projectile : public engine::Component {
 
  private:
   engine::tween::TweenManager* tweens_;
+  GameAudio* audio_;
+  GameHaptics* haptics_;
 };
 
 }  // namespace vantrel

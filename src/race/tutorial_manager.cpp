@@ -12,24 +12,21 @@ TutorialManager::TutorialManager(engine::tween::TweenManager& tweens,
                                  engine::GameObject& tutorialBg, engine::GameObject& tapTapVisual,
                                  engine::tween::TweenAnimation& tapTapAnim)
     : tweens_(&tweens),
-      tapTapAnim_(tapTapAnim),
-      tutorialBg_(tutorialBg),
-      tapTapVisual_(tapTapVisual) {}
+      tapTapAnim_(&tapTapAnim),
+      tutorialBg_(&tutorialBg),
+      tapTapVisual_(&tapTapVisual) {}
 
 void TutorialManager::Awake() {
   ShowHint(false);
 }
 
 int TutorialManager::SlowDownId() const {
-  const engine::GameObject* bg = tutorialBg_.Get();
-  return bg ? bg->transform().GetInstanceID() : transform().GetInstanceID();
+  return tutorialBg_->transform().GetInstanceID();
 }
 
 void TutorialManager::ShowHint(bool show) {
-  engine::GameObject* pieces[] = {tutorialBg_.Get(), tapTapVisual_.Get(),
-                                  tapTapAnim_ ? &tapTapAnim_->gameObject() : nullptr};
+  engine::GameObject* pieces[] = {tutorialBg_, tapTapVisual_, &tapTapAnim_->gameObject()};
   for (engine::GameObject* piece : pieces) {
-    if (!piece) continue;
     if (show) {
       ObjectHelpers::Show(*piece);
     } else {
@@ -39,8 +36,7 @@ void TutorialManager::ShowHint(bool show) {
 }
 
 bool TutorialManager::isShowing() const {
-  const engine::GameObject* bg = tutorialBg_.Get();
-  return bg && bg->activeSelf();
+  return tutorialBg_->activeSelf();
 }
 
 void TutorialManager::DoTapTapAnim() {
@@ -52,12 +48,12 @@ void TutorialManager::DoTapTapAnim() {
       .From(1.0f)
       .SetEase(engine::tween::Ease::OutCubic)
       .SetId(SlowDownId());
-  if (engine::tween::TweenAnimation* anim = tapTapAnim_.Get()) anim->RecreateAndPlay();
+  tapTapAnim_->RecreateAndPlay();
 }
 
 void TutorialManager::StopTapAnim() {
   tweens_->Kill(SlowDownId());
-  if (engine::tween::TweenAnimation* anim = tapTapAnim_.Get()) anim->Pause();
+  tapTapAnim_->Pause();
   ShowHint(false);
   runtime().time().timeScale = 1.0f;
 }

@@ -34,9 +34,9 @@ class TutorialManager : public engine::Component {
   void ShowHint(bool show);
 
   engine::tween::TweenManager* tweens_;
-  engine::Handle<engine::tween::TweenAnimation> tapTapAnim_;
-  engine::Handle<engine::GameObject> tutorialBg_;
-  engine::Handle<engine::GameObject> tapTapVisual_;
+  engine::tween::TweenAnimation* tapTapAnim_;
+  engine::GameObject* tutorialBg_;
+  engine::GameObject* tapTapVisual_;
 };
 
 }  // namespace vantrel

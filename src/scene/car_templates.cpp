@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/channels/event_listener.h"
+#include "feedback/game_audio.h"
 #include "platform/audio/engine_sound.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/physics/rigidbody.h"
@@ -160,7 +161,8 @@ GameObject& BuildCarModel(engine::Scene& scene, const CarModelSpec& spec,
   GameObject& chassis = scene.CreateObject("Chassis", &root);
   engine::MeshRenderer& chassisRenderer = DrawPieces(chassis, look.chassis);
 
-  vantrel::CarModel::Setup setup{tweens, chassisRenderer};
+  vantrel::CarModel::Setup setup{tweens, runtime.RequireService<vantrel::GameAudio>("a car model"),
+                                 chassisRenderer};
   engine::tween::TweenAnimationSettings spin;
   spin.property = engine::tween::TweenAnimationSettings::Property::LocalRotate;
   spin.end = glm::vec3(360.0f, 0.0f, 0.0f);
@@ -251,7 +253,8 @@ void RegisterRaceTemplates(engine::TemplateRegistry& registry, const RaceContent
         GameObject& root = CarBody(scene, "PlayerCar", tuning, modelParent);
         auto& car = root.AddComponent<vantrel::PlayerCar>(vantrel::PlayerCar::Setup{
             scene.runtime().RequireService<engine::tween::TweenManager>("the player's car"),
-            *modelParent, tuning.shifts, tuning.partsFallingCurve, &Wind(scene, root),
+            scene.runtime().RequireService<vantrel::GameAudio>("the player's car"), *modelParent,
+            tuning.shifts, tuning.partsFallingCurve, &Wind(scene, root),
             &wiring.Channel<vantrel::channel::ReachEndPoint>()});
         wiring.BindTemplateResponses("PlayerCar", root, car);
         return root;

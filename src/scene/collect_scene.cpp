@@ -20,7 +20,10 @@
 #include "collect/timer_warning.h"
 #include "core/camera_director.h"
 #include "core/notification.h"
+#include "core/race_hand_over.h"
 #include "feedback/audio_collider.h"
+#include "feedback/game_audio.h"
+#include "feedback/game_haptics.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/input/on_screen_joystick.h"
 #include "platform/physics/mesh_collider.h"
@@ -143,15 +146,17 @@ Field BuildField(engine::Scene& scene, const ChannelWiring& wiring) {
   auto& scoreVolume = score.AddComponent<engine::BoxCollider>();
   scoreVolume.SetTrigger(true);
   score.AddComponent<ScoreTrigger>(&wiring.Channel<vantrel::channel::IncreaseHoleScale>());
-  score.AddComponent<AudioCollider>();  // the fall-in cue
+  score.AddComponent<AudioCollider>(  // the fall-in cue
+      scene.runtime().RequireService<GameAudio>("the fall-in cue"),
+      scene.runtime().RequireService<GameHaptics>("the fall-in cue"));
   GameObject& floor = Child(scene, "DestructiveSurface", root);
   auto& floorBox = floor.AddComponent<engine::BoxCollider>();
   floor.AddComponent<DestroyObjects>();
 
   auto& backdrop = Child(scene, "Backdrop", root).AddComponent<FieldBackdrop>();
   f.layout = &root.AddComponent<FieldLayout>(
-      FieldLayout::Parts{f.borders[0], f.borders[1], f.borders[2], f.borders[3], f.flatGround,
-                         f.ground2D, &scoreVolume, &floorBox, groundMaterial, &backdrop});
+      FieldLayout::Parts{*f.borders[0], *f.borders[1], *f.borders[2], *f.borders[3], *f.flatGround,
+                         *f.ground2D, scoreVolume, floorBox, groundMaterial, &backdrop});
   f.layout->Apply(LevelField{});
   return f;
 }
@@ -176,7 +181,8 @@ struct HudParts {
 
 HoleParent& BuildHole(engine::Scene& scene, GameObject& go, const ChannelWiring& wiring,
                       const Field& field, CollectContent& collect, CameraDirector& camera,
-                      const CollectTuning& tuning, const HudParts& hud) {
+                      const CollectTuning& tuning, const HudParts& hud,
+                      const RaceBuilder& buildRace) {
   auto& tweens = scene.runtime().RequireService<engine::tween::TweenManager>("the hole");
   // The dark well and the rim stay on the opening (HoleLook).
   GameObject& well = scene.CreateObject("HoleWell");
@@ -189,7 +195,7 @@ HoleParent& BuildHole(engine::Scene& scene, GameObject& go, const ChannelWiring&
        false);
 
   engine::SphereCollider& holeColl = Volume(go, tuning.holeCollRadius);
-  go.AddComponent<HoleLook>(&well.transform(), &rim.transform());
+  go.AddComponent<HoleLook>(well.transform(), rim.transform());
 
   GameObject& fallZone = Child(scene, "FallZone", go);
   fallZone.SetLayer(kFallZoneLayer);
@@ -221,8 +227,8 @@ HoleParent& BuildHole(engine::Scene& scene, GameObject& go, const ChannelWiring&
   magnetObject.AddComponent<Magnet>(tweens, &magnetParticles, &magnetVolume,
                                     &wiring.Channel<vantrel::channel::AttractObstacles>(),
                                     tuning.radiusMultiplier, tuning.secForMagnet);
-  magnetObject.AddComponent<MagnetLook>(&magnetVolume, &reach.transform(), reachFill, reachEdge,
-                                        &magnetParticles);
+  magnetObject.AddComponent<MagnetLook>(magnetVolume, reach.transform(), reachFill, reachEdge,
+                                        magnetParticles);
 
   // The hole's own effect while collecting, and the burst when it grows.
   GameObject& effectObject = Child(scene, "Effect", go, {0.0f, -0.3f, 0.0f});
@@ -248,16 +254,20 @@ HoleParent& BuildHole(engine::Scene& scene, GameObject& go, const ChannelWiring&
 
   auto& controller = go.AddComponent<HoleController>(HoleController::Setup{
       tweens, scene.runtime().RequireService<engine::PhysicsWorld>("the hole"),
-      &wiring.Channel<vantrel::channel::IgnoreCollision>(), field.borders[0], field.borders[1],
-      field.borders[2], field.borders[3], field.hole2D, field.ground2D, field.cutGround,
-      field.flatGround, hud.joystick, collect.upgrades.size.get(), tuning.speedMultiplier,
+      &wiring.Channel<vantrel::channel::IgnoreCollision>(), *field.borders[0], *field.borders[1],
+      *field.borders[2], *field.borders[3], *field.hole2D, *field.ground2D, *field.cutGround,
+      *field.flatGround, *hud.joystick, *collect.upgrades.size, tuning.speedMultiplier,
       tuning.timerForIncreasedSpeed, field.groundMesh});
   go.AddComponent<HoleIntake>(controller, tuning.intake);
+  // The race the hole hands over to is built now, on the hole's object, so that the hole is made
+  // with it.
+  RaceHandOver& race = buildRace(go, *field.layout);
   auto& parent = go.AddComponent<HoleParent>(HoleParent::Setup{
-      tweens, wiring.Channel<vantrel::channel::TotalScore>(),
+      tweens, scene.runtime().RequireService<GameAudio>("the hole"),
+      wiring.Channel<vantrel::channel::TotalScore>(),
       wiring.Channel<vantrel::channel::CollectEnd>(), *collect.upgrades.size, controller, camera,
-      *hud.timer, *hud.growthFill, holeColl, hud.controlTutorial, &effect, &burst,
-      hud.notifications, kSizeUpNotice, field.layout});
+      *hud.timer, *hud.growthFill, holeColl, *hud.controlTutorial, effect, burst,
+      *hud.notifications, kSizeUpNotice, *field.layout, race});
   hud.timer->SetHoleParent(&parent);
   return parent;
 }
@@ -324,7 +334,8 @@ HudParts BuildHud(engine::Scene& scene, GameObject& canvas, CollectContent& coll
   hud.timer = &pill.gameObject().AddComponent<MyTimer>(
       tweens, time, clockFill, *collect.upgrades.time, tuning.additionalTime);
   pill.gameObject().AddComponent<TimerWarning>(
-      tweens, *hud.timer, time, TimerWarning::Look{kInk, kWarning, tuning.timerWarningPulse});
+      tweens, scene.runtime().RequireService<GameAudio>("the timer's tick"), *hud.timer, time,
+      TimerWarning::Look{kInk, kWarning, tuning.timerWarningPulse});
   pill.gameObject().SetActive(false);
 
   hud.notifications =
@@ -402,7 +413,7 @@ void BuildEdgeMarkers(engine::Scene& scene, GameObject& canvas, engine::VirtualC
 }  // namespace
 
 HoleParent& BuildCollect(engine::Scene& scene, GameContent& content, GameObject& canvas,
-                         engine::Transform& startObject) {
+                         engine::Transform& startObject, const RaceBuilder& buildRace) {
   CollectContent& collect = *content.collect;
   const CollectTuning& tuning = content.collectTuning;
   Field field = BuildField(scene, content.wiring);
@@ -414,7 +425,8 @@ HoleParent& BuildCollect(engine::Scene& scene, GameContent& content, GameObject&
   camera.gameObject().AddComponent<CameraFieldFrame>(*camera.GetComponent<engine::VirtualCamera>(),
                                                      *field.layout, hole.transform(),
                                                      tuning.fieldFrame);
-  HoleParent& parent = BuildHole(scene, hole, content.wiring, field, collect, camera, tuning, hud);
+  HoleParent& parent =
+      BuildHole(scene, hole, content.wiring, field, collect, camera, tuning, hud, buildRace);
   BuildEdgeMarkers(scene, canvas, *camera.GetComponent<engine::VirtualCamera>(), parent,
                    tuning.fieldFrame.edgeMarkersFrom);
   return parent;

@@ -13,6 +13,8 @@
 #include "collect/camera_field_frame.h"
 #include "collect/obstacle.h"
 #include "core/camera_director.h"
+#include "feedback/game_audio.h"
+#include "feedback/game_haptics.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/runtime/runtime.h"
@@ -58,7 +60,15 @@ std::vector<std::string> ListTemplates(const std::filesystem::path& levelsRoot) 
 }
 
 // A run to build templates in: the services their components cannot work without, no scene.
+// What is built here plays no sound and taps nothing.
 struct ScratchRun {
+  ScratchRun() {
+    runtime.SetService<vantrel::GameAudio>(&silent);
+    runtime.SetService<vantrel::GameHaptics>(&noHaptics);
+  }
+
+  vantrel::SilentAudio silent;
+  vantrel::NoHaptics noHaptics;
   engine::Runtime runtime;
   engine::tween::TweenManager tweens{runtime};
   engine::PhysicsWorld physics{runtime};

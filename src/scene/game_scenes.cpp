@@ -110,10 +110,14 @@ void BuildListenerHost(engine::Scene& scene) {
 void BuildFeedback(engine::Scene& scene, const GameContent& content) {
   engine::Runtime& runtime = scene.runtime();
   auto& prefs = runtime.RequireService<engine::PreferenceStore>("the game's feedback");
-  AddAudioManager(scene.CreateObject("AudioManager"), content.sounds, prefs);
-  scene.CreateObject("CustomHaptic")
-      .AddComponent<CustomHaptic>(prefs,
-                                  runtime.RequireService<engine::Haptics>("the game's haptics"));
+  // Both register themselves as the run's GameAudio and GameHaptics, which the rest of the scene
+  // is built with. The sound's taps go through the haptic switch.
+  GameObject& audioObject = scene.CreateObject("AudioManager");
+  auto& haptics =
+      scene.CreateObject("CustomHaptic")
+          .AddComponent<CustomHaptic>(
+              runtime, prefs, runtime.RequireService<engine::Haptics>("the game's haptics"));
+  AddAudioManager(audioObject, content.sounds, prefs, haptics);
 }
 
 void BuildWorld(engine::Scene& scene) {
@@ -220,9 +224,13 @@ void BuildScreen(engine::Scene& scene, GameContent& content, GameSceneParts& par
   parts.startButton = &BuildStartObject(scene, wiring, root);
   BuildHud(scene, root, parts);
   // Under the panels: the collect phase's world and HUD.
-  parts.hole = &BuildCollect(scene, content, root, parts.startButton->transform());
-  // The fire panel (its registry entry), the spawn points and the hand-over.
-  BuildRace(scene, content, root, *parts.hole);
+  // The fire panel (its registry entry), the spawn points and the hand-over are built with it,
+  // just before the hole is made with the hand-over.
+  parts.hole =
+      &BuildCollect(scene, content, root, parts.startButton->transform(),
+                    [&](GameObject& hole, FieldLayout& fieldLayout) -> vantrel::RaceHandOver& {
+                      return BuildRace(scene, content, root, hole, fieldLayout);
+                    });
   BuildTooDifficultPanel(scene, wiring, parts);
   parts.panels = BuildResults(scene, content, root);
   BuildBlackScreen(scene);
@@ -241,7 +249,9 @@ void BuildManagers(engine::Scene& scene, GameContent& content, const GameScenePa
       .AddComponent<GameManager>(
           runtime.RequireService<engine::PublisherSdk>("the game manager"),
           runtime.RequireService<engine::PreferenceStore>("the game manager"),
-          wiring.Channel<vantrel::channel::GameFinish>(), parts.panels, *parts.startButton)
+          wiring.Channel<vantrel::channel::GameFinish>(), parts.panels, *parts.startButton,
+          runtime.RequireService<GameAudio>("the game manager"),
+          runtime.RequireService<GameHaptics>("the game manager"))
       .holeParent.Reset(parts.hole);
 
   scene.CreateObject("LevelManager", &root)

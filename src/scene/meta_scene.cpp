@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/not_enough_money.h"
+#include "feedback/game_audio.h"
 #include "meta/booster_element.h"
 #include "meta/booster_info_asset.h"
 #include "meta/booster_manager.h"
@@ -178,9 +179,9 @@ UpgradeCard BuildUpgradeCard(engine::Scene& scene, GameObject& row, float x,
 
 template <class Kind, class T>
 void SellWith(UpgradeCard& card, UpgradeDataAsset<T>& data, VoidEventChannelAsset& channel,
-              engine::PreferenceStore& prefs) {
-  auto& kind =
-      card.root->AddComponent<Kind>(typename Kind::Setup{*card.button, data, channel, prefs});
+              engine::PreferenceStore& prefs, GameAudio& audio) {
+  auto& kind = card.root->AddComponent<Kind>(
+      typename Kind::Setup{*card.button, data, channel, prefs, audio});
   card.press->onClick.AddPersistent([target = engine::Handle<Kind>(&kind)] {
     if (target) target->ButtonPress();
   });
@@ -204,10 +205,13 @@ UpgradeManager::Panel BuildUpgradePanel(engine::Scene& scene, GameContent& conte
   UpgradeCard time = BuildUpgradeCard(scene, row, -340.0f, look.upgradeButtons[0]);
   UpgradeCard size = BuildUpgradeCard(scene, row, 0.0f, look.upgradeButtons[1]);
   UpgradeCard power = BuildUpgradeCard(scene, row, 340.0f, look.upgradeButtons[2]);
-  SellWith<TimerUpgradeType>(time, *upgrades.time, wiring.Channel<channel::TimeUpgraded>(), prefs);
-  SellWith<SizeUpgradeType>(size, *upgrades.size, wiring.Channel<channel::SizeUpgraded>(), prefs);
+  auto& audio = runtime.RequireService<GameAudio>("the upgrade panel");
+  SellWith<TimerUpgradeType>(time, *upgrades.time, wiring.Channel<channel::TimeUpgraded>(), prefs,
+                             audio);
+  SellWith<SizeUpgradeType>(size, *upgrades.size, wiring.Channel<channel::SizeUpgraded>(), prefs,
+                            audio);
   SellWith<PowerUpgradeType>(power, *upgrades.power, wiring.Channel<channel::PowerUpgraded>(),
-                             prefs);
+                             prefs, audio);
 
   UpgradeManager::Panel parts;
   parts.upgradeCanvas = &canvas;
@@ -311,7 +315,8 @@ void RegisterMetaTemplates(engine::TemplateRegistry& registry, const GameContent
     rect.SetSizeDelta(glm::vec2(look.coinSize));
     DrawIcon(scene, root, "coin", Rgb(255, 255, 255));
     auto& coin = root.AddComponent<Coin>(
-        scene.runtime().RequireService<engine::tween::TweenManager>("the flying coins"));
+        scene.runtime().RequireService<engine::tween::TweenManager>("the flying coins"),
+        scene.runtime().RequireService<GameAudio>("the flying coins"));
     content.wiring.BindTemplateResponses("Coin", root, coin);
     return root;
   });

@@ -1,6 +1,8 @@
 #include "scene/projectile_templates.h"
 
 #include "collect/obstacle_catalog.h"
+#include "feedback/game_audio.h"
+#include "feedback/game_haptics.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scene.h"
 #include "platform/runtime/templates.h"
@@ -18,8 +20,11 @@ std::string ProjectileTemplateName(const vantrel::ObstacleKind& kind) {
 engine::GameObject& BuildProjectile(engine::Scene& scene, const vantrel::ObstacleKind& kind) {
   engine::GameObject& root = scene.CreateObject(kind.name);
   AddKindRenderer(root, kind);
+  engine::Runtime& runtime = scene.runtime();
   root.AddComponent<vantrel::Projectile>(
-      scene.runtime().RequireService<engine::tween::TweenManager>("a projectile"));
+      runtime.RequireService<engine::tween::TweenManager>("a projectile"),
+      runtime.RequireService<vantrel::GameAudio>("a projectile"),
+      runtime.RequireService<vantrel::GameHaptics>("a projectile"));
   return root;
 }
 

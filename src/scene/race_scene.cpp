@@ -5,6 +5,8 @@
 
 #include "collect/hole_parent.h"
 #include "core/camera_director.h"
+#include "feedback/game_audio.h"
+#include "feedback/game_haptics.h"
 #include "flow/hole_race.h"
 #include "platform/input/input.h"
 #include "platform/input/main_action.h"
@@ -107,7 +109,8 @@ CountingPanel& BuildCountdown(engine::Scene& scene, GameObject& canvas, const Ch
   count.outlineColor = Rgb(28, 31, 48);
   count.outlineWidth = 18.0f;
   return panel.gameObject().AddComponent<CountingPanel>(CountingPanel::Setup{
-      scene.runtime().RequireService<engine::tween::TweenManager>("the countdown"), count,
+      scene.runtime().RequireService<engine::tween::TweenManager>("the countdown"),
+      scene.runtime().RequireService<GameAudio>("the countdown"), count,
       wiring.Channel<vantrel::channel::ShakeCars>(), wiring.Channel<vantrel::channel::StartRace>(),
       tuning.count, tuning.incInYPos, camera});
 }
@@ -253,19 +256,32 @@ AccelerationSystem& BuildGauge(engine::Scene& scene, GameObject& canvas,
   auto& gauge = holder.gameObject().AddComponent<AccelerationSystem>(AccelerationSystem::Setup{
       runtime.RequireService<engine::tween::TweenManager>("the acceleration gauge"),
       runtime.RequireService<engine::Input>("the acceleration gauge"),
-      runtime.RequireService<engine::PreferenceStore>("the acceleration gauge"), tuning.gauge,
-      pivot.transform(), wiring.Channel<vantrel::channel::PlayerBoost>(),
-      wiring.Channel<vantrel::channel::EngineRpm>(), wiring.Channel<vantrel::channel::CarSpeed>(),
-      wiring.Channel<vantrel::channel::ChangeShift>(), camera, tutorial, gear, speed, verdict, dial,
-      bars.sliders, *bars.backdrop, *bars.name});
+      runtime.RequireService<engine::PreferenceStore>("the acceleration gauge"),
+      runtime.RequireService<GameAudio>("the acceleration gauge"),
+      runtime.RequireService<GameHaptics>("the acceleration gauge"),
+      tuning.gauge,
+      pivot.transform(),
+      wiring.Channel<vantrel::channel::PlayerBoost>(),
+      wiring.Channel<vantrel::channel::EngineRpm>(),
+      wiring.Channel<vantrel::channel::CarSpeed>(),
+      wiring.Channel<vantrel::channel::ChangeShift>(),
+      camera,
+      tutorial,
+      gear,
+      speed,
+      verdict,
+      dial,
+      bars.sliders,
+      *bars.backdrop,
+      *bars.name});
   return gauge;
 }
 
 // The spawn points sit around the hole, placed for its unit scale (the hole is back at scale 1
 // when the cars are spawned), so the cars always appear in front of it, wherever it ended.
-std::vector<engine::Transform*> BuildSpawnPoints(engine::Scene& scene, HoleParent& hole,
+std::vector<engine::Transform*> BuildSpawnPoints(engine::Scene& scene, GameObject& hole,
                                                  const RaceTuning& tuning) {
-  GameObject& parent = scene.CreateObject("CarSpawnPoints", &hole.gameObject());
+  GameObject& parent = scene.CreateObject("CarSpawnPoints", &hole);
   std::vector<engine::Transform*> points;
   for (std::size_t i = 0; i < tuning.carSpawnPoints.size(); ++i) {
     GameObject& point = scene.CreateObject("SpawnPoint " + std::to_string(i), &parent);
@@ -277,7 +293,8 @@ std::vector<engine::Transform*> BuildSpawnPoints(engine::Scene& scene, HoleParen
 
 }  // namespace
 
-void BuildRace(engine::Scene& scene, GameContent& content, GameObject& canvas, HoleParent& hole) {
+RaceHandOver& BuildRace(engine::Scene& scene, GameContent& content, GameObject& canvas,
+                        GameObject& hole, FieldLayout& fieldLayout) {
   engine::Runtime& runtime = scene.runtime();
   const RaceContent& race = *content.race;
   const RaceTuning& tuning = race.tuning;
@@ -294,12 +311,11 @@ void BuildRace(engine::Scene& scene, GameContent& content, GameObject& canvas, H
   AccelerationSystem& gauge = BuildGauge(scene, canvas, content.wiring, tuning, *camera, tapHint,
                                          tuning.carSpawnPoints.size());
   tapHint.gameObject().SetAsLastSibling();  // over the gauge; its backdrop stays under it
-  auto& handOver = hole.gameObject().AddComponent<HoleRace>(HoleRace::RaceParts{
-      hole, *camera, race.prefabs,
+  return hole.AddComponent<HoleRace>(HoleRace::RaceParts{
+      fieldLayout, *camera, race.prefabs,
       runtime.RequireService<engine::PreferenceStore>("the car choice"),
       BuildSpawnPoints(scene, hole, tuning), tuning.minOfCarSpeed, tuning.maxCarSpeed,
       tuning.startPosOffset, tuning.easeType, gauge, countdown});
-  hole.SetRace(handOver);
 }
 
 }  // namespace scene

@@ -6,17 +6,21 @@ class Scene;
 }  // namespace engine
 
 namespace vantrel {
-class HoleParent;
-}
+class FieldLayout;
+class RaceHandOver;
+}  // namespace vantrel
 
 namespace scene {
 
 struct GameContent;
 
 // The race's part of the game scene: the fire panel (its registry entry) on the HUD canvas, the
-// car spawn points around the hole, the physics layers of the cars, and the race handed to the
-// hole. Call after the collect phase is built (it needs the hole) and before the managers.
-void BuildRace(engine::Scene& scene, GameContent& content, engine::GameObject& canvas,
-               vantrel::HoleParent& hole);
+// car spawn points around the hole, the physics layers of the cars, and the hand-over on the
+// hole's object, which it returns for the hole to be made with; the hand-over clears the field's
+// backdrop where the track lies. Call once the collect phase's camera is built, before the hole
+// component (BuildCollect calls it) and the managers.
+vantrel::RaceHandOver& BuildRace(engine::Scene& scene, GameContent& content,
+                                 engine::GameObject& canvas, engine::GameObject& hole,
+                                 vantrel::FieldLayout& fieldLayout);
 
 }  // namespace scene

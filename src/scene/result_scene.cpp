@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/collected_count_text.h"
+#include "feedback/game_audio.h"
 #include "flow/managers.h"
 #include "flow/result_panels.h"
 #include "meta/chest.h"
@@ -300,7 +301,8 @@ Chest& BuildChest(engine::Scene& scene, GameObject& parent, int place,
   chest.SetActive(false);
   return chest.AddComponent<Chest>(
       Chest::Setup{scene.runtime().RequireService<engine::tween::TweenManager>("the chests"),
-                   lid.transform(), boosterCard, coinCard, "coin", &burst});
+                   scene.runtime().RequireService<GameAudio>("the chests"), lid.transform(),
+                   boosterCard, coinCard, "coin", &burst});
 }
 
 // --- The start screen's name field and settings -------------------------------------------------
@@ -365,6 +367,7 @@ void BuildSettings(engine::Scene& scene, GameObject& nameField) {
   close.gameObject().AddComponent<engine::MainAction>();
   auto& settings = canvas.AddComponent<SettingsPanel>(
       SettingsPanel::Setup{scene.runtime().RequireService<engine::PreferenceStore>("the settings"),
+                           scene.runtime().RequireService<GameAudio>("the settings"),
                            dim.gameObject(), LabelOf(sound), LabelOf(haptic)});
   const engine::Handle<SettingsPanel> target(&settings);
   open.onClick.AddPersistent([target] {

@@ -1,6 +1,7 @@
 #include "scene/start_object.h"
 
 #include "core/start_tap_area.h"
+#include "feedback/game_audio.h"
 #include "flow/start_button.h"
 #include "platform/input/main_action.h"
 #include "platform/physics/primitive_colliders.h"
@@ -58,7 +59,9 @@ GameObject& BuildStartObject(engine::Scene& scene, const ChannelWiring& wiring,
   start.transform().SetPosition(kStartPadCentre);
   // Taps hit colliders: one box over the whole pad and its label.
   auto& tapArea = start.AddComponent<engine::BoxCollider>(glm::vec3(kPadSize.x, 0.6f, kPadSize.z));
-  start.AddComponent<vantrel::StartButton>(wiring.Channel<vantrel::channel::GameStart>());
+  start.AddComponent<vantrel::StartButton>(
+      wiring.Channel<vantrel::channel::GameStart>(),
+      scene.runtime().RequireService<vantrel::GameAudio>("the start object"));
   start.AddComponent<engine::MainAction>();  // the keys start play wherever the mouse is
 
   // What is drawn breathes; the collider stays put.

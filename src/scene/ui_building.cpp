@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "feedback/audio_manager.h"
+#include "feedback/game_audio.h"
 #include "platform/runtime/runtime.h"
 #include "scene/colour.h"
 
@@ -49,9 +49,8 @@ engine::Image& CreateRadialFill(engine::Scene& scene, std::string name, engine::
 }
 
 void AddButtonFeedback(engine::Button& button) {
-  button.onClick.AddPersistent([runtime = &button.runtime()] {
-    if (vantrel::AudioManager* audio = vantrel::AudioManager::instance(*runtime)) audio->Button();
-  });
+  button.onClick.AddPersistent([audio = &button.runtime().RequireService<vantrel::GameAudio>(
+                                    "a game button")] { audio->Button(); });
 }
 
 engine::Button& CreateGameButton(engine::Scene& scene, std::string name, engine::GameObject& parent,

@@ -24,7 +24,7 @@ engine::Image& CreateRadialFill(engine::Scene& scene, std::string name, engine::
                                 float margin, const glm::vec4& color);
 
 // Gives a button the game's press feedback: the button cue and its soft haptic
-// (AudioManager::Button) on every click, before the click's own work.
+// (GameAudio::Button, the run's sound service) on every click, before the click's own work.
 void AddButtonFeedback(engine::Button& button);
 
 // A button of the game: the engine's rounded button with a bold label, which plays the button cue

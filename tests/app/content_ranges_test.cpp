@@ -23,6 +23,7 @@
 #include "core/upgrade_data_files.h"
 #include "feedback/audio_manager.h"
 #include "feedback/audio_manager_data.h"
+#include "feedback/game_haptics.h"
 #include "platform/audio/audio_source.h"
 #include "platform/runtime/runtime.h"
 #include "platform/store/preference_store.h"

@@ -13,6 +13,8 @@
 #include "core/too_difficult_panel.h"
 #include "feedback/audio_manager.h"
 #include "feedback/custom_haptic.h"
+#include "feedback/game_audio.h"
+#include "feedback/game_haptics.h"
 #include "flow/game_manager.h"
 #include "flow/level_manager.h"
 #include "flow/managers.h"
@@ -60,6 +62,9 @@ class CoreFixture : public testing::Test {
   engine::ResourceStore resources_{std::getenv("VANTREL_ASSETS") ? std::getenv("VANTREL_ASSETS")
                                                                  : "assets"};
   UpgradeAssets upgrades_;
+  // What plays when a test builds no sound manager or haptic component.
+  SilentAudio silentAudio_;
+  NoHaptics noHaptics_;
   engine::Runtime runtime_{1};
   engine::PublisherSdk sdk_{runtime_};
   engine::Haptics haptics_{runtime_, nullptr, false};
@@ -77,6 +82,16 @@ class CoreFixture : public testing::Test {
     auto loaded = LoadUpgradeAssets(resources_, prefs_);
     if (!loaded) throw std::runtime_error(loaded.error());
     upgrades_ = std::move(loaded.value());
+  }
+
+  // The scene's sound and haptics when the test built them, else none.
+  GameAudio& SceneAudio() {
+    GameAudio* audio = runtime_.GetService<GameAudio>();
+    return audio ? *audio : silentAudio_;
+  }
+  GameHaptics& SceneHaptics() {
+    GameHaptics* haptics = runtime_.GetService<GameHaptics>();
+    return haptics ? *haptics : noHaptics_;
   }
 
   // What a level manager works with: the hole it puts back at the origin, the too-difficult
@@ -114,7 +129,8 @@ class CoreFixture : public testing::Test {
     firePanel.AddComponent<AssembleManager>(fire);
     root.AddComponent<Managers>(gameInit);
     scene.CreateObject("GameManager", &root)
-        .AddComponent<GameManager>(sdk_, prefs_, gameFinish, panels, startObject);
+        .AddComponent<GameManager>(sdk_, prefs_, gameFinish, panels, startObject, SceneAudio(),
+                                   SceneHaptics());
     scene.CreateObject("LevelManager", &root).AddComponent<LevelManager>(LevelSetup(sequence));
     scene.CreateObject("CoinManager", &root)
         .AddComponent<CoinManager>(CoinManager::Setup{

@@ -36,10 +36,12 @@ class GameFlowTest : public CoreFixture {
     finishListener.responses().AddPersistent(
         [this](bool won) { log_.push_back(won ? "finish won" : "finish lost"); });
 
-    scene.CreateObject("AudioManager").AddComponent<AudioManager>(prefs_);
-    scene.CreateObject("CustomHaptic").AddComponent<CustomHaptic>(prefs_, haptics_);
+    engine::GameObject& audioObject = scene.CreateObject("AudioManager");
+    auto& haptic =
+        scene.CreateObject("CustomHaptic").AddComponent<CustomHaptic>(runtime_, prefs_, haptics_);
+    auto& audio = audioObject.AddComponent<AudioManager>(runtime_, prefs_, haptic);
     startObject_ = &scene.CreateObject("StartButton");
-    startObject_->AddComponent<StartButton>(gameStart_);
+    startObject_->AddComponent<StartButton>(gameStart_, audio);
     auto& panelRoot = scene.CreateObject("Panels");
     panels_ = GameManager::Panels{
         &scene.CreateObject("victory", &panelRoot).AddComponent<RecordingPanel>(log_, "victory"),

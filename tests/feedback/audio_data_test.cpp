@@ -72,7 +72,7 @@ TEST_F(AudioDataTest, ShippedDataGivesEveryCueAndTheMusicARealClip) {
   auto& go = world_.runtime.scene().CreateObject("Audio");
   const vantrel::AudioData sounds = vantrel::ReadAudioData(engine::ResourceStore(Assets()));
   EXPECT_TRUE(sounds.problems.empty()) << sounds.problems.front();
-  AudioManager& audio = vantrel::AddAudioManager(go, sounds, store_);
+  AudioManager& audio = vantrel::AddAudioManager(go, sounds, store_, world_.noHaptics);
   EXPECT_TRUE(logs_.empty()) << logs_.front();
   std::set<const engine::AudioClip*> distinct;
   for (const auto& clip : AllClips(audio)) {
@@ -109,7 +109,7 @@ TEST_F(AudioDataTest, EachProblemNamesFileAndFieldAndOnlyThatSoundIsSilent) {
   })");
   auto& go = world_.runtime.scene().CreateObject("Audio");
   go.AddComponent<engine::AudioSource>();
-  AudioManager& audio = go.AddComponent<AudioManager>(store_);
+  AudioManager& audio = go.AddComponent<AudioManager>(world_.runtime, store_, world_.noHaptics);
   EXPECT_FALSE(Load(audio, assets));
   ASSERT_NE(audio.win, nullptr);
   EXPECT_FLOAT_EQ(audio.winVol, 0.9f);
@@ -135,23 +135,25 @@ TEST_F(AudioDataTest, EachProblemNamesFileAndFieldAndOnlyThatSoundIsSilent) {
 
 TEST_F(AudioDataTest, ManagersMadeFromOneReadingShareItsClipsAndNeedASoundSource) {
   const vantrel::AudioData sounds = vantrel::ReadAudioData(engine::ResourceStore(Assets()));
-  AudioManager& first =
-      vantrel::AddAudioManager(world_.runtime.scene().CreateObject("A"), sounds, store_);
-  AudioManager& second =
-      vantrel::AddAudioManager(world_.runtime.scene().CreateObject("B"), sounds, store_);
+  AudioManager& first = vantrel::AddAudioManager(world_.runtime.scene().CreateObject("A"), sounds,
+                                                 store_, world_.noHaptics);
+  AudioManager& second = vantrel::AddAudioManager(world_.runtime.scene().CreateObject("B"), sounds,
+                                                  store_, world_.noHaptics);
   ASSERT_NE(first.win, nullptr);
   EXPECT_EQ(first.win, second.win);
   EXPECT_EQ(first.audioSource()->clip(), second.audioSource()->clip());
 
   auto& bare = world_.runtime.scene().CreateObject("NoSource");
-  EXPECT_THROW(vantrel::ApplyAudioData(bare.AddComponent<AudioManager>(store_), sounds),
-               std::logic_error);
+  EXPECT_THROW(
+      vantrel::ApplyAudioData(
+          bare.AddComponent<AudioManager>(world_.runtime, store_, world_.noHaptics), sounds),
+      std::logic_error);
 }
 
 TEST_F(AudioDataTest, UnreadableDataFileLeavesEverythingSilent) {
   auto& go = world_.runtime.scene().CreateObject("Audio");
   go.AddComponent<engine::AudioSource>();
-  AudioManager& missing = go.AddComponent<AudioManager>(store_);
+  AudioManager& missing = go.AddComponent<AudioManager>(world_.runtime, store_, world_.noHaptics);
   EXPECT_FALSE(Load(missing, engine::ResourceStore(dir_ / "absent")));
   EXPECT_EQ(missing.win, nullptr);
   EXPECT_TRUE(Logged("audio.json", "file not found"));
@@ -159,14 +161,16 @@ TEST_F(AudioDataTest, UnreadableDataFileLeavesEverythingSilent) {
   const auto& broken = WriteData("{ not json");
   auto& other = world_.runtime.scene().CreateObject("Audio2");
   other.AddComponent<engine::AudioSource>();
-  EXPECT_FALSE(Load(other.AddComponent<AudioManager>(store_), broken));
+  EXPECT_FALSE(
+      Load(other.AddComponent<AudioManager>(world_.runtime, store_, world_.noHaptics), broken));
   EXPECT_TRUE(Logged("audio.json", "invalid JSON"));
 
   // A cue written twice: which one was meant cannot be told.
   const auto& twice = WriteData(R"({"cues": {}, "music": {}, "cues": {}})");
   auto& third = world_.runtime.scene().CreateObject("Audio3");
   third.AddComponent<engine::AudioSource>();
-  EXPECT_FALSE(Load(third.AddComponent<AudioManager>(store_), twice));
+  EXPECT_FALSE(
+      Load(third.AddComponent<AudioManager>(world_.runtime, store_, world_.noHaptics), twice));
   EXPECT_TRUE(Logged("audio.json", "cues: this key appears twice"));
 }
 
@@ -210,7 +214,7 @@ TEST_F(AudioDataTest, AClipIsARegularFileInsideTheAssetsFolderOfABoundedSize) {
     }
     auto& go = world_.runtime.scene().CreateObject("Audio");
     go.AddComponent<engine::AudioSource>();
-    AudioManager& audio = go.AddComponent<AudioManager>(store_);
+    AudioManager& audio = go.AddComponent<AudioManager>(world_.runtime, store_, world_.noHaptics);
     EXPECT_FALSE(Load(audio, assets)) << c.clip;
     EXPECT_EQ(audio.go, nullptr) << c.clip;
     EXPECT_NE(audio.audioSource()->clip(), nullptr) << c.clip << ": the other sounds still load";

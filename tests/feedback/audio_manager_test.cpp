@@ -114,7 +114,7 @@ TEST_F(AudioManagerTest, CuesLayerInsteadOfCuttingEachOther) {
 TEST_F(AudioManagerTest, SoundOffSilencesCuesMusicAndTheirTaps) {
   save_.store().SetInt("Sound", 0);
   AudioManager& audio = Launch();
-  EXPECT_FALSE(audio.isAudioOn);
+  EXPECT_FALSE(audio.isAudioOn());
   audio.SetClip(NamedClip("music"));
   audio.PlayMusic();
   for (const CueCase& c : kCues) (audio.*c.play)();
@@ -137,7 +137,7 @@ TEST_F(AudioManagerTest, SoundSwitchIsReadOnceAtCreation) {
 
 TEST_F(AudioManagerTest, AnyNonZeroSoundValueIsOn) {
   save_.store().SetInt("Sound", 7);
-  EXPECT_TRUE(Launch().isAudioOn);
+  EXPECT_TRUE(Launch().isAudioOn());
 }
 
 TEST_F(AudioManagerTest, SingleSoundsIgnoreTheSwitch) {
@@ -178,20 +178,43 @@ TEST_F(AudioManagerTest, MissingClipStillTracesTheCueAndStaysSilent) {
   EXPECT_EQ(world_->audio.plays()[0].voice, 0u);
 }
 
-TEST_F(AudioManagerTest, InstanceIsFoundAgainAfterTheOldOneIsDestroyed) {
+TEST_F(AudioManagerTest, IsTheRunsGameAudioWhileItLives) {
   AudioManager& first = Launch();
-  EXPECT_EQ(AudioManager::instance(world_->runtime), &first);
+  EXPECT_EQ(world_->runtime.GetService<vantrel::GameAudio>(), &first);
+  // A second one takes over; the first going leaves it in place.
+  AudioManager& second = world_->AddAudioManager();
+  EXPECT_EQ(world_->runtime.GetService<vantrel::GameAudio>(), &second);
   world_->runtime.scene().Destroy(first.gameObject());
   world_->runtime.Frame(1.0f / 60);
-  EXPECT_EQ(AudioManager::instance(world_->runtime), nullptr);
-  AudioManager& second = world_->AddAudioManager();
-  EXPECT_EQ(AudioManager::instance(world_->runtime), &second);
+  EXPECT_EQ(world_->runtime.GetService<vantrel::GameAudio>(), &second);
+  world_->runtime.scene().Destroy(second.gameObject());
+  world_->runtime.Frame(1.0f / 60);
+  EXPECT_EQ(world_->runtime.GetService<vantrel::GameAudio>(), nullptr);
+}
+
+TEST_F(AudioManagerTest, TheSwitchPlaysAndPausesTheMusic) {
+  AudioManager& audio = Launch();
+  audio.audioSource()->SetLoop(true);
+  audio.SetClip(NamedClip("music"));
+  world_->runtime.Frame(1.0f / 60);  // the music starts with the scene
+  ASSERT_TRUE(audio.audioSource()->isPlaying());
+  audio.SetAudioOn(false);
+  EXPECT_FALSE(audio.isAudioOn());
+  EXPECT_FALSE(audio.audioSource()->isPlaying());
+  audio.GameWin();
+  EXPECT_TRUE(world_->Cues().empty());
+  audio.SetAudioOn(true);
+  EXPECT_TRUE(audio.audioSource()->isPlaying());
+  audio.GameWin();
+  EXPECT_EQ(world_->Cues(), std::vector<std::string>{"GameWin"});
 }
 
 TEST_F(AudioManagerTest, ColliderPlaysFallInAndTapsWhateverEnters) {
-  Launch();
-  auto& hole =
-      world_->runtime.scene().CreateObject("HoleTrigger").AddComponent<vantrel::AudioCollider>();
+  AudioManager& audio = Launch();
+  auto& hole = world_->runtime.scene()
+                   .CreateObject("HoleTrigger")
+                   .AddComponent<vantrel::AudioCollider>(
+                       audio, *world_->runtime.GetService<vantrel::GameHaptics>());
   hole.OnTriggerEnter(AnyCollider());
   hole.OnTriggerEnter(AnyCollider());
   EXPECT_EQ(world_->Cues(), (std::vector<std::string>{"FallInHole", "FallInHole"}));
@@ -201,9 +224,11 @@ TEST_F(AudioManagerTest, ColliderPlaysFallInAndTapsWhateverEnters) {
 
 TEST_F(AudioManagerTest, ColliderTapDoesNotDependOnTheSoundSwitch) {
   save_.store().SetInt("Sound", 0);
-  Launch();
-  auto& hole =
-      world_->runtime.scene().CreateObject("HoleTrigger").AddComponent<vantrel::AudioCollider>();
+  AudioManager& audio = Launch();
+  auto& hole = world_->runtime.scene()
+                   .CreateObject("HoleTrigger")
+                   .AddComponent<vantrel::AudioCollider>(
+                       audio, *world_->runtime.GetService<vantrel::GameHaptics>());
   hole.OnTriggerEnter(AnyCollider());
   EXPECT_TRUE(world_->Cues().empty());
   EXPECT_EQ(world_->HapticKinds(), std::vector<std::string>{"soft"});

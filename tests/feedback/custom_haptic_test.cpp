@@ -111,9 +111,12 @@ TEST_F(CustomHapticTest, UpdateAndStopAreDroppedWhileOff) {
   EXPECT_TRUE(world_->haptics.continuousRunning());
 }
 
-TEST_F(CustomHapticTest, InstanceIsTheSceneComponent) {
+TEST_F(CustomHapticTest, IsTheRunsGameHapticsWhileItLives) {
   CustomHaptic& haptic = Launch(false);
-  EXPECT_EQ(CustomHaptic::instance(world_->runtime), &haptic);
+  EXPECT_EQ(world_->runtime.GetService<vantrel::GameHaptics>(), &haptic);
+  world_->runtime.scene().Destroy(haptic.gameObject());
+  world_->runtime.Frame(1.0f / 60);
+  EXPECT_EQ(world_->runtime.GetService<vantrel::GameHaptics>(), nullptr);
 }
 
 }  // namespace

@@ -50,15 +50,17 @@ struct FeedbackWorld {
     runtime.SetService<engine::PreferenceStore>(prefs);
   }
 
-  // The game scene's feedback object: a sound source with the AudioManager, and the CustomHaptic.
+  // The game scene's feedback objects: a sound source with the AudioManager, and the CustomHaptic.
+  // The sound's soft taps go to the CustomHaptic when one was added first, else nowhere.
   vantrel::AudioManager& AddAudioManager() {
     auto& go = runtime.scene().CreateObject("Audio");
     go.AddComponent<engine::AudioSource>();
-    return go.AddComponent<vantrel::AudioManager>(*prefs);
+    vantrel::GameHaptics* taps = runtime.GetService<vantrel::GameHaptics>();
+    return go.AddComponent<vantrel::AudioManager>(runtime, *prefs, taps ? *taps : noHaptics);
   }
   vantrel::CustomHaptic& AddCustomHaptic() {
-    return runtime.scene().CreateObject("Haptic").AddComponent<vantrel::CustomHaptic>(*prefs,
-                                                                                      haptics);
+    return runtime.scene().CreateObject("Haptic").AddComponent<vantrel::CustomHaptic>(
+        runtime, *prefs, haptics);
   }
 
   std::vector<std::string> Cues() const { return trace.Values("sound", "cue"); }
@@ -68,6 +70,7 @@ struct FeedbackWorld {
   TraceLog trace;
   engine::RecordingAudioDevice audio;
   RumbleLog rumble;
+  vantrel::NoHaptics noHaptics;
   engine::Runtime runtime;
   engine::PreferenceStore* prefs;
   engine::Haptics haptics;

@@ -358,18 +358,18 @@ TEST_F(ResultsTest, TheSettingsSwitchSoundAndHapticsAtOnceAndSaveThem) {
   game_.TapUi(sound);
   EXPECT_EQ(Saved("Sound"), 0);
   EXPECT_EQ(label(sound), "OFF");
-  EXPECT_FALSE(vantrel::AudioManager::instance(runtime())->isAudioOn);
+  EXPECT_FALSE(runtime().GetService<vantrel::GameAudio>()->isAudioOn());
   const int cues = Sounds("Button");
   game_.TapUi(haptic);  // a press: its cue stays silent now
   EXPECT_EQ(Sounds("Button"), cues);
   EXPECT_EQ(Saved("Haptic"), 0);
   EXPECT_EQ(label(haptic), "OFF");
   const int haptics = static_cast<int>(game_.trace.Of("haptic").size());
-  vantrel::CustomHaptic::instance(runtime())->SuccessButton();
+  runtime().GetService<vantrel::GameHaptics>()->SuccessButton();
   EXPECT_EQ(static_cast<int>(game_.trace.Of("haptic").size()), haptics) << "haptics are off";
   game_.TapUi(sound);
   EXPECT_EQ(Saved("Sound"), 1);
-  EXPECT_TRUE(vantrel::AudioManager::instance(runtime())->isAudioOn);
+  EXPECT_TRUE(runtime().GetService<vantrel::GameAudio>()->isAudioOn());
   game_.TapUi("SettingsCanvas/Settings Panel/Card/Close");
   EXPECT_FALSE(Shown("SettingsCanvas/Settings Panel"));
   // Play starts: the start screen's name field and settings button go.

@@ -9,6 +9,7 @@
 #include <map>
 #include <vector>
 
+#include "feedback/game_audio.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
@@ -33,7 +34,7 @@ class ModelWorld {
     engine::GameObject& chassis = scene.CreateObject("Chassis", &root);
     chassis.transform().SetLocalPosition({0.0f, 0.5f, 0.0f});
     auto& renderer = chassis.AddComponent<engine::MeshRenderer>(nullptr, nullptr);
-    CarModel::Setup setup{tweens, renderer};
+    CarModel::Setup setup{tweens, silent, renderer};
     engine::tween::TweenAnimationSettings spin;
     spin.property = engine::tween::TweenAnimationSettings::Property::LocalRotate;
     spin.end = {360.0f, 0.0f, 0.0f};
@@ -80,6 +81,7 @@ class ModelWorld {
   // When each part showed, in seconds after the last Reveal call that showed it.
   double ShownAfter(int part) const { return shownAt.at(part) - revealedAt_; }
 
+  vantrel::SilentAudio silent;
   engine::Runtime runtime{1};
   engine::tween::TweenManager tweens{runtime};
   CarModel* model = nullptr;

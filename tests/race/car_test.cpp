@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "feedback/game_audio.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
@@ -27,8 +28,8 @@ struct CarWorld {
   CarWorld() {
     engine::GameObject& root = runtime.scene().CreateObject("PlayerCar");
     engine::Transform& model = runtime.scene().CreateObject("Model", &root).transform();
-    car = &root.AddComponent<vantrel::PlayerCar>(
-        vantrel::PlayerCar::Setup{tweens, model, Shifts(), engine::tween::EaseCurve::Linear()});
+    car = &root.AddComponent<vantrel::PlayerCar>(vantrel::PlayerCar::Setup{
+        tweens, silent, model, Shifts(), engine::tween::EaseCurve::Linear()});
     car->setRaceSliderValue = [this](float v, int index) {
       progress.push_back(v);
       EXPECT_EQ(index, 0);
@@ -40,6 +41,7 @@ struct CarWorld {
     for (int i = 0; i < static_cast<int>(s * 60.0f + 0.5f); ++i) runtime.Frame(kCarFrame);
   }
 
+  vantrel::SilentAudio silent;
   engine::Runtime runtime{1};
   engine::tween::TweenManager tweens{runtime};
   vantrel::PlayerCar* car = nullptr;

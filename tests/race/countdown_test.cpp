@@ -22,7 +22,7 @@ constexpr float kCountFrame = 1.0f / 60.0f;
 // game time of each.
 struct Countdown {
   explicit Countdown(int count) : feedback(prefs) {
-    feedback.AddAudioManager();
+    audio = &feedback.AddAudioManager();
     feedback.runtime.SetTraceSink(&trace);
     auto* shake = static_cast<vantrel::VoidEventChannelAsset*>(
         channels.Create("VoidEventChannel_SO", "ShakeCars"));
@@ -37,7 +37,7 @@ struct Countdown {
     rect.SetAnchoredPosition({0.0f, 250.0f});
     label = &labelObject.AddComponent<engine::Text>();
     countdown = &panel.AddComponent<vantrel::CountingPanel>(
-        vantrel::CountingPanel::Setup{tweens, *label, *shake, *start, count, 100.0f});
+        vantrel::CountingPanel::Setup{tweens, *audio, *label, *shake, *start, count, 100.0f});
     Frames(1);
     countdown->OnInit();
   }
@@ -72,6 +72,7 @@ struct Countdown {
   feedback_test::FeedbackWorld feedback;
   feedback_test::TraceLog trace;
   engine::tween::TweenManager tweens{feedback.runtime};
+  vantrel::GameAudio* audio = nullptr;
   vantrel::ChannelAssets channels;
   engine::Text* label = nullptr;
   vantrel::CountingPanel* countdown = nullptr;

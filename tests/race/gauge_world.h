@@ -12,6 +12,8 @@
 
 #include "core/camera_director.h"
 #include "core/channels/channel_assets.h"
+#include "feedback/game_audio.h"
+#include "feedback/game_haptics.h"
 #include "meta/upgrade_assets.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/input/input.h"
@@ -76,10 +78,16 @@ class GaugeWorld {
     sliders = bars;
     auto& name = scene.CreateObject("Name").AddComponent<engine::Text>();
     gauge = &scene.CreateObject("Gauge").AddComponent<vantrel::AccelerationSystem>(
-        vantrel::AccelerationSystem::Setup{tweens, input, prefs_, tuning, needle, Channel("Boost"),
-                                           Channel("Rpm"), Channel("CarSpeed"), Shift(), *director,
-                                           *tutorial, gear, speed, verdict, meter, bars, backdrop,
-                                           name});
+        vantrel::AccelerationSystem::Setup{tweens,         input,
+                                           prefs_,         silent_,
+                                           noHaptics_,     tuning,
+                                           needle,         Channel("Boost"),
+                                           Channel("Rpm"), Channel("CarSpeed"),
+                                           Shift(),        *director,
+                                           *tutorial,      gear,
+                                           speed,          verdict,
+                                           meter,          bars,
+                                           backdrop,       name});
     Frames(1);
     gauge->OnInit();
   }
@@ -107,6 +115,8 @@ class GaugeWorld {
     for (int i = 0; i < limit && gauge->value() < value; ++i) Frames(1);
   }
 
+  vantrel::SilentAudio silent_;
+  vantrel::NoHaptics noHaptics_;
   engine::Runtime runtime{1};
   engine::tween::TweenManager tweens{runtime};
   engine::Screen screen;

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "../feedback/feedback_world.h"
+#include "feedback/game_audio.h"
+#include "feedback/game_haptics.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/handle.h"
 #include "platform/runtime/scene.h"
@@ -40,8 +42,8 @@ struct ShotWorld {
   explicit ShotWorld(std::uint64_t seed, bool withFeedback = true) : feedback(prefs) {
     feedback.runtime.random().Seed(seed);
     if (withFeedback) {
-      feedback.AddAudioManager();
-      feedback.AddCustomHaptic();
+      haptics = &feedback.AddCustomHaptic();
+      audio = &feedback.AddAudioManager();
     }
   }
 
@@ -52,7 +54,7 @@ struct ShotWorld {
     engine::GameObject& go = runtime().scene().CreateObject("Projectile/Crate");
     go.transform().SetPosition(kHole);
     go.AddComponent<LandingProbe>(landing);
-    auto& shot = go.AddComponent<Projectile>(tweens);
+    auto& shot = go.AddComponent<Projectile>(tweens, *audio, *haptics);
     shot.OnSpawn(kCar, kFlight);
     return engine::Handle<Projectile>(&shot);
   }
@@ -62,8 +64,13 @@ struct ShotWorld {
   }
 
   engine::PreferenceStore prefs;  // in memory
+  vantrel::SilentAudio silent;
+  vantrel::NoHaptics noHaptics;
   feedback_test::FeedbackWorld feedback;
   engine::tween::TweenManager tweens{feedback.runtime};
+  // The scene's sound and haptics, or none at all.
+  vantrel::GameAudio* audio = &silent;
+  vantrel::GameHaptics* haptics = &noHaptics;
 };
 
 // 29 frames are short of the flight, 31 frames past it.

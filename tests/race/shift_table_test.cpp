@@ -86,7 +86,7 @@ class ShiftRace {
     engine::GameObject& root = scene.CreateObject("PlayerCar");
     engine::Transform& model = scene.CreateObject("Model", &root).transform();
     car_ = &root.AddComponent<vantrel::PlayerCar>(vantrel::PlayerCar::Setup{
-        world_.tweens, model, tuning.shifts, engine::tween::EaseCurve::Linear()});
+        world_.tweens, world_.silent_, model, tuning.shifts, engine::tween::EaseCurve::Linear()});
     root.transform().SetPosition({0.0f, 0.0f, course_.playerStart});
     world_.onBoost = [this](float boost) { car_->Boost(boost); };
     world_.gauge->Open();

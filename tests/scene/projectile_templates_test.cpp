@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "feedback/game_audio.h"
+#include "feedback/game_haptics.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
@@ -35,7 +37,11 @@ TEST(ProjectileTemplatesTest,
   const CollectContent& content = *loaded.value();
   ASSERT_FALSE(content.catalog.kinds.empty());
 
+  vantrel::SilentAudio silent;
+  vantrel::NoHaptics noHaptics;
   engine::Runtime runtime;
+  runtime.SetService<vantrel::GameAudio>(&silent);
+  runtime.SetService<vantrel::GameHaptics>(&noHaptics);
   engine::tween::TweenManager tweens{runtime};
   engine::PhysicsWorld physics{runtime};
   // The scene goes before the tweens and the physics: its obstacles kill their tweens as they go.

@@ -45,7 +45,7 @@ void ExpectFreshSession(engine::Runtime& runtime) {
   EXPECT_EQ(vantrel::CoinManager::coin(runtime), 0);
   EXPECT_EQ(Managers::gameManager(runtime), nullptr);
   EXPECT_EQ(Managers::levelManager(runtime), nullptr);
-  EXPECT_EQ(vantrel::AudioManager::instance(runtime), nullptr);
+  EXPECT_EQ(runtime.GetService<vantrel::GameAudio>(), nullptr);
 }
 
 TEST(GameSessionTest, ARunAfterAnotherStartsFromAFreshSession) {
@@ -69,8 +69,8 @@ TEST(GameSessionTest, TwoRunsSideBySideShareNothing) {
   ASSERT_TRUE(second.StartGame());
   // Each reaches its own managers, sound and counters.
   EXPECT_NE(Managers::gameManager(first.runtime()), Managers::gameManager(second.runtime()));
-  EXPECT_NE(vantrel::AudioManager::instance(first.runtime()),
-            vantrel::AudioManager::instance(second.runtime()));
+  EXPECT_NE(first.runtime().GetService<vantrel::GameAudio>(),
+            second.runtime().GetService<vantrel::GameAudio>());
   EXPECT_EQ(LevelManager::lvlCount(first.runtime()), 2);
   EXPECT_EQ(LevelManager::lvlCount(second.runtime()), 0);
   // A result in one settles that run only.
