@@ -15,9 +15,10 @@ constexpr float kFirstLevelFit = 0.8f;
 constexpr float kRivalPaceRise = 0.2f;
 
 // Trims of the curves for single levels, from balance runs of a casual player: a layout that
-// plays quicker or slower than its object count says gets more or fewer objects, so each level
-// takes a bigger share of the timer than the one two before it, and a race that a casual player
-// wins too often or too rarely for its place in the sequence gets faster or slower rivals.
+// plays quicker or slower than its object count says gets more or fewer objects, a larger
+// largest hole or more of the large ones, so each level takes a bigger share of the timer than
+// the one two before it. The late levels, where more is left on the ground, hold their rivals
+// near level 14's pace (never slower than the level before's), so a race stays winnable.
 struct LevelTrim {
   int index;
   float objects;     // the object count times this
