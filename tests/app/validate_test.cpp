@@ -192,7 +192,9 @@ TEST(Validate, EachBadTemplateIsNamedWithItsField) {
       {"an object too big for any hole",
        [](const AssetsCopy& a) {
          a.Edit("levels/Levels/Level_9 Variant.json", [](nlohmann::json& j) {
+           // Well clear of the start pad, so only its size is wrong.
            j["objects"][0]["children"][0]["template"] = "Obstacle/House";
+           j["objects"][0]["children"][0]["position"] = {0, 0, 5};
            j["objects"][0]["children"][0]["scale"] = {3, 3, 3};
          });
        },

@@ -14,6 +14,36 @@ constexpr float kFirstLevelFit = 0.8f;
 // How much faster than on the first level the last level's rivals race.
 constexpr float kRivalPaceRise = 0.2f;
 
+// Trims of the curves for single levels, from balance runs of a casual player: a layout that
+// plays quicker or slower than its object count says gets more or fewer objects, a larger
+// largest hole or more of the large ones, so each level takes a bigger share of the timer than
+// the one two before it. The late levels, where more is left on the ground, hold their rivals
+// near level 14's pace (never slower than the level before's), so a race stays winnable.
+struct LevelTrim {
+  int index;
+  float objects;     // the object count times this
+  float largest;     // the largest hole the level asks for times this
+  float largeShare;  // added to the difficulty the variants' shares are drawn with
+  float rivalPace;   // added to the rivals' pace
+};
+constexpr LevelTrim kLevelTrims[] = {
+    {4, 0.92f, 1.0f, 0.0f, 0.0f},        {9, 1.10f, 1.0f, 0.0f, 0.0f},
+    {10, 1.04f, 1.0f, 0.0f, 0.0f},       {13, 1.02f, 1.0f, 0.0f, 0.0f},
+    {14, 1.015f, 1.0f, 0.0f, 0.0f},      {15, 1.16f, 1.15f, 0.12f, -0.009f},
+    {16, 1.12f, 1.15f, 0.35f, -0.016f},  {17, 1.075f, 1.1f, 0.35f, -0.024f},
+    {18, 1.045f, 1.0f, -0.15f, -0.032f}, {19, 1.03f, 1.0f, 0.0f, -0.033f},
+    {20, 1.0f, 1.0f, 0.0f, -0.03f},
+};
+
+LevelTrim TrimOf(int index, bool bonus) {
+  if (!bonus) {
+    for (const LevelTrim& trim : kLevelTrims) {
+      if (trim.index == index) return trim;
+    }
+  }
+  return {index, 1.0f, 1.0f, 0.0f, 0.0f};
+}
+
 struct WeightedShape {
   Shape shape;
   int weight;
@@ -131,14 +161,15 @@ LevelPlan PlanLevel(const ContentModel& content, int index, bool bonus, engine::
   const float d = plan.difficulty;
   const float biggest = growth.sizes.back();
   // The largest hole a level asks for, and how many objects it holds.
-  const float target = bonus
-                           ? start + (0.4f * biggest - start) * d
-                           : start * kFirstLevelFit + (0.6f * biggest - start) * std::pow(d, 1.1f);
-  const int objectCount =
-      static_cast<int>(std::lround(bonus ? 70.0f + 90.0f * d : 70.0f + 290.0f * std::pow(d, 1.0f)));
+  const LevelTrim trim = TrimOf(index, bonus);
+  const float target = trim.largest * (bonus ? start + (0.4f * biggest - start) * d
+                                             : start * kFirstLevelFit +
+                                                   (0.6f * biggest - start) * std::pow(d, 1.1f));
+  const int objectCount = static_cast<int>(
+      std::lround(trim.objects * (bonus ? 70.0f + 90.0f * d : 70.0f + 290.0f * std::pow(d, 1.0f))));
   const int paletteSize = static_cast<int>(std::lround((bonus ? 6.0f : 4.0f) + 4.0f * d));
   // The race gets harder with the level too: the rivals a little faster every level.
-  plan.rivalPace = bonus ? 1.0f : 1.0f + kRivalPaceRise * std::pow(d, 0.7f);
+  plan.rivalPace = bonus ? 1.0f : 1.0f + kRivalPaceRise * std::pow(d, 0.7f) + trim.rivalPace;
 
   std::vector<int> allowed;  // smallest first, as the variants are
   for (std::size_t v = 0; v < content.variants.size(); ++v) {
@@ -150,7 +181,7 @@ LevelPlan PlanLevel(const ContentModel& content, int index, bool bonus, engine::
   std::vector<float> weights;
   float sum = 0.0f;
   for (int v : palette) {
-    weights.push_back(Weight(content.variants[static_cast<std::size_t>(v)], d));
+    weights.push_back(Weight(content.variants[static_cast<std::size_t>(v)], d + trim.largeShare));
     sum += weights.back();
   }
   std::vector<int> counts;
