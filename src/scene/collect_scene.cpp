@@ -17,6 +17,7 @@
 #include "collect/magnet_look.h"
 #include "collect/my_timer.h"
 #include "collect/score_trigger.h"
+#include "collect/speed_trail.h"
 #include "collect/timer_warning.h"
 #include "core/camera_director.h"
 #include "core/notification.h"
@@ -253,6 +254,17 @@ HoleParent& BuildHole(engine::Scene& scene, GameObject& go, const ChannelWiring&
       field.flatGround, hud.joystick, collect.upgrades.size.get(), tuning.speedMultiplier,
       tuning.timerForIncreasedSpeed, field.groundMesh});
   go.AddComponent<HoleIntake>(controller, tuning.intake);
+  // The speed booster's streak: warm sparks left along the hole's path while it runs.
+  GameObject& trailObject = Child(scene, "SpeedTrail", go, {0.0f, 0.06f, 0.0f});
+  engine::ParticleSystem& trail = Particles(trailObject, Rgb(255, 176, 64, 0.95f));
+  trail.shape().angle = 80.0f;
+  trail.main().startSpeed = 0.35f;
+  trail.main().startLifetime = 0.55f;
+  trail.main().startSize = 0.22f;
+  trail.emission().rateOverTime = 90.0f;
+  trail.velocityOverLifetime().enabled = true;
+  trail.velocityOverLifetime().velocity = {0.0f, 0.5f, 0.0f};
+  trailObject.AddComponent<SpeedTrail>(controller, trail);
   auto& parent = go.AddComponent<HoleParent>(HoleParent::Setup{
       tweens, wiring.Channel<vantrel::channel::TotalScore>(),
       wiring.Channel<vantrel::channel::CollectEnd>(), *collect.upgrades.size, controller, camera,
