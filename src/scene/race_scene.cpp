@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "collect/hole_parent.h"
 #include "core/camera_director.h"
@@ -9,6 +10,7 @@
 #include "platform/input/input.h"
 #include "platform/input/main_action.h"
 #include "platform/physics/physics_world.h"
+#include "platform/render/particle_system.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scene.h"
@@ -23,6 +25,7 @@
 #include "race/assemble_button.h"
 #include "race/assemble_manager.h"
 #include "race/counting_panel.h"
+#include "race/finish_celebration.h"
 #include "race/race_names.h"
 #include "race/tutorial_manager.h"
 #include "scene/colour.h"
@@ -110,6 +113,38 @@ CountingPanel& BuildCountdown(engine::Scene& scene, GameObject& canvas, const Ch
       scene.runtime().RequireService<engine::tween::TweenManager>("the countdown"), count,
       wiring.Channel<vantrel::channel::ShakeCars>(), wiring.Channel<vantrel::channel::StartRace>(),
       tuning.count, tuning.incInYPos, camera});
+}
+
+// The place at the finish, big over the race, and the win's confetti (three colours) that the
+// celebration throws from the finish arch.
+void BuildFinishCelebration(engine::Scene& scene, GameObject& canvas, const ChannelWiring& wiring) {
+  engine::RectTransform& panel =
+      engine::ui::CreateRect(scene, "FinishBanner", canvas, Place::Fill());
+  engine::Text& banner = OutlinedText(scene, "Place", panel.gameObject(),
+                                      Place::At(glm::vec2(0.5f), {0.0f, 300.0f}, {1000.0f, 420.0f}),
+                                      "1st!", 320.0f, Rgb(255, 255, 255));
+  banner.outlineColor = Rgb(28, 31, 48);
+  banner.outlineWidth = 16.0f;
+  GameObject& origin = scene.CreateObject("FinishConfetti");
+  std::vector<engine::ParticleSystem*> confetti;
+  for (const glm::vec4& colour : {Rgb(255, 214, 64), Rgb(255, 96, 140), Rgb(80, 200, 255)}) {
+    GameObject& piece = scene.CreateObject("Confetti", &origin);
+    auto& burst = piece.AddComponent<engine::ParticleSystem>();
+    burst.main().startColor = colour;
+    burst.main().playOnAwake = false;
+    burst.main().loop = false;
+    burst.main().startSpeed = 7.0f;
+    burst.main().startLifetime = 1.8f;
+    burst.main().startSize = 0.28f;
+    burst.main().gravityModifier = 0.45f;
+    burst.emission().rateOverTime = 0.0f;
+    burst.shape().angle = 40.0f;
+    burst.shape().radius = 2.5f;
+    confetti.push_back(&burst);
+  }
+  panel.gameObject().AddComponent<FinishCelebration>(FinishCelebration::Setup{
+      scene.runtime().RequireService<engine::tween::TweenManager>("the finish"),
+      wiring.Channel<vantrel::channel::ReachEndPoint>(), banner, confetti, &origin.transform()});
 }
 
 // A coloured band of the dial from the rest position to a needle value (the dial turns from its
@@ -294,6 +329,7 @@ void BuildRace(engine::Scene& scene, GameContent& content, GameObject& canvas, H
   AccelerationSystem& gauge = BuildGauge(scene, canvas, content.wiring, tuning, *camera, tapHint,
                                          tuning.carSpawnPoints.size());
   tapHint.gameObject().SetAsLastSibling();  // over the gauge; its backdrop stays under it
+  BuildFinishCelebration(scene, canvas, content.wiring);
   auto& handOver = hole.gameObject().AddComponent<HoleRace>(HoleRace::RaceParts{
       hole, *camera, race.prefabs,
       runtime.RequireService<engine::PreferenceStore>("the car choice"),
