@@ -20,8 +20,9 @@ namespace {
 
 const glm::vec4 kWinGold{1.0f, 0.84f, 0.25f, 1.0f};
 const glm::vec4 kPlaceWhite{1.0f, 1.0f, 1.0f, 1.0f};
-// The beam of the finish arch, above the road.
-constexpr float kArchBeamHeight = 5.6f;
+// Where the confetti leaves: over the road, this far past the arch.
+constexpr float kConfettiHeight = 0.6f;
+constexpr float kConfettiAhead = 6.0f;
 constexpr int kConfettiPerColour = 45;
 
 const char* PlaceSuffix(int place) {
@@ -90,12 +91,14 @@ void FinishCelebration::Show(int place) {
 void FinishCelebration::ThrowConfetti() {
   engine::Transform* origin = confettiOrigin_.Get();
   if (!origin) return;
-  // Over the road at the arch, in line with the player's car.
+  // From the road past the arch, ahead of the player's car: the camera follows the car under
+  // the arch's beam, so what leaves the beam itself is hidden behind it.
   const PlayerCar* car = runtime().scene().FindObjectOfType<PlayerCar>();
   const Track* track = runtime().scene().FindObjectOfType<Track>();
   if (car && track) {
     const glm::vec3 at = car->transform().position();
-    origin->SetPosition({at.x, at.y + kArchBeamHeight, track->GetEndZPos()});
+    const float ahead = track->GetEndZPos() >= at.z ? kConfettiAhead : -kConfettiAhead;
+    origin->SetPosition({at.x, at.y + kConfettiHeight, track->GetEndZPos() + ahead});
   }
   for (const auto& handle : confetti_) {
     if (engine::ParticleSystem* burst = handle.Get()) burst->Emit(kConfettiPerColour);

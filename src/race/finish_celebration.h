@@ -21,7 +21,7 @@ namespace vantrel {
 
 // What the player sees the moment the car crosses the line, in the second before the result
 // panel opens: the place it took, big, popping up ("1st!" in gold on a win, "2nd", "3rd"... in
-// white on a loss), and on a win confetti thrown up from the finish arch. The win and lose cues
+// white on a loss), and on a win confetti thrown up past the finish arch. The win and lose cues
 // play with the result itself. The banner is gone by the time the panel opens.
 class FinishCelebration : public engine::Component {
  public:

@@ -256,12 +256,13 @@ HoleParent& BuildHole(engine::Scene& scene, GameObject& go, const ChannelWiring&
   go.AddComponent<HoleIntake>(controller, tuning.intake);
   // The speed booster's streak: warm sparks left along the hole's path while it runs.
   GameObject& trailObject = Child(scene, "SpeedTrail", go, {0.0f, 0.06f, 0.0f});
-  engine::ParticleSystem& trail = Particles(trailObject, Rgb(255, 176, 64, 0.95f));
+  engine::ParticleSystem& trail = Particles(trailObject, Rgb(255, 150, 40));
   trail.shape().angle = 80.0f;
   trail.main().startSpeed = 0.35f;
-  trail.main().startLifetime = 0.55f;
-  trail.main().startSize = 0.22f;
-  trail.emission().rateOverTime = 90.0f;
+  trail.main().startLifetime = 0.8f;
+  trail.main().startSize = 0.4f;
+  trail.main().maxParticles = 600;
+  trail.emission().rateOverTime = 140.0f;
   trail.velocityOverLifetime().enabled = true;
   trail.velocityOverLifetime().velocity = {0.0f, 0.5f, 0.0f};
   trailObject.AddComponent<SpeedTrail>(controller, trail);

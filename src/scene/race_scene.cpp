@@ -116,7 +116,7 @@ CountingPanel& BuildCountdown(engine::Scene& scene, GameObject& canvas, const Ch
 }
 
 // The place at the finish, big over the race, and the win's confetti (three colours) that the
-// celebration throws from the finish arch.
+// celebration throws up just past the finish arch.
 void BuildFinishCelebration(engine::Scene& scene, GameObject& canvas, const ChannelWiring& wiring) {
   engine::RectTransform& panel =
       engine::ui::CreateRect(scene, "FinishBanner", canvas, Place::Fill());
@@ -133,13 +133,13 @@ void BuildFinishCelebration(engine::Scene& scene, GameObject& canvas, const Chan
     burst.main().startColor = colour;
     burst.main().playOnAwake = false;
     burst.main().loop = false;
-    burst.main().startSpeed = 7.0f;
-    burst.main().startLifetime = 1.8f;
-    burst.main().startSize = 0.28f;
+    burst.main().startSpeed = 8.0f;
+    burst.main().startLifetime = 2.0f;
+    burst.main().startSize = 0.38f;
     burst.main().gravityModifier = 0.45f;
     burst.emission().rateOverTime = 0.0f;
     burst.shape().angle = 40.0f;
-    burst.shape().radius = 2.5f;
+    burst.shape().radius = 3.0f;
     confetti.push_back(&burst);
   }
   panel.gameObject().AddComponent<FinishCelebration>(FinishCelebration::Setup{
