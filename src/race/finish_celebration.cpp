@@ -22,7 +22,7 @@ const glm::vec4 kWinGold{1.0f, 0.84f, 0.25f, 1.0f};
 const glm::vec4 kPlaceWhite{1.0f, 1.0f, 1.0f, 1.0f};
 // Where the confetti leaves: over the road, this far past the arch.
 constexpr float kConfettiHeight = 0.6f;
-constexpr float kConfettiAhead = 6.0f;
+constexpr float kConfettiAhead = 16.0f;
 constexpr int kConfettiPerColour = 45;
 
 const char* PlaceSuffix(int place) {

@@ -133,9 +133,9 @@ void BuildFinishCelebration(engine::Scene& scene, GameObject& canvas, const Chan
     burst.main().startColor = colour;
     burst.main().playOnAwake = false;
     burst.main().loop = false;
-    burst.main().startSpeed = 8.0f;
+    burst.main().startSpeed = 9.0f;
     burst.main().startLifetime = 2.0f;
-    burst.main().startSize = 0.38f;
+    burst.main().startSize = 0.32f;
     burst.main().gravityModifier = 0.45f;
     burst.emission().rateOverTime = 0.0f;
     burst.shape().angle = 40.0f;
