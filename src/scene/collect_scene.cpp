@@ -17,6 +17,7 @@
 #include "collect/magnet_look.h"
 #include "collect/my_timer.h"
 #include "collect/score_trigger.h"
+#include "collect/speed_trail.h"
 #include "collect/timer_warning.h"
 #include "core/camera_director.h"
 #include "core/notification.h"
@@ -262,6 +263,18 @@ HoleParent& BuildHole(engine::Scene& scene, GameObject& go, const ChannelWiring&
   // The race the hole hands over to is built now, on the hole's object, so that the hole is made
   // with it.
   RaceHandOver& race = buildRace(go, *field.layout);
+  // The speed booster's streak: warm sparks left along the hole's path while it runs.
+  GameObject& trailObject = Child(scene, "SpeedTrail", go, {0.0f, 0.06f, 0.0f});
+  engine::ParticleSystem& trail = Particles(trailObject, Rgb(255, 150, 40));
+  trail.shape().angle = 80.0f;
+  trail.main().startSpeed = 0.35f;
+  trail.main().startLifetime = 0.8f;
+  trail.main().startSize = 0.4f;
+  trail.main().maxParticles = 600;
+  trail.emission().rateOverTime = 140.0f;
+  trail.velocityOverLifetime().enabled = true;
+  trail.velocityOverLifetime().velocity = {0.0f, 0.5f, 0.0f};
+  trailObject.AddComponent<SpeedTrail>(controller, trail);
   auto& parent = go.AddComponent<HoleParent>(HoleParent::Setup{
       tweens, scene.runtime().RequireService<GameAudio>("the hole"),
       wiring.Channel<vantrel::channel::TotalScore>(),

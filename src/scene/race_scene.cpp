@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "collect/hole_parent.h"
 #include "core/camera_director.h"
@@ -11,6 +12,7 @@
 #include "platform/input/input.h"
 #include "platform/input/main_action.h"
 #include "platform/physics/physics_world.h"
+#include "platform/render/particle_system.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scene.h"
@@ -25,6 +27,7 @@
 #include "race/assemble_button.h"
 #include "race/assemble_manager.h"
 #include "race/counting_panel.h"
+#include "race/finish_celebration.h"
 #include "race/race_names.h"
 #include "race/tutorial_manager.h"
 #include "scene/colour.h"
@@ -113,6 +116,38 @@ CountingPanel& BuildCountdown(engine::Scene& scene, GameObject& canvas, const Ch
       scene.runtime().RequireService<GameAudio>("the countdown"), count,
       wiring.Channel<vantrel::channel::ShakeCars>(), wiring.Channel<vantrel::channel::StartRace>(),
       tuning.count, tuning.incInYPos, camera});
+}
+
+// The place at the finish, big over the race, and the win's confetti (three colours) that the
+// celebration throws up just past the finish arch.
+void BuildFinishCelebration(engine::Scene& scene, GameObject& canvas, const ChannelWiring& wiring) {
+  engine::RectTransform& panel =
+      engine::ui::CreateRect(scene, "FinishBanner", canvas, Place::Fill());
+  engine::Text& banner = OutlinedText(scene, "Place", panel.gameObject(),
+                                      Place::At(glm::vec2(0.5f), {0.0f, 300.0f}, {1000.0f, 420.0f}),
+                                      "1st!", 320.0f, Rgb(255, 255, 255));
+  banner.outlineColor = Rgb(28, 31, 48);
+  banner.outlineWidth = 16.0f;
+  GameObject& origin = scene.CreateObject("FinishConfetti");
+  std::vector<engine::ParticleSystem*> confetti;
+  for (const glm::vec4& colour : {Rgb(255, 214, 64), Rgb(255, 96, 140), Rgb(80, 200, 255)}) {
+    GameObject& piece = scene.CreateObject("Confetti", &origin);
+    auto& burst = piece.AddComponent<engine::ParticleSystem>();
+    burst.main().startColor = colour;
+    burst.main().playOnAwake = false;
+    burst.main().loop = false;
+    burst.main().startSpeed = 9.0f;
+    burst.main().startLifetime = 2.0f;
+    burst.main().startSize = 0.32f;
+    burst.main().gravityModifier = 0.45f;
+    burst.emission().rateOverTime = 0.0f;
+    burst.shape().angle = 40.0f;
+    burst.shape().radius = 3.0f;
+    confetti.push_back(&burst);
+  }
+  panel.gameObject().AddComponent<FinishCelebration>(FinishCelebration::Setup{
+      scene.runtime().RequireService<engine::tween::TweenManager>("the finish"),
+      wiring.Channel<vantrel::channel::ReachEndPoint>(), banner, confetti, &origin.transform()});
 }
 
 // A coloured band of the dial from the rest position to a needle value (the dial turns from its
@@ -311,6 +346,7 @@ RaceHandOver& BuildRace(engine::Scene& scene, GameContent& content, GameObject& 
   AccelerationSystem& gauge = BuildGauge(scene, canvas, content.wiring, tuning, *camera, tapHint,
                                          tuning.carSpawnPoints.size());
   tapHint.gameObject().SetAsLastSibling();  // over the gauge; its backdrop stays under it
+  BuildFinishCelebration(scene, canvas, content.wiring);
   return hole.AddComponent<HoleRace>(HoleRace::RaceParts{
       fieldLayout, *camera, race.prefabs,
       runtime.RequireService<engine::PreferenceStore>("the car choice"),
