@@ -40,7 +40,9 @@ TEST_F(SpeedTrailTest, EmitsExactlyWhileTheBoosterRuns) {
     ASSERT_EQ(sparks_->isEmitting(), boosted) << "frame " << frame;
     if (boosted) {
       ++boostedFrames;
-      if (frame > 30) EXPECT_GT(sparks_->particleCount(), 10) << "frame " << frame;
+      if (frame > 30) {
+        EXPECT_GT(sparks_->particleCount(), 10) << "frame " << frame;
+      }
     } else {
       ++afterFrames;
     }

@@ -100,6 +100,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FinishCase{"PerfectShiftsWin", 0, true, true},
                     FinishCase{"PerfectShiftsLaterLevelSecond", 1, true, false},
                     FinishCase{"NoShiftsLose", 1, false, false}),
-    [](const testing::TestParamInfo<FinishCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<FinishCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
