@@ -9,6 +9,7 @@
 
 #include "core/helper.h"
 #include "core/list_helpers.h"
+#include "core/place_ordinal.h"
 #include "data/level_asset.h"
 #include "platform/runtime/int_range.h"
 
@@ -55,24 +56,10 @@ std::int32_t RewardOfRank(float moneyFactor, int baseReward) {
   return engine::SaturatingTrunc(moneyFactor * static_cast<float>(baseReward), kPayout);
 }
 
-const char* OrdinalSuffix(int place) {
-  switch (place) {
-    case 1:
-      return "st";
-    case 2:
-      return "nd";
-    case 3:
-      return "rd";
-    case 4:
-    case 5:
-      return "th";
-    default:
-      return "";
-  }
-}
-
 std::string PlaceHeader(int place) {
-  return fmt::format("You're {}{}", place, OrdinalSuffix(place));
+  // Only the places a race gives have their suffix.
+  const bool ranked = place >= 1 && place <= 5;
+  return fmt::format("You're {}{}", place, ranked ? OrdinalSuffix(place) : "");
 }
 
 int ChestBoosterChoice(engine::Random& random, int place, int lvlCount, int boosterCount) {

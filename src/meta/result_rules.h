@@ -35,8 +35,6 @@ std::int32_t CalculatedMoney(const LevelAsset& lvlInfo, float totalValueOfGrabbe
 // toward zero (factor 1.5 and base 25 give 37).
 std::int32_t RewardOfRank(float moneyFactor, int baseReward);
 
-// "st", "nd", "rd", "th", "th" for places 1 to 5; empty for any other place.
-const char* OrdinalSuffix(int place);
 // The lose panel's header: "You're 2nd"; "You're 7" for a place without a suffix.
 std::string PlaceHeader(int place);
 

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "core/place_ordinal.h"
 #include "platform/render/particle_system.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/transform.h"
@@ -25,20 +26,6 @@ constexpr float kConfettiHeight = 0.6f;
 constexpr float kConfettiAhead = 16.0f;
 constexpr int kConfettiPerColour = 45;
 
-const char* PlaceSuffix(int place) {
-  if (place % 100 >= 11 && place % 100 <= 13) return "th";
-  switch (place % 10) {
-    case 1:
-      return "st";
-    case 2:
-      return "nd";
-    case 3:
-      return "rd";
-    default:
-      return "th";
-  }
-}
-
 }  // namespace
 
 FinishCelebration::FinishCelebration(Setup setup)
@@ -55,7 +42,7 @@ FinishCelebration::FinishCelebration(Setup setup)
 }
 
 std::string FinishCelebration::BannerText(int place) {
-  return place == 1 ? std::string("1st!") : fmt::format("{}{}", place, PlaceSuffix(place));
+  return place == 1 ? std::string("1st!") : fmt::format("{}{}", place, OrdinalSuffix(place));
 }
 
 bool FinishCelebration::isBannerShowing() const {

@@ -4,12 +4,14 @@
 #include <array>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../platform/store/store_test_util.h"
 #include "core/helper.h"
 #include "core/list_helpers.h"
 #include "core/object_helpers.h"
+#include "core/place_ordinal.h"
 #include "core/vector_helpers.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/physics/primitive_colliders.h"
@@ -253,6 +255,15 @@ TEST(ParticleHelpersTest, StartColourOfEverySystem) {
   ObjectHelpers::ChangeParticlesStartColor(both, {0.2f, 0.4f, 0.6f, 1.0f});
   EXPECT_EQ(a.main().startColor, glm::vec4(0.2f, 0.4f, 0.6f, 1.0f));
   EXPECT_EQ(b.main().startColor, glm::vec4(0.2f, 0.4f, 0.6f, 1.0f));
+}
+
+// The teens take "th" whatever their last digit; every other place goes by its last digit.
+TEST(PlaceOrdinalTest, SuffixFollowsTheLastDigitExceptInTheTeens) {
+  const std::vector<std::pair<int, std::string>> cases = {
+      {1, "st"},  {2, "nd"},   {3, "rd"},   {4, "th"},   {5, "th"},
+      {11, "th"}, {12, "th"},  {13, "th"},  {21, "st"},  {22, "nd"},
+      {23, "rd"}, {111, "th"}, {101, "st"}, {112, "th"}, {0, "th"}};
+  for (const auto& [place, suffix] : cases) EXPECT_EQ(OrdinalSuffix(place), suffix) << place;
 }
 
 }  // namespace
