@@ -89,6 +89,10 @@ void BuildFirePanel(engine::Scene& scene, GameObject& canvas, const ChannelWirin
   panel.gameObject().AddComponent<AssembleManager>(fire, &panel.transform());
 }
 
+// The solid dark edge of the race's headline labels (the countdown, the finish place): it reads
+// on sky, trees or road alike.
+const glm::vec4 kHeadlineEdge = Rgb(28, 31, 48);
+
 engine::Text& OutlinedText(engine::Scene& scene, const char* name, GameObject& parent,
                            const Place& place, const char* text, float size,
                            const glm::vec4& colour) {
@@ -109,7 +113,7 @@ CountingPanel& BuildCountdown(engine::Scene& scene, GameObject& canvas, const Ch
   engine::Text& count = OutlinedText(scene, "Count", panel.gameObject(),
                                      Place::At(glm::vec2(0.5f), {0.0f, 220.0f}, {1000.0f, 560.0f}),
                                      "3", 440.0f, Rgb(255, 255, 255));
-  count.outlineColor = Rgb(28, 31, 48);
+  count.outlineColor = kHeadlineEdge;
   count.outlineWidth = 18.0f;
   return panel.gameObject().AddComponent<CountingPanel>(CountingPanel::Setup{
       scene.runtime().RequireService<engine::tween::TweenManager>("the countdown"),
@@ -126,7 +130,7 @@ void BuildFinishCelebration(engine::Scene& scene, GameObject& canvas, const Chan
   engine::Text& banner = OutlinedText(scene, "Place", panel.gameObject(),
                                       Place::At(glm::vec2(0.5f), {0.0f, 300.0f}, {1000.0f, 420.0f}),
                                       "1st!", 320.0f, Rgb(255, 255, 255));
-  banner.outlineColor = Rgb(28, 31, 48);
+  banner.outlineColor = kHeadlineEdge;
   banner.outlineWidth = 16.0f;
   GameObject& origin = scene.CreateObject("FinishConfetti");
   std::vector<engine::ParticleSystem*> confetti;

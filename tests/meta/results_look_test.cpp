@@ -24,9 +24,9 @@ class ResultsLookTest : public test_support::RenderedGameTest {
     ASSERT_TRUE(game_->StartGame());
     game_->TapStart();
     game_->hole->OnCompleteTime();
-    for (int i = 0; i < 300 && !game_->handOver->GetPlayerCar(); ++i) game_->Frames(1);
-    ASSERT_NE(game_->handOver->GetPlayerCar(), nullptr);
-    game_->handOver->GetPlayerCar()->SetRank(place);
+    vantrel::PlayerCar* car = game_->WaitForPlayerCar();
+    ASSERT_NE(car, nullptr);
+    car->SetRank(place);
   }
 };
 

@@ -43,10 +43,10 @@ class ResultsTest : public MetaGameTest {
   void FinishRaceAt(int place) {
     game_.TapStart();
     game_.hole->OnCompleteTime();
-    for (int i = 0; i < 300 && !game_.handOver->GetPlayerCar(); ++i) game_.Frames(1);
-    ASSERT_NE(game_.handOver->GetPlayerCar(), nullptr);
+    vantrel::PlayerCar* car = game_.WaitForPlayerCar();
+    ASSERT_NE(car, nullptr);
     balanceAtFinish_ = balance();
-    game_.handOver->GetPlayerCar()->SetRank(place);
+    car->SetRank(place);
   }
   int LevelMoney() const {
     const auto paid = game_.trace.Of("level_money");
@@ -212,9 +212,9 @@ TEST_P(CollectedMoneyTest, AWinWithThePowerUpgradePaysWhatALossPays) {
   ASSERT_EQ(collected, vantrel::CalculatedMoney(*level.lvlInfo, level.totalBaseScoreInLvl,
                                                 level.totalBaseScoreInLvl, levelNumber))
       << "the power upgrade speeds the car; the money counts the level's value at most";
-  for (int i = 0; i < 300 && !game_.handOver->GetPlayerCar(); ++i) game_.Frames(1);
-  ASSERT_NE(game_.handOver->GetPlayerCar(), nullptr);
-  game_.handOver->GetPlayerCar()->SetRank(GetParam().place);
+  vantrel::PlayerCar* car = game_.WaitForPlayerCar();
+  ASSERT_NE(car, nullptr);
+  car->SetRank(GetParam().place);
   game_.Seconds(1.05f);
   EXPECT_EQ(LevelMoney(), collected);
   EXPECT_EQ(Saved("PowerUpgrade"), GetParam().place == 1 ? 0 : 2);

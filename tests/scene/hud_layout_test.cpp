@@ -280,9 +280,9 @@ TEST_P(HudLayoutTest, TheRanksTheChestAndTheSettings) {
   CheckLabels("the start screen with the name field");
   game_->TapStart();
   game_->hole->OnCompleteTime();
-  for (int i = 0; i < 300 && !game_->handOver->GetPlayerCar(); ++i) game_->Frames(1);
-  ASSERT_NE(game_->handOver->GetPlayerCar(), nullptr);
-  game_->handOver->GetPlayerCar()->SetRank(3);
+  vantrel::PlayerCar* car = game_->WaitForPlayerCar();
+  ASSERT_NE(car, nullptr);
+  car->SetRank(3);
   game_->Frames(70);
   ASSERT_NE(game_->runtime().scene().Find("ResultCanvas/Ranking/Rank Panel"), nullptr);
   // The race's own labels stay under the dimmed screen (here the cars, lined up as the race
@@ -331,9 +331,9 @@ class ResultLayoutTest : public HudLayoutTest {
     ASSERT_TRUE(game_->StartGame());
     game_->TapStart();
     game_->hole->OnCompleteTime();
-    for (int i = 0; i < 300 && !game_->handOver->GetPlayerCar(); ++i) game_->Frames(1);
-    ASSERT_NE(game_->handOver->GetPlayerCar(), nullptr);
-    game_->handOver->GetPlayerCar()->SetRank(place);
+    vantrel::PlayerCar* car = game_->WaitForPlayerCar();
+    ASSERT_NE(car, nullptr);
+    car->SetRank(place);
     const std::string panel =
         place == 1 ? "ResultCanvas/Victory Panel/Card" : "ResultCanvas/Lose Panel/Card";
     const std::string ranking = "ResultCanvas/Ranking/Rank Panel";

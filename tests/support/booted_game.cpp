@@ -70,6 +70,11 @@ bool BootedGame::StartGame() {
   return trace.Count("phase", "init") == 1 && hole;
 }
 
+vantrel::PlayerCar* BootedGame::WaitForPlayerCar() {
+  for (int i = 0; i < 300 && !handOver->GetPlayerCar(); ++i) Frames(1);
+  return handOver->GetPlayerCar();
+}
+
 void BootedGame::TapStart() {
   engine::GameObject* start = runtime().scene().Find("StartButton");
   if (!start) return;

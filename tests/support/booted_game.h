@@ -22,6 +22,7 @@ class HoleParent;
 class HoleRace;
 class Level;
 class Obstacle;
+class PlayerCar;
 }  // namespace vantrel
 
 namespace test_support {
@@ -67,6 +68,9 @@ class BootedGame {
   void Steer(const glm::vec2& direction);
   // Steers towards the nearest object still on the field for one frame; false when none is left.
   bool SteerToNearest();
+  // Runs frames (at most 300) until the race's cars are spawned after the collect phase ended,
+  // and returns the player's car; null if it never comes.
+  vantrel::PlayerCar* WaitForPlayerCar();
 
   vantrel::Level* level() const;
   // One more obstacle of a kind in the current level, resting at a point of the ground.
