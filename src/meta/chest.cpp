@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "core/game_session.h"
 #include "core/object_helpers.h"
@@ -88,21 +89,20 @@ Chest::Chest(Setup setup)
       boosterCard_(&setup.boosterCard),
       coinCard_(&setup.coinCard),
       coinSprite_(std::move(setup.coinSprite)),
-      onOpenParticle_(setup.onOpenParticle) {}
+      onOpenParticle_(setup.onOpenParticle) {
+  if (!onOpenParticle_) throw std::invalid_argument("a chest needs its opening burst");
+}
 
 void Chest::PlayParticle() {
-  engine::GameObject* burst = onOpenParticle_.Get();
-  if (!burst) return;
+  engine::GameObject* burst = onOpenParticle_;
   ObjectHelpers::Show(*burst);
   burst->transform().SetLocalScale(glm::vec3(0.2f));
   engine::tween::Scale(*tweens_, burst->transform(), 1.0f, 0.6f).SetEase(Ease::OutBack);
 }
 
 void Chest::StopParticle() {
-  if (engine::GameObject* burst = onOpenParticle_.Get()) {
-    tweens_->KillTarget(burst->transform());
-    ObjectHelpers::Hide(*burst);
-  }
+  tweens_->KillTarget(onOpenParticle_->transform());
+  ObjectHelpers::Hide(*onOpenParticle_);
 }
 
 void Chest::Show() {
