@@ -12,6 +12,7 @@
 #include "meta/booster_info_asset.h"
 #include "meta/coin_manager.h"
 #include "platform/runtime/game_object.h"
+#include "platform/runtime/handle.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/transform.h"
 #include "platform/tween/shortcuts.h"
@@ -128,6 +129,7 @@ void Chest::OpenLid(BoosterInfoAsset* boosterInfo, int rank, int reward, float t
   engine::tween::LocalRotate(*tweens_, *lid, {-135.0f, 0.0f, 0.0f}, time,
                              engine::tween::RotateMode::Fast)
       .SetEase(Ease::OutBounce)
+      // The tweens outlive the scene: the chest may be gone when its lid stops.
       .OnComplete([self = engine::Handle<Chest>(this), boosterInfo, rank, reward,
                    done = std::move(onCompleteTween)]() mutable {
         if (self) self->AnimateCards(rank, boosterInfo, reward, std::move(done));

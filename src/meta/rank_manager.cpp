@@ -16,6 +16,7 @@
 #include "meta/rank_element.h"
 #include "meta/result_rules.h"
 #include "platform/runtime/game_object.h"
+#include "platform/runtime/handle.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scene_instance.h"
 #include "platform/runtime/transform.h"
