@@ -148,9 +148,8 @@ bool AutoplayShop::BehindPace() const {
 bool AutoplayShop::UseBooster(const std::function<bool(const std::string&, int)>& pick) {
   const auto* bar = runtime_->scene().FindObjectOfType<vantrel::BoosterManager>();
   if (!bar || !bar->isBarShown()) return false;
-  for (const auto& handle : bar->elements()) {
-    const vantrel::BoosterElement* element = handle.Get();
-    if (!element || !element->isInteractable() || element->info().count <= 0) continue;
+  for (const vantrel::BoosterElement* element : bar->elements()) {
+    if (!element->isInteractable() || element->info().count <= 0) continue;
     if (!pick(element->info().name(), element->info().count)) continue;
     return TapButton(*runtime_, *element);
   }

@@ -3,28 +3,27 @@
 namespace vantrel {
 
 void AnimationController::SetAnim(std::string_view parameter, bool state) {
-  if (engine::Animator* animator = anim.Get()) animator->SetBool(parameter, state);
+  anim_->SetBool(parameter, state);
 }
 
 void AnimationController::SetAnim(std::string_view parameter, int no) {
-  if (engine::Animator* animator = anim.Get()) animator->SetInteger(parameter, no);
+  anim_->SetInteger(parameter, no);
 }
 
 void AnimationController::SetAnim(std::string_view parameter, float no) {
-  if (engine::Animator* animator = anim.Get()) animator->SetFloat(parameter, no);
+  anim_->SetFloat(parameter, no);
 }
 
 void AnimationController::SetAnim(std::string_view parameter) {
-  if (engine::Animator* animator = anim.Get()) animator->SetTrigger(parameter);
+  anim_->SetTrigger(parameter);
 }
 
 void AnimationController::ResetAnim(std::string_view parameter) {
-  if (engine::Animator* animator = anim.Get()) animator->ResetTrigger(parameter);
+  anim_->ResetTrigger(parameter);
 }
 
 engine::AnimatorStateInfo AnimationController::GetStateInfo(int v) const {
-  const engine::Animator* animator = anim.Get();
-  return animator ? animator->GetCurrentAnimatorStateInfo(v) : engine::AnimatorStateInfo{};
+  return anim_->GetCurrentAnimatorStateInfo(v);
 }
 
 }  // namespace vantrel

@@ -4,14 +4,14 @@
 
 #include "platform/animation/animator.h"
 #include "platform/runtime/component.h"
-#include "platform/runtime/handle.h"
 
 namespace vantrel {
 
 // A thin front for an object's animation state machine, for scene bindings.
 class AnimationController : public engine::Component {
  public:
-  engine::Handle<engine::Animator> anim;  // editor-set
+  // anim: the state machine it drives, on the same object or a child of it.
+  explicit AnimationController(engine::Animator& anim) : anim_(&anim) {}
 
   void SetAnim(std::string_view parameter, bool state);
   void SetAnim(std::string_view parameter, int no);
@@ -19,6 +19,9 @@ class AnimationController : public engine::Component {
   void SetAnim(std::string_view parameter);  // the trigger
   void ResetAnim(std::string_view parameter);
   engine::AnimatorStateInfo GetStateInfo(int v) const;
+
+ private:
+  engine::Animator* anim_;
 };
 
 }  // namespace vantrel

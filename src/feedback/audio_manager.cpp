@@ -10,8 +10,8 @@
 namespace vantrel {
 
 AudioManager::AudioManager(engine::Runtime& runtime, const engine::PreferenceStore& prefs,
-                           GameHaptics& haptics)
-    : registeredOn_(&runtime), prefs_(&prefs), haptics_(&haptics) {
+                           GameHaptics& haptics, engine::AudioSource& source)
+    : registeredOn_(&runtime), prefs_(&prefs), haptics_(&haptics), audioSource_(&source) {
   runtime.SetService<GameAudio>(this);
 }
 
@@ -20,7 +20,6 @@ AudioManager::~AudioManager() {
 }
 
 void AudioManager::Awake() {
-  audioSource_.Reset(GetComponent<engine::AudioSource>());
   audioOn_ = prefs_->GetInt("Sound", 1) != 0;
 }
 
@@ -40,7 +39,7 @@ void AudioManager::Start() {
 void AudioManager::Cue(std::string_view name, const Clip& clip, float volume, bool softHaptic) {
   if (!audioOn_) return;
   runtime().Trace({{"ev", "sound"}, {"cue", name}});
-  if (engine::AudioSource* source = audioSource_.Get()) source->PlayOneShot(clip, volume);
+  audioSource_->PlayOneShot(clip, volume);
   if (softHaptic) haptics_->SoftButton();
 }
 
@@ -99,23 +98,23 @@ void AudioManager::TimerTick() {
 
 void AudioManager::PlayMusic() {
   if (!audioOn_) return;
-  if (engine::AudioSource* source = audioSource_.Get()) source->Play();
+  audioSource_->Play();
 }
 
 void AudioManager::PauseMusic() {
-  if (engine::AudioSource* source = audioSource_.Get()) source->Pause();
+  audioSource_->Pause();
 }
 
 void AudioManager::StopMusic() {
-  if (engine::AudioSource* source = audioSource_.Get()) source->Stop();
+  audioSource_->Stop();
 }
 
 void AudioManager::SetClip(Clip clip) {
-  if (engine::AudioSource* source = audioSource_.Get()) source->SetClip(std::move(clip));
+  audioSource_->SetClip(std::move(clip));
 }
 
 void AudioManager::SetVolume(float volume) {
-  if (engine::AudioSource* source = audioSource_.Get()) source->SetVolume(volume);
+  audioSource_->SetVolume(volume);
 }
 
 void AudioManager::PlaySingleSound(const Clip& sound) {
@@ -123,7 +122,7 @@ void AudioManager::PlaySingleSound(const Clip& sound) {
 }
 
 void AudioManager::PlaySingleSound(const Clip& sound, float volume) {
-  if (engine::AudioSource* source = audioSource_.Get()) source->PlayOneShot(sound, volume);
+  audioSource_->PlayOneShot(sound, volume);
 }
 
 }  // namespace vantrel

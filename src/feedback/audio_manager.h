@@ -5,7 +5,6 @@
 #include "feedback/game_audio.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/runtime/component.h"
-#include "platform/runtime/handle.h"
 
 namespace engine {
 class AudioSource;
@@ -27,9 +26,10 @@ class AudioManager : public engine::Component, public GameAudio {
   using Clip = engine::ClipRef;
 
   // Registers itself on runtime as the run's GameAudio. The "Sound" switch is read from prefs
-  // when the manager wakes; the cues' soft taps go to haptics.
-  AudioManager(engine::Runtime& runtime, const engine::PreferenceStore& prefs,
-               GameHaptics& haptics);
+  // when the manager wakes; the cues' soft taps go to haptics; source is the sound source on the
+  // manager's own object.
+  AudioManager(engine::Runtime& runtime, const engine::PreferenceStore& prefs, GameHaptics& haptics,
+               engine::AudioSource& source);
   ~AudioManager() override;
   AudioManager(const AudioManager&) = delete;
   AudioManager& operator=(const AudioManager&) = delete;
@@ -78,7 +78,7 @@ class AudioManager : public engine::Component, public GameAudio {
   void PlaySingleSound(const Clip& sound);
   void PlaySingleSound(const Clip& sound, float volume);
 
-  engine::AudioSource* audioSource() const { return audioSource_.Get(); }
+  engine::AudioSource* audioSource() const { return audioSource_; }
 
  protected:
   void Awake() override;
@@ -92,7 +92,7 @@ class AudioManager : public engine::Component, public GameAudio {
   const engine::PreferenceStore* prefs_;
   GameHaptics* haptics_;
   bool audioOn_ = true;
-  engine::Handle<engine::AudioSource> audioSource_;
+  engine::AudioSource* audioSource_;
 };
 
 }  // namespace vantrel

@@ -6,7 +6,6 @@
 #include <array>
 #include <map>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 #include "data/content_ranges.h"
@@ -137,24 +136,22 @@ AudioData ReadAudioData(const engine::ResourceStore& assets) {
 }
 
 void ApplyAudioData(AudioManager& manager, const AudioData& sounds) {
-  auto* source = manager.GetComponent<engine::AudioSource>();
-  if (!source) {
-    throw std::logic_error(
-        fmt::format("the AudioManager on '{}' has no sound source for the music", manager.name()));
-  }
+  engine::AudioSource& source = *manager.audioSource();
   for (std::size_t i = 0; i < kCueFields.size(); ++i) {
     manager.*kCueFields[i].clip = sounds.cues[i].clip;
     manager.*kCueFields[i].volume = sounds.cues[i].volume;
   }
-  source->SetClip(sounds.music.clip);
-  source->SetVolume(sounds.music.volume);
-  source->SetLoop(true);
+  source.SetClip(sounds.music.clip);
+  source.SetVolume(sounds.music.volume);
+  source.SetLoop(true);
 }
 
 AudioManager& AddAudioManager(engine::GameObject& object, const AudioData& sounds,
                               const engine::PreferenceStore& prefs, GameHaptics& haptics) {
-  if (!object.GetComponent<engine::AudioSource>()) object.AddComponent<engine::AudioSource>();
-  auto& manager = object.AddComponent<AudioManager>(object.scene().runtime(), prefs, haptics);
+  auto* source = object.GetComponent<engine::AudioSource>();
+  if (!source) source = &object.AddComponent<engine::AudioSource>();
+  auto& manager =
+      object.AddComponent<AudioManager>(object.scene().runtime(), prefs, haptics, *source);
   ApplyAudioData(manager, sounds);
   return manager;
 }

@@ -36,9 +36,8 @@ struct AudioData {
 // at most engine::kMaxWavBytes. Every problem leaves its sound silent; the rest still loads.
 AudioData ReadAudioData(const engine::ResourceStore& assets);
 
-// Gives the manager the cues, and the sound source on its object the music, looping; the music
-// volume is the source volume, which also scales every cue. A manager whose object has no sound
-// source is a scene built wrong: that throws std::logic_error.
+// Gives the manager the cues, and its sound source the music, looping; the music volume is the
+// source volume, which also scales every cue.
 void ApplyAudioData(AudioManager& manager, const AudioData& sounds);
 
 // Adds a sound source and an AudioManager (on the run's preference store, tapping through haptics)

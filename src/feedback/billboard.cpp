@@ -13,6 +13,7 @@ void Billboard::Awake() {
 // Turned in the camera stage, after the camera has moved for the frame, so the label never lags
 // one frame behind a turning camera.
 void Billboard::OnEnable() {
+  // The hook is the runtime's, which outlives the label.
   engine::Handle<Billboard> self(this);
   hook_ = runtime().AddHook(engine::Stage::Camera, [self] {
     if (Billboard* b = self.Get()) b->AfterCamera();

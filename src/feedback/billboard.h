@@ -25,7 +25,8 @@ class Billboard : public engine::Component {
   void Face(const engine::GameObject& camera);
   void AfterCamera();
 
-  engine::Handle<engine::GameObject> cam_;  // the main camera, looked up at creation
+  // The main camera, looked up at creation and again once it is gone (a replaced camera).
+  engine::Handle<engine::GameObject> cam_;
   engine::FrameHook hook_;
 };
 

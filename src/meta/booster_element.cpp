@@ -1,5 +1,6 @@
 #include "meta/booster_element.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "core/game_session.h"
@@ -8,6 +9,7 @@
 #include "meta/coin_manager.h"
 #include "meta/purchase.h"
 #include "platform/runtime/game_object.h"
+#include "platform/runtime/handle.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/analytics.h"
 #include "platform/ui/canvas_group.h"
@@ -17,15 +19,18 @@ namespace vantrel {
 
 BoosterElement::BoosterElement(Setup setup)
     : info_(&setup.info),
-      countTxt_(setup.countTxt),
-      canvasGroup_(setup.canvasGroup),
+      countTxt_(&setup.countTxt),
+      canvasGroup_(&setup.canvasGroup),
       onSelectABoosterEvent_(&setup.onSelectABooster),
       prefs_(&setup.prefs),
       tweens_(&setup.tweens),
       analytics_(&setup.analytics),
-      priceTag_(setup.priceTag) {}
+      priceTag_(setup.priceTag) {
+  if (!priceTag_) throw std::invalid_argument("a booster button needs its price tag");
+}
 
 void BoosterElement::Start() {
+  // The booster's asset outlives the scene: the button may be gone when its stock changes.
   info_->onIncCount = [self = engine::Handle<BoosterElement>(this)] {
     if (BoosterElement* element = self.Get()) element->SetCountText();
   };
@@ -66,26 +71,21 @@ void BoosterElement::UseBooster() {
 }
 
 void BoosterElement::SetCountText() {
-  engine::Text* count = countTxt_.Get();
-  if (!count) return;
-  count->SetText(std::to_string(info_->count));
+  countTxt_->SetText(std::to_string(info_->count));
   const bool inStock = info_->count != 0;
-  if (engine::Transform* badge = count->transform().parent()) {
+  if (engine::Transform* badge = countTxt_->transform().parent()) {
     badge->gameObject().SetActive(inStock);
   }
-  if (engine::GameObject* price = priceTag_.Get()) price->SetActive(!inStock);
+  priceTag_->SetActive(!inStock);
 }
 
 void BoosterElement::SetInteractivity(bool state) {
-  engine::CanvasGroup* group = canvasGroup_.Get();
-  if (!group) return;
-  group->interactable = state;
-  group->SetAlpha(state ? 1.0f : 0.7f);
+  canvasGroup_->interactable = state;
+  canvasGroup_->SetAlpha(state ? 1.0f : 0.7f);
 }
 
 bool BoosterElement::isInteractable() const {
-  const engine::CanvasGroup* group = canvasGroup_.Get();
-  return group && group->interactable;
+  return canvasGroup_->interactable;
 }
 
 }  // namespace vantrel

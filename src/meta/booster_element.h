@@ -2,7 +2,6 @@
 
 #include "core/channels/event_channel.h"
 #include "platform/runtime/component.h"
-#include "platform/runtime/handle.h"
 
 namespace engine {
 class Analytics;
@@ -33,7 +32,7 @@ class BoosterElement : public engine::Component {
     engine::PreferenceStore& prefs;
     engine::tween::TweenManager& tweens;
     engine::Analytics& analytics;
-    engine::GameObject* priceTag = nullptr;  // shown instead of the badge while the stock is empty
+    engine::GameObject* priceTag;  // shown instead of the badge while the stock is empty
   };
 
   explicit BoosterElement(Setup setup);
@@ -55,13 +54,13 @@ class BoosterElement : public engine::Component {
   void NotEnoughMoney();
 
   BoosterInfoAsset* info_;
-  engine::Handle<engine::Text> countTxt_;
-  engine::Handle<engine::CanvasGroup> canvasGroup_;
+  engine::Text* countTxt_;
+  engine::CanvasGroup* canvasGroup_;
   VoidEventChannelAsset* onSelectABoosterEvent_;
   engine::PreferenceStore* prefs_;
   engine::tween::TweenManager* tweens_;
   engine::Analytics* analytics_;
-  engine::Handle<engine::GameObject> priceTag_;
+  engine::GameObject* priceTag_;
 };
 
 }  // namespace vantrel

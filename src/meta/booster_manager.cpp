@@ -1,5 +1,9 @@
 #include "meta/booster_manager.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
 #include "core/game_session.h"
 #include "core/object_helpers.h"
 #include "meta/booster_element.h"
@@ -17,8 +21,13 @@ const glm::vec3 kMagnetHandOffset{80.0f, -120.0f, 0.0f};
 }  // namespace
 
 BoosterManager::BoosterManager(Setup setup)
-    : elementsParent_(setup.elementsParent), blackImg_(setup.blackImg), hand_(setup.hand) {
-  for (BoosterElement* element : setup.boosterEles) boosterEles_.emplace_back(element);
+    : elementsParent_(&setup.elementsParent),
+      boosterEles_(std::move(setup.boosterEles)),
+      blackImg_(&setup.blackImg),
+      hand_(&setup.hand) {
+  if (std::ranges::find(boosterEles_, nullptr) != boosterEles_.end()) {
+    throw std::invalid_argument("the booster bar needs every button it is given");
+  }
 }
 
 void BoosterManager::OnInit() {
@@ -26,58 +35,52 @@ void BoosterManager::OnInit() {
   // Level numbers 0 and 1 (as unsigned: any other below 2 too) and bonus levels have no bar.
   barDue_ =
       !(static_cast<unsigned>(GameSession::Of(rt).lvlCount) < 2u || GameSession::Of(rt).isBonusLvl);
-  if (engine::GameObject* bar = elementsParent_.Get()) ObjectHelpers::Hide(*bar);
-  for (auto& element : boosterEles_) {
-    if (element) element->SetInteractivity(true);
-  }
-  if (engine::Transform* overlay = blackImg_.Get()) ObjectHelpers::Hide(overlay->gameObject());
+  ObjectHelpers::Hide(*elementsParent_);
+  for (BoosterElement* element : boosterEles_) element->SetInteractivity(true);
+  ObjectHelpers::Hide(blackImg_->gameObject());
 }
 
 void BoosterManager::OnGameStart() {
   if (!barDue_) return;
-  if (engine::GameObject* bar = elementsParent_.Get()) ObjectHelpers::Show(*bar);
+  ObjectHelpers::Show(*elementsParent_);
   if (GameSession::Of(runtime()).isMagnetBoosterTutOn) StartMagnetBoosterTut();
 }
 
 void BoosterManager::OnCompleteTimer() {
   StopMagnetBooster();
-  if (engine::GameObject* bar = elementsParent_.Get()) ObjectHelpers::Hide(*bar);
+  ObjectHelpers::Hide(*elementsParent_);
 }
 
 void BoosterManager::StartMagnetBoosterTut() {
-  BoosterElement* magnet = boosterEles_.size() > 1 ? boosterEles_[1].Get() : nullptr;
-  engine::Transform* overlay = blackImg_.Get();
-  if (!magnet || !overlay) return;
-  magnetParent_.Reset(magnet->transform().parent());
+  if (boosterEles_.size() < 2) return;  // a bar without a magnet button has no hint
+  BoosterElement* magnet = boosterEles_[1];
+  engine::Transform* overlay = blackImg_;
+  magnetParent_ = magnet->transform().parent();
   magnetEleIndex_ = magnet->gameObject().GetSiblingIndex();
   ReparentKeepingScreenPlace(magnet->gameObject(), overlay->gameObject(), 0);
   ObjectHelpers::Show(overlay->gameObject());
-  if (engine::Transform* hand = hand_.Get()) {
-    const glm::vec3 at = overlay->InverseTransformPoint(magnet->transform().position());
-    hand->SetPosition(overlay->TransformPoint(at + kMagnetHandOffset));
-  }
+  const glm::vec3 at = overlay->InverseTransformPoint(magnet->transform().position());
+  hand_->SetPosition(overlay->TransformPoint(at + kMagnetHandOffset));
 }
 
 void BoosterManager::StopMagnetBooster() {
   bool& hintOn = GameSession::Of(runtime()).isMagnetBoosterTutOn;
   if (!hintOn) return;
   hintOn = false;
-  BoosterElement* magnet = boosterEles_.size() > 1 ? boosterEles_[1].Get() : nullptr;
-  engine::Transform* parent = magnetParent_.Get();
-  if (magnet && parent && magnet->transform().parent() != parent) {
-    ReparentKeepingScreenPlace(magnet->gameObject(), parent->gameObject(), magnetEleIndex_);
+  // magnetParent_ is set only once the hint has lifted the magnet button.
+  BoosterElement* magnet = magnetParent_ ? boosterEles_[1] : nullptr;
+  if (magnet && magnet->transform().parent() != magnetParent_) {
+    ReparentKeepingScreenPlace(magnet->gameObject(), magnetParent_->gameObject(), magnetEleIndex_);
   }
-  if (engine::Transform* overlay = blackImg_.Get()) ObjectHelpers::Hide(overlay->gameObject());
+  ObjectHelpers::Hide(blackImg_->gameObject());
 }
 
 bool BoosterManager::isBarShown() const {
-  const engine::GameObject* bar = elementsParent_.Get();
-  return bar && bar->activeInHierarchy();
+  return elementsParent_->activeInHierarchy();
 }
 
 bool BoosterManager::isHintShown() const {
-  const engine::Transform* overlay = blackImg_.Get();
-  return overlay && overlay->gameObject().activeInHierarchy();
+  return blackImg_->gameObject().activeInHierarchy();
 }
 
 }  // namespace vantrel

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "platform/runtime/component.h"
-#include "platform/runtime/handle.h"
 
 namespace engine {
 class GameObject;
@@ -43,15 +42,15 @@ class BoosterManager : public engine::Component {
 
   bool isBarShown() const;
   bool isHintShown() const;
-  const std::vector<engine::Handle<BoosterElement>>& elements() const { return boosterEles_; }
+  const std::vector<BoosterElement*>& elements() const { return boosterEles_; }
 
  private:
-  engine::Handle<engine::GameObject> elementsParent_;
-  std::vector<engine::Handle<BoosterElement>> boosterEles_;
-  engine::Handle<engine::Transform> magnetParent_;
+  engine::GameObject* elementsParent_;
+  std::vector<BoosterElement*> boosterEles_;
+  engine::Transform* magnetParent_ = nullptr;  // the bar, once the hint has lifted the magnet
   int magnetEleIndex_ = 0;
-  engine::Handle<engine::Transform> blackImg_;
-  engine::Handle<engine::Transform> hand_;
+  engine::Transform* blackImg_;
+  engine::Transform* hand_;
   bool barDue_ = false;
 };
 

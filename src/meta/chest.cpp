@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "core/game_session.h"
 #include "core/object_helpers.h"
@@ -11,6 +12,7 @@
 #include "meta/booster_info_asset.h"
 #include "meta/coin_manager.h"
 #include "platform/runtime/game_object.h"
+#include "platform/runtime/handle.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/transform.h"
 #include "platform/tween/shortcuts.h"
@@ -88,21 +90,20 @@ Chest::Chest(Setup setup)
       boosterCard_(&setup.boosterCard),
       coinCard_(&setup.coinCard),
       coinSprite_(std::move(setup.coinSprite)),
-      onOpenParticle_(setup.onOpenParticle) {}
+      onOpenParticle_(setup.onOpenParticle) {
+  if (!onOpenParticle_) throw std::invalid_argument("a chest needs its opening burst");
+}
 
 void Chest::PlayParticle() {
-  engine::GameObject* burst = onOpenParticle_.Get();
-  if (!burst) return;
+  engine::GameObject* burst = onOpenParticle_;
   ObjectHelpers::Show(*burst);
   burst->transform().SetLocalScale(glm::vec3(0.2f));
   engine::tween::Scale(*tweens_, burst->transform(), 1.0f, 0.6f).SetEase(Ease::OutBack);
 }
 
 void Chest::StopParticle() {
-  if (engine::GameObject* burst = onOpenParticle_.Get()) {
-    tweens_->KillTarget(burst->transform());
-    ObjectHelpers::Hide(*burst);
-  }
+  tweens_->KillTarget(onOpenParticle_->transform());
+  ObjectHelpers::Hide(*onOpenParticle_);
 }
 
 void Chest::Show() {
@@ -128,6 +129,7 @@ void Chest::OpenLid(BoosterInfoAsset* boosterInfo, int rank, int reward, float t
   engine::tween::LocalRotate(*tweens_, *lid, {-135.0f, 0.0f, 0.0f}, time,
                              engine::tween::RotateMode::Fast)
       .SetEase(Ease::OutBounce)
+      // The tweens outlive the scene: the chest may be gone when its lid stops.
       .OnComplete([self = engine::Handle<Chest>(this), boosterInfo, rank, reward,
                    done = std::move(onCompleteTween)]() mutable {
         if (self) self->AnimateCards(rank, boosterInfo, reward, std::move(done));

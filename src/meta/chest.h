@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/runtime/component.h"
-#include "platform/runtime/handle.h"
 
 namespace engine {
 class GameObject;
@@ -111,7 +110,7 @@ class Chest : public engine::Component {
   ChestCard* boosterCard_;
   ChestCard* coinCard_;
   std::string coinSprite_;
-  engine::Handle<engine::GameObject> onOpenParticle_;
+  engine::GameObject* onOpenParticle_;
 };
 
 }  // namespace vantrel

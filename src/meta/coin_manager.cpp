@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "core/player_prefs_keys.h"
@@ -31,7 +32,11 @@ CoinManager::CoinManager(Setup setup)
       onChangeCoinsEvent_(&setup.onChangeCoins),
       coinText_(setup.coinText),
       coinParent_(setup.coinParent),
-      coinTemplate_(std::move(setup.coinTemplate)) {}
+      coinTemplate_(std::move(setup.coinTemplate)) {
+  if (!coinText_ || !coinParent_) {
+    throw std::invalid_argument("the coins need their counter's label and landing point");
+  }
+}
 
 void CoinManager::Init() {
   // The store reports a value it cannot read or that is out of range, and gives the default or
@@ -83,8 +88,8 @@ void CoinManager::CountLabel(std::int64_t from, std::int64_t to, float time, flo
 }
 
 void CoinManager::Burst(engine::Transform& startPoint) {
-  engine::Transform* landing = coinParent_.Get();
-  if (!landing || coinTemplate_.empty()) return;
+  if (coinTemplate_.empty()) return;
+  engine::Transform* landing = coinParent_;
   const glm::vec3 from = startPoint.position();
   for (int i = 0; i < kBurstCoins; ++i) {
     engine::GameObject* coin = runtime().templates().Instantiate(
@@ -131,7 +136,7 @@ void CoinManager::ShowNow(std::int64_t value) {
 
 void CoinManager::SetText(std::int64_t value) {
   shown_ = value;
-  if (engine::Text* text = coinText_.Get()) text->SetText(std::to_string(value));
+  coinText_->SetText(std::to_string(value));
 }
 
 void CoinManager::Announce() {

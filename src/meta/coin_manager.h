@@ -6,7 +6,6 @@
 #include "core/channels/event_channel.h"
 #include "core/game_session.h"
 #include "platform/runtime/component.h"
-#include "platform/runtime/handle.h"
 #include "platform/tween/tween.h"
 
 namespace engine {
@@ -30,16 +29,16 @@ class CoinManager : public engine::Component {
   // The run's coin balance.
   static std::int32_t& coin(engine::Runtime& runtime) { return GameSession::Of(runtime).coin; }
 
-  // What the coins work with, set where the scene is built. The label, the landing point and the
-  // coin template are the counter's; without them only the balance is kept.
+  // What the coins work with, set where the scene is built. The label and the landing point are
+  // the counter's, and required.
   struct Setup {
     engine::PreferenceStore& prefs;
     engine::tween::TweenManager& tweens;
     IntEventChannelAsset& onChangeCoins;
-    engine::Text* coinText = nullptr;
+    engine::Text* coinText;
     // Parent of the flying coins; its origin, on the counter's icon, is where they land.
-    engine::Transform* coinParent = nullptr;
-    std::string coinTemplate;  // the flying coin
+    engine::Transform* coinParent;
+    std::string coinTemplate;  // the flying coin; without one a gain shows no burst
   };
 
   explicit CoinManager(Setup setup);
@@ -93,8 +92,8 @@ class CoinManager : public engine::Component {
   engine::PreferenceStore* prefs_;
   engine::tween::TweenManager* tweens_;
   IntEventChannelAsset* onChangeCoinsEvent_;
-  engine::Handle<engine::Text> coinText_;
-  engine::Handle<engine::Transform> coinParent_;
+  engine::Text* coinText_;
+  engine::Transform* coinParent_;
   std::string coinTemplate_;
   engine::tween::Tween count_;  // the label's running count, if any
   std::int64_t shown_ = 0;

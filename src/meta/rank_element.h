@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/runtime/component.h"
-#include "platform/runtime/handle.h"
 
 namespace engine {
 class Image;

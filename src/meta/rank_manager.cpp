@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 #include <utility>
 
 #include "core/game_session.h"
@@ -15,6 +16,7 @@
 #include "meta/rank_element.h"
 #include "meta/result_rules.h"
 #include "platform/runtime/game_object.h"
+#include "platform/runtime/handle.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scene_instance.h"
 #include "platform/runtime/transform.h"
@@ -32,14 +34,6 @@ bool IsBlank(const std::string& text) {
                      [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
-void ShowIf(engine::GameObject* object) {
-  if (object) ObjectHelpers::Show(*object);
-}
-
-void HideIf(engine::GameObject* object) {
-  if (object) ObjectHelpers::Hide(*object);
-}
-
 }  // namespace
 
 RankManager* RankManager::instance(engine::Runtime& runtime) {
@@ -50,56 +44,48 @@ RankManager::RankManager(Setup setup)
     : prefs_(&setup.prefs),
       tweens_(&setup.tweens),
       data_(std::move(setup.data)),
-      panel_(setup.panel),
-      inputField_(setup.inputField),
-      chestObjs_(setup.chestObjs),
-      renderImgBG_(setup.renderImgBG),
-      renderImg_(setup.renderImg),
+      panel_(&setup.panel),
+      elements_(std::move(setup.elements)),
+      inputField_(&setup.inputField),
+      chestObjs_(&setup.chestObjs),
+      allChests_(std::move(setup.allChests)),
+      renderImgBG_(&setup.renderImgBG),
+      renderImg_(&setup.renderImg),
       boosterInfos_(std::move(setup.boosterInfos)),
-      nextButton_(setup.nextButton),
-      retryButton_(setup.retryButton) {
-  for (RankElement* row : setup.elements) elements_.emplace_back(row);
-  for (Chest* chest : setup.allChests) allChests_.emplace_back(chest);
+      nextButton_(&setup.nextButton),
+      retryButton_(&setup.retryButton) {
+  if (std::ranges::find(elements_, nullptr) != elements_.end() ||
+      std::ranges::find(allChests_, nullptr) != allChests_.end()) {
+    throw std::invalid_argument("the ranking needs every row and chest it is given");
+  }
 }
 
 void RankManager::Awake() {
   engine::SetSceneInstance(runtime(), this);
 }
 
-std::vector<RankElement*> RankManager::rows() const {
-  std::vector<RankElement*> out;
-  for (const auto& row : elements_) out.push_back(row.Get());
-  return out;
-}
-
 void RankManager::Initialize() {
   // A level set up again while a reward was still being paid starts from a clean panel.
   StopAllRoutines();
-  if (engine::Transform* view = renderImg_.Get()) tweens_->KillTarget(*view);
-  HideIf(panel_.Get());
-  HideIf(chestObjs_.Get());
-  for (const auto& chest : allChests_) {
-    if (chest) HideIf(&chest->gameObject());
-  }
+  tweens_->KillTarget(*renderImg_);
+  ObjectHelpers::Hide(*panel_);
+  ObjectHelpers::Hide(*chestObjs_);
+  for (Chest* chest : allChests_) ObjectHelpers::Hide(chest->gameObject());
   ClearUsedNames();
   playerName_ = prefs_->GetString(PlayerPrefsKeys::kPlayerName, kDefaultName);
-  if (engine::InputField* field = inputField_.Get()) {
-    ObjectHelpers::Show(field->gameObject());
-    field->SetTextWithoutNotify(playerName_);
-  }
-  for (const auto& row : elements_) {
-    if (row) row->Initialize();
-  }
-  HideIf(renderImgBG_.Get());
-  HideIf(nextButton_.Get());
-  HideIf(retryButton_.Get());
+  ObjectHelpers::Show(inputField_->gameObject());
+  inputField_->SetTextWithoutNotify(playerName_);
+  for (RankElement* row : elements_) row->Initialize();
+  ObjectHelpers::Hide(*renderImgBG_);
+  ObjectHelpers::Hide(*nextButton_);
+  ObjectHelpers::Hide(*retryButton_);
 }
 
 void RankManager::OnGameStart() {
   if (IsBlank(playerName_)) {
     playerName_ = prefs_->GetString(PlayerPrefsKeys::kPlayerName, kDefaultName);
   }
-  if (engine::InputField* field = inputField_.Get()) ObjectHelpers::Hide(field->gameObject());
+  ObjectHelpers::Hide(inputField_->gameObject());
 }
 
 void RankManager::OnValueChanged(const std::string& newString) {
@@ -109,10 +95,9 @@ void RankManager::OnValueChanged(const std::string& newString) {
 
 void RankManager::OpenRankPanel(const LevelPayout& payout) {
   const int playerRank = payout.place;
-  ShowIf(panel_.Get());
+  ObjectHelpers::Show(*panel_);
   for (std::size_t j = 0; j < elements_.size(); ++j) {
-    RankElement* row = elements_[j].Get();
-    if (!row) continue;
+    RankElement* row = elements_[j];
     if (static_cast<int>(j) == playerRank - 1) {
       row->SetData(playerName_);
       row->SetColor(data_.playerNameBgColor);
@@ -125,7 +110,7 @@ void RankManager::OpenRankPanel(const LevelPayout& payout) {
   }
   // A place without a row pays nothing; the retry button still leads on.
   if (playerRank < 1 || playerRank > static_cast<int>(elements_.size())) {
-    ShowIf(retryButton_.Get());
+    ObjectHelpers::Show(*retryButton_);
   }
 }
 
@@ -184,31 +169,31 @@ BoosterInfoAsset* RankManager::ChooseChestBooster(int playerRank) {
 }
 
 void RankManager::ShowButtonAfter(int playerRank) {
-  ShowIf(playerRank == 1 ? nextButton_.Get() : retryButton_.Get());
+  ObjectHelpers::Show(playerRank == 1 ? *nextButton_ : *retryButton_);
 }
 
 engine::Routine RankManager::ExtraCoins(LevelPayout payout) {
   const int playerRank = payout.place;
   co_await engine::WaitForSeconds(2.0f);
-  RankElement* row = elements_[static_cast<std::size_t>(playerRank - 1)].Get();
-  engine::Transform* coinIcon = row ? row->coinIcon() : nullptr;
+  engine::Transform* coinIcon = elements_[static_cast<std::size_t>(playerRank - 1)]->coinIcon();
   if (playerRank <= 3) {
-    ShowIf(chestObjs_.Get());
+    ObjectHelpers::Show(*chestObjs_);
     Chest* chest = playerRank <= static_cast<int>(allChests_.size())
-                       ? allChests_[static_cast<std::size_t>(playerRank - 1)].Get()
+                       ? allChests_[static_cast<std::size_t>(playerRank - 1)]
                        : nullptr;
     if (chest) chest->Show();
-    ShowIf(renderImgBG_.Get());
-    engine::Transform* view = renderImg_.Get();
-    if (!view || !chest) {
+    ObjectHelpers::Show(*renderImgBG_);
+    engine::Transform* view = renderImg_;
+    if (!chest) {
       ShowButtonAfter(playerRank);
       co_return;
     }
-    if (coinIcon) view->SetPosition(coinIcon->position());
+    view->SetPosition(coinIcon->position());
     engine::tween::LocalMove(*tweens_, *view, glm::vec3(0.0f), 0.5f);
     view->SetLocalScale(glm::vec3(0.4f));
     engine::tween::Scale(*tweens_, *view, 1.0f, 0.5f)
         .SetEase(engine::tween::Ease::InExpo)
+        // The tweens outlive the scene: the ranking and its chest may be gone when the view lands.
         .OnComplete([self = engine::Handle<RankManager>(this),
                      target = engine::Handle<Chest>(chest), playerRank,
                      booster = payout.chestBooster, reward = payout.placeReward] {
@@ -218,8 +203,8 @@ engine::Routine RankManager::ExtraCoins(LevelPayout payout) {
           });
         });
   } else {
-    ShowIf(retryButton_.Get());
-    if (coinIcon) AnimateCoins(payout.placeReward, *coinIcon);
+    ObjectHelpers::Show(*retryButton_);
+    AnimateCoins(payout.placeReward, *coinIcon);
   }
 }
 

@@ -7,7 +7,6 @@
 #include "meta/level_payout.h"
 #include "meta/rank_data.h"
 #include "platform/runtime/component.h"
-#include "platform/runtime/handle.h"
 #include "platform/runtime/routine.h"
 
 namespace engine {
@@ -90,7 +89,7 @@ class RankManager final : public PlayerNameKeeper {
   std::vector<std::string> GetRandomNames(int noOfNames);
   void ClearUsedNames() { usedNames_.clear(); }
 
-  std::vector<RankElement*> rows() const;
+  const std::vector<RankElement*>& rows() const { return elements_; }
   const RankData& data() const { return data_; }
 
  protected:
@@ -103,18 +102,18 @@ class RankManager final : public PlayerNameKeeper {
   engine::PreferenceStore* prefs_;
   engine::tween::TweenManager* tweens_;
   RankData data_;
-  engine::Handle<engine::GameObject> panel_;
-  std::vector<engine::Handle<RankElement>> elements_;
+  engine::GameObject* panel_;
+  std::vector<RankElement*> elements_;
   std::vector<std::string> usedNames_;
   std::string playerName_;
-  engine::Handle<engine::InputField> inputField_;
-  engine::Handle<engine::GameObject> chestObjs_;
-  std::vector<engine::Handle<Chest>> allChests_;
-  engine::Handle<engine::GameObject> renderImgBG_;
-  engine::Handle<engine::Transform> renderImg_;
+  engine::InputField* inputField_;
+  engine::GameObject* chestObjs_;
+  std::vector<Chest*> allChests_;
+  engine::GameObject* renderImgBG_;
+  engine::Transform* renderImg_;
   std::vector<BoosterInfoAsset*> boosterInfos_;
-  engine::Handle<engine::GameObject> nextButton_;
-  engine::Handle<engine::GameObject> retryButton_;
+  engine::GameObject* nextButton_;
+  engine::GameObject* retryButton_;
 };
 
 }  // namespace vantrel

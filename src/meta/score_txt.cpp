@@ -6,11 +6,11 @@
 
 namespace vantrel {
 
-ScoreTxt::ScoreTxt(engine::Text& textMesh) : textMesh_(textMesh) {}
+ScoreTxt::ScoreTxt(engine::Text& textMesh) : textMesh_(&textMesh) {}
 
 void ScoreTxt::SetText(float score) {
   // The shortest form that reads back as the same float: 12, 12.5.
-  if (engine::Text* text = textMesh_.Get()) text->SetText(fmt::format("{}", score));
+  textMesh_->SetText(fmt::format("{}", score));
 }
 
 }  // namespace vantrel

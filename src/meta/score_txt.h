@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/runtime/component.h"
-#include "platform/runtime/handle.h"
 
 namespace engine {
 class Text;
@@ -18,7 +17,7 @@ class ScoreTxt : public engine::Component {
   void SetText(float score);
 
  private:
-  engine::Handle<engine::Text> textMesh_;
+  engine::Text* textMesh_;
 };
 
 }  // namespace vantrel

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/runtime/component.h"
-#include "platform/runtime/handle.h"
 
 namespace engine {
 class GameObject;

@@ -13,12 +13,12 @@ namespace vantrel {
 
 UpgradeButton::UpgradeButton(Setup setup)
     : tweens_(&setup.tweens),
-      alphaGroup_(setup.alphaGroup),
-      levelText_(setup.levelText),
-      upgradeCostText_(setup.upgradeCostText),
-      maxTag_(setup.maxTag),
-      priceTxtContainer_(setup.priceTxtContainer),
-      lvlTxtContainer_(setup.lvlTxtContainer) {}
+      alphaGroup_(&setup.alphaGroup),
+      levelText_(&setup.levelText),
+      upgradeCostText_(&setup.upgradeCostText),
+      maxTag_(&setup.maxTag),
+      priceTxtContainer_(&setup.priceTxtContainer),
+      lvlTxtContainer_(&setup.lvlTxtContainer) {}
 
 void UpgradeButton::ShowLevelAndPrice(int level, int price) {
   levelText_->SetText(std::to_string(level));
@@ -58,13 +58,13 @@ void UpgradeButton::NotEnoughMoney() {
 }
 
 void UpgradeButton::SaveParentAndIndex() {
-  initialParent_.Reset(transform().parent());
+  initialParent_ = transform().parent();
   initialChildIndex_ = gameObject().GetSiblingIndex();
 }
 
 void UpgradeButton::ResetParentAndIndex() {
-  engine::Transform* parent = initialParent_.Get();
-  if (!parent) return;
+  engine::Transform* parent = initialParent_;
+  if (!parent) return;  // not saved yet: the button has not left its row
   if (transform().parent() == parent) {
     gameObject().SetSiblingIndex(initialChildIndex_);
     return;

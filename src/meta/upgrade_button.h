@@ -4,7 +4,6 @@
 
 #include "core/upgrade_data_asset.h"
 #include "platform/runtime/component.h"
-#include "platform/runtime/handle.h"
 #include "platform/ui/text.h"
 
 namespace engine {
@@ -66,13 +65,13 @@ class UpgradeButton : public engine::Component {
   void ShowMaxTag();
 
   engine::tween::TweenManager* tweens_;
-  engine::Handle<engine::CanvasGroup> alphaGroup_;
-  engine::Handle<engine::Text> levelText_;
-  engine::Handle<engine::Text> upgradeCostText_;
-  engine::Handle<engine::GameObject> maxTag_;
-  engine::Handle<engine::GameObject> priceTxtContainer_;
-  engine::Handle<engine::GameObject> lvlTxtContainer_;
-  engine::Handle<engine::Transform> initialParent_;
+  engine::CanvasGroup* alphaGroup_;
+  engine::Text* levelText_;
+  engine::Text* upgradeCostText_;
+  engine::GameObject* maxTag_;
+  engine::GameObject* priceTxtContainer_;
+  engine::GameObject* lvlTxtContainer_;
+  engine::Transform* initialParent_ = nullptr;  // the panel's row, once saved
   int initialChildIndex_ = 0;
 };
 

@@ -1,6 +1,8 @@
 #include "meta/upgrade_manager.h"
 
+#include <algorithm>
 #include <climits>
+#include <stdexcept>
 
 #include "core/game_session.h"
 #include "core/object_helpers.h"
@@ -14,9 +16,6 @@
 
 namespace vantrel {
 
-UpgradeManager::UpgradeManager(UpgradeAssets& upgrades, engine::PreferenceStore& prefs)
-    : UpgradeManager(upgrades, prefs, Panel{}, UpgradeHintPlacement{}) {}
-
 UpgradeManager::UpgradeManager(UpgradeAssets& upgrades, engine::PreferenceStore& prefs, Panel panel,
                                UpgradeHintPlacement hints)
     : upgrades_(&upgrades),
@@ -24,23 +23,25 @@ UpgradeManager::UpgradeManager(UpgradeAssets& upgrades, engine::PreferenceStore&
       upgradeCanvas_(panel.upgradeCanvas),
       blackImg_(panel.blackImg),
       hand_(panel.hand),
+      upgradeBtns_(panel.upgradeBtns),
       newSortOrder_(hints.newSortOrder),
       oldSortOrder_(hints.oldSortOrder),
       handOffset_(hints.handOffset) {
-  for (std::size_t i = 0; i < upgradeBtns_.size(); ++i) upgradeBtns_[i].Reset(panel.upgradeBtns[i]);
+  if (!upgradeCanvas_ || !blackImg_ || !hand_ ||
+      std::ranges::find(upgradeBtns_, nullptr) != upgradeBtns_.end()) {
+    throw std::invalid_argument("the upgrade panel needs its canvas, hint and three buttons");
+  }
 }
 
 void UpgradeManager::Init() {
   SetSortOrder(oldSortOrder_);
   ResetUpgradeData();
   upgrades_->size->SetOffsetEndValue();
-  if (engine::Transform* overlay = blackImg_.Get()) ObjectHelpers::Hide(overlay->gameObject());
+  ObjectHelpers::Hide(blackImg_->gameObject());
   // A button the hand still pointed at when the last level started sits under the hidden
   // overlay: it goes home before its place is saved, or it would be saved there and vanish.
   ResetButtonsPlace();
-  for (auto& button : upgradeBtns_) {
-    if (button) button->SaveParentAndIndex();
-  }
+  for (UpgradeButton* button : upgradeBtns_) button->SaveParentAndIndex();
   if (GameSession::Of(runtime()).lvlCount == 0 || GameSession::Of(runtime()).isBonusLvl) {
     CloseUpgradePanel();
   } else {
@@ -58,24 +59,21 @@ void UpgradeManager::ResetUpgradeData() {
 }
 
 void UpgradeManager::OpenUpgradePanel() {
-  if (engine::Canvas* canvas = upgradeCanvas_.Get()) ObjectHelpers::Show(canvas->gameObject());
+  ObjectHelpers::Show(upgradeCanvas_->gameObject());
   ResetButtonsData();
   StartRoutine(HandTutorial());
 }
 
 void UpgradeManager::CloseUpgradePanel() {
-  if (engine::Canvas* canvas = upgradeCanvas_.Get()) ObjectHelpers::Hide(canvas->gameObject());
+  ObjectHelpers::Hide(upgradeCanvas_->gameObject());
 }
 
 bool UpgradeManager::isPanelOpen() const {
-  const engine::Canvas* canvas = upgradeCanvas_.Get();
-  return canvas && canvas->gameObject().activeInHierarchy();
+  return upgradeCanvas_->gameObject().activeInHierarchy();
 }
 
 void UpgradeManager::ResetButtonsData() {
-  engine::Canvas* canvas = upgradeCanvas_.Get();
-  if (!canvas) return;
-  for (IUpgradeType* kind : canvas->gameObject().GetComponentsInChildren<IUpgradeType>()) {
+  for (IUpgradeType* kind : upgradeCanvas_->gameObject().GetComponentsInChildren<IUpgradeType>()) {
     kind->SetTextInfo();
   }
 }
@@ -113,22 +111,19 @@ engine::Routine UpgradeManager::HandTutorial() {
   SetSortOrder(newSortOrder_);
   ResetButtonsPlace();
   const int index = GetRequiredIndexForHandTutorial();
-  engine::Transform* overlay = blackImg_.Get();
+  engine::Transform* overlay = blackImg_;
   if (index == -1) {
-    if (overlay) ObjectHelpers::Hide(overlay->gameObject());
+    ObjectHelpers::Hide(overlay->gameObject());
     SetSortOrder(oldSortOrder_);
     ResetButtonsPlace();
     co_return;
   }
-  UpgradeButton* button = upgradeBtns_[static_cast<std::size_t>(index)].Get();
-  if (!overlay || !button) co_return;
+  UpgradeButton* button = upgradeBtns_[static_cast<std::size_t>(index)];
   ObjectHelpers::Show(overlay->gameObject());
   button->SetParentAs(*overlay);
-  if (engine::Transform* hand = hand_.Get()) {
-    // The offset is in canvas units, as the overlay's own.
-    const glm::vec3 at = overlay->InverseTransformPoint(button->transform().position());
-    hand->SetPosition(overlay->TransformPoint(at + handOffset_));
-  }
+  // The offset is in canvas units, as the overlay's own.
+  const glm::vec3 at = overlay->InverseTransformPoint(button->transform().position());
+  hand_->SetPosition(overlay->TransformPoint(at + handOffset_));
 }
 
 int UpgradeManager::GetRequiredIndexForHandTutorial() const {
@@ -152,13 +147,11 @@ int UpgradeManager::GetRequiredIndexForHandTutorial() const {
 }
 
 void UpgradeManager::SetSortOrder(int order) {
-  if (engine::Canvas* canvas = upgradeCanvas_.Get()) canvas->SetSortingOrder(order);
+  upgradeCanvas_->SetSortingOrder(order);
 }
 
 void UpgradeManager::ResetButtonsPlace() {
-  for (auto& button : upgradeBtns_) {
-    if (button) button->ResetParentAndIndex();
-  }
+  for (UpgradeButton* button : upgradeBtns_) button->ResetParentAndIndex();
 }
 
 }  // namespace vantrel

@@ -4,7 +4,6 @@
 #include <glm/vec3.hpp>
 
 #include "platform/runtime/component.h"
-#include "platform/runtime/handle.h"
 #include "platform/runtime/routine.h"
 
 namespace engine {
@@ -32,7 +31,7 @@ struct UpgradeHintPlacement {
 // hand at the button to buy next on the first attempt at level numbers 1 and 2.
 class UpgradeManager : public engine::Component {
  public:
-  // The panel's parts, set where the scene is built; a scene without a panel leaves them empty.
+  // The panel's parts, set where the scene is built; each is required.
   struct Panel {
     engine::Canvas* upgradeCanvas = nullptr;
     engine::Transform* blackImg = nullptr;  // the hint's dark overlay, with the hand in it
@@ -40,9 +39,7 @@ class UpgradeManager : public engine::Component {
     std::array<UpgradeButton*, 3> upgradeBtns{};  // time, size, power
   };
 
-  // The assets (on prefs) must outlive the component. Without a panel only the data's
-  // lifecycle is kept.
-  UpgradeManager(UpgradeAssets& upgrades, engine::PreferenceStore& prefs);
+  // The assets (on prefs) must outlive the component.
   UpgradeManager(UpgradeAssets& upgrades, engine::PreferenceStore& prefs, Panel panel,
                  UpgradeHintPlacement hints);
 
@@ -64,7 +61,7 @@ class UpgradeManager : public engine::Component {
 
   UpgradeAssets& upgrades() const { return *upgrades_; }
   bool isPanelOpen() const;
-  UpgradeButton* upgradeButton(int index) const { return upgradeBtns_[index].Get(); }
+  UpgradeButton* upgradeButton(int index) const { return upgradeBtns_[index]; }
 
  private:
   void ResetUpgradeData();
@@ -75,10 +72,10 @@ class UpgradeManager : public engine::Component {
 
   UpgradeAssets* upgrades_;
   engine::PreferenceStore* prefs_;
-  engine::Handle<engine::Canvas> upgradeCanvas_;
-  engine::Handle<engine::Transform> blackImg_;
-  engine::Handle<engine::Transform> hand_;
-  std::array<engine::Handle<UpgradeButton>, 3> upgradeBtns_;
+  engine::Canvas* upgradeCanvas_;
+  engine::Transform* blackImg_;
+  engine::Transform* hand_;
+  std::array<UpgradeButton*, 3> upgradeBtns_;
   int newSortOrder_;
   int oldSortOrder_;
   glm::vec3 handOffset_;

@@ -11,7 +11,7 @@ namespace vantrel {
 
 template <class T>
 void UpgradeType<T>::SetTextInfo() {
-  if (UpgradeButton* button = upgradeButton_.Get()) button->UpgradeTextInfo(*upgradeDataAsset_);
+  upgradeButton_->UpgradeTextInfo(*upgradeDataAsset_);
 }
 
 template <class T>
@@ -19,7 +19,7 @@ void UpgradeType<T>::ButtonPress() {
   UpgradeDataAsset<T>& data = *upgradeDataAsset_;
   if (!data.IsUpgradesAvailable()) return;
   if (!data.HasEnoughMoney(runtime())) {
-    if (UpgradeButton* button = upgradeButton_.Get()) button->NotEnoughMoney();
+    upgradeButton_->NotEnoughMoney();
     return;
   }
   const int price = data.GetPrice();

@@ -4,7 +4,6 @@
 #include "core/upgrade_data_asset.h"
 #include "core/upgrade_records.h"
 #include "platform/runtime/component.h"
-#include "platform/runtime/handle.h"
 
 namespace engine {
 class PreferenceStore;
@@ -37,7 +36,7 @@ class UpgradeType : public engine::Component, public IUpgradeType {
   };
 
   explicit UpgradeType(Setup setup)
-      : upgradeButton_(setup.button),
+      : upgradeButton_(&setup.button),
         upgradeDataAsset_(&setup.data),
         audio_(&setup.audio),
         onUpgrade_(&setup.onUpgrade),
@@ -53,7 +52,7 @@ class UpgradeType : public engine::Component, public IUpgradeType {
   // The kind's sound.
   virtual void OnUpgrade() = 0;
 
-  engine::Handle<UpgradeButton> upgradeButton_;
+  UpgradeButton* upgradeButton_;
   UpgradeDataAsset<T>* upgradeDataAsset_;
   GameAudio* audio_;
 

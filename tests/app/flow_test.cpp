@@ -247,8 +247,7 @@ class Player {
   bool AnswerMagnetHint() {
     auto* bar = game_.Find<vantrel::BoosterManager>();
     if (!bar || !bar->isHintShown() || bar->elements().size() < 2) return false;
-    vantrel::BoosterElement* magnet = bar->elements()[1].Get();
-    if (!magnet) return false;
+    vantrel::BoosterElement* magnet = bar->elements()[1];
     if (keys_) {
       Press(*keys_);
     } else {

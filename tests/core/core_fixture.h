@@ -20,6 +20,7 @@
 #include "flow/managers.h"
 #include "meta/coin_manager.h"
 #include "meta/upgrade_assets.h"
+#include "meta/upgrade_button.h"
 #include "meta/upgrade_manager.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/analytics.h"
@@ -28,6 +29,7 @@
 #include "platform/store/preference_store.h"
 #include "platform/store/resource_store.h"
 #include "platform/tween/tween_manager.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
 #include "race/assemble_button.h"
@@ -132,12 +134,34 @@ class CoreFixture : public testing::Test {
         .AddComponent<GameManager>(sdk_, prefs_, gameFinish, panels, startObject, SceneAudio(),
                                    SceneHaptics());
     scene.CreateObject("LevelManager", &root).AddComponent<LevelManager>(LevelSetup(sequence));
+    engine::GameObject& coinCounter = scene.CreateObject("CoinCounter");
     scene.CreateObject("CoinManager", &root)
         .AddComponent<CoinManager>(CoinManager::Setup{
             prefs_, tweens_, Channel<IntEventChannelAsset>("IntEventChannel_SO", "CoinsChanged"),
-            nullptr, nullptr, ""});
-    scene.CreateObject("UpgradeManager", &root).AddComponent<UpgradeManager>(upgrades_, prefs_);
+            &coinCounter.AddComponent<engine::Text>(),
+            &scene.CreateObject("Landing", &coinCounter).transform(), ""});
+    scene.CreateObject("UpgradeManager", &root)
+        .AddComponent<UpgradeManager>(upgrades_, prefs_, UpgradePanel(), UpgradeHintPlacement{});
     scene.CreateObject("SpawnedObjectsParent", &root).AddComponent<SpawnedObjectsParent>();
+  }
+
+  // The upgrade panel's parts, bare: a canvas, the hint's overlay and hand, and three buttons.
+  UpgradeManager::Panel UpgradePanel() {
+    engine::Scene& scene = runtime_.scene();
+    engine::GameObject& canvas = scene.CreateObject("UpgradeCanvas");
+    engine::GameObject& overlay = scene.CreateObject("HintOverlay", &canvas);
+    UpgradeManager::Panel panel{&canvas.AddComponent<engine::Canvas>(), &overlay.transform(),
+                                &scene.CreateObject("Hand", &overlay).transform()};
+    engine::GameObject& row = scene.CreateObject("Buttons", &canvas);
+    for (UpgradeButton*& button : panel.upgradeBtns) {
+      engine::GameObject& card = scene.CreateObject("Upgrade", &row);
+      engine::GameObject& level = scene.CreateObject("Level", &card);
+      engine::GameObject& price = scene.CreateObject("Price", &card);
+      button = &card.AddComponent<UpgradeButton>(UpgradeButton::Setup{
+          tweens_, card.AddComponent<engine::CanvasGroup>(), level.AddComponent<engine::Text>(),
+          price.AddComponent<engine::Text>(), scene.CreateObject("Max", &card), price, level});
+    }
+    return panel;
   }
 
   engine::GameObject* hole_ = nullptr;

@@ -4,6 +4,7 @@
 #include "core/channels/event_listener.h"
 #include "core_fixture.h"
 #include "flow/start_button.h"
+#include "platform/audio/audio_source.h"
 
 using testing::ElementsAre;
 
@@ -39,7 +40,8 @@ class GameFlowTest : public CoreFixture {
     engine::GameObject& audioObject = scene.CreateObject("AudioManager");
     auto& haptic =
         scene.CreateObject("CustomHaptic").AddComponent<CustomHaptic>(runtime_, prefs_, haptics_);
-    auto& audio = audioObject.AddComponent<AudioManager>(runtime_, prefs_, haptic);
+    auto& audio = audioObject.AddComponent<AudioManager>(
+        runtime_, prefs_, haptic, audioObject.AddComponent<engine::AudioSource>());
     startObject_ = &scene.CreateObject("StartButton");
     startObject_->AddComponent<StartButton>(gameStart_, audio);
     auto& panelRoot = scene.CreateObject("Panels");

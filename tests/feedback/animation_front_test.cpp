@@ -47,8 +47,7 @@ class AnimationFrontTest : public ::testing::Test {
   AnimationFrontTest() {
     auto& go = runtime_.scene().CreateObject("fighter");
     anim_ = &go.AddComponent<engine::Animator>(Fighter());
-    controller_ = &go.AddComponent<vantrel::AnimationController>();
-    controller_->anim = anim_;
+    controller_ = &go.AddComponent<vantrel::AnimationController>(*anim_);
     events_ = &go.AddComponent<vantrel::AnimationEvent>();
     engine::log::SetSink([this](engine::log::Level, std::string_view m) { logs_.emplace_back(m); });
   }
@@ -81,14 +80,6 @@ TEST_F(AnimationFrontTest, TriggerAndReset) {
   controller_->SetAnim("Fight");
   anim_->Advance(0.05f);
   EXPECT_TRUE(controller_->GetStateInfo(0).IsName("Fight"));
-}
-
-TEST_F(AnimationFrontTest, WithoutStateMachineNothingHappens) {
-  controller_->anim = nullptr;
-  controller_->SetAnim("Run", true);
-  controller_->SetAnim("Fight");
-  EXPECT_FALSE(anim_->GetBool("Run"));
-  EXPECT_EQ(controller_->GetStateInfo(0).name, "");
 }
 
 TEST_F(AnimationFrontTest, InvokeEventRunsTheListAndSkipsEmptyEntries) {

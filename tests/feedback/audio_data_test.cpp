@@ -51,6 +51,11 @@ class AudioDataTest : public ::testing::Test {
     vantrel::ApplyAudioData(audio, sounds);
     return sounds.problems.empty();
   }
+  // A manager and its sound source on go, before any data is given.
+  AudioManager& BareManager(engine::GameObject& go) {
+    return go.AddComponent<AudioManager>(world_.runtime, store_, world_.noHaptics,
+                                         go.AddComponent<engine::AudioSource>());
+  }
   bool Logged(const std::string& a, const std::string& b) const {
     for (const auto& l : logs_) {
       if (l.find(a) != std::string::npos && l.find(b) != std::string::npos) return true;
@@ -108,8 +113,7 @@ TEST_F(AudioDataTest, EachProblemNamesFileAndFieldAndOnlyThatSoundIsSilent) {
     }
   })");
   auto& go = world_.runtime.scene().CreateObject("Audio");
-  go.AddComponent<engine::AudioSource>();
-  AudioManager& audio = go.AddComponent<AudioManager>(world_.runtime, store_, world_.noHaptics);
+  AudioManager& audio = BareManager(go);
   EXPECT_FALSE(Load(audio, assets));
   ASSERT_NE(audio.win, nullptr);
   EXPECT_FLOAT_EQ(audio.winVol, 0.9f);
@@ -133,7 +137,7 @@ TEST_F(AudioDataTest, EachProblemNamesFileAndFieldAndOnlyThatSoundIsSilent) {
   EXPECT_EQ(world_.Cues(), (std::vector<std::string>{"GameWin", "Go"}));
 }
 
-TEST_F(AudioDataTest, ManagersMadeFromOneReadingShareItsClipsAndNeedASoundSource) {
+TEST_F(AudioDataTest, ManagersMadeFromOneReadingShareItsClips) {
   const vantrel::AudioData sounds = vantrel::ReadAudioData(engine::ResourceStore(Assets()));
   AudioManager& first = vantrel::AddAudioManager(world_.runtime.scene().CreateObject("A"), sounds,
                                                  store_, world_.noHaptics);
@@ -142,35 +146,24 @@ TEST_F(AudioDataTest, ManagersMadeFromOneReadingShareItsClipsAndNeedASoundSource
   ASSERT_NE(first.win, nullptr);
   EXPECT_EQ(first.win, second.win);
   EXPECT_EQ(first.audioSource()->clip(), second.audioSource()->clip());
-
-  auto& bare = world_.runtime.scene().CreateObject("NoSource");
-  EXPECT_THROW(
-      vantrel::ApplyAudioData(
-          bare.AddComponent<AudioManager>(world_.runtime, store_, world_.noHaptics), sounds),
-      std::logic_error);
 }
 
 TEST_F(AudioDataTest, UnreadableDataFileLeavesEverythingSilent) {
   auto& go = world_.runtime.scene().CreateObject("Audio");
-  go.AddComponent<engine::AudioSource>();
-  AudioManager& missing = go.AddComponent<AudioManager>(world_.runtime, store_, world_.noHaptics);
+  AudioManager& missing = BareManager(go);
   EXPECT_FALSE(Load(missing, engine::ResourceStore(dir_ / "absent")));
   EXPECT_EQ(missing.win, nullptr);
   EXPECT_TRUE(Logged("audio.json", "file not found"));
 
   const auto& broken = WriteData("{ not json");
   auto& other = world_.runtime.scene().CreateObject("Audio2");
-  other.AddComponent<engine::AudioSource>();
-  EXPECT_FALSE(
-      Load(other.AddComponent<AudioManager>(world_.runtime, store_, world_.noHaptics), broken));
+  EXPECT_FALSE(Load(BareManager(other), broken));
   EXPECT_TRUE(Logged("audio.json", "invalid JSON"));
 
   // A cue written twice: which one was meant cannot be told.
   const auto& twice = WriteData(R"({"cues": {}, "music": {}, "cues": {}})");
   auto& third = world_.runtime.scene().CreateObject("Audio3");
-  third.AddComponent<engine::AudioSource>();
-  EXPECT_FALSE(
-      Load(third.AddComponent<AudioManager>(world_.runtime, store_, world_.noHaptics), twice));
+  EXPECT_FALSE(Load(BareManager(third), twice));
   EXPECT_TRUE(Logged("audio.json", "cues: this key appears twice"));
 }
 
@@ -213,8 +206,7 @@ TEST_F(AudioDataTest, AClipIsARegularFileInsideTheAssetsFolderOfABoundedSize) {
       std::filesystem::resize_file(dir_ / "audio" / "huge.wav", engine::kMaxWavBytes + 1);
     }
     auto& go = world_.runtime.scene().CreateObject("Audio");
-    go.AddComponent<engine::AudioSource>();
-    AudioManager& audio = go.AddComponent<AudioManager>(world_.runtime, store_, world_.noHaptics);
+    AudioManager& audio = BareManager(go);
     EXPECT_FALSE(Load(audio, assets)) << c.clip;
     EXPECT_EQ(audio.go, nullptr) << c.clip;
     EXPECT_NE(audio.audioSource()->clip(), nullptr) << c.clip << ": the other sounds still load";

@@ -54,9 +54,10 @@ struct FeedbackWorld {
   // The sound's soft taps go to the CustomHaptic when one was added first, else nowhere.
   vantrel::AudioManager& AddAudioManager() {
     auto& go = runtime.scene().CreateObject("Audio");
-    go.AddComponent<engine::AudioSource>();
+    auto& source = go.AddComponent<engine::AudioSource>();
     vantrel::GameHaptics* taps = runtime.GetService<vantrel::GameHaptics>();
-    return go.AddComponent<vantrel::AudioManager>(runtime, *prefs, taps ? *taps : noHaptics);
+    return go.AddComponent<vantrel::AudioManager>(runtime, *prefs, taps ? *taps : noHaptics,
+                                                  source);
   }
   vantrel::CustomHaptic& AddCustomHaptic() {
     return runtime.scene().CreateObject("Haptic").AddComponent<vantrel::CustomHaptic>(

@@ -21,7 +21,7 @@ constexpr int kMagnet = 1;
 
 class BoosterBarTest : public MetaGameTest {
  protected:
-  vantrel::BoosterElement& Element(int index) { return *boosters().elements()[index].Get(); }
+  vantrel::BoosterElement& Element(int index) { return *boosters().elements()[index]; }
   vantrel::BoosterInfoAsset& Info(int index) { return Element(index).info(); }
   void Press(int index) { PressUi(Element(index)); }
   float Alpha(int index) { return Element(index).GetComponent<engine::CanvasGroup>()->alpha(); }
