@@ -2,17 +2,19 @@
 #include <gmock/gmock.h>
 
 #include "core/channels/event_listener.h"
-#include "core_fixture.h"
+#include "feedback/audio_manager.h"
+#include "feedback/custom_haptic.h"
 #include "flow/start_button.h"
+#include "flow_fixture.h"
 
 using testing::ElementsAre;
 
-namespace vantrel::testing_core {
+namespace vantrel::testing_flow {
 namespace {
 
 // The game scene's managers as the scene builds them: a registry with its managers as children,
 // a start object and three recording result panels; listeners note the init and finish raises.
-class GameFlowTest : public CoreFixture {
+class GameFlowTest : public FlowFixture {
  protected:
   std::vector<std::string> log_;
   VoidEventChannelAsset& gameInit_ =
@@ -214,4 +216,4 @@ TEST_F(GameFlowTest, InitializeClearsTheSpawnedObjectsByTheEndOfTheFrame) {
 }
 
 }  // namespace
-}  // namespace vantrel::testing_core
+}  // namespace vantrel::testing_flow
