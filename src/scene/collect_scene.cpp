@@ -281,7 +281,6 @@ HoleParent& BuildHole(engine::Scene& scene, GameObject& go, const ChannelWiring&
       wiring.Channel<vantrel::channel::CollectEnd>(), *collect.upgrades.size, controller, camera,
       *hud.timer, *hud.growthFill, holeColl, *hud.controlTutorial, effect, burst,
       *hud.notifications, kSizeUpNotice, *field.layout, race});
-  hud.timer->SetHoleParent(&parent);
   return parent;
 }
 
