@@ -25,11 +25,13 @@
 
 namespace vantrel::testing_flow {
 
-// A result panel that records when it is opened, with the frame.
+// A result panel that records when it is opened, with the frame; money shows on moneyTxt, the
+// burst starts at burstStart.
 class RecordingPanel : public ResultPanel {
  public:
-  RecordingPanel(std::vector<std::string>& log, std::string label)
-      : log_(&log), label_(std::move(label)) {}
+  RecordingPanel(std::vector<std::string>& log, std::string label, engine::Text& moneyTxt,
+                 engine::Transform& burstStart)
+      : ResultPanel(moneyTxt, burstStart), log_(&log), label_(std::move(label)) {}
   void Open() override {
     ResultPanel::Open();
     log_->push_back(label_ + " " + std::to_string(runtime().time().frameCount));
@@ -91,7 +93,7 @@ class FlowFixture : public testing_core::CoreFixture {
     root.AddComponent<Managers>(gameInit);
     scene.CreateObject("GameManager", &root)
         .AddComponent<GameManager>(sdk_, prefs_, gameFinish, panels, startObject, SceneAudio(),
-                                   SceneHaptics());
+                                   SceneHaptics(), nullptr);
     scene.CreateObject("LevelManager", &root).AddComponent<LevelManager>(LevelSetup(sequence));
     scene.CreateObject("CoinManager", &root)
         .AddComponent<CoinManager>(CoinManager::Setup{
@@ -106,6 +108,15 @@ class FlowFixture : public testing_core::CoreFixture {
   TooDifficultPanel* tooDifficultPanel_ = nullptr;
   engine::Text* levelLabel_ = nullptr;
   int collectPhaseEnds_ = 0;
+
+  // A recording result panel under parent, with its money label (whose place the burst starts
+  // from).
+  RecordingPanel& AddRecordingPanel(engine::GameObject& parent, const std::string& label,
+                                    std::vector<std::string>& log) {
+    engine::GameObject& panel = runtime_.scene().CreateObject(label, &parent);
+    auto& money = runtime_.scene().CreateObject("Money", &panel).AddComponent<engine::Text>();
+    return panel.AddComponent<RecordingPanel>(log, label, money, money.transform());
+  }
 
   // A level template at path whose root carries a Level (BonusLvl when bonus).
   void RegisterLevel(const std::string& path, bool bonus = false) {

@@ -45,10 +45,9 @@ class GameFlowTest : public FlowFixture {
     startObject_ = &scene.CreateObject("StartButton");
     startObject_->AddComponent<StartButton>(gameStart_, audio);
     auto& panelRoot = scene.CreateObject("Panels");
-    panels_ = GameManager::Panels{
-        &scene.CreateObject("victory", &panelRoot).AddComponent<RecordingPanel>(log_, "victory"),
-        &scene.CreateObject("lose", &panelRoot).AddComponent<RecordingPanel>(log_, "lose"),
-        &scene.CreateObject("bonus", &panelRoot).AddComponent<RecordingPanel>(log_, "bonus")};
+    panels_ = GameManager::Panels{&AddRecordingPanel(panelRoot, "victory", log_),
+                                  &AddRecordingPanel(panelRoot, "lose", log_),
+                                  &AddRecordingPanel(panelRoot, "bonus", log_)};
 
     scene.BeginBatch();  // the scene wakes as a whole, registry first
     AddRegistry(scene.CreateObject("Managers"), gameInit_, gameFinish_, panels_, *startObject_,
