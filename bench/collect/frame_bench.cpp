@@ -25,7 +25,7 @@ constexpr int kObstacles = 1000;
 
 vantrel::HoleParent* Hole(engine::Runtime& runtime) {
   vantrel::GameManager* game = vantrel::Managers::gameManager(runtime);
-  return game ? game->holeParent.Get() : nullptr;
+  return game ? game->holeParent() : nullptr;
 }
 
 bool Steering(engine::Runtime& runtime) {

@@ -24,7 +24,7 @@ using bench_collect::BenchGame;
 
 bool Racing(engine::Runtime& runtime) {
   vantrel::GameManager* game = vantrel::Managers::gameManager(runtime);
-  vantrel::HoleParent* hole = game ? game->holeParent.Get() : nullptr;
+  vantrel::HoleParent* hole = game ? game->holeParent() : nullptr;
   const auto* handOver = hole ? hole->GetComponent<vantrel::HoleRace>() : nullptr;
   const vantrel::PlayerCar* car = handOver ? handOver->GetPlayerCar() : nullptr;
   return car && car->speed() > 0.0f && !vantrel::GameManager::isGameOver(runtime);

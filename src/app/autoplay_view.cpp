@@ -27,7 +27,7 @@ constexpr float kFallenBelow = -0.1f;
 
 vantrel::HoleParent* FindHole(engine::Runtime& runtime) {
   if (vantrel::GameManager* game = vantrel::Managers::gameManager(runtime)) {
-    if (vantrel::HoleParent* hole = game->holeParent.Get()) return hole;
+    if (vantrel::HoleParent* hole = game->holeParent()) return hole;
   }
   const auto holes = runtime.scene().FindObjectsOfType<vantrel::HoleParent>();
   return holes.empty() ? nullptr : holes.front();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
+#include <stdexcept>
+#include <string>
 
 #include "collect/field_layout.h"
 #include "collect/hole_parent.h"
@@ -69,6 +71,14 @@ CameraFieldFrame::CameraFieldFrame(engine::VirtualCamera& camera, FieldLayout& f
                                    engine::Transform& hole, FieldFrameTuning tuning)
     : camera_(&camera), field_(&field), hole_(&hole), tuning_(tuning) {}
 
+void CameraFieldFrame::Start() {
+  holeParent_ = hole_->gameObject().GetComponent<HoleParent>();
+  if (!holeParent_) {
+    throw std::logic_error("the camera's field frame follows '" + hole_->gameObject().name() +
+                           "', which has no HoleParent");
+  }
+}
+
 void CameraFieldFrame::LateUpdate() {
   engine::VirtualCamera* camera = camera_;
   const FieldLayout* field = field_;
@@ -85,8 +95,7 @@ void CameraFieldFrame::LateUpdate() {
   view.fieldOfView = camera->fieldOfView();
   view.aspect = screen->aspect();
   // While the phase runs: its end keeps the view the design gives it.
-  if (!holeParent_) holeParent_.Reset(hole_->gameObject().GetComponent<HoleParent>());
-  const bool collecting = holeParent_ && !holeParent_->isTimeComplete();
+  const bool collecting = !holeParent_->isTimeComplete();
   if (collecting) LookForSmallest();
   if (collecting && smallest_ > 0.0f) {
     const glm::vec3 limited = LimitFollowDepth(view, DeepestFollow(smallest_, view.fieldOfView));

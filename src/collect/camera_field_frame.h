@@ -78,6 +78,9 @@ class CameraFieldFrame : public engine::Component {
                    FieldFrameTuning tuning);
 
  protected:
+  // The hole's HoleParent, made after the frame on the hole's object, is there once the scene is
+  // complete; a hole without one is a misassembled game.
+  void Start() override;
   void LateUpdate() override;
 
  private:
@@ -88,8 +91,8 @@ class CameraFieldFrame : public engine::Component {
   // The size of the smallest object still on the field, looked at again when the count of
   // swallowed objects changes (at most kLookAgainSeconds apart).
   float smallest_ = 0.0f;
-  engine::Handle<Level> smallestOf_;
-  engine::Handle<HoleParent> holeParent_;  // on the hole, found once
+  engine::Handle<Level> smallestOf_;        // a level instance, gone at the next level's set-up
+  const HoleParent* holeParent_ = nullptr;  // on the hole, found at the start
   int smallestAt_ = -1;
   double lookedAt_ = -1e9;
   void LookForSmallest();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <utility>
 
 #include "collect/hole_parent.h"
 #include "collect/level.h"
@@ -39,19 +41,24 @@ std::optional<EdgeMarkerPlace> PlaceEdgeMarker(const glm::vec2& point, bool behi
 }
 
 EdgeMarkers::EdgeMarkers(Setup setup)
-    : camera_(setup.camera), hole_(setup.hole), fewLeft_(setup.fewLeft) {
-  for (engine::RectTransform* marker : setup.markers) markers_.emplace_back(marker);
+    : camera_(&setup.camera),
+      hole_(&setup.hole),
+      markers_(std::move(setup.markers)),
+      fewLeft_(setup.fewLeft) {
+  if (std::ranges::find(markers_, nullptr) != markers_.end()) {
+    throw std::invalid_argument("the edge markers were built with a missing marker");
+  }
 }
 
 int EdgeMarkers::shownCount() const {
   int shown = 0;
-  for (const auto& marker : markers_) shown += marker && marker->gameObject().activeSelf();
+  for (const engine::RectTransform* marker : markers_) shown += marker->gameObject().activeSelf();
   return shown;
 }
 
 void EdgeMarkers::HideAll() {
-  for (const auto& marker : markers_) {
-    if (marker && marker->gameObject().activeSelf()) marker->gameObject().SetActive(false);
+  for (engine::RectTransform* marker : markers_) {
+    if (marker->gameObject().activeSelf()) marker->gameObject().SetActive(false);
   }
 }
 
@@ -68,12 +75,10 @@ void EdgeMarkers::Gather() {
 void EdgeMarkers::LateUpdate() {
   const LevelProgress* levels = LevelProgress::Of(runtime());
   const Level* level = levels ? levels->CurrentLevel() : nullptr;
-  const engine::VirtualCamera* follower = camera_.Get();
-  const HoleParent* hole = hole_.Get();
   const int left = level ? levels->TotalObstacles() - levels->TotalGrabbedCount() : 0;
   // Only while the collect phase runs and the camera follows the hole.
-  if (!level || !follower || !hole || follower->follow() != &hole->transform() ||
-      hole->isTimeComplete() || left <= 0 || left > fewLeft_) {
+  if (!level || camera_->follow() != &hole_->transform() || hole_->isTimeComplete() || left <= 0 ||
+      left > fewLeft_) {
     gatheredAt_ = -1;
     HideAll();
     return;
@@ -90,13 +95,12 @@ void EdgeMarkers::LateUpdate() {
   std::size_t used = 0;
   for (const auto& handle : left_) {
     const Obstacle* o = handle.Get();
-    if (!o || !o->isOnTheField()) continue;
+    if (!o || !o->isOnTheField()) continue;  // destroyed, or swallowed since the list was made
     if (used == markers_.size()) break;
     const glm::vec3 p = camera->WorldToScreenPoint(o->transform().position(), *screen);
     const auto place = PlaceEdgeMarker(glm::vec2(p), p.z <= 0.0f, size, inset);
     if (!place) continue;
-    engine::RectTransform* marker = markers_[used++].Get();
-    if (!marker) continue;
+    engine::RectTransform* marker = markers_[used++];
     if (!marker->gameObject().activeSelf()) marker->gameObject().SetActive(true);
     const engine::Canvas* canvas = marker->canvas();
     const float scale = canvas ? canvas->ScaleFor(*screen) : 1.0f;
@@ -105,10 +109,7 @@ void EdgeMarkers::LateUpdate() {
     marker->transform().SetLocalEulerAngles({0.0f, 0.0f, glm::degrees(place->angle)});
   }
   for (std::size_t i = used; i < markers_.size(); ++i) {
-    if (engine::RectTransform* marker = markers_[i].Get();
-        marker && marker->gameObject().activeSelf()) {
-      marker->gameObject().SetActive(false);
-    }
+    if (markers_[i]->gameObject().activeSelf()) markers_[i]->gameObject().SetActive(false);
   }
 }
 

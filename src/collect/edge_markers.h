@@ -37,7 +37,8 @@ class EdgeMarkers : public engine::Component {
   struct Setup {
     engine::VirtualCamera& camera;
     HoleParent& hole;
-    std::vector<engine::RectTransform*> markers;  // one per object shown at most, on a canvas
+    std::vector<engine::RectTransform*> markers;  // one per object shown at most, on a canvas;
+                                                  // none null
     int fewLeft;                                  // markers show from this many objects left
   };
   explicit EdgeMarkers(Setup setup);
@@ -52,12 +53,12 @@ class EdgeMarkers : public engine::Component {
   void HideAll();
   void Gather();
 
-  engine::Handle<engine::VirtualCamera> camera_;
-  engine::Handle<HoleParent> hole_;
-  std::vector<engine::Handle<engine::RectTransform>> markers_;
+  engine::VirtualCamera* camera_;
+  HoleParent* hole_;
+  std::vector<engine::RectTransform*> markers_;
   int fewLeft_;
-  int gatheredAt_ = -1;  // the count of objects left when the list was made
-  std::vector<engine::Handle<Obstacle>> left_;
+  int gatheredAt_ = -1;                         // the count of objects left when the list was made
+  std::vector<engine::Handle<Obstacle>> left_;  // objects the destructive surface may destroy
 };
 
 }  // namespace vantrel

@@ -46,7 +46,7 @@ void FieldLayout::Apply(const LevelField& field) {
   if (ground2D_->pathCount() < 1) ground2D_->SetPathCount(1);
   ground2D_->SetPath(0, {{min.x, min.y}, {max.x, min.y}, {max.x, max.y}, {min.x, max.y}});
   if (groundMaterial_) groundMaterial_->SetColor(field.groundColor);
-  if (FieldBackdrop* backdrop = backdrop_.Get()) backdrop->Apply(field);  // optional
+  if (backdrop_) backdrop_->Apply(field);
 }
 
 }  // namespace vantrel

@@ -6,7 +6,6 @@
 #include "platform/physics/polygon_collider_2d.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/runtime/component.h"
-#include "platform/runtime/handle.h"
 
 namespace engine {
 class Material;
@@ -49,7 +48,7 @@ class FieldLayout : public engine::Component {
 
   void Apply(const LevelField& field);
   const LevelField& field() const { return field_; }
-  FieldBackdrop* backdrop() const { return backdrop_.Get(); }
+  FieldBackdrop* backdrop() const { return backdrop_; }
 
  private:
   // The field's pieces live as long as the scene.
@@ -59,7 +58,7 @@ class FieldLayout : public engine::Component {
   engine::BoxCollider* scoreTrigger_;
   engine::BoxCollider* destructiveSurface_;
   std::shared_ptr<engine::Material> groundMaterial_;
-  engine::Handle<FieldBackdrop> backdrop_;
+  FieldBackdrop* backdrop_;  // optional; lives as long as the scene
   LevelField field_;
 };
 

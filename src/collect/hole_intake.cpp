@@ -11,7 +11,7 @@
 namespace vantrel {
 
 HoleIntake::HoleIntake(HoleController& controller, Tuning tuning)
-    : controller_(controller), tuning_(tuning) {}
+    : controller_(&controller), tuning_(tuning) {}
 
 void HoleIntake::OnTriggerEnter(engine::Collider& other) {
   if (other.isTrigger() || !other.attachedRigidbody()) return;
@@ -36,7 +36,7 @@ void HoleIntake::FixedUpdate() {
 
 bool HoleIntake::Carry(Inside& in, const glm::vec3& centre, float radius, float scale) {
   const engine::Collider* found = in.collider.Get();
-  if (!found) return false;
+  if (!found) return false;  // destroyed since it came in
   const engine::Collider& collider = *found;
   engine::Rigidbody* body = collider.attachedRigidbody();
   if (!body) return false;
@@ -56,7 +56,7 @@ bool HoleIntake::Carry(Inside& in, const glm::vec3& centre, float radius, float 
   const glm::vec2 side = glm::dot(-gap, longAxis.axis) < 0.0f ? -longAxis.axis : longAxis.axis;
   const glm::vec2 to = gap + side * offset;
   const glm::vec3 v = body->velocity();
-  const glm::vec3 hole = controller_ ? controller_->velocity() : glm::vec3(0.0f);
+  const glm::vec3 hole = controller_->velocity();
   body->SetVelocity({hole.x + to.x * tuning_.drawIn, v.y, hole.z + to.y * tuning_.drawIn});
   return true;
 }

@@ -32,13 +32,14 @@ class HoleIntake : public engine::Component {
 
  private:
   struct Inside {
+    // An obstacle's collider: the destructive surface may destroy it while it is inside.
     engine::Handle<engine::Collider> collider;
     bool carried = false;  // its centre has come over the opening: carried until it is down
   };
   // Moves the body with the hole if it is falling in; false when it is done with.
   bool Carry(Inside& inside, const glm::vec3& centre, float radius, float scale);
 
-  engine::Handle<HoleController> controller_;
+  HoleController* controller_;
   Tuning tuning_;
   std::vector<Inside> inside_;
 };

@@ -48,7 +48,8 @@ HoleParent::HoleParent(Setup setup)
       notificationsParent_(&setup.notificationsParent),
       sizeUpNotice_(std::move(setup.sizeUpNotice)),
       fieldLayout_(&setup.fieldLayout),
-      race_(&setup.race) {}
+      race_(&setup.race),
+      timeUp_(setup.myTimer.onTimeUp.Connect([this] { OnCompleteTime(); })) {}
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "platform/runtime/component.h"
 #include "platform/runtime/handle.h"
 #include "platform/runtime/routine.h"
+#include "platform/runtime/signal.h"
 #include "platform/tween/tween.h"
 
 namespace engine {
@@ -113,6 +114,7 @@ class HoleParent : public engine::Component {
   std::string sizeUpNotice_;
   FieldLayout* fieldLayout_;
   RaceHandOver* race_;
+  engine::Connection timeUp_;  // the timer's zero
 };
 
 }  // namespace vantrel

@@ -9,7 +9,7 @@
 namespace vantrel {
 
 void Level::SetUp() {
-  if (engine::GameObject* hole = holeGameObj_.Get()) ObjectHelpers::Hide(*hole);
+  if (holeGameObj_) ObjectHelpers::Hide(*holeGameObj_);
   totalBaseScoreInLvl = 0.0f;
   const auto obstacles = gameObject().GetComponentsInChildren<Obstacle>();
   for (const Obstacle* obstacle : obstacles) {

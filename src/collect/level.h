@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/runtime/component.h"
-#include "platform/runtime/handle.h"
 
 namespace vantrel {
 
@@ -25,7 +24,8 @@ class Level : public engine::Component {
   void SetUp();
 
  private:
-  engine::Handle<engine::GameObject> holeGameObj_;
+  // The template's hole marker, one of its objects; a template may have none.
+  engine::GameObject* holeGameObj_;
 };
 
 // A level that ends after its collect phase; it adds nothing to Level.

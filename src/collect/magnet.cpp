@@ -7,13 +7,13 @@
 
 namespace vantrel {
 
-Magnet::Magnet(engine::tween::TweenManager& tweens, engine::ParticleSystem* attractParticle,
-               engine::SphereCollider* coll, Vector3EventChannelAsset* attractObstacles,
+Magnet::Magnet(engine::tween::TweenManager& tweens, engine::ParticleSystem& attractParticle,
+               engine::SphereCollider& coll, Vector3EventChannelAsset& attractObstacles,
                float radiusMultiplier, float secForMagnet)
     : tweens_(&tweens),
-      attractParticle_(attractParticle),
-      coll_(coll),
-      attractObstacles_(attractObstacles),
+      attractParticle_(&attractParticle),
+      coll_(&coll),
+      attractObstacles_(&attractObstacles),
       radiusMultiplier_(radiusMultiplier),
       secForMagnet_(secForMagnet) {}
 
@@ -22,19 +22,18 @@ std::string Magnet::MagnetTweenId() const {
 }
 
 bool Magnet::isOn() const {
-  const engine::SphereCollider* coll = coll_.Get();
-  return coll && coll->radius() > 0.0f;
+  return coll_->radius() > 0.0f;
 }
 
 void Magnet::SetRadius(float holeCollRadius) {
   radius_ = holeCollRadius;
-  if (engine::SphereCollider* coll = coll_.Get()) coll->SetRadius(0.0f);
-  if (engine::ParticleSystem* particles = attractParticle_.Get()) particles->Stop();
+  coll_->SetRadius(0.0f);
+  attractParticle_->Stop();
 }
 
 void Magnet::StartAttracting() {
-  if (engine::SphereCollider* coll = coll_.Get()) coll->SetRadius(radiusMultiplier_ * radius_);
-  if (engine::ParticleSystem* particles = attractParticle_.Get()) particles->Play();
+  coll_->SetRadius(radiusMultiplier_ * radius_);
+  attractParticle_->Play();
   // Real time: the magnet's switch-off ignores the game's time scale.
   tweens_->DelayedCall(secForMagnet_, [this] { StopMagnet(); })
       .SetUpdate(true)
@@ -44,17 +43,15 @@ void Magnet::StartAttracting() {
 
 void Magnet::StopMagnet() {
   tweens_->Kill(MagnetTweenId());
-  if (engine::SphereCollider* coll = coll_.Get()) {
-    tweens_
-        ->To([coll] { return coll->radius(); }, [coll](float r) { coll->SetRadius(r); }, 0.0f,
-             0.01f)
-        .SetTarget(*coll);
-  }
-  if (engine::ParticleSystem* particles = attractParticle_.Get()) particles->Stop();
+  engine::SphereCollider* coll = coll_;
+  tweens_
+      ->To([coll] { return coll->radius(); }, [coll](float r) { coll->SetRadius(r); }, 0.0f, 0.01f)
+      .SetTarget(*coll);
+  attractParticle_->Stop();
 }
 
 void Magnet::Update() {
-  if (attractObstacles_) attractObstacles_->Raise(transform().position());
+  attractObstacles_->Raise(transform().position());
 }
 
 void Magnet::OnDestroy() {

@@ -5,7 +5,6 @@
 #include "core/channels/event_channel.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/runtime/component.h"
-#include "platform/runtime/handle.h"
 
 namespace engine {
 class ParticleSystem;
@@ -21,8 +20,8 @@ namespace vantrel {
 // broadcasts its position; each object decides from the volumes it is in whether to follow.
 class Magnet : public engine::Component {
  public:
-  Magnet(engine::tween::TweenManager& tweens, engine::ParticleSystem* attractParticle,
-         engine::SphereCollider* coll, Vector3EventChannelAsset* attractObstacles,
+  Magnet(engine::tween::TweenManager& tweens, engine::ParticleSystem& attractParticle,
+         engine::SphereCollider& coll, Vector3EventChannelAsset& attractObstacles,
          float radiusMultiplier, float secForMagnet);
 
   // At every level set-up, with the radius of the hole's collider: off at once.
@@ -41,8 +40,8 @@ class Magnet : public engine::Component {
 
  private:
   engine::tween::TweenManager* tweens_;
-  engine::Handle<engine::ParticleSystem> attractParticle_;
-  engine::Handle<engine::SphereCollider> coll_;
+  engine::ParticleSystem* attractParticle_;
+  engine::SphereCollider* coll_;
   Vector3EventChannelAsset* attractObstacles_;
   float radius_ = 0.0f;
   float radiusMultiplier_;

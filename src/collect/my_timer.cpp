@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "collect/hole_parent.h"
 #include "collect/timer_text.h"
 #include "core/time_data_asset.h"
 #include "platform/runtime/game_object.h"
@@ -20,10 +19,6 @@ MyTimer::MyTimer(engine::tween::TweenManager& tweens, engine::Text& timerTxt,
       fillImg_(&fillImg),
       additionalTime_(additionalTime),
       timeDataAsset_(&timeData) {}
-
-void MyTimer::SetHoleParent(HoleParent* holeParent) {
-  holeParent_.Reset(holeParent);
-}
 
 std::string MyTimer::TimerTweenId() const {
   return std::to_string(transform().GetInstanceID()) + "Timer";
@@ -52,7 +47,7 @@ void MyTimer::StartTimer() {
       .SetId(TimerTweenId())
       .SetTarget(*this)
       .OnComplete([this] {
-        if (HoleParent* hole = holeParent_.Get()) hole->OnCompleteTime();
+        onTimeUp.Invoke();
         StopTimerAndHide();
       });
 }

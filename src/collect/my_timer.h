@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/runtime/component.h"
-#include "platform/runtime/handle.h"
+#include "platform/runtime/signal.h"
 
 namespace engine {
 class Image;
@@ -15,7 +15,6 @@ class TweenManager;
 
 namespace vantrel {
 
-class HoleParent;
 class TimeDataAsset;
 
 // The collect phase's countdown: the time left as "{0:00}:{1:00}" and as a draining fill. Its
@@ -26,8 +25,9 @@ class MyTimer : public engine::Component {
   MyTimer(engine::tween::TweenManager& tweens, engine::Text& timerTxt, engine::Image& fillImg,
           TimeDataAsset& timeData, int additionalTime);
 
-  // Set where the scene is built (the hole and the timer refer to each other).
-  void SetHoleParent(HoleParent* holeParent);
+  // Raised when the countdown reaches zero, before the timer hides. The hole, made after the
+  // timer with it, listens and ends the collect phase.
+  engine::Signal<> onTimeUp;
 
   // Shown and full, not running (every level but the first).
   void SetTimerOnInitialize();
@@ -57,7 +57,6 @@ class MyTimer : public engine::Component {
   float remainingSec_ = 0.0f;
   engine::Text* timerTxt_;
   engine::Image* fillImg_;
-  engine::Handle<HoleParent> holeParent_;
   int additionalTime_;
   bool isTimerStarted_ = false;
   TimeDataAsset* timeDataAsset_;

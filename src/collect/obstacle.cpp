@@ -11,13 +11,13 @@
 namespace vantrel {
 
 void Obstacle::Awake() {
-  if (engine::ConstantForce* force = constForce_.Get()) force->SetEnabled(false);
+  constForce_->SetEnabled(false);
 }
 
 void Obstacle::OnTriggerEnter(engine::Collider& other) {
   if (other.gameObject().layer() == kFallZoneLayer) {
-    if (engine::Rigidbody* rb = rb_.Get()) rb->SetKinematic(false);
-    if (engine::ConstantForce* force = constForce_.Get()) force->SetEnabled(true);
+    rb_->SetKinematic(false);
+    constForce_->SetEnabled(true);
   }
   if (other.gameObject().CompareTag(kInvisibleMagnetTag)) isInHole_ = true;
   if (other.gameObject().CompareTag(kMagnetTag)) isAttracting_ = true;
@@ -27,7 +27,7 @@ void Obstacle::OnTriggerEnter(engine::Collider& other) {
 void Obstacle::OnTriggerExit(engine::Collider& other) {
   if (other.gameObject().layer() == kFallZoneLayer) {
     // The body stays under physics.
-    if (engine::ConstantForce* force = constForce_.Get()) force->SetEnabled(false);
+    constForce_->SetEnabled(false);
   }
   if (other.gameObject().CompareTag(kInvisibleMagnetTag)) isInHole_ = false;
   if (other.gameObject().CompareTag(kMagnetTag)) isAttracting_ = false;
@@ -35,14 +35,12 @@ void Obstacle::OnTriggerExit(engine::Collider& other) {
 }
 
 void Obstacle::SetAttractionListener(engine::Component* listener) {
-  attractionListener_.Reset(listener);
+  attractionListener_ = listener;
   ListenWhilePulled();
 }
 
 void Obstacle::ListenWhilePulled() {
-  if (engine::Component* listener = attractionListener_.Get()) {
-    listener->SetEnabled(isAttracting_ || isInHole_);
-  }
+  if (attractionListener_) attractionListener_->SetEnabled(isAttracting_ || isInHole_);
 }
 
 bool Obstacle::isOnTheField() const {
@@ -69,15 +67,13 @@ void Obstacle::OnAttractToHole(glm::vec3 holePose) {
   } else {
     return;
   }
-  engine::Rigidbody* rb = rb_.Get();
-  if (!rb) return;
   const glm::vec3 offset = holePose - transform().position();
   const float length = glm::length(offset);
   const glm::vec3 dir = length > 0.00001f ? offset / length : glm::vec3(0.0f);
-  const glm::vec3 v = rb->velocity();
-  rb->SetVelocity({dir.x * speed, v.y, dir.z * speed});
+  const glm::vec3 v = rb_->velocity();
+  rb_->SetVelocity({dir.x * speed, v.y, dir.z * speed});
   // A resting body ignores a velocity; it is carried by the same pull instead.
-  if (rb->isKinematic()) {
+  if (rb_->isKinematic()) {
     const float dt = runtime().time().deltaTime;
     transform().Translate({dir.x * speed * dt, 0.0f, dir.z * speed * dt});
   }
@@ -93,13 +89,12 @@ Obstacle* ObstacleOfCollider(const engine::Collider& collider) {
 }
 
 void ObstacleParent::OnCompleteTime() {
-  if (Obstacle* obstacle = obstacle_.Get()) obstacle->SetEnabled(false);
+  obstacle_->SetEnabled(false);
   const int id = transform().GetInstanceID();
   engine::tween::Scale(*tweens_, transform(), 0.0f, 0.1f)
       .SetId(id)
-      .OnComplete([root = engine::Handle<engine::GameObject>(gameObject())] {
-        if (root) root->SetActive(false);
-      });
+      // The tween goes with the root (OnDestroy), so the root is there when it completes.
+      .OnComplete([root = &gameObject()] { root->SetActive(false); });
 }
 
 void ObstacleParent::IgnoreColl(engine::Collider* /*coll*/) {}

@@ -7,7 +7,6 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/game_object.h"
-#include "platform/runtime/handle.h"
 
 namespace engine {
 class PhysicsWorld;
@@ -25,9 +24,10 @@ class ObstacleAsset;
 // zone and pulled towards the hole while it is inside the hole's pull volume or the magnet's.
 class Obstacle : public engine::Component {
  public:
-  Obstacle(engine::PhysicsWorld& physics, ObstacleAsset* kind, engine::Rigidbody* rb,
-           engine::ConstantForce* constForce)
-      : obstacleAsset(kind), physics_(&physics), rb_(rb), constForce_(constForce) {}
+  // rb and constForce are the body's own, on its object.
+  Obstacle(engine::PhysicsWorld& physics, ObstacleAsset* kind, engine::Rigidbody& rb,
+           engine::ConstantForce& constForce)
+      : obstacleAsset(kind), physics_(&physics), rb_(&rb), constForce_(&constForce) {}
 
   ObstacleAsset* obstacleAsset;  // the obstacle's kind
 
@@ -39,7 +39,8 @@ class Obstacle : public engine::Component {
   void OnTriggerDestructiveSurface();
 
   // The listener of the attraction channel on this body: enabled only while the body is inside
-  // a pull volume, since outside them the attraction does nothing.
+  // a pull volume, since outside them the attraction does nothing. A body built without the
+  // channels' wiring has none.
   void SetAttractionListener(engine::Component* listener);
 
   bool isAttracting() const { return isAttracting_; }
@@ -70,12 +71,12 @@ class Obstacle : public engine::Component {
   void ListenWhilePulled();
 
   engine::PhysicsWorld* physics_;
-  engine::Handle<engine::Rigidbody> rb_;
-  engine::Handle<engine::ConstantForce> constForce_;
+  engine::Rigidbody* rb_;
+  engine::ConstantForce* constForce_;
   bool isAttracting_ = false;
   bool isInHole_ = false;
   bool counted_ = false;
-  engine::Handle<engine::Component> attractionListener_;
+  engine::Component* attractionListener_ = nullptr;  // a component of the body's object
 };
 
 // The obstacle a collider belongs to: the Obstacle on the collider's parent object, if any (the
@@ -85,8 +86,8 @@ Obstacle* ObstacleOfCollider(const engine::Collider& collider);
 // The root of one obstacle. At the end of the collect phase it shrinks the obstacle away.
 class ObstacleParent : public engine::Component {
  public:
-  ObstacleParent(engine::tween::TweenManager& tweens, Obstacle* obstacle)
-      : tweens_(&tweens), obstacle_(obstacle) {}
+  ObstacleParent(engine::tween::TweenManager& tweens, Obstacle& obstacle)
+      : tweens_(&tweens), obstacle_(&obstacle) {}
 
   // Response to the end-of-collection channel: the body stops reacting, the root shrinks to
   // nothing in 0.1 s and is hidden.
@@ -99,7 +100,7 @@ class ObstacleParent : public engine::Component {
 
  private:
   engine::tween::TweenManager* tweens_;
-  engine::Handle<Obstacle> obstacle_;
+  Obstacle* obstacle_;  // on the body, a child of this root: destroyed with it
 };
 
 }  // namespace vantrel

@@ -12,16 +12,13 @@ constexpr float kRimShare = 0.55f;
 }  // namespace
 
 SpeedTrail::SpeedTrail(HoleController& controller, engine::ParticleSystem& sparks)
-    : controller_(controller), sparks_(sparks) {}
+    : controller_(&controller), sparks_(&sparks) {}
 
 void SpeedTrail::LateUpdate() {
-  HoleController* controller = controller_.Get();
-  engine::ParticleSystem* sparks = sparks_.Get();
-  if (!controller || !sparks) return;
-  sparks->shape().radius = kRimShare * controller->transform().lossyScale().x;
-  const bool boosted = controller->isSpeedBoosterOn();
-  if (boosted && !sparks->isEmitting()) sparks->Play();
-  if (!boosted && sparks->isEmitting()) sparks->Stop();
+  sparks_->shape().radius = kRimShare * controller_->transform().lossyScale().x;
+  const bool boosted = controller_->isSpeedBoosterOn();
+  if (boosted && !sparks_->isEmitting()) sparks_->Play();
+  if (!boosted && sparks_->isEmitting()) sparks_->Stop();
 }
 
 }  // namespace vantrel

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/runtime/component.h"
-#include "platform/runtime/handle.h"
 
 namespace engine {
 class ParticleSystem;
@@ -22,8 +21,8 @@ class SpeedTrail : public engine::Component {
   void LateUpdate() override;
 
  private:
-  engine::Handle<HoleController> controller_;
-  engine::Handle<engine::ParticleSystem> sparks_;
+  HoleController* controller_;
+  engine::ParticleSystem* sparks_;
 };
 
 }  // namespace vantrel

@@ -13,16 +13,15 @@ namespace vantrel {
 
 class LevelResult;
 class LevelProgress;
-class CoinManager;
-class UpgradeManager;
-class AssembleManager;
 class SpawnedObjectsParent;
 
 // What one run of the game keeps across levels and scene changes: the level counters, the
-// game-over flag, the coin balance and the registry of the game scene's managers. It belongs to
-// the runtime (made on first use, gone with it), so two runs in one process share nothing and a
-// new run always starts fresh. The classes that own each value reach it through accessors named
-// after the design's statics (LevelManager::lvlCount for s_lvlCount, Managers::gameManager...).
+// game-over flag, the coin balance and where the game base's interfaces to the game scene's
+// managers are found. It belongs to the runtime (made on first use, gone with it), so two runs in
+// one process share nothing and a new run always starts fresh. The classes that own each value
+// reach it through accessors named after the design's statics (LevelManager::lvlCount for
+// s_lvlCount, Managers::gameManager...). The peers' own managers are not kept here: the flow's
+// registry finds them (Managers).
 struct GameSession {
   // Level progression (LevelManager).
   int lvlCount = 0;      // levels won; the level shown is lvlCount + 1
@@ -37,12 +36,10 @@ struct GameSession {
   // The coin balance (CoinManager).
   std::int32_t coin = 0;
 
-  // The registry of the game scene's managers (Managers), filled when the registry wakes.
+  // The game scene's managers behind the game base's interfaces, filled when the flow's registry
+  // (Managers) wakes. Handles: the session outlives the game scene, whose managers go with it.
   engine::Handle<LevelResult> gameManager;     // the game manager
   engine::Handle<LevelProgress> levelManager;  // the level manager
-  engine::Handle<CoinManager> coinManager;
-  engine::Handle<UpgradeManager> upgradeManager;
-  engine::Handle<AssembleManager> attackingUIManager;
   engine::Handle<SpawnedObjectsParent> spawnedObjectsParent;
   // Where the race track and the cars are created (SpawnedObjectsParent).
   engine::Handle<engine::Transform> spawnedObjectsTransform;

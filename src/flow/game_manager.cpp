@@ -1,6 +1,7 @@
 #include "flow/game_manager.h"
 
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 
 #include "collect/hole_parent.h"
@@ -11,7 +12,6 @@
 #include "flow/level_manager.h"
 #include "flow/level_settlement.h"
 #include "flow/managers.h"
-#include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/sdk.h"
 #include "race/player_car.h"
@@ -28,7 +28,8 @@ std::string LevelDetail(int level) {
 
 GameManager::GameManager(engine::PublisherSdk& sdk, engine::PreferenceStore& prefs,
                          BoolEventChannelAsset& onGameFinish, Panels panels,
-                         engine::GameObject& startButton, GameAudio& audio, GameHaptics& haptics)
+                         engine::GameObject& startButton, GameAudio& audio, GameHaptics& haptics,
+                         HoleParent* hole)
     : sdk_(&sdk),
       prefs_(&prefs),
       onGameFinish_(&onGameFinish),
@@ -37,7 +38,12 @@ GameManager::GameManager(engine::PublisherSdk& sdk, engine::PreferenceStore& pre
       victoryPanel_(panels.victoryPanel),
       losePanel_(panels.losePanel),
       bonusPanel_(panels.bonusPanel),
-      startButton_(&startButton) {}
+      startButton_(&startButton),
+      hole_(hole) {
+  if (!victoryPanel_ || !losePanel_ || !bonusPanel_) {
+    throw std::invalid_argument("the game manager needs the victory, lose and bonus panels");
+  }
+}
 
 void GameManager::TracePhase(const char* name, const std::string& detail) {
   runtime().Trace({{"ev", "phase"}, {"name", name}, {"detail", detail}});
@@ -47,9 +53,7 @@ void GameManager::Init() {
   isGameOver(runtime()) = false;
   payout_ = {};
   runtime().time().targetFrameRate = 60;
-  for (auto* panel : {victoryPanel_.Get(), losePanel_.Get(), bonusPanel_.Get()}) {
-    if (panel) panel->Close();
-  }
+  for (ResultPanel* panel : {victoryPanel_, losePanel_, bonusPanel_}) panel->Close();
   ObjectHelpers::Show(*startButton_);
 }
 
@@ -72,8 +76,7 @@ void GameManager::Result(bool state) {
 }
 
 int GameManager::PlayerPlace() const {
-  const HoleParent* hole = holeParent.Get();
-  const HoleRace* race = hole ? hole->GetComponent<HoleRace>() : nullptr;
+  const HoleRace* race = hole_ ? hole_->GetComponent<HoleRace>() : nullptr;
   const PlayerCar* car = race ? race->GetPlayerCar() : nullptr;
   return car ? car->rank() : 0;
 }
@@ -100,12 +103,8 @@ engine::Routine GameManager::ResultRoutine(bool won, float wait) {
   co_await engine::WaitForSeconds(wait);
   const bool bonus = LevelManager::isBonusLvl(rt);
   const char* kind = bonus ? "bonus" : won ? "victory" : "lose";
-  ResultPanel* panel = bonus ? bonusPanel_.Get() : won ? victoryPanel_.Get() : losePanel_.Get();
-  if (panel) {
-    panel->Open();
-  } else {
-    engine::log::Error("GameManager: no {} panel to open", kind);
-  }
+  ResultPanel* panel = bonus ? bonusPanel_ : won ? victoryPanel_ : losePanel_;
+  panel->Open();
   TracePhase("panel", kind);
 }
 

@@ -6,7 +6,6 @@
 #include "flow/result_panel.h"
 #include "meta/level_payout.h"
 #include "platform/runtime/component.h"
-#include "platform/runtime/handle.h"
 #include "platform/runtime/routine.h"
 
 namespace engine {
@@ -29,15 +28,18 @@ class GameManager final : public LevelResult {
   // From the first Result of a level to the next Init.
   static bool& isGameOver(engine::Runtime& runtime) { return GameSession::Of(runtime).isGameOver; }
 
+  // All three are required; a missing one stops the game as it is built.
   struct Panels {
     ResultPanel* victoryPanel = nullptr;
     ResultPanel* losePanel = nullptr;
     ResultPanel* bonusPanel = nullptr;
   };
 
+  // hole: the player's hole, whose race half gives the player's place; a game assembled without
+  // a hole (the flow's own tests) passes null and every place is 0.
   GameManager(engine::PublisherSdk& sdk, engine::PreferenceStore& prefs,
               BoolEventChannelAsset& onGameFinish, Panels panels, engine::GameObject& startButton,
-              GameAudio& audio, GameHaptics& haptics);
+              GameAudio& audio, GameHaptics& haptics, HoleParent* hole);
 
   // Fourth step of Managers.Initialize: game not over, 60 fps, panels closed, start object shown.
   void Init();
@@ -47,8 +49,8 @@ class GameManager final : public LevelResult {
   void Result(bool state) override;
   // What the settled level paid (saved with its progress when it settled); empty before.
   const LevelPayout& payout() const { return payout_; }
-
-  engine::Handle<HoleParent> holeParent;  // the player's hole, reached by other parts
+  // The player's hole (null in a game assembled without one), reached by the autoplay bot.
+  HoleParent* holeParent() const { return hole_; }
 
  private:
   engine::Routine ResultRoutine(bool won, float wait);
@@ -61,10 +63,11 @@ class GameManager final : public LevelResult {
   BoolEventChannelAsset* onGameFinish_;
   GameAudio* audio_;
   GameHaptics* haptics_;
-  engine::Handle<ResultPanel> victoryPanel_;
-  engine::Handle<ResultPanel> losePanel_;
-  engine::Handle<ResultPanel> bonusPanel_;
+  ResultPanel* victoryPanel_;
+  ResultPanel* losePanel_;
+  ResultPanel* bonusPanel_;
   engine::GameObject* startButton_;
+  HoleParent* hole_;
   LevelPayout payout_;
 };
 

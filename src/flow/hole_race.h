@@ -90,6 +90,8 @@ class HoleRace final : public RaceHandOver {
   CountingPanel* countingPanel_;
   std::function<void()> vanishHole_;
   float totalValueOfFired_ = 0.0f;
+  // Spawned for each race, and destroyed with the spawned objects at the next level's set-up,
+  // which can come while a routine of this race still waits.
   engine::Handle<PlayerCar> playerCar_;
   engine::Handle<Track> track_;
   std::vector<engine::Handle<EnemyCar>> enemyCars_;

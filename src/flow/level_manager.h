@@ -91,6 +91,8 @@ class LevelManager final : public LevelProgress {
   int TotalObstacles() const override;
   int TotalGrabbedCount() const override { return totalGrabbedCount; }
 
+  // The level instance being played: destroyed at the next Init, and empty when its template
+  // could not be made.
   engine::Handle<Level> currentLvl;
   int totalGrabbedCount = 0;
 

@@ -12,6 +12,7 @@
 #include "meta/upgrade_manager.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
+#include "platform/runtime/scene_instance.h"
 #include "race/assemble_manager.h"
 
 namespace vantrel {
@@ -43,18 +44,32 @@ LevelManager* Managers::levelManager(engine::Runtime& runtime) {
   return static_cast<LevelManager*>(GameSession::Of(runtime).levelManager.Get());
 }
 
+CoinManager* Managers::coinManager(engine::Runtime& runtime) {
+  return engine::SceneInstance<CoinManager>(runtime);
+}
+
+UpgradeManager* Managers::upgradeManager(engine::Runtime& runtime) {
+  return engine::SceneInstance<UpgradeManager>(runtime);
+}
+
+AssembleManager* Managers::attackingUIManager(engine::Runtime& runtime) {
+  return engine::SceneInstance<AssembleManager>(runtime);
+}
+
 void Managers::Awake() {
-  GameSession& session = GameSession::Of(runtime());
+  engine::Runtime& rt = runtime();
+  GameSession& session = GameSession::Of(rt);
   session.gameManager.Reset(&FindUnder<GameManager>(gameObject(), "GameManager"));
   session.levelManager.Reset(&FindUnder<LevelManager>(gameObject(), "LevelManager"));
-  session.coinManager.Reset(&FindUnder<CoinManager>(gameObject(), "CoinManager"));
-  session.upgradeManager.Reset(&FindUnder<UpgradeManager>(gameObject(), "UpgradeManager"));
+  // The peers' managers are the ones of their kind that the rest of the game finds.
+  engine::SetSceneInstance(rt, &FindUnder<CoinManager>(gameObject(), "CoinManager"));
+  engine::SetSceneInstance(rt, &FindUnder<UpgradeManager>(gameObject(), "UpgradeManager"));
   session.spawnedObjectsParent.Reset(
       &FindUnder<SpawnedObjectsParent>(gameObject(), "SpawnedObjectsParent"));
   // The fire panel sits with the screen, not under the registry.
   AssembleManager* assemble = scene().FindObjectOfType<AssembleManager>();
   if (!assemble) MissingManager(gameObject(), "AssembleManager", "in the scene");
-  session.attackingUIManager.Reset(assemble);
+  engine::SetSceneInstance(rt, assemble);
   Initialize();
 }
 

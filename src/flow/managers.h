@@ -26,15 +26,10 @@ class Managers : public engine::Component {
  public:
   static GameManager* gameManager(engine::Runtime& runtime);
   static LevelManager* levelManager(engine::Runtime& runtime);
-  static CoinManager* coinManager(engine::Runtime& runtime) {
-    return GameSession::Of(runtime).coinManager.Get();
-  }
-  static UpgradeManager* upgradeManager(engine::Runtime& runtime) {
-    return GameSession::Of(runtime).upgradeManager.Get();
-  }
-  static AssembleManager* attackingUIManager(engine::Runtime& runtime) {
-    return GameSession::Of(runtime).attackingUIManager.Get();
-  }
+  // The peers' managers: the ones the registry found, the one of their kind in the game scene.
+  static CoinManager* coinManager(engine::Runtime& runtime);
+  static UpgradeManager* upgradeManager(engine::Runtime& runtime);
+  static AssembleManager* attackingUIManager(engine::Runtime& runtime);
   static SpawnedObjectsParent* spawnedObjectsParent(engine::Runtime& runtime) {
     return GameSession::Of(runtime).spawnedObjectsParent.Get();
   }

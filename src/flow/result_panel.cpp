@@ -14,7 +14,7 @@
 namespace vantrel {
 
 ResultPanel::ResultPanel(engine::Text& coinTxt, engine::Transform& coinStartPos)
-    : coinTxt_(coinTxt), coinStartPos_(coinStartPos) {}
+    : coinTxt_(&coinTxt), coinStartPos_(&coinStartPos) {}
 
 void ResultPanel::Open() {
   ObjectHelpers::Show(gameObject());
@@ -39,13 +39,9 @@ int ResultPanel::PlayerPlace() {
 void ResultPanel::GiveCalculatedMoney() {
   const int money = Payout().levelMoney;
   if (CoinManager* coins = Managers::coinManager(runtime())) {
-    if (engine::Transform* start = coinStartPos_.Get()) {
-      coins->ShowPaidWithBurst(money, *start);
-    } else {
-      coins->ShowPaid(money, 2.18f, 0.27f);
-    }
+    coins->ShowPaidWithBurst(money, *coinStartPos_);
   }
-  if (engine::Text* text = coinTxt_.Get()) text->SetText(std::to_string(money));
+  coinTxt_->SetText(std::to_string(money));
   runtime().Trace({{"ev", "level_money"}, {"coins", money}});
 }
 

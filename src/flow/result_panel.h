@@ -2,7 +2,6 @@
 
 #include "meta/level_payout.h"
 #include "platform/runtime/component.h"
-#include "platform/runtime/handle.h"
 
 namespace engine {
 class Text;
@@ -18,8 +17,6 @@ class ResultPanel : public engine::Component {
  public:
   // coinTxt shows the money paid; the burst starts at coinStartPos.
   ResultPanel(engine::Text& coinTxt, engine::Transform& coinStartPos);
-  // Without a label or a start point: the money is still paid, counted into the counter.
-  ResultPanel() = default;
 
   // Shows the panel, shows the level money and opens the rank panel for the player's place.
   virtual void Open();
@@ -34,8 +31,8 @@ class ResultPanel : public engine::Component {
   // What the settled level paid.
   const LevelPayout& Payout();
 
-  engine::Handle<engine::Text> coinTxt_;
-  engine::Handle<engine::Transform> coinStartPos_;
+  engine::Text* coinTxt_;
+  engine::Transform* coinStartPos_;
 };
 
 }  // namespace vantrel

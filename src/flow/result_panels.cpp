@@ -8,7 +8,7 @@ namespace vantrel {
 
 LosePanel::LosePanel(engine::Text& coinTxt, engine::Transform& coinStartPos,
                      engine::Text& headerTxt)
-    : ResultPanel(coinTxt, coinStartPos), headerTxt_(headerTxt) {}
+    : ResultPanel(coinTxt, coinStartPos), headerTxt_(&headerTxt) {}
 
 void LosePanel::Open() {
   ResultPanel::Open();
@@ -16,7 +16,7 @@ void LosePanel::Open() {
 }
 
 void LosePanel::OnPlayerCarReachEnd(int rank) {
-  if (engine::Text* header = headerTxt_.Get()) header->SetText(PlaceHeader(rank));
+  headerTxt_->SetText(PlaceHeader(rank));
 }
 
 void BonusPanel::Open() {

@@ -24,7 +24,7 @@ class LosePanel final : public ResultPanel {
   void OnPlayerCarReachEnd(int rank);
 
  private:
-  engine::Handle<engine::Text> headerTxt_;
+  engine::Text* headerTxt_;
 };
 
 // After a bonus level, which has no race: the level money only. Its own continue button, bound

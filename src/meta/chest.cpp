@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "core/game_session.h"
 #include "core/object_helpers.h"
 #include "feedback/game_audio.h"
 #include "meta/booster_info_asset.h"
@@ -14,6 +13,7 @@
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/handle.h"
 #include "platform/runtime/runtime.h"
+#include "platform/runtime/scene_instance.h"
 #include "platform/runtime/transform.h"
 #include "platform/tween/shortcuts.h"
 #include "platform/tween/tween_manager.h"
@@ -147,7 +147,7 @@ void Chest::AnimateCards(int rank, BoosterInfoAsset* boosterInfo, int reward,
     boosterCard->SetText("1");
     coinTo.x = -kCardPlace.x;
   }
-  if (CoinManager* coins = GameSession::Of(runtime()).coinManager.Get())
+  if (CoinManager* coins = engine::SceneInstance<CoinManager>(runtime()))
     coins->ShowPaid(reward, 0.3f, 0.0f);
   runtime().Trace({{"ev", "rank_reward"}, {"place", rank}, {"coins", reward}});
   ChestCard* coinCard = coinCard_;

@@ -1,15 +1,15 @@
 #include "meta/purchase.h"
 
-#include "core/game_session.h"
 #include "meta/coin_manager.h"
 #include "platform/runtime/log.h"
+#include "platform/runtime/scene_instance.h"
 #include "platform/store/preference_store.h"
 
 namespace vantrel {
 
 bool BuyWithCoins(engine::Runtime& runtime, engine::PreferenceStore& prefs, int price,
                   float countSeconds, const PurchasedItem& item) {
-  CoinManager* coins = GameSession::Of(runtime).coinManager.Get();
+  CoinManager* coins = engine::SceneInstance<CoinManager>(runtime);
   const std::int32_t before = CoinManager::coin(runtime);
   engine::PreferenceStore::Transaction purchase(prefs);
   coins->UpdateCoinAndAnimateText(-price, countSeconds, 0.0f);

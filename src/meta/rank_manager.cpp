@@ -138,7 +138,7 @@ int RankManager::GetRewardOfRank(int rank) const {
 }
 
 void RankManager::AnimateCoins(int reward, engine::Transform& t) {
-  if (CoinManager* coins = GameSession::Of(runtime()).coinManager.Get())
+  if (CoinManager* coins = engine::SceneInstance<CoinManager>(runtime()))
     coins->ShowTakenAndGivenBack(reward, t);
 }
 

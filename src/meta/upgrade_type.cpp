@@ -1,11 +1,11 @@
 #include "meta/upgrade_type.h"
 
-#include "core/game_session.h"
 #include "feedback/game_audio.h"
 #include "meta/purchase.h"
 #include "meta/upgrade_button.h"
 #include "meta/upgrade_manager.h"
 #include "platform/runtime/runtime.h"
+#include "platform/runtime/scene_instance.h"
 
 namespace vantrel {
 
@@ -29,7 +29,7 @@ void UpgradeType<T>::ButtonPress() {
       {[&data] { data.UpgradeByButton(); }, [&data, level] { data.RestoreLevel(level); }});
   if (!bought) return;
   onUpgrade_->Raise();
-  GameSession::Of(runtime()).upgradeManager.Get()->CheckForTutorial();
+  engine::SceneInstance<UpgradeManager>(runtime())->CheckForTutorial();
   OnUpgrade();
 }
 

@@ -225,8 +225,8 @@ HoleParent& BuildHole(engine::Scene& scene, GameObject& go, const ChannelWiring&
   magnetParticles.emission().rateOverTime = 70.0f;
   magnetParticles.velocityOverLifetime().enabled = true;
   magnetParticles.velocityOverLifetime().velocity = {0.0f, 0.6f, 0.0f};
-  magnetObject.AddComponent<Magnet>(tweens, &magnetParticles, &magnetVolume,
-                                    &wiring.Channel<vantrel::channel::AttractObstacles>(),
+  magnetObject.AddComponent<Magnet>(tweens, magnetParticles, magnetVolume,
+                                    wiring.Channel<vantrel::channel::AttractObstacles>(),
                                     tuning.radiusMultiplier, tuning.secForMagnet);
   magnetObject.AddComponent<MagnetLook>(magnetVolume, reach.transform(), reachFill, reachEdge,
                                         magnetParticles);
@@ -281,7 +281,6 @@ HoleParent& BuildHole(engine::Scene& scene, GameObject& go, const ChannelWiring&
       wiring.Channel<vantrel::channel::CollectEnd>(), *collect.upgrades.size, controller, camera,
       *hud.timer, *hud.growthFill, holeColl, *hud.controlTutorial, effect, burst,
       *hud.notifications, kSizeUpNotice, *field.layout, race});
-  hud.timer->SetHoleParent(&parent);
   return parent;
 }
 

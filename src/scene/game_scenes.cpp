@@ -251,8 +251,7 @@ void BuildManagers(engine::Scene& scene, GameContent& content, const GameScenePa
           runtime.RequireService<engine::PreferenceStore>("the game manager"),
           wiring.Channel<vantrel::channel::GameFinish>(), parts.panels, *parts.startButton,
           runtime.RequireService<GameAudio>("the game manager"),
-          runtime.RequireService<GameHaptics>("the game manager"))
-      .holeParent.Reset(parts.hole);
+          runtime.RequireService<GameHaptics>("the game manager"), parts.hole);
 
   scene.CreateObject("LevelManager", &root)
       .AddComponent<LevelManager>(LevelManager::Setup{

@@ -67,9 +67,9 @@ engine::GameObject& BuildObstacle(engine::Scene& scene, const vantrel::ObstacleK
   auto& force = body.AddComponent<engine::ConstantForce>(forcePerMass * kind.mass);
   engine::Runtime& runtime = scene.runtime();
   auto& obstacle = body.AddComponent<vantrel::Obstacle>(
-      runtime.RequireService<engine::PhysicsWorld>("an obstacle"), asset, &rb, &force);
+      runtime.RequireService<engine::PhysicsWorld>("an obstacle"), asset, rb, force);
   auto& parent = root.AddComponent<vantrel::ObstacleParent>(
-      runtime.RequireService<engine::tween::TweenManager>("an obstacle"), &obstacle);
+      runtime.RequireService<engine::tween::TweenManager>("an obstacle"), obstacle);
 
   AddCollider(scene.CreateObject("Collider", &body), kind.collider);
   AddKindRenderer(body, kind);

@@ -2,18 +2,20 @@
 
 #include "collect/obstacle.h"
 #include "core/too_difficult_panel.h"
-#include "core_fixture.h"
 #include "data/obstacle_asset.h"
+#include "flow_fixture.h"
+#include "platform/physics/constant_force.h"
 #include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/ui/text.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-namespace vantrel::testing_core {
+namespace vantrel::testing_flow {
 namespace {
 
-class LevelManagerTest : public CoreFixture {
+class LevelManagerTest : public FlowFixture {
  protected:
   LevelManager& Make(LevelSequence sequence, std::vector<GrabbedItem> tally = {}) {
     engine::GameObject& go = runtime_.scene().CreateObject("LevelManager");
@@ -322,12 +324,15 @@ TEST_F(LevelManagerTest, LevelSetUpSumsTheActiveObstaclesAndHidesTheHoleMarker) 
   ObstacleAsset cube{"Cube", "", 0, "", 2.5f};
   engine::GameObject& root = runtime_.scene().CreateObject("Level_1 Variant");
   engine::GameObject& marker = runtime_.scene().CreateObject("HoleMarker", &root);
-  for (int i = 0; i < 3; ++i)
-    runtime_.scene()
-        .CreateObject("o", &root)
-        .AddComponent<Obstacle>(physics_, &cube, nullptr, nullptr);
-  engine::GameObject& hidden = runtime_.scene().CreateObject("hidden", &root);
-  hidden.AddComponent<Obstacle>(physics_, &cube, nullptr, nullptr);
+  const auto addObstacle = [&](const char* name) -> engine::GameObject& {
+    engine::GameObject& body = runtime_.scene().CreateObject(name, &root);
+    auto& rb = body.AddComponent<engine::Rigidbody>();
+    auto& force = body.AddComponent<engine::ConstantForce>();
+    body.AddComponent<Obstacle>(physics_, &cube, rb, force);
+    return body;
+  };
+  for (int i = 0; i < 3; ++i) addObstacle("o");
+  engine::GameObject& hidden = addObstacle("hidden");
   hidden.SetActive(false);
   Level& level = root.AddComponent<Level>(nullptr, &marker);
   level.SetUp();
@@ -337,4 +342,4 @@ TEST_F(LevelManagerTest, LevelSetUpSumsTheActiveObstaclesAndHidesTheHoleMarker) 
 }
 
 }  // namespace
-}  // namespace vantrel::testing_core
+}  // namespace vantrel::testing_flow

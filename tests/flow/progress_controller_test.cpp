@@ -2,15 +2,15 @@
 
 #include <gmock/gmock.h>
 
-#include "core_fixture.h"
+#include "flow_fixture.h"
 #include "platform/tween/tween_manager.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 
-namespace vantrel::testing_core {
+namespace vantrel::testing_flow {
 namespace {
 
-class ProgressControllerTest : public CoreFixture {
+class ProgressControllerTest : public FlowFixture {
  protected:
   engine::Slider* bar_ = nullptr;
   engine::Text* attempt_ = nullptr;
@@ -86,4 +86,4 @@ TEST_F(ProgressControllerTest, InitShowsTheAttemptAndHidesTheBarInABonusLevel) {
 }
 
 }  // namespace
-}  // namespace vantrel::testing_core
+}  // namespace vantrel::testing_flow

@@ -2,18 +2,20 @@
 #include <gmock/gmock.h>
 
 #include "core/channels/event_listener.h"
-#include "core_fixture.h"
+#include "feedback/audio_manager.h"
+#include "feedback/custom_haptic.h"
 #include "flow/start_button.h"
+#include "flow_fixture.h"
 #include "platform/audio/audio_source.h"
 
 using testing::ElementsAre;
 
-namespace vantrel::testing_core {
+namespace vantrel::testing_flow {
 namespace {
 
 // The game scene's managers as the scene builds them: a registry with its managers as children,
 // a start object and three recording result panels; listeners note the init and finish raises.
-class GameFlowTest : public CoreFixture {
+class GameFlowTest : public FlowFixture {
  protected:
   std::vector<std::string> log_;
   VoidEventChannelAsset& gameInit_ =
@@ -45,10 +47,9 @@ class GameFlowTest : public CoreFixture {
     startObject_ = &scene.CreateObject("StartButton");
     startObject_->AddComponent<StartButton>(gameStart_, audio);
     auto& panelRoot = scene.CreateObject("Panels");
-    panels_ = GameManager::Panels{
-        &scene.CreateObject("victory", &panelRoot).AddComponent<RecordingPanel>(log_, "victory"),
-        &scene.CreateObject("lose", &panelRoot).AddComponent<RecordingPanel>(log_, "lose"),
-        &scene.CreateObject("bonus", &panelRoot).AddComponent<RecordingPanel>(log_, "bonus")};
+    panels_ = GameManager::Panels{&AddRecordingPanel(panelRoot, "victory", log_),
+                                  &AddRecordingPanel(panelRoot, "lose", log_),
+                                  &AddRecordingPanel(panelRoot, "bonus", log_)};
 
     scene.BeginBatch();  // the scene wakes as a whole, registry first
     AddRegistry(scene.CreateObject("Managers"), gameInit_, gameFinish_, panels_, *startObject_,
@@ -216,4 +217,4 @@ TEST_F(GameFlowTest, InitializeClearsTheSpawnedObjectsByTheEndOfTheFrame) {
 }
 
 }  // namespace
-}  // namespace vantrel::testing_core
+}  // namespace vantrel::testing_flow
