@@ -101,7 +101,7 @@ glm::vec3 HoleRace::SpawnPoint(std::size_t index) const {
 void HoleRace::StartRaceModule(std::function<void()> vanishHole) {
   vanishHole_ = std::move(vanishHole);
   engine::Scene& scene = this->scene();
-  track_.Reset(prefabData_->GetTrack(scene, SpawnPoint(2)));
+  track_.Reset(&prefabData_->GetTrack(scene, SpawnPoint(2)));
   if (const Track* track = track_.Get()) ClearBackdropFor(*track);
   const CarData* playerEntry = SetCar();
 
@@ -115,7 +115,7 @@ void HoleRace::StartRaceModule(std::function<void()> vanishHole) {
   enemyCars_.assign(rivals, engine::Handle<EnemyCar>());
   for (std::size_t i = 0; i < rivals && i < candidates.size(); ++i) {
     const glm::vec3 at = SpawnPoint(i) + glm::vec3(0.0f, 0.0f, startPosOffset_);
-    enemyCars_[i].Reset(prefabData_->GetAndSetEnemyCar(scene, at, *candidates[i]));
+    enemyCars_[i].Reset(&prefabData_->GetAndSetEnemyCar(scene, at, *candidates[i]));
   }
   vC_->OnSpawnCars(0.7f, Ease::InOutSine);
 }
@@ -142,8 +142,8 @@ const CarData* HoleRace::SetCar() {
   const CarSelection chosen = ChooseCar(level, stored, table, rt.random());
   prefs_->SetString(PlayerPrefsKeys::kCarSelector, FormatCarSelector(chosen));
   const CarData& entry = table[static_cast<std::size_t>(chosen.car)];
-  playerCar_.Reset(prefabData_->GetAndSetPlayerCar(scene(), SpawnPoint(carSpawnPoints_.size() - 1),
-                                                   entry, chosen.colour));
+  playerCar_.Reset(&prefabData_->GetAndSetPlayerCar(scene(), SpawnPoint(carSpawnPoints_.size() - 1),
+                                                    entry, chosen.colour));
   return &entry;
 }
 

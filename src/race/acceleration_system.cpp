@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "core/camera_director.h"
 #include "core/object_helpers.h"
@@ -43,7 +44,11 @@ AccelerationSystem::AccelerationSystem(Setup setup)
       tutorial_(&setup.tutorial),
       raceSliderBackground_(&setup.raceSliderBackground),
       raceSliderFor_(std::move(setup.raceSliderFor)),
-      raceSliderTxt_(&setup.raceSliderTxt) {}
+      raceSliderTxt_(&setup.raceSliderTxt) {
+  if (std::ranges::find(raceSliderFor_, nullptr) != raceSliderFor_.end()) {
+    throw std::logic_error("AccelerationSystem: a car's progress bar is missing");
+  }
+}
 
 int AccelerationSystem::NeedleId() const {
   return needlePivot_->GetInstanceID();
@@ -76,9 +81,7 @@ void AccelerationSystem::OnInit() {
   ObjectHelpers::Hide(*acceleratorMeter_);
   perfectTxt_->SetAlpha(0.0f);
   ObjectHelpers::Hide(*raceSliderBackground_);
-  for (const auto& slider : raceSliderFor_) {
-    if (slider) ObjectHelpers::Hide(slider->gameObject());
-  }
+  for (engine::Slider* slider : raceSliderFor_) ObjectHelpers::Hide(slider->gameObject());
 }
 
 void AccelerationSystem::Open(bool firstRace) {
@@ -103,8 +106,7 @@ void AccelerationSystem::Open(bool firstRace) {
             .SetTarget(*this);
       });
   ObjectHelpers::Show(*raceSliderBackground_);
-  for (const auto& slider : raceSliderFor_) {
-    if (!slider) continue;
+  for (engine::Slider* slider : raceSliderFor_) {
     ObjectHelpers::Show(slider->gameObject());
     slider->SetValue(slider->minValue());
   }

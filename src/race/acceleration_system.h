@@ -74,6 +74,7 @@ class AccelerationSystem : public engine::Component {
   // The speedometer reads the car's speed in km/h, a world unit being a metre.
   static constexpr float kKmhPerUnitPerSecond = 3.6f;
 
+  // Throws std::logic_error when a progress bar is missing.
   explicit AccelerationSystem(Setup setup);
 
   // Level initialisation: needle at rest, hidden, no tap read.

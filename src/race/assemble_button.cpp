@@ -19,7 +19,7 @@ AssembleButton::AssembleButton(Setup setup)
       maxElementsToFire_(setup.maxElementsToFire),
       currentButtonCanvas_(&setup.currentButtonCanvas),
       wait_(setup.fireDelay),
-      counter_(setup.counter) {}
+      counter_(&setup.counter) {}
 
 void AssembleButton::Start() {
   wait_ = fireDelay_;
@@ -106,11 +106,9 @@ engine::Routine AssembleButton::FireEnm() {
 }
 
 void AssembleButton::ShowCount() {
-  engine::Text* counter = counter_.Get();
-  if (!counter) return;
   const int left = RemainingCount();
-  counter->gameObject().SetActive(left > 0);
-  counter->SetText(fmt::format("x{}", left));
+  counter_->gameObject().SetActive(left > 0);
+  counter_->SetText(fmt::format("x{}", left));
 }
 
 }  // namespace vantrel

@@ -5,7 +5,6 @@
 #include "core/channels/event_channel.h"
 #include "data/grabbed_item.h"
 #include "platform/runtime/component.h"
-#include "platform/runtime/handle.h"
 #include "platform/runtime/routine.h"
 
 namespace engine {
@@ -25,10 +24,10 @@ class AssembleButton : public engine::Component {
     ObstacleAssetAndIntChannelAsset& onFireObstaclesWithCount;
     VoidEventChannelAsset& onBulletOver;
     engine::CanvasGroup& currentButtonCanvas;
+    // How many objects are still to fire, shown while the panel is open.
+    engine::Text& counter;
     float fireDelay = 0.01f;    // pause after each firing step, seconds
     int maxElementsToFire = 0;  // single shots an entry gets before the rest goes in one
-    // How many objects are still to fire, shown while the panel is open (optional).
-    engine::Text* counter = nullptr;
   };
 
   explicit AssembleButton(Setup setup);
@@ -68,7 +67,7 @@ class AssembleButton : public engine::Component {
   bool canFire_ = false;
   // The pause after each step, fixed from fireDelay_ before the first frame.
   float wait_;
-  engine::Handle<engine::Text> counter_;
+  engine::Text* counter_;
 };
 
 }  // namespace vantrel

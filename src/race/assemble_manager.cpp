@@ -7,15 +7,15 @@
 namespace vantrel {
 
 AssembleManager::AssembleManager(AssembleButton& button, engine::Transform* buttonGridParent)
-    : buttonGridParent_(buttonGridParent), btn_(button) {}
+    : buttonGridParent_(buttonGridParent), btn_(&button) {}
 
 void AssembleManager::Init() {
   ObjectHelpers::Hide(gameObject());
-  if (AssembleButton* button = btn_.Get()) button->OnInit();
+  btn_->OnInit();
 }
 
 void AssembleManager::Open(std::vector<GrabbedItem> grabbedItems) {
-  if (AssembleButton* button = btn_.Get()) button->SetGrabbedItems(std::move(grabbedItems));
+  btn_->SetGrabbedItems(std::move(grabbedItems));
   ObjectHelpers::Show(gameObject());
 }
 

@@ -4,7 +4,6 @@
 
 #include "data/grabbed_item.h"
 #include "platform/runtime/component.h"
-#include "platform/runtime/handle.h"
 
 namespace engine {
 class Transform;
@@ -25,11 +24,11 @@ class AssembleManager : public engine::Component {
   // Hands the button a copy of the level's tally, then shows the panel.
   void Open(std::vector<GrabbedItem> grabbedItems);
 
-  AssembleButton* button() const { return btn_.Get(); }
+  AssembleButton& button() const { return *btn_; }
 
  private:
-  engine::Handle<engine::Transform> buttonGridParent_;  // layout parent; nothing reads it
-  engine::Handle<AssembleButton> btn_;
+  [[maybe_unused]] engine::Transform* buttonGridParent_;  // layout parent; nothing reads it
+  AssembleButton* btn_;                                   // on a child of the panel
 };
 
 }  // namespace vantrel

@@ -1,6 +1,9 @@
 #include "race/car.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
@@ -13,23 +16,28 @@
 namespace vantrel {
 
 Car::Car(engine::tween::TweenManager& tweens, engine::Transform& modelParent)
-    : tweens_(&tweens), modelParent_(modelParent) {}
+    : tweens_(&tweens), modelParent_(&modelParent) {}
 
 int Car::id() const {
   return transform().GetInstanceID();
 }
 
-CarModel* Car::SetModel(const std::string& modelPrefab,
+CarModel& Car::SetModel(const std::string& modelPrefab,
                         const std::shared_ptr<engine::Material>& mat) {
-  engine::Transform* parent = modelParent_.Get();
-  if (!parent) return nullptr;
-  engine::GameObject* model =
-      runtime().templates().Instantiate(scene(), modelPrefab, parent->position(),
-                                        glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &parent->gameObject());
-  CarModel* carModel = model ? model->GetComponent<CarModel>() : nullptr;
-  carModel_.Reset(carModel);
-  if (carModel && mat) carModel->SetMats(mat);
-  return carModel;
+  engine::GameObject* model = runtime().templates().Instantiate(
+      scene(), modelPrefab, modelParent_->position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
+      &modelParent_->gameObject());
+  if (!model) {
+    throw std::logic_error(
+        fmt::format("'{}': its model '{}' is no template", gameObject().name(), modelPrefab));
+  }
+  carModel_ = model->GetComponent<CarModel>();
+  if (!carModel_) {
+    throw std::logic_error(fmt::format("'{}': its model '{}' has no CarModel on its root",
+                                       gameObject().name(), modelPrefab));
+  }
+  if (mat) carModel_->SetMats(mat);
+  return *carModel_;
 }
 
 void Car::StartRace(const engine::tween::EaseCurve& easeType, float newSpeed, float endPos,
@@ -69,7 +77,7 @@ void Car::PlaceOnTrack() {
 
 void Car::SetRank(int rank) {
   rank_ = rank;
-  if (CarModel* model = carModel_.Get()) model->StopTyres();
+  carModel_->StopTyres();
   // The race tween runs on to its end and reports progress; this run-out moves the car.
   engine::tween::MoveZ(*tweens_, transform(), endZPos_ + 30.0f, speed_)
       .SetSpeedBased()
@@ -83,7 +91,7 @@ void Car::OnDestroy() {
     tweens->KillTarget(transform());
     tweens->Kill(id());
   }
-  if (CarModel* model = carModel_.Get()) model->StopTyres();
+  // The model goes with the car, its tyres' spins and smoke with it.
 }
 
 }  // namespace vantrel

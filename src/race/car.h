@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/runtime/component.h"
-#include "platform/runtime/handle.h"
 #include "platform/tween/ease_curve.h"
 
 namespace engine {
@@ -27,16 +26,19 @@ class Car : public engine::Component {
  public:
   Car(engine::tween::TweenManager& tweens, engine::Transform& modelParent);
 
-  // Creates the model template at the model parent with no rotation, under it, and paints it.
-  // Returns nullptr (reported by the template registry) for an unknown template.
-  CarModel* SetModel(const std::string& modelPrefab, const std::shared_ptr<engine::Material>& mat);
+  // Creates the model template at the model parent with no rotation, under it, and paints it
+  // (a null mat keeps the model's own paint). The spawn gives every car its model at once, and
+  // the model goes with the car. Throws std::logic_error naming the template when it is unknown
+  // or has no CarModel on its root.
+  CarModel& SetModel(const std::string& modelPrefab, const std::shared_ptr<engine::Material>& mat);
   virtual void StartRace(const engine::tween::EaseCurve& easeType, float newSpeed, float endPos,
                          int index);
   // Takes the place at the finish and runs out past the end.
   virtual void SetRank(int rank);
 
   int id() const;
-  CarModel* carModel() const { return carModel_.Get(); }
+  // Null until SetModel.
+  CarModel* carModel() const { return carModel_; }
   // The speed the car's path was set off at (for the player, with what its shifts added).
   float speed() const { return speed_; }
   int rank() const { return rank_; }
@@ -63,8 +65,8 @@ class Car : public engine::Component {
   int index_ = 0;
   float startZPos_ = 0.0f;
   float pathZ_ = 0.0f;
-  engine::Handle<CarModel> carModel_;
-  engine::Handle<engine::Transform> modelParent_;
+  CarModel* carModel_ = nullptr;
+  engine::Transform* modelParent_;  // a child of the car
 };
 
 // A rival's car; it adds nothing to Car.

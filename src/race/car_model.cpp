@@ -1,5 +1,10 @@
 #include "race/car_model.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
 #include "core/level_progress.h"
 #include "feedback/game_audio.h"
 #include "platform/audio/engine_sound.h"
@@ -18,12 +23,13 @@ using engine::tween::Ease;
 
 namespace {
 
+// A model built without one of its pieces is a template built wrong.
 template <class T>
-std::vector<engine::Handle<T>> HandlesOf(const std::vector<T*>& pointers) {
-  std::vector<engine::Handle<T>> handles;
-  handles.reserve(pointers.size());
-  for (T* p : pointers) handles.emplace_back(p);
-  return handles;
+std::vector<T*> RequiredPieces(std::vector<T*> pieces, const char* what) {
+  if (std::ranges::find(pieces, nullptr) != pieces.end()) {
+    throw std::logic_error(fmt::format("CarModel: one of its {} is missing", what));
+  }
+  return pieces;
 }
 
 // The first material of a renderer becomes mat; the others (glass, trim) keep theirs.
@@ -42,18 +48,19 @@ void Paint(engine::MeshRenderer& renderer, const std::shared_ptr<engine::Materia
 CarModel::CarModel(Setup setup)
     : tweens_(&setup.tweens),
       audio_(&setup.audio),
-      tyresAnim_(HandlesOf(setup.tyresAnim)),
-      tyreSmoke_(HandlesOf(setup.tyreSmoke)),
-      chassis_(setup.chassis),
-      tyres_(HandlesOf(setup.tyres)),
-      carParts_(HandlesOf(setup.carParts)),
-      meshesToChange_(HandlesOf(setup.meshesToChange)),
+      tyresAnim_(RequiredPieces(std::move(setup.tyresAnim), "tyre spins")),
+      tyreSmoke_(RequiredPieces(std::move(setup.tyreSmoke), "tyre smokes")),
+      chassis_(&setup.chassis),
+      tyres_(RequiredPieces(std::move(setup.tyres), "tyres")),
+      carParts_(RequiredPieces(std::move(setup.carParts), "parts")),
+      meshesToChange_(RequiredPieces(std::move(setup.meshesToChange), "painted meshes")),
       engineSound_(setup.engineSound),
-      partThresholds_(std::move(setup.partThresholds)) {}
+      partThresholds_(std::move(setup.partThresholds)) {
+  if (!engineSound_) throw std::logic_error("CarModel: its engine sound is missing");
+}
 
-engine::Transform* CarModel::chassis() const {
-  engine::MeshRenderer* chassis = chassis_.Get();
-  return chassis ? &chassis->transform() : nullptr;
+engine::Transform& CarModel::chassis() const {
+  return chassis_->transform();
 }
 
 std::string CarModel::vibrateId() const {
@@ -61,16 +68,12 @@ std::string CarModel::vibrateId() const {
 }
 
 void CarModel::SetMats(const std::shared_ptr<engine::Material>& mat) {
-  if (engine::MeshRenderer* chassis = chassis_.Get()) Paint(*chassis, mat);
-  for (const auto& renderer : meshesToChange_) {
-    if (renderer) Paint(*renderer, mat);
-  }
+  Paint(*chassis_, mat);
+  for (engine::MeshRenderer* renderer : meshesToChange_) Paint(*renderer, mat);
 }
 
 void CarModel::HideAllParts() {
-  for (const auto& part : carParts_) {
-    if (part) part->gameObject().SetActive(false);
-  }
+  for (engine::Transform* part : carParts_) part->gameObject().SetActive(false);
 }
 
 void CarModel::PlayLandingSound() {
@@ -87,17 +90,14 @@ void CarModel::AnimatePartsOnSpawn() {
         .SetEase(Ease::InSine);
   };
   int k = 0;
-  for (const auto& tyre : tyres_) {
+  for (engine::Transform* tyre : tyres_) {
     ++k;
-    if (!tyre) continue;
     drop(*tyre, 0.5f, static_cast<float>(k) * kDropStagger).OnComplete([this] {
       PlayLandingSound();
     });
   }
-  engine::Transform* body = chassis();
-  if (!body) return;
   const float delay = static_cast<float>(tyres_.size() + 1) * kDropStagger;
-  drop(*body, 0.7f, delay).OnComplete([this] {
+  drop(chassis(), 0.7f, delay).OnComplete([this] {
     // The car stands on its wheels: the fire panel opens.
     if (LevelProgress* levels = LevelProgress::Of(runtime())) levels->OpenAttackingPanel();
     PlayLandingSound();
@@ -124,9 +124,8 @@ void CarModel::CheckPercentages(float time, float percentage,
     if (reached < 0) return;
     // The next part in order shows; the delay follows the threshold's own place, so parts
     // revealed together come one after another.
-    if (engine::Transform* part = carParts_[static_cast<std::size_t>(partNo_)].Get()) {
-      RevealPart(*part, time, static_cast<float>(reached) * kRevealStagger, curve);
-    }
+    RevealPart(*carParts_[static_cast<std::size_t>(partNo_)], time,
+               static_cast<float>(reached) * kRevealStagger, curve);
     ++partNo_;
   }
 }
@@ -134,14 +133,12 @@ void CarModel::CheckPercentages(float time, float percentage,
 void CarModel::RevealPart(engine::Transform& part, float time, float delay,
                           const engine::tween::EaseCurve& curve) {
   const float y = part.localPosition().y;
-  engine::Handle<engine::GameObject> object(part.gameObject());
+  // The move ends unseen with its target, the part, and the part goes with the model.
   engine::tween::LocalMoveY(*tweens_, part, 0.0f, time)
       .From(y + kRevealHeight)
       .SetDelay(delay)
       .SetEase(curve)
-      .OnStart([object] {
-        if (object) object->SetActive(true);
-      })
+      .OnStart([object = &part.gameObject()] { object->SetActive(true); })
       .OnComplete([this] { PlayLandingSound(); });
   // It grows into place as it falls: a pop rather than a piece appearing whole in the air.
   engine::tween::Scale(*tweens_, part, 1.0f, time)
@@ -152,28 +149,20 @@ void CarModel::RevealPart(engine::Transform& part, float time, float delay,
 
 void CarModel::StartTyreRotation() {
   StopTyres();
-  for (const auto& spin : tyresAnim_) {
-    if (spin) spin->RecreateAndPlay();
-  }
-  for (const auto& smoke : tyreSmoke_) {
-    if (smoke) smoke->Play();
-  }
+  for (engine::tween::TweenAnimation* spin : tyresAnim_) spin->RecreateAndPlay();
+  for (engine::ParticleSystem* smoke : tyreSmoke_) smoke->Play();
 }
 
 void CarModel::StopTyres() {
-  for (const auto& spin : tyresAnim_) {
-    if (!spin) continue;
+  for (engine::tween::TweenAnimation* spin : tyresAnim_) {
     spin->Kill();
     spin->transform().SetLocalEulerAngles(glm::vec3(0.0f));
   }
-  for (const auto& smoke : tyreSmoke_) {
-    if (smoke) smoke->Stop();
-  }
+  for (engine::ParticleSystem* smoke : tyreSmoke_) smoke->Stop();
 }
 
 void CarModel::ChangeParticleZSpeedTo(float zSpeed) {
-  for (const auto& smoke : tyreSmoke_) {
-    if (!smoke) continue;
+  for (engine::ParticleSystem* smoke : tyreSmoke_) {
     smoke->velocityOverLifetime().enabled = true;
     smoke->velocityOverLifetime().z() = zSpeed;
   }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/runtime/component.h"
-#include "platform/runtime/handle.h"
 #include "platform/tween/ease_curve.h"
 
 namespace engine {
@@ -37,7 +36,8 @@ class CarModel : public engine::Component {
   static constexpr float kDropStagger = 0.1f;
   static constexpr float kRevealStagger = 0.07f;
 
-  // The model's pieces, set where its template is built.
+  // The model's pieces, set where its template is built; each is part of the model's own
+  // hierarchy and goes with it.
   struct Setup {
     engine::tween::TweenManager& tweens;
     GameAudio& audio;  // the landing's cue
@@ -47,11 +47,12 @@ class CarModel : public engine::Component {
     std::vector<engine::ParticleSystem*> tyreSmoke{};
     std::vector<engine::Transform*> carParts{};           // in reveal order, each at local height 0
     std::vector<engine::MeshRenderer*> meshesToChange{};  // further renderers in the car's colour
-    engine::EngineSound* engineSound = nullptr;
+    engine::EngineSound* engineSound = nullptr;           // required
     // The reveal threshold of each part, in percent, in reveal order (the model's own data).
     std::vector<float> partThresholds{};
   };
 
+  // Throws std::logic_error naming what is missing when the engine sound or a piece is null.
   explicit CarModel(Setup setup);
 
   // The chassis and every renderer of meshesToChange_ take mat (their first material).
@@ -76,10 +77,10 @@ class CarModel : public engine::Component {
   int partNo() const { return partNo_; }
   int partCount() const { return static_cast<int>(carParts_.size()); }
   const std::vector<float>& partThresholds() const { return partThresholds_; }
-  engine::EngineSound* engineSound() const { return engineSound_.Get(); }
-  const std::vector<engine::Handle<engine::Transform>>& carParts() const { return carParts_; }
-  const std::vector<engine::Handle<engine::Transform>>& tyres() const { return tyres_; }
-  engine::Transform* chassis() const;
+  engine::EngineSound& engineSound() const { return *engineSound_; }
+  const std::vector<engine::Transform*>& carParts() const { return carParts_; }
+  const std::vector<engine::Transform*>& tyres() const { return tyres_; }
+  engine::Transform& chassis() const;
   // The tween id of the revving shake.
   std::string vibrateId() const;
 
@@ -92,14 +93,14 @@ class CarModel : public engine::Component {
 
   engine::tween::TweenManager* tweens_;
   GameAudio* audio_;
-  std::vector<engine::Handle<engine::tween::TweenAnimation>> tyresAnim_;
-  std::vector<engine::Handle<engine::ParticleSystem>> tyreSmoke_;
-  engine::Handle<engine::MeshRenderer> chassis_;
-  std::vector<engine::Handle<engine::Transform>> tyres_;
-  std::vector<engine::Handle<engine::Transform>> carParts_;
-  std::vector<engine::Handle<engine::MeshRenderer>> meshesToChange_;
+  std::vector<engine::tween::TweenAnimation*> tyresAnim_;
+  std::vector<engine::ParticleSystem*> tyreSmoke_;
+  engine::MeshRenderer* chassis_;
+  std::vector<engine::Transform*> tyres_;
+  std::vector<engine::Transform*> carParts_;
+  std::vector<engine::MeshRenderer*> meshesToChange_;
   int partNo_ = 0;
-  engine::Handle<engine::EngineSound> engineSound_;
+  engine::EngineSound* engineSound_;
   std::vector<float> partThresholds_;
 };
 

@@ -4,7 +4,6 @@
 
 #include "core/channels/event_channel.h"
 #include "platform/runtime/component.h"
-#include "platform/runtime/handle.h"
 #include "platform/runtime/routine.h"
 
 namespace engine {
@@ -55,7 +54,7 @@ class CountingPanel : public engine::Component {
   engine::Text* countText_;
   int tempCount_ = 0;
   int count_;
-  engine::Handle<CameraDirector> cam_;
+  [[maybe_unused]] CameraDirector* cam_;  // kept with the panel; nothing reads it
   float initYPos_ = 0.0f;
   float incInYPos_;
   VoidEventChannelAsset* shakeCarsEvent_;

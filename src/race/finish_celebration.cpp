@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/place_ordinal.h"
@@ -29,15 +30,18 @@ constexpr int kConfettiPerColour = 45;
 }  // namespace
 
 FinishCelebration::FinishCelebration(Setup setup)
-    : tweens_(&setup.tweens), banner_(setup.banner), confettiOrigin_(setup.confettiOrigin) {
-  for (engine::ParticleSystem* burst : setup.confetti) confetti_.emplace_back(burst);
+    : tweens_(&setup.tweens),
+      banner_(&setup.banner),
+      confetti_(std::move(setup.confetti)),
+      confettiOrigin_(&setup.confettiOrigin) {
   if (!setup.reachEndPoint.onEventRaise) {
     throw std::logic_error("FinishCelebration: the reach-end-point channel has no event");
   }
-  onReachEndPoint_ = setup.reachEndPoint.onEventRaise->Connect(
-      [self = engine::Handle<FinishCelebration>(this)](int place) {
-        if (self) self->Show(place);
-      });
+  if (std::ranges::find(confetti_, nullptr) != confetti_.end()) {
+    throw std::logic_error("FinishCelebration: a burst of confetti is missing");
+  }
+  // The connection ends with the celebration.
+  onReachEndPoint_ = setup.reachEndPoint.onEventRaise->Connect([this](int place) { Show(place); });
   setup.banner.gameObject().SetActive(false);
 }
 
@@ -46,9 +50,7 @@ std::string FinishCelebration::BannerText(int place) {
 }
 
 bool FinishCelebration::isBannerShowing() const {
-  const engine::Text* banner = banner_.Get();
-  return banner && banner->gameObject().activeInHierarchy() &&
-         banner->transform().localScale().x > 0.05f;
+  return banner_->gameObject().activeInHierarchy() && banner_->transform().localScale().x > 0.05f;
 }
 
 void FinishCelebration::OnDestroy() {
@@ -56,8 +58,8 @@ void FinishCelebration::OnDestroy() {
 }
 
 void FinishCelebration::Show(int place) {
-  engine::Text* banner = banner_.Get();
-  if (!banner || place < 1) return;
+  if (place < 1) return;
+  engine::Text* banner = banner_;
   shownPlace_ = place;
   const bool won = place == 1;
   banner->SetText(BannerText(place));
@@ -76,8 +78,6 @@ void FinishCelebration::Show(int place) {
 }
 
 void FinishCelebration::ThrowConfetti() {
-  engine::Transform* origin = confettiOrigin_.Get();
-  if (!origin) return;
   // From the road past the arch, ahead of the player's car: the camera follows the car under
   // the arch's beam, so what leaves the beam itself is hidden behind it.
   const PlayerCar* car = runtime().scene().FindObjectOfType<PlayerCar>();
@@ -85,16 +85,14 @@ void FinishCelebration::ThrowConfetti() {
   if (car && track) {
     const glm::vec3 at = car->transform().position();
     const float ahead = track->GetEndZPos() >= at.z ? kConfettiAhead : -kConfettiAhead;
-    origin->SetPosition({at.x, at.y + kConfettiHeight, track->GetEndZPos() + ahead});
+    confettiOrigin_->SetPosition({at.x, at.y + kConfettiHeight, track->GetEndZPos() + ahead});
   }
-  for (const auto& handle : confetti_) {
-    if (engine::ParticleSystem* burst = handle.Get()) burst->Emit(kConfettiPerColour);
-  }
+  for (engine::ParticleSystem* burst : confetti_) burst->Emit(kConfettiPerColour);
 }
 
 engine::Routine FinishCelebration::HideLater() {
   co_await engine::WaitForSeconds(kShowTime);
-  if (engine::Text* banner = banner_.Get()) banner->gameObject().SetActive(false);
+  banner_->gameObject().SetActive(false);
 }
 
 }  // namespace vantrel

@@ -5,7 +5,6 @@
 
 #include "core/channels/event_channel.h"
 #include "platform/runtime/component.h"
-#include "platform/runtime/handle.h"
 #include "platform/runtime/routine.h"
 #include "platform/runtime/signal.h"
 
@@ -31,9 +30,10 @@ class FinishCelebration : public engine::Component {
     engine::Text& banner;
     // Bursts of confetti, one colour each, thrown from where the confetti object stands.
     std::vector<engine::ParticleSystem*> confetti;
-    engine::Transform* confettiOrigin = nullptr;
+    engine::Transform& confettiOrigin;
   };
 
+  // Throws std::logic_error when the channel has no event or a burst is missing.
   explicit FinishCelebration(Setup setup);
 
   // What the banner says for a place.
@@ -54,9 +54,9 @@ class FinishCelebration : public engine::Component {
   engine::Routine HideLater();
 
   engine::tween::TweenManager* tweens_;
-  engine::Handle<engine::Text> banner_;
-  std::vector<engine::Handle<engine::ParticleSystem>> confetti_;
-  engine::Handle<engine::Transform> confettiOrigin_;
+  engine::Text* banner_;
+  std::vector<engine::ParticleSystem*> confetti_;
+  engine::Transform* confettiOrigin_;
   engine::Connection onReachEndPoint_;
   int shownPlace_ = 0;
 };

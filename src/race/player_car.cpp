@@ -21,31 +21,28 @@ PlayerCar::PlayerCar(Setup setup)
     : Car(setup.tweens, setup.modelParent),
       audio_(&setup.audio),
       shiftLead_(std::move(setup.shifts)),
-      windParticles_(setup.windParticles),
-      onReachEndPoint_(setup.onReachEndPoint),
+      windParticles_(&setup.windParticles),
+      onReachEndPoint_(&setup.onReachEndPoint),
       partsFallingCurve_(std::move(setup.partsFallingCurve)) {}
 
 void PlayerCar::Start() {
   StopSound();
-  if (engine::EngineSound* engine = engineSound_.Get()) engine->SetPitchMultiplier(1.0f);
+  engineSound_->SetPitchMultiplier(1.0f);
 }
 
 void PlayerCar::MoveToStartPoint(float startZPpos, float time,
                                  std::function<void()> actionOnComplete) {
-  if (CarModel* model = carModel_.Get()) {
-    model->StartTyreRotation();
-    model->ChangeParticleZSpeedTo(-3.0f);
-  }
+  carModel_->StartTyreRotation();
+  carModel_->ChangeParticleZSpeedTo(-3.0f);
   engine::tween::MoveZ(*tweens_, transform(), startZPpos, time)
       .SetEase(Ease::InOutSine)
       .OnComplete([this, action = std::move(actionOnComplete)] {
-        if (CarModel* model = carModel_.Get()) model->ChangeParticleZSpeedTo(-0.5f);
+        carModel_->ChangeParticleZSpeedTo(-0.5f);
         if (action) action();
       });
   StartSound();
   // The engine revs up as the car pulls away and settles as it arrives.
-  engine::EngineSound* engine = engineSound_.Get();
-  if (!engine) return;
+  engine::EngineSound* engine = engineSound_;
   const auto rpm = [engine](int value) { engine->SetCurrentRpm(static_cast<float>(value)); };
   engine::tween::Sequence rev = tweens_->CreateSequence();
   rev.Append(tweens_->Virtual(1000, 4000, 0.6f * time, rpm))
@@ -55,7 +52,7 @@ void PlayerCar::MoveToStartPoint(float startZPpos, float time,
 
 void PlayerCar::StartRace(const engine::tween::EaseCurve& easeType, float newSpeed, float endPos,
                           int index) {
-  if (engine::ParticleSystem* wind = windParticles_.Get()) wind->Play();
+  windParticles_->Play();
   baseSpeed_ = newSpeed;
   Car::StartRace(easeType, newSpeed, endPos, index);
   racing_ = true;
@@ -86,9 +83,9 @@ void PlayerCar::Update() {
 
 void PlayerCar::SetRank(int rank) {
   Car::SetRank(rank);
-  if (engine::ParticleSystem* wind = windParticles_.Get()) wind->Stop();
+  windParticles_->Stop();
   LevelResult::Of(runtime())->Result(rank == 1);
-  if (onReachEndPoint_) onReachEndPoint_->Raise(rank);
+  onReachEndPoint_->Raise(rank);
   StopSound();
 }
 
@@ -99,32 +96,28 @@ void PlayerCar::Boost(float additionalSpeed) {
 }
 
 void PlayerCar::SetRPM(float rpm) {
-  if (engine::EngineSound* engine = engineSound_.Get()) engine->SetCurrentRpm(rpm);
+  engineSound_->SetCurrentRpm(rpm);
 }
 
 void PlayerCar::SetCarSpeed(float newSpeed) {
-  if (engine::EngineSound* engine = engineSound_.Get()) engine->SetCurrentCarSpeed(newSpeed);
+  engineSound_->SetCurrentCarSpeed(newSpeed);
 }
 
 void PlayerCar::OnChangeShift() {
-  if (engine::EngineSound* engine = engineSound_.Get()) {
-    engine->SetPitchMultiplier(engine->pitchMultiplier() + 0.1f);
-  }
+  engineSound_->SetPitchMultiplier(engineSound_->pitchMultiplier() + 0.1f);
 }
 
 void PlayerCar::StartSound() {
   // The engine follows the game's sound switch like every other sound.
-  if (engine::EngineSound* engine = engineSound_.Get()) {
-    engine->SetEnabled(audio_->isAudioOn());
-  }
+  engineSound_->SetEnabled(audio_->isAudioOn());
 }
 
 void PlayerCar::StopSound() {
-  if (engine::EngineSound* engine = engineSound_.Get()) engine->SetEnabled(false);
+  engineSound_->SetEnabled(false);
 }
 
-void PlayerCar::SetEngineSound(engine::EngineSound* engineSound) {
-  engineSound_.Reset(engineSound);
+void PlayerCar::SetEngineSound(engine::EngineSound& engineSound) {
+  engineSound_ = &engineSound;
 }
 
 void PlayerCar::TweenDissolveVal(float time, float totalCalValueOfFired) {
@@ -132,9 +125,7 @@ void PlayerCar::TweenDissolveVal(float time, float totalCalValueOfFired) {
   const float total = levels ? levels->TotalBaseScoreInLvl() : 0.0f;
   const float percentage =
       total > 0.0f ? 100.0f * std::clamp(totalCalValueOfFired / total, 0.0f, 1.0f) : 0.0f;
-  if (CarModel* model = carModel_.Get()) {
-    model->AnimatePart(time, percentage, percentages, partsFallingCurve_);
-  }
+  carModel_->AnimatePart(time, percentage, percentages, partsFallingCurve_);
 }
 
 }  // namespace vantrel

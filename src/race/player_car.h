@@ -27,8 +27,8 @@ class PlayerCar final : public Car {
     engine::Transform& modelParent;
     ShiftLead::Tuning shifts;                    // what a shift's boost does to the car
     engine::tween::EaseCurve partsFallingCurve;  // ease of a part's drop
-    engine::ParticleSystem* windParticles = nullptr;
-    IntEventChannelAsset* onReachEndPoint = nullptr;
+    engine::ParticleSystem& windParticles;       // a child of the car
+    IntEventChannelAsset& onReachEndPoint;
   };
 
   explicit PlayerCar(Setup setup);
@@ -48,7 +48,8 @@ class PlayerCar final : public Car {
   void OnChangeShift();
   void StartSound();
   void StopSound();
-  void SetEngineSound(engine::EngineSound* engineSound);
+  // The spawn gives the car its model's engine sound with the model.
+  void SetEngineSound(engine::EngineSound& engineSound);
   // Reveals the parts that totalCalValueOfFired pays for, as a share of the level's value.
   void TweenDissolveVal(float time, float totalCalValueOfFired);
 
@@ -59,7 +60,8 @@ class PlayerCar final : public Car {
   // Told the ground speed every frame of the race (the speedometer).
   std::function<void(float)> reportSpeed;
   const ShiftLead& shifts() const { return shiftLead_; }
-  engine::EngineSound* engineSound() const { return engineSound_.Get(); }
+  // Null until SetEngineSound.
+  engine::EngineSound* engineSound() const { return engineSound_; }
 
  protected:
   void Start() override;
@@ -75,9 +77,9 @@ class PlayerCar final : public Car {
   float pathSpeed_ = 0.0f;
   float lastZ_ = 0.0f;
   float groundSpeed_ = 0.0f;
-  engine::Handle<engine::ParticleSystem> windParticles_;
+  engine::ParticleSystem* windParticles_;
   IntEventChannelAsset* onReachEndPoint_;
-  engine::Handle<engine::EngineSound> engineSound_;
+  engine::EngineSound* engineSound_ = nullptr;  // on the model, which goes with the car
   engine::tween::EaseCurve partsFallingCurve_;
 };
 

@@ -1,5 +1,9 @@
 #include "race/prefabs_data_asset.h"
 
+#include <fmt/format.h>
+
+#include <stdexcept>
+
 #include "core/list_helpers.h"
 #include "core/not_enough_money.h"
 #include "core/spawned_objects_parent.h"
@@ -27,46 +31,45 @@ engine::GameObject* Spawn(engine::Scene& scene, const std::string& name,
                                                  parent ? &parent->gameObject() : nullptr);
 }
 
+// The templates the race spawns are the game's own, registered from the same data: one that is
+// not there, or lacks its component, is a game assembled wrong.
 template <class T>
-T* SpawnWith(engine::Scene& scene, const std::string& name, const glm::vec3& position,
+T& SpawnWith(engine::Scene& scene, const std::string& name, const glm::vec3& position,
              const char* what) {
   engine::GameObject* root = Spawn(scene, name, position);
-  if (!root) return nullptr;
+  if (!root)
+    throw std::logic_error(fmt::format("the race spawns '{}', which is no template", name));
   T* component = root->GetComponent<T>();
   if (!component) {
-    engine::log::Error("template '{}' has no {} on its root", name, what);
+    throw std::logic_error(fmt::format("template '{}' has no {} on its root", name, what));
   }
-  return component;
+  return *component;
 }
 
 }  // namespace
 
-PlayerCar* PrefabsDataAsset::GetAndSetPlayerCar(engine::Scene& scene, const glm::vec3& position,
+PlayerCar& PrefabsDataAsset::GetAndSetPlayerCar(engine::Scene& scene, const glm::vec3& position,
                                                 const CarData& element, int colorNo) const {
-  auto* car = SpawnWith<PlayerCar>(scene, playerCarPrefab, position, "PlayerCar");
-  if (!car) return nullptr;
+  auto& car = SpawnWith<PlayerCar>(scene, playerCarPrefab, position, "PlayerCar");
   const auto colour = static_cast<std::size_t>(colorNo);
-  CarModel* model = car->SetModel(element.modelPrefab,
-                                  colour < element.mats.size() ? element.mats[colour] : nullptr);
-  if (!model) return car;
-  car->percentages = model->partThresholds();
-  model->HideAllParts();
-  model->AnimatePartsOnSpawn();
-  car->SetEngineSound(model->engineSound());
+  CarModel& model = car.SetModel(element.modelPrefab,
+                                 colour < element.mats.size() ? element.mats[colour] : nullptr);
+  car.percentages = model.partThresholds();
+  model.HideAllParts();
+  model.AnimatePartsOnSpawn();
+  car.SetEngineSound(model.engineSound());
   return car;
 }
 
-EnemyCar* PrefabsDataAsset::GetAndSetEnemyCar(engine::Scene& scene, const glm::vec3& position,
+EnemyCar& PrefabsDataAsset::GetAndSetEnemyCar(engine::Scene& scene, const glm::vec3& position,
                                               const CarData& element) const {
-  auto* car = SpawnWith<EnemyCar>(scene, enemyCarPrefab, position, "EnemyCar");
-  if (!car) return nullptr;
-  CarModel* model = car->SetModel(element.modelPrefab,
-                                  ListHelpers::RandomEle(element.mats, scene.runtime().random()));
-  if (model) model->StartTyreRotation();
+  auto& car = SpawnWith<EnemyCar>(scene, enemyCarPrefab, position, "EnemyCar");
+  car.SetModel(element.modelPrefab, ListHelpers::RandomEle(element.mats, scene.runtime().random()))
+      .StartTyreRotation();
   return car;
 }
 
-Track* PrefabsDataAsset::GetTrack(engine::Scene& scene, const glm::vec3& position) const {
+Track& PrefabsDataAsset::GetTrack(engine::Scene& scene, const glm::vec3& position) const {
   return SpawnWith<Track>(scene, trackPrefab, position, "Track");
 }
 

@@ -36,13 +36,14 @@ class PrefabsDataAsset {
   std::string notEnoughMoneyPrefab;
 
   // The player's car with that model and colour, its parts hidden and its tyres and chassis
-  // dropping in. Null when a template is missing (reported).
-  PlayerCar* GetAndSetPlayerCar(engine::Scene& scene, const glm::vec3& position,
+  // dropping in. A template that is missing, or lacks its component on its root, throws
+  // std::logic_error naming both: the game was assembled wrong.
+  PlayerCar& GetAndSetPlayerCar(engine::Scene& scene, const glm::vec3& position,
                                 const CarData& element, int colorNo) const;
   // A rival's car with that model, a random one of its colours, tyres already spinning.
-  EnemyCar* GetAndSetEnemyCar(engine::Scene& scene, const glm::vec3& position,
+  EnemyCar& GetAndSetEnemyCar(engine::Scene& scene, const glm::vec3& position,
                               const CarData& element) const;
-  Track* GetTrack(engine::Scene& scene, const glm::vec3& position) const;
+  Track& GetTrack(engine::Scene& scene, const glm::vec3& position) const;
   engine::GameObject* SpawnSizeUpNotification(engine::Scene& scene,
                                               engine::GameObject* parent) const;
   // The economy's one notice (SpawnNotEnoughMoneyNotification in core/not_enough_money.h), made

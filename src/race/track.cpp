@@ -7,8 +7,7 @@
 namespace vantrel {
 
 float Track::GetEndZPos() const {
-  const engine::Transform* end = endPoint_.Get();
-  return end ? end->position().z : transform().position().z;
+  return endPoint_->position().z;
 }
 
 void FinishTrigger::OnTriggerEnter(engine::Collider& other) {

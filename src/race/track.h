@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/runtime/component.h"
-#include "platform/runtime/handle.h"
 
 namespace engine {
 class Transform;
@@ -12,13 +11,13 @@ namespace vantrel {
 // The race track: a straight run along z whose end point is where every car races to.
 class Track : public engine::Component {
  public:
-  explicit Track(engine::Transform& endPoint) : endPoint_(endPoint) {}
+  explicit Track(engine::Transform& endPoint) : endPoint_(&endPoint) {}
 
   // The world z of the race end.
   float GetEndZPos() const;
 
  private:
-  engine::Handle<engine::Transform> endPoint_;
+  engine::Transform* endPoint_;  // a child of the track
 };
 
 // The finish volume: hands out places in the order the cars enter it. A new track's counter

@@ -254,8 +254,8 @@ void RegisterRaceTemplates(engine::TemplateRegistry& registry, const RaceContent
         auto& car = root.AddComponent<vantrel::PlayerCar>(vantrel::PlayerCar::Setup{
             scene.runtime().RequireService<engine::tween::TweenManager>("the player's car"),
             scene.runtime().RequireService<vantrel::GameAudio>("the player's car"), *modelParent,
-            tuning.shifts, tuning.partsFallingCurve, &Wind(scene, root),
-            &wiring.Channel<vantrel::channel::ReachEndPoint>()});
+            tuning.shifts, tuning.partsFallingCurve, Wind(scene, root),
+            wiring.Channel<vantrel::channel::ReachEndPoint>()});
         wiring.BindTemplateResponses("PlayerCar", root, car);
         return root;
       });

@@ -81,8 +81,8 @@ void BuildFirePanel(engine::Scene& scene, GameObject& canvas, const ChannelWirin
       .SetUpdate(true);
   auto& fire = button.gameObject().AddComponent<AssembleButton>(
       AssembleButton::Setup{wiring.Channel<vantrel::channel::FireObstacles>(),
-                            wiring.Channel<vantrel::channel::BulletsOver>(), group,
-                            tuning.fireDelay, tuning.maxElementsToFire, &counter});
+                            wiring.Channel<vantrel::channel::BulletsOver>(), group, counter,
+                            tuning.fireDelay, tuning.maxElementsToFire});
   button.onClick.AddPersistent([target = engine::Handle<AssembleButton>(&fire)] {
     if (target) target->NewButtonPress();
   });
@@ -151,7 +151,7 @@ void BuildFinishCelebration(engine::Scene& scene, GameObject& canvas, const Chan
   }
   panel.gameObject().AddComponent<FinishCelebration>(FinishCelebration::Setup{
       scene.runtime().RequireService<engine::tween::TweenManager>("the finish"),
-      wiring.Channel<vantrel::channel::ReachEndPoint>(), banner, confetti, &origin.transform()});
+      wiring.Channel<vantrel::channel::ReachEndPoint>(), banner, confetti, origin.transform()});
 }
 
 // A coloured band of the dial from the rest position to a needle value (the dial turns from its

@@ -90,7 +90,8 @@ class FlowFixture : public testing_core::CoreFixture {
     auto& fire = fireButton.AddComponent<AssembleButton>(AssembleButton::Setup{
         Channel<ObstacleAssetAndIntChannelAsset>("Obstacle_SOandIntChannel_SO", "FireObstacles"),
         Channel<VoidEventChannelAsset>("VoidEventChannel_SO", "BulletsOver"),
-        fireButton.AddComponent<engine::CanvasGroup>()});
+        fireButton.AddComponent<engine::CanvasGroup>(),
+        scene.CreateObject("Counter", &firePanel).AddComponent<engine::Text>()});
     firePanel.AddComponent<AssembleManager>(fire);
     root.AddComponent<Managers>(gameInit);
     scene.CreateObject("GameManager", &root)

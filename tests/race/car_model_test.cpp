@@ -7,9 +7,12 @@
 
 #include <cmath>
 #include <map>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "feedback/game_audio.h"
+#include "platform/audio/engine_sound.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
@@ -35,6 +38,7 @@ class ModelWorld {
     chassis.transform().SetLocalPosition({0.0f, 0.5f, 0.0f});
     auto& renderer = chassis.AddComponent<engine::MeshRenderer>(nullptr, nullptr);
     CarModel::Setup setup{tweens, silent, renderer};
+    setup.engineSound = &root.AddComponent<engine::EngineSound>();
     engine::tween::TweenAnimationSettings spin;
     spin.property = engine::tween::TweenAnimationSettings::Property::LocalRotate;
     spin.end = {360.0f, 0.0f, 0.0f};
@@ -150,9 +154,9 @@ TEST(CarModelTest, TyresThenTheChassisDropInFromAbove) {
   ModelWorld world;
   std::vector<float> rest;
   for (const auto& tyre : world.model->tyres()) rest.push_back(tyre->position().y);
-  const float chassisRest = world.model->chassis()->position().y;
+  const float chassisRest = world.model->chassis().position().y;
   world.model->AnimatePartsOnSpawn();
-  EXPECT_NEAR(world.model->chassis()->position().y, chassisRest + CarModel::kDropHeight, 1e-4f)
+  EXPECT_NEAR(world.model->chassis().position().y, chassisRest + CarModel::kDropHeight, 1e-4f)
       << "the start height applies at once";
   // Tyre k lands at (k + 1) x 0.1 + 0.5 s; the chassis at 0.5 + 0.7 s with four tyres.
   const double start = world.runtime.time().time;
@@ -165,7 +169,7 @@ TEST(CarModelTest, TyresThenTheChassisDropInFromAbove) {
       if (landed[k] < 0.0 && std::abs(world.model->tyres()[k]->position().y - rest[k]) < 1e-4f)
         landed[k] = t;
     }
-    if (chassisLanded < 0.0 && std::abs(world.model->chassis()->position().y - chassisRest) < 1e-4f)
+    if (chassisLanded < 0.0 && std::abs(world.model->chassis().position().y - chassisRest) < 1e-4f)
       chassisLanded = t;
   }
   for (std::size_t k = 0; k < 4; ++k) {
@@ -192,6 +196,45 @@ TEST(CarModelTest, TheRevvingShakeEndsAtTheStartWithTheSmokeAtRaceSpeed) {
   world.model->StopTyres();
   world.Frames(2);
   EXPECT_EQ(tyre.localEulerAngles(), glm::vec3(0.0f)) << "stopped tyres stand upright";
+}
+
+}  // namespace
+
+namespace {
+
+// A model whose template left out its engine sound or one of its pieces is built wrong: it is
+// refused when it is made, naming what is missing.
+TEST(CarModelTest, AModelMissingAPieceIsRefused) {
+  struct Case {
+    const char* name;
+    void (*misassemble)(CarModel::Setup&);
+    const char* named;
+  };
+  const Case cases[] = {
+      {"no engine sound", [](CarModel::Setup& s) { s.engineSound = nullptr; }, "engine sound"},
+      {"a tyre left out", [](CarModel::Setup& s) { s.tyres.push_back(nullptr); }, "tyres"},
+      {"a part left out", [](CarModel::Setup& s) { s.carParts.push_back(nullptr); }, "parts"},
+      {"a smoke left out", [](CarModel::Setup& s) { s.tyreSmoke.push_back(nullptr); }, "smoke"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    vantrel::SilentAudio silent;
+    engine::Runtime runtime{1};
+    engine::tween::TweenManager tweens{runtime};
+    engine::GameObject& root = runtime.scene().CreateObject("Model");
+    auto& renderer = runtime.scene()
+                         .CreateObject("Chassis", &root)
+                         .AddComponent<engine::MeshRenderer>(nullptr, nullptr);
+    CarModel::Setup setup{tweens, silent, renderer};
+    setup.engineSound = &root.AddComponent<engine::EngineSound>();
+    c.misassemble(setup);
+    try {
+      root.AddComponent<CarModel>(std::move(setup));
+      ADD_FAILURE() << "made";
+    } catch (const std::logic_error& e) {
+      EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
+    }
+  }
 }
 
 }  // namespace

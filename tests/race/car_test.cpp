@@ -5,8 +5,11 @@
 
 #include <vector>
 
+#include "bare_model.h"
+#include "core/channels/event_channel.h"
 #include "feedback/game_audio.h"
 #include "platform/physics/primitive_colliders.h"
+#include "platform/render/particle_system.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scene.h"
@@ -26,10 +29,13 @@ vantrel::ShiftLead::Tuning Shifts() {
 
 struct CarWorld {
   CarWorld() {
+    race_test::RegisterBareModel(runtime, tweens, silent);
     engine::GameObject& root = runtime.scene().CreateObject("PlayerCar");
     engine::Transform& model = runtime.scene().CreateObject("Model", &root).transform();
+    auto& wind = runtime.scene().CreateObject("Wind", &root).AddComponent<engine::ParticleSystem>();
     car = &root.AddComponent<vantrel::PlayerCar>(vantrel::PlayerCar::Setup{
-        tweens, silent, model, Shifts(), engine::tween::EaseCurve::Linear()});
+        tweens, silent, model, Shifts(), engine::tween::EaseCurve::Linear(), wind, reachEndPoint});
+    race_test::GiveBareModel(*car);
     car->setRaceSliderValue = [this](float v, int index) {
       progress.push_back(v);
       EXPECT_EQ(index, 0);
@@ -42,6 +48,7 @@ struct CarWorld {
   }
 
   vantrel::SilentAudio silent;
+  vantrel::IntEventChannelAsset reachEndPoint{"ReachEndPoint"};
   engine::Runtime runtime{1};
   engine::tween::TweenManager tweens{runtime};
   vantrel::PlayerCar* car = nullptr;
@@ -104,11 +111,14 @@ TEST(CarTest, AShiftAfterThePlaceChangesNothing) {
 }
 
 TEST(CarTest, ProgressStaysWithinTheRaceEvenPastTheEnd) {
+  vantrel::SilentAudio silent;
   engine::Runtime runtime{1};
   engine::tween::TweenManager tweens{runtime};
+  race_test::RegisterBareModel(runtime, tweens, silent);
   engine::GameObject& root = runtime.scene().CreateObject("EnemyCar");
   auto& car = root.AddComponent<vantrel::EnemyCar>(
       tweens, runtime.scene().CreateObject("Model", &root).transform());
+  car.SetModel(race_test::kBareModel, nullptr);
   std::vector<float> progress;
   car.setRaceSliderValue = [&progress](float v, int index) {
     progress.push_back(v);
@@ -137,8 +147,10 @@ namespace {
 
 // Each car gets one place at the finish, however often it crosses into the volume.
 TEST(CarTest, TheFinishRanksEachCarOnce) {
+  vantrel::SilentAudio silent;
   engine::Runtime runtime{1};
   engine::tween::TweenManager tweens{runtime};
+  race_test::RegisterBareModel(runtime, tweens, silent);
   auto& finish = runtime.scene().CreateObject("Finish").AddComponent<vantrel::FinishTrigger>();
   std::vector<vantrel::Car*> cars;
   std::vector<engine::BoxCollider*> bodies;
@@ -146,6 +158,7 @@ TEST(CarTest, TheFinishRanksEachCarOnce) {
     engine::GameObject& root = runtime.scene().CreateObject(name);
     engine::Transform& model = runtime.scene().CreateObject("Model", &root).transform();
     cars.push_back(&root.AddComponent<vantrel::Car>(tweens, model));
+    cars.back()->SetModel(race_test::kBareModel, nullptr);
     bodies.push_back(&root.AddComponent<engine::BoxCollider>(glm::vec3(1.0f)));
   }
   finish.OnTriggerEnter(*bodies[0]);

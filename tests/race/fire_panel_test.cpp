@@ -12,6 +12,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scene.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/text.h"
 #include "race/assemble_button.h"
 #include "race/assemble_manager.h"
 
@@ -49,8 +50,9 @@ class FirePanel {
     engine::GameObject& panel = runtime.scene().CreateObject("FirePanel");
     engine::GameObject& button = runtime.scene().CreateObject("FireButton", &panel);
     group = &button.AddComponent<engine::CanvasGroup>();
-    fire = &button.AddComponent<AssembleButton>(
-        AssembleButton::Setup{*fireChannel_, *overChannel_, *group, kFireDelay, maxElementsToFire});
+    counter = &runtime.scene().CreateObject("Counter", &panel).AddComponent<engine::Text>();
+    fire = &button.AddComponent<AssembleButton>(AssembleButton::Setup{
+        *fireChannel_, *overChannel_, *group, *counter, kFireDelay, maxElementsToFire});
     manager = &panel.AddComponent<vantrel::AssembleManager>(*fire);
     runtime.Frame(kPanelFrame);
     manager->Init();
@@ -70,6 +72,7 @@ class FirePanel {
   std::vector<Shot> shots;
   std::vector<std::int64_t> bulletsOver;
   engine::CanvasGroup* group = nullptr;
+  engine::Text* counter = nullptr;
   AssembleButton* fire = nullptr;
   vantrel::AssembleManager* manager = nullptr;
 
@@ -136,6 +139,20 @@ TEST(FirePanelTest, ShotsAreOneDelayApartAndAnEmptyEntryCostsOneMore) {
   // Crate's entry ends, one wait; the empty Ball entry is passed, one more wait; then Can.
   EXPECT_NEAR(static_cast<double>(panel.shots[2].frame - panel.shots[1].frame),
               2.0 * static_cast<double>(step), 1.0);
+}
+
+TEST(FirePanelTest, TheCounterShowsWhatIsLeftToFireAndHidesWhenNothingIs) {
+  FirePanel panel(1);
+  panel.manager->Open(panel.List({2, 1}));
+  EXPECT_EQ(panel.counter->text(), "x3");
+  EXPECT_TRUE(panel.counter->gameObject().activeSelf());
+  panel.fire->NewButtonPress();
+  panel.Frames(3);
+  ASSERT_EQ(panel.shots.size(), 1u);
+  EXPECT_EQ(panel.counter->text(), "x2") << "counted down with the shot";
+  panel.Frames(120);
+  EXPECT_EQ(panel.counter->text(), "x0");
+  EXPECT_FALSE(panel.counter->gameObject().activeSelf());
 }
 
 TEST(FirePanelTest, NothingCollectedHandsOverAtOnceWithTheButtonHidden) {

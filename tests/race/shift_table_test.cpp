@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "bare_model.h"
 #include "gauge_world.h"
+#include "platform/render/particle_system.h"
 #include "platform/store/resource_store.h"
 #include "race/car.h"
 #include "race/needle_zones.h"
@@ -83,10 +85,14 @@ class ShiftRace {
   ShiftRace(const scene::RaceTuning& tuning, float playerSpeed)
       : world_(Untaught(tuning.gauge)), course_(CourseOf(tuning)) {
     engine::Scene& scene = world_.runtime.scene();
+    race_test::RegisterBareModel(world_.runtime, world_.tweens, world_.silent_);
     engine::GameObject& root = scene.CreateObject("PlayerCar");
     engine::Transform& model = scene.CreateObject("Model", &root).transform();
-    car_ = &root.AddComponent<vantrel::PlayerCar>(vantrel::PlayerCar::Setup{
-        world_.tweens, world_.silent_, model, tuning.shifts, engine::tween::EaseCurve::Linear()});
+    auto& wind = scene.CreateObject("Wind", &root).AddComponent<engine::ParticleSystem>();
+    car_ = &root.AddComponent<vantrel::PlayerCar>(
+        vantrel::PlayerCar::Setup{world_.tweens, world_.silent_, model, tuning.shifts,
+                                  engine::tween::EaseCurve::Linear(), wind, reachEndPoint_});
+    race_test::GiveBareModel(*car_);
     root.transform().SetPosition({0.0f, 0.0f, course_.playerStart});
     world_.onBoost = [this](float boost) { car_->Boost(boost); };
     world_.gauge->Open();
@@ -132,14 +138,17 @@ class ShiftRace {
   // The rivals' times to the finish at these speeds: they race their paths, untouched.
   static std::vector<double> RivalTimes(const scene::RaceTuning& tuning,
                                         const std::vector<float>& speeds) {
+    vantrel::SilentAudio silent;
     engine::Runtime runtime{1};
     engine::tween::TweenManager tweens{runtime};
+    race_test::RegisterBareModel(runtime, tweens, silent);
     const Course course = CourseOf(tuning);
     std::vector<vantrel::EnemyCar*> cars;
     for (std::size_t i = 0; i < speeds.size(); ++i) {
       engine::GameObject& root = runtime.scene().CreateObject("EnemyCar");
       auto& car = root.AddComponent<vantrel::EnemyCar>(
           tweens, runtime.scene().CreateObject("Model", &root).transform());
+      car.SetModel(race_test::kBareModel, nullptr);
       root.transform().SetPosition({0.0f, 0.0f, course.rivalStart});
       car.StartRace(tuning.easeType, speeds[i], course.end, static_cast<int>(i) + 1);
       cars.push_back(&car);
@@ -181,6 +190,7 @@ class ShiftRace {
     return false;
   }
 
+  vantrel::IntEventChannelAsset reachEndPoint_{"ReachEndPoint"};
   GaugeWorld world_;
   Course course_;
   vantrel::PlayerCar* car_ = nullptr;
