@@ -257,11 +257,9 @@ void BuildManagers(engine::Scene& scene, GameContent& content, const GameScenePa
       .AddComponent<LevelManager>(LevelManager::Setup{
           runtime.RequireService<engine::PreferenceStore>("the level manager"),
           content.levelSequence, content.collect->TallyEntries(), parts.hole->transform(),
-          [hole = engine::Handle<HoleParent>(parts.hole)] {
-            if (HoleParent* h = hole.Get()) h->OnCompleteTime();
-          },
-          *parts.tooDifficultPanel, *parts.levelLabel,
-          &wiring.Channel<vantrel::channel::ReachLastBullet>()});
+          // The hole is built with this scene and lives as long as the level manager.
+          [hole = parts.hole] { hole->OnCompleteTime(); }, *parts.tooDifficultPanel,
+          *parts.levelLabel, &wiring.Channel<vantrel::channel::ReachLastBullet>()});
 
   scene.CreateObject("CoinManager", &root)
       .AddComponent<CoinManager>(
