@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "recorder.h"
 
@@ -104,7 +105,7 @@ TEST(SceneLoading, AsyncLoadReportsProgressThenSwapsScenes) {
       1, "Game",
       {[&](engine::Scene& s) { s.CreateObject("a").AddComponent<Recorder>(log, "a"); },
        [&](engine::Scene& s) { s.CreateObject("b").AddComponent<Recorder>(log, "b"); }});
-  ASSERT_TRUE(runtime.LoadScene(0));
+  runtime.LoadScene(0);
   runtime.Frame(0.016f);
   log.clear();
   auto load = runtime.LoadSceneAsync(1);
@@ -138,7 +139,25 @@ TEST(SceneLoading, LoadFromInsideAFrameWaitsForItsEnd) {
   runtime.LoadScene(0);
   runtime.Frame(0.016f);  // must not destroy the scene under the running Update
   EXPECT_EQ(runtime.scene().name(), "B");
-  EXPECT_FALSE(runtime.LoadScene(7));
+}
+
+// Only the game's code names a scene to load: an index it never registered is a misassembled
+// game, which stops instead of playing on in the scene it was leaving.
+TEST(SceneLoading, AnUnregisteredIndexThrowsAndKeepsTheActiveScene) {
+  Runtime runtime;
+  runtime.RegisterScene(0, "A", {[](engine::Scene& s) { s.CreateObject("a"); }});
+  runtime.LoadScene(0);
+  try {
+    runtime.LoadScene(7);
+    ADD_FAILURE() << "no throw";
+  } catch (const std::logic_error& error) {
+    EXPECT_STREQ(error.what(), "no scene is registered with build index 7");
+  }
+  EXPECT_THROW(runtime.LoadSceneAsync(-1), std::logic_error);
+  EXPECT_EQ(runtime.scene().name(), "A");
+  runtime.Frame(0.016f);  // no load was left pending
+  EXPECT_EQ(runtime.scene().name(), "A");
+  EXPECT_NE(runtime.scene().Find("a"), nullptr);
 }
 
 TEST(Random, SeededSequencesRepeatAndStayInRange) {
