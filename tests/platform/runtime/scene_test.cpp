@@ -92,7 +92,21 @@ TEST(Templates, InstantiateBuildsWholeHierarchyBeforeWaking) {
   EXPECT_NEAR(crate->transform().position().x, 1.0f, 1e-5f);
   EXPECT_NEAR(crate->GetChild(0)->transform().position().y, 3.0f, 1e-5f);
   EXPECT_THAT(log, ElementsAre("root.Awake", "root.OnEnable", "lid.Awake", "lid.OnEnable"));
-  EXPECT_EQ(runtime.templates().Instantiate(runtime.scene(), "Missing", nullptr), nullptr);
+}
+
+// Template names come from the code and from content checked at load: an unknown one stops the
+// game, with nothing built.
+TEST(Templates, AnUnknownNameThrowsNamingIt) {
+  Runtime runtime;
+  runtime.templates().Register(
+      "Crate", [](engine::Scene& s) -> GameObject& { return s.CreateObject("Crate"); });
+  try {
+    runtime.templates().Instantiate(runtime.scene(), "Missing", nullptr);
+    ADD_FAILURE() << "no throw";
+  } catch (const std::logic_error& error) {
+    EXPECT_STREQ(error.what(), "unknown template 'Missing'");
+  }
+  EXPECT_EQ(runtime.scene().Find("Crate"), nullptr);
 }
 
 TEST(SceneLoading, AsyncLoadReportsProgressThenSwapsScenes) {
