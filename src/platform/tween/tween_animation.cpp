@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
 #include "platform/store/json_reader.h"
 #include "platform/tween/tween_manager.h"
@@ -103,21 +102,18 @@ void TweenAnimation::Start() {
 
 void TweenAnimation::RecreateAndPlay() {
   tween_.Kill();
-  TweenManager* tweens = TweenManager::Of(runtime());
-  if (!tweens) {
-    log::Error("tween animation on \"{}\": the runtime has no tween manager", name());
-    return;
-  }
+  TweenManager& tweens =
+      runtime().RequireService<TweenManager>(fmt::format("tween animation on \"{}\"", name()));
   const TweenAnimationSettings& s = settings_;
   switch (s.property) {
     case TweenAnimationSettings::Property::LocalMove:
-      tween_ = LocalMove(*tweens, transform(), s.end, s.duration);
+      tween_ = LocalMove(tweens, transform(), s.end, s.duration);
       break;
     case TweenAnimationSettings::Property::LocalRotate:
-      tween_ = LocalRotate(*tweens, transform(), s.end, s.duration, s.rotateMode);
+      tween_ = LocalRotate(tweens, transform(), s.end, s.duration, s.rotateMode);
       break;
     case TweenAnimationSettings::Property::Scale:
-      tween_ = Scale(*tweens, transform(), s.end, s.duration);
+      tween_ = Scale(tweens, transform(), s.end, s.duration);
       break;
   }
   tween_.SetDelay(s.delay)

@@ -1,5 +1,6 @@
 #include "platform/tween/tween_animation.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -141,6 +142,21 @@ TEST_F(TweenTest, AHintAnimationWaitsToBePlayedAndRunsInRealTime) {
   pulse.Play();
   Frames(1);
   EXPECT_FLOAT_EQ(hand.transform().localScale().x, 2.0f);
+}
+
+// The animation cannot play without the runtime's tween manager: a run without one is
+// misassembled and stops at the animation's start, naming it.
+TEST(TweenAnimation, StartingWithoutATweenManagerStopsNamingTheObject) {
+  engine::Runtime runtime;
+  runtime.scene().CreateObject("tyre").AddComponent<TweenAnimation>(
+      Parse(R"({"property": "Scale", "end": [2, 2, 2], "duration": 1})"));
+  try {
+    runtime.Frame(1.0f / 60.0f);
+    ADD_FAILURE() << "no throw";
+  } catch (const engine::MissingService& error) {
+    EXPECT_THAT(error.what(), testing::StartsWith("tween animation on \"tyre\" needs the "
+                                                  "engine::tween::TweenManager service"));
+  }
 }
 
 TEST_F(TweenTest, DestroyingTheObjectEndsItsAnimation) {
