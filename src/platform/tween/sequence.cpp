@@ -1,6 +1,9 @@
 #include "platform/tween/sequence.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/runtime/log.h"
 
@@ -8,7 +11,7 @@ namespace engine::tween {
 
 namespace detail {
 
-bool SequenceCore::Insert(double at, const std::shared_ptr<TweenCore>& tween) {
+void SequenceCore::Insert(double at, const std::shared_ptr<TweenCore>& tween) {
   const char* problem = nullptr;
   if (tween.get() == this)
     problem = "a sequence cannot hold itself";
@@ -21,15 +24,14 @@ bool SequenceCore::Insert(double at, const std::shared_ptr<TweenCore>& tween) {
   else if (tween->speedBased)
     problem = "it is speed-based";
   if (problem) {
-    log::Error("{}: cannot take {}: {}", Describe("sequence"), tween->Describe(), problem);
-    return false;
+    throw std::logic_error(
+        fmt::format("{}: cannot take {}: {}", Describe("sequence"), tween->Describe(), problem));
   }
   tween->MarkNested();
   lastInsertAt_ = at;
   const double start = at + tween->delay;
   duration = static_cast<float>(std::max<double>(duration, start + tween->fullDuration()));
   items_.push_back({start, tween, {}});
-  return true;
 }
 
 void SequenceCore::InsertCallback(double at, std::function<void()> callback) {
@@ -101,8 +103,8 @@ void SequenceCore::OnKilled() {
 std::shared_ptr<detail::SequenceCore> Sequence::Editable() const {
   auto core = sequence_.lock();
   if (core && (core->started() || core->finished())) {
-    log::Error("{}: cannot be changed once it has started", core->Describe("sequence"));
-    return nullptr;
+    throw std::logic_error(
+        fmt::format("{}: cannot be changed once it has started", core->Describe("sequence")));
   }
   return core;
 }
