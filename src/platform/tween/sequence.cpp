@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/runtime/log.h"
-
 namespace engine::tween {
 
 namespace detail {
@@ -45,8 +43,8 @@ void SequenceCore::AppendInterval(double seconds) {
 
 void SequenceCore::Begin() {
   if (speedBased) {
-    log::Warning("{}: speed-based timing does not apply to sequences", Describe("sequence"));
-    speedBased = false;
+    throw std::logic_error(
+        fmt::format("{}: speed-based timing does not apply to sequences", Describe("sequence")));
   }
 }
 

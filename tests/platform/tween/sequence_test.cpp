@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/log.h"
 #include "platform/tween/tween_manager.h"
 #include "tween_fixture.h"
 
@@ -164,6 +163,17 @@ TEST_F(SequenceTest, CompletingASequenceRunsEverythingLeft) {
   seq.Kill(true);
   EXPECT_FLOAT_EQ(v.value, 3.0f);
   EXPECT_EQ(calls, 1);
+}
+
+TEST_F(SequenceTest, ASpeedBasedSequenceStopsAtItsStart) {
+  Sequence timed = tweens_.CreateSequence();
+  timed.SetId("timed").SetSpeedBased();
+  try {
+    Frames(1);
+    ADD_FAILURE() << "no throw";
+  } catch (const std::logic_error& error) {
+    EXPECT_STREQ(error.what(), "sequence timed: speed-based timing does not apply to sequences");
+  }
 }
 
 // A sequence built against its rules is the code's mistake: each refusal throws, saying why,
