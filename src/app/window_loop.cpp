@@ -107,10 +107,6 @@ int RunWindowLoop(const Options& options, engine::Runtime& runtime) {
   FrontEnd frontEnd(runtime, *renderer, window->QueryScreen());
   engine::SdlInput sdlInput(frontEnd.input());
   // The start scene is the first one registered: the game's boot scene, or a sample's own.
-  if (!runtime.HasScene(0)) {
-    engine::log::Error("there is no start scene to load");
-    return 1;
-  }
   runtime.LoadScene(0);
 
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());

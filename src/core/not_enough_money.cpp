@@ -1,7 +1,10 @@
 #include "core/not_enough_money.h"
 
+#include <fmt/format.h>
+
+#include <stdexcept>
+
 #include "platform/runtime/game_object.h"
-#include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scene.h"
 #include "platform/runtime/templates.h"
@@ -16,13 +19,11 @@ engine::CanvasGroup* SpawnNotEnoughMoneyNotification(engine::Runtime& runtime,
                                                      engine::Transform& parent) {
   engine::GameObject* notice =
       runtime.templates().Instantiate(runtime.scene(), kNotEnoughMoneyNotice, &parent.gameObject());
-  if (!notice) return nullptr;
   auto* group = notice->GetComponent<engine::CanvasGroup>();
+  // The template is the game's own: one without these parts is a misassembled game.
   if (!group || !notice->GetComponent<engine::RectTransform>()) {
-    engine::log::Error("template '{}' has no canvas group and rect transform; it is removed",
-                       kNotEnoughMoneyNotice);
-    runtime.scene().Destroy(*notice);
-    return nullptr;
+    throw std::logic_error(
+        fmt::format("template '{}' has no canvas group and rect transform", kNotEnoughMoneyNotice));
   }
   return group;
 }

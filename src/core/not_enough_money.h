@@ -15,8 +15,9 @@ namespace vantrel {
 inline constexpr const char* kNotEnoughMoneyNotice = "Notice/NotEnoughMoney";
 
 // Creates the not-enough-money notice under parent, in its own place there, and returns its
-// canvas group for the caller to animate; nullptr (reported) when the template gives none. The
-// upgrade and booster buttons create it through here and nowhere else.
+// canvas group for the caller to animate (never null: a template without a canvas group and a
+// rect transform is a misassembled game and throws std::logic_error). The upgrade and booster
+// buttons create it through here and nowhere else.
 engine::CanvasGroup* SpawnNotEnoughMoneyNotification(engine::Runtime& runtime,
                                                      engine::Transform& parent);
 

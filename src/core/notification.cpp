@@ -1,7 +1,10 @@
 #include "core/notification.h"
 
+#include <fmt/format.h>
+
+#include <stdexcept>
+
 #include "platform/runtime/game_object.h"
-#include "platform/runtime/log.h"
 #include "platform/runtime/scene.h"
 #include "platform/tween/shortcuts.h"
 #include "platform/tween/tween_manager.h"
@@ -18,11 +21,8 @@ constexpr float kFadeSeconds = 0.25f;
 
 void Notification::Start() {
   auto* rect = GetComponent<engine::RectTransform>();
-  if (!rect) {
-    engine::log::Error("notice '{}' has no rect transform; it is removed at once", name());
-    scene().Destroy(gameObject());
-    return;
-  }
+  // Notices are built by the game's templates: one without a rect transform is misassembled.
+  if (!rect) throw std::logic_error(fmt::format("notice '{}' has no rect transform", name()));
   glm::vec2 at = rect->anchoredPosition();
   at.y = kStartY;
   rect->SetAnchoredPosition(at);

@@ -1,5 +1,8 @@
 #include "scene/result_scene.h"
 
+#include <fmt/format.h>
+
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,7 +16,6 @@
 #include "meta/score_txt.h"
 #include "meta/settings_panel.h"
 #include "platform/input/main_action.h"
-#include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scene.h"
 #include "platform/store/preference_store.h"
@@ -389,14 +391,16 @@ void BuildSettings(engine::Scene& scene, GameObject& nameField) {
 
 // Sets the game up again on the live scene: the next level after a win, the retry otherwise.
 // A second tap before the set-up is done (the panel still shows until the game-init raise) is
-// the same press.
+// the same press. The managers are built with the scene after the results and stay to its end,
+// so a press that finds none is a misassembled game.
 void BindSetUpAgain(engine::Button& button) {
   button.onClick.AddPersistent([&scene = button.scene(), name = button.name()] {
-    if (Managers* managers = scene.FindObjectOfType<Managers>()) {
-      if (!managers->settingUp()) managers->Initialize();
-    } else {
-      engine::log::Error("'{}': no Managers in the scene to set the game up again", name);
+    Managers* managers = scene.FindObjectOfType<Managers>();
+    if (!managers) {
+      throw std::logic_error(
+          fmt::format("'{}': no Managers in the scene to set the game up again", name));
     }
+    if (!managers->settingUp()) managers->Initialize();
   });
 }
 

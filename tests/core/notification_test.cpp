@@ -1,6 +1,10 @@
 #include "core/notification.h"
 
+#include <stdexcept>
+
+#include "core/not_enough_money.h"
 #include "core_fixture.h"
+#include "platform/runtime/templates.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
@@ -39,6 +43,27 @@ TEST_F(NotificationTest, RisesFromFiftyToOneHundredFortyInOutSineThenRemovesItse
   EXPECT_LT(text_->color().a, 0.5f);  // fading as it goes
   Frames(6);
   EXPECT_FALSE(object_) << "the notice outlives its rise";
+}
+
+// Notices are the game's own templates: one built without the parts it moves is a misassembled
+// game and stops it, naming the notice.
+TEST_F(CoreFixture, ANoticeWithoutItsPartsStops) {
+  engine::GameObject& bare = runtime_.scene().CreateObject("Bare Notice");
+  bare.AddComponent<Notification>(tweens_);
+  EXPECT_THROW(Frames(1), std::logic_error);
+
+  runtime_.templates().Register(
+      kNotEnoughMoneyNotice, [](engine::Scene & scene) -> auto& {
+        return scene.CreateObject("Notice without a canvas group");
+      });
+  engine::GameObject& parent = runtime_.scene().CreateObject("Parent");
+  try {
+    SpawnNotEnoughMoneyNotification(runtime_, parent.transform());
+    ADD_FAILURE() << "no throw";
+  } catch (const std::logic_error& error) {
+    EXPECT_STREQ(error.what(),
+                 "template 'Notice/NotEnoughMoney' has no canvas group and rect transform");
+  }
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "booted_game.h"
 #include "flow/game_manager.h"
 #include "flow/managers.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/ui/button.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "scene/game_scenes.h"
@@ -79,6 +81,26 @@ TEST_F(PlayTest, WinMovesToTheNextLevelLabel) {
   RunUntilInitCount(2);
   EXPECT_EQ(TextOf("Game Canvas/Level Label"), "Level 2");
   EXPECT_EQ(TextOf("Game Canvas/Info Plate/Attempt Label"), "ATTEMPT: 1");
+}
+
+// The retry and next buttons set the game up through the scene's managers: a scene that lost
+// them is a misassembled game, and the press stops it instead of leaving the player on the panel.
+TEST_F(PlayTest, ASetUpPressWithoutTheManagersStopsTheGame) {
+  RunUntilInitCount(1);
+  vantrel::Managers::gameManager(runtime_)->Result(false);
+  Frames(61);
+  engine::GameObject* retry = runtime_.scene().Find("ResultCanvas/Ranking/Retry");
+  ASSERT_NE(retry, nullptr);
+  engine::Button* button = retry->GetComponent<engine::Button>();
+  ASSERT_NE(button, nullptr);
+  runtime_.scene().Destroy(*runtime_.scene().FindObjectOfType<vantrel::Managers>());
+  Frames(1);
+  try {
+    button->onClick.Invoke();
+    ADD_FAILURE() << "no throw";
+  } catch (const std::logic_error& error) {
+    EXPECT_STREQ(error.what(), "'Retry': no Managers in the scene to set the game up again");
+  }
 }
 
 TEST_F(PlayTest, LoadingBarFollowsTheLoadUntilItIsDone) {

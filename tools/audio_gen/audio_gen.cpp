@@ -298,9 +298,9 @@ int main(int argc, char** argv) {
     clip.name = c.file;
     clip.sampleRate = kRate;
     clip.samples = buffer.ToPcm();
-    std::string error;
-    if (!engine::WriteWav(out / c.file, clip, error)) {
-      std::fprintf(stderr, "audio_gen: %s\n", error.c_str());
+    const auto written = engine::WriteWav(out / c.file, clip);
+    if (!written) {
+      std::fprintf(stderr, "audio_gen: %s\n", written.error().c_str());
       ++failures;
       continue;
     }

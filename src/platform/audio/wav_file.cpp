@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <optional>
@@ -96,7 +97,7 @@ Result<AudioClip> ReadWav(const std::filesystem::path& path) {
   return Out::Fail(fmt::format("{}: {} chunk: missing", file, format ? "data" : "fmt"));
 }
 
-bool WriteWav(const std::filesystem::path& path, const AudioClip& clip, std::string& error) {
+Result<std::uintmax_t> WriteWav(const std::filesystem::path& path, const AudioClip& clip) {
   const auto dataBytes = static_cast<std::uint32_t>(clip.samples.size() * 2);
   std::string out;
   out.reserve(44 + dataBytes);
@@ -113,12 +114,17 @@ bool WriteWav(const std::filesystem::path& path, const AudioClip& clip, std::str
   out += "data";
   PutU32(out, dataBytes);
   for (std::int16_t s : clip.samples) PutU16(out, static_cast<std::uint16_t>(s));
+  errno = 0;
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file.write(out.data(), static_cast<std::streamsize>(out.size()))) {
-    error = fmt::format("{}: cannot write the file", path.string());
-    return false;
+  file.write(out.data(), static_cast<std::streamsize>(out.size()));
+  // A full disk often shows only when the last bytes leave the buffer, at the close.
+  file.close();
+  if (!file) {
+    return Result<std::uintmax_t>::Fail(
+        fmt::format("{}: cannot write the file: {}", path.string(),
+                    errno ? std::strerror(errno) : "unknown error"));
   }
-  return true;
+  return Result<std::uintmax_t>::Ok(out.size());
 }
 
 ClipRef LoadClip(const std::filesystem::path& path) {

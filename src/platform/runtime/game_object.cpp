@@ -1,8 +1,10 @@
 #include "platform/runtime/game_object.h"
 
-#include <algorithm>
+#include <fmt/format.h>
 
-#include "platform/runtime/log.h"
+#include <algorithm>
+#include <stdexcept>
+
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scene.h"
 
@@ -21,8 +23,7 @@ GameObject::~GameObject() {
 
 void GameObject::SetLayer(int layer) {
   if (layer < 0 || layer > 31) {
-    log::Error("layer {} of '{}' is outside 0..31; kept {}", layer, name_, layer_);
-    return;
+    throw std::out_of_range(fmt::format("layer {} of '{}' is outside 0..31", layer, name_));
   }
   layer_ = layer;
 }
@@ -61,8 +62,9 @@ bool GameObject::IsChildOf(const GameObject& ancestor) const {
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   if (parent == parent_) return;
   if (parent && (parent->IsChildOf(*this) || &parent->scene() != scene_)) {
-    log::Error("cannot parent '{}' under '{}'", name_, parent->name_);
-    return;
+    throw std::logic_error(fmt::format(
+        "cannot parent '{}' under '{}'{}", name_, parent->name_,
+        &parent->scene() != scene_ ? ", which is in another scene" : ", which is under it"));
   }
   const glm::vec3 worldPos = transform_.position();
   const glm::quat worldRot = transform_.rotation();

@@ -30,6 +30,7 @@ class GameObject : public Object {
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
+  // Layers are 0 to 31; another one is a programming error and throws std::out_of_range.
   void SetLayer(int layer);
 
   bool activeSelf() const { return activeSelf_; }
@@ -44,7 +45,8 @@ class GameObject : public Object {
   int childCount() const { return static_cast<int>(children_.size()); }
   GameObject* GetChild(int index) const;
   GameObject* FindChild(std::string_view name) const;  // direct children only
-  // Re-parents (nullptr: scene root). worldPositionStays keeps the world pose.
+  // Re-parents (nullptr: scene root). worldPositionStays keeps the world pose. A parent under
+  // this object or in another scene is a programming error and throws std::logic_error.
   void SetParent(GameObject* parent, bool worldPositionStays = true);
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);

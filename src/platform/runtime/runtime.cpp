@@ -1,11 +1,13 @@
 #include "platform/runtime/runtime.h"
 
 #include <cxxabi.h>
+#include <fmt/format.h>
 #include <malloc.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "platform/runtime/log.h"
 
@@ -78,40 +80,39 @@ void Runtime::RegisterScene(int buildIndex, std::string name, std::vector<SceneS
   recipes_[buildIndex] = Recipe{std::move(name), std::move(steps)};
 }
 
-bool Runtime::LoadScene(int buildIndex) {
+const Runtime::Recipe& Runtime::RecipeOf(int buildIndex) const {
   auto it = recipes_.find(buildIndex);
   if (it == recipes_.end()) {
-    log::Error("no scene with build index {}", buildIndex);
-    return false;
+    throw std::logic_error(fmt::format("no scene is registered with build index {}", buildIndex));
   }
-  auto scene = std::make_unique<Scene>(*this, it->second.name, buildIndex);
+  return it->second;
+}
+
+void Runtime::LoadScene(int buildIndex) {
+  const Recipe& recipe = RecipeOf(buildIndex);
+  auto scene = std::make_unique<Scene>(*this, recipe.name, buildIndex);
   scene->BeginBatch();
-  for (auto& step : it->second.steps) step(*scene);
+  for (auto& step : recipe.steps) step(*scene);
   if (!inFrame_) {
     Activate(std::move(scene));
-    return true;
+    return;
   }
   // Inside a frame the running scene must survive until the frame's end.
   pending_ = std::make_unique<PendingLoad>();
   pending_->status = std::make_shared<SceneLoad>();
   pending_->status->buildIndex = buildIndex;
   pending_->scene = std::move(scene);
-  pending_->nextStep = it->second.steps.size();
-  return true;
+  pending_->nextStep = recipe.steps.size();
 }
 
 std::shared_ptr<SceneLoad> Runtime::LoadSceneAsync(int buildIndex) {
+  const Recipe& recipe = RecipeOf(buildIndex);
   auto status = std::make_shared<SceneLoad>();
   status->buildIndex = buildIndex;
-  auto it = recipes_.find(buildIndex);
-  if (it == recipes_.end()) {
-    log::Error("no scene with build index {}", buildIndex);
-    return status;  // never completes
-  }
   if (pending_) log::Warning("scene load {} replaces a load in progress", buildIndex);
   pending_ = std::make_unique<PendingLoad>();
   pending_->status = status;
-  pending_->scene = std::make_unique<Scene>(*this, it->second.name, buildIndex);
+  pending_->scene = std::make_unique<Scene>(*this, recipe.name, buildIndex);
   pending_->scene->BeginBatch();
   return status;
 }

@@ -79,11 +79,11 @@ class Runtime {
   [[nodiscard]] FrameHook AddHook(Stage stage, std::function<void()> hook);
   std::size_t hookCount() const { return hooks_->count(); }
 
-  // Scenes by build index.
+  // Scenes by build index. A load of an index that was never registered is a misassembled game:
+  // it throws std::logic_error naming the index.
   void RegisterScene(int buildIndex, std::string name, std::vector<SceneStep> steps);
-  bool HasScene(int buildIndex) const { return recipes_.count(buildIndex) > 0; }
-  // Replaces the active scene now.
-  bool LoadScene(int buildIndex);
+  // Replaces the active scene now (inside a frame: at the frame's end).
+  void LoadScene(int buildIndex);
   // Builds the scene one step a frame behind the active one, then swaps them at a frame's end.
   std::shared_ptr<SceneLoad> LoadSceneAsync(int buildIndex);
 
@@ -143,6 +143,7 @@ class Runtime {
 
   static std::string MissingServiceMessage(std::string_view neededBy,
                                            const std::type_info& service);
+  const Recipe& RecipeOf(int buildIndex) const;  // throws for an unregistered index
   void AdvanceLoad();
   void Activate(std::unique_ptr<Scene> scene);
 

@@ -1,8 +1,10 @@
 #include "platform/runtime/templates.h"
 
-#include <algorithm>
+#include <fmt/format.h>
 
-#include "platform/runtime/log.h"
+#include <algorithm>
+#include <stdexcept>
+
 #include "platform/runtime/scene.h"
 
 namespace engine {
@@ -21,10 +23,7 @@ std::vector<std::string> TemplateRegistry::Names() const {
 GameObject* TemplateRegistry::Build(Scene& scene, const std::string& name, GameObject* parent,
                                     const std::function<void(GameObject&)>& place) const {
   auto it = builders_.find(name);
-  if (it == builders_.end()) {
-    log::Error("unknown template '{}'", name);
-    return nullptr;
-  }
+  if (it == builders_.end()) throw std::logic_error(fmt::format("unknown template '{}'", name));
   scene.BeginBatch();
   GameObject& root = it->second(scene);
   root.SetParent(parent, false);

@@ -23,8 +23,9 @@ class TemplateRegistry {
   std::vector<std::string> Names() const;
 
   // Builds the template under parent (nullptr: scene root) at a world position and rotation,
-  // then wakes the new hierarchy parent-first. Returns nullptr, with a logged error, for an
-  // unknown name.
+  // then wakes the new hierarchy parent-first, and returns its root. The names come from the
+  // game's code and from content checked at load, so an unknown name is a misassembled game: it
+  // throws std::logic_error naming it.
   GameObject* Instantiate(Scene& scene, const std::string& name, const glm::vec3& position,
                           const glm::quat& rotation, GameObject* parent = nullptr) const;
   // Same, keeping the template's own local pose under parent.

@@ -1,8 +1,8 @@
 #include "platform/tween/ease_curve.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include "platform/store/json_reader.h"
 
 namespace engine::tween {
 
@@ -32,45 +32,19 @@ float EaseCurve::Evaluate(float time) const {
   return h00 * a.value + h10 * span * a.outTangent + h01 * b.value + h11 * span * b.inTangent;
 }
 
-std::optional<EaseCurve> EaseCurve::FromJson(const nlohmann::json& json, std::string& error,
-                                             std::string_view source) {
-  auto fail = [&](const std::string& field, std::string_view problem) {
-    error = fmt::format("{}: {}: {}", source, field, problem);
-    return std::nullopt;
-  };
-  if (!json.is_object()) return fail("(top level)", "expected an object with \"keys\"");
-  auto keysIt = json.find("keys");
-  if (keysIt == json.end()) return fail("keys", "missing");
-  if (!keysIt->is_array()) return fail("keys", "expected an array of keyframes");
-  if (keysIt->empty()) return fail("keys", "needs at least one keyframe");
-
+EaseCurve EaseCurve::Read(const JsonReader& reader) {
+  const std::vector<JsonReader> entries = reader.Array("keys");
+  if (entries.empty()) reader.Field("keys").Fail("needs at least one keyframe");
   std::vector<Keyframe> keys;
-  for (std::size_t i = 0; i < keysIt->size(); ++i) {
-    const nlohmann::json& k = (*keysIt)[i];
-    const std::string at = fmt::format("keys[{}]", i);
-    if (!k.is_object()) return fail(at, "expected an object");
+  for (const JsonReader& entry : entries) {
     Keyframe key;
-    struct Field {
-      const char* name;
-      float* out;
-      bool required;  // tangents may be left out: a flat key
-    };
-    const Field fields[] = {{"time", &key.time, true},
-                            {"value", &key.value, true},
-                            {"inTangent", &key.inTangent, false},
-                            {"outTangent", &key.outTangent, false}};
-    for (const Field& f : fields) {
-      const std::string field = at + "." + f.name;
-      auto it = k.find(f.name);
-      if (it == k.end()) {
-        if (f.required) return fail(field, "missing");
-        continue;
-      }
-      if (!it->is_number()) return fail(field, "expected a number");
-      *f.out = it->get<float>();
-    }
+    key.time = entry.Get<float>("time");
+    key.value = entry.Get<float>("value");
+    // Tangents may be left out: a flat key.
+    key.inTangent = entry.Get<float>("inTangent", 0.0f);
+    key.outTangent = entry.Get<float>("outTangent", 0.0f);
     if (!keys.empty() && key.time < keys.back().time)
-      return fail(at + ".time", "must not be earlier than the previous key's time");
+      entry.Field("time").Fail("must not be earlier than the previous key's time");
     keys.push_back(key);
   }
   return EaseCurve(std::move(keys));

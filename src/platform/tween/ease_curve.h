@@ -1,10 +1,11 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
-#include <optional>
-#include <string>
-#include <string_view>
 #include <vector>
+
+namespace engine {
+class JsonReader;
+}
 
 namespace engine::tween {
 
@@ -24,7 +25,7 @@ struct Keyframe {
 class EaseCurve {
  public:
   EaseCurve() = default;
-  // Keys must be in ascending time order (FromJson checks this for data files).
+  // Keys must be in ascending time order (Read checks this for data files).
   explicit EaseCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {}
 
   // A straight line from (0, 0) to (1, 1).
@@ -34,11 +35,11 @@ class EaseCurve {
   const std::vector<Keyframe>& keys() const { return keys_; }
   bool operator==(const EaseCurve&) const = default;
 
-  // {"keys": [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 2}, ...]}. At least one key,
-  // in ascending time. On failure returns nothing and sets error to a message that starts with
-  // source and names the field.
-  static std::optional<EaseCurve> FromJson(const nlohmann::json& json, std::string& error,
-                                           std::string_view source = "ease curve");
+  // {"keys": [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 2}, ...]}: at least one key,
+  // in ascending time; the tangents may be left out (flat). A wrong shape throws DataError
+  // naming the file and the field; engine::ReadDocument turns it into a Result at the file's
+  // edge.
+  static EaseCurve Read(const JsonReader& reader);
   nlohmann::json ToJson() const;
 
  private:

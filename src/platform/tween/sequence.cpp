@@ -1,14 +1,15 @@
 #include "platform/tween/sequence.h"
 
-#include <algorithm>
+#include <fmt/format.h>
 
-#include "platform/runtime/log.h"
+#include <algorithm>
+#include <stdexcept>
 
 namespace engine::tween {
 
 namespace detail {
 
-bool SequenceCore::Insert(double at, const std::shared_ptr<TweenCore>& tween) {
+void SequenceCore::Insert(double at, const std::shared_ptr<TweenCore>& tween) {
   const char* problem = nullptr;
   if (tween.get() == this)
     problem = "a sequence cannot hold itself";
@@ -21,15 +22,14 @@ bool SequenceCore::Insert(double at, const std::shared_ptr<TweenCore>& tween) {
   else if (tween->speedBased)
     problem = "it is speed-based";
   if (problem) {
-    log::Error("{}: cannot take {}: {}", Describe("sequence"), tween->Describe(), problem);
-    return false;
+    throw std::logic_error(
+        fmt::format("{}: cannot take {}: {}", Describe("sequence"), tween->Describe(), problem));
   }
   tween->MarkNested();
   lastInsertAt_ = at;
   const double start = at + tween->delay;
   duration = static_cast<float>(std::max<double>(duration, start + tween->fullDuration()));
   items_.push_back({start, tween, {}});
-  return true;
 }
 
 void SequenceCore::InsertCallback(double at, std::function<void()> callback) {
@@ -43,8 +43,8 @@ void SequenceCore::AppendInterval(double seconds) {
 
 void SequenceCore::Begin() {
   if (speedBased) {
-    log::Warning("{}: speed-based timing does not apply to sequences", Describe("sequence"));
-    speedBased = false;
+    throw std::logic_error(
+        fmt::format("{}: speed-based timing does not apply to sequences", Describe("sequence")));
   }
 }
 
@@ -101,8 +101,8 @@ void SequenceCore::OnKilled() {
 std::shared_ptr<detail::SequenceCore> Sequence::Editable() const {
   auto core = sequence_.lock();
   if (core && (core->started() || core->finished())) {
-    log::Error("{}: cannot be changed once it has started", core->Describe("sequence"));
-    return nullptr;
+    throw std::logic_error(
+        fmt::format("{}: cannot be changed once it has started", core->Describe("sequence")));
   }
   return core;
 }

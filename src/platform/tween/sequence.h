@@ -16,8 +16,9 @@ class SequenceCore : public TweenCore {
  public:
   SequenceCore() { ease = Ease::Linear; }
 
-  // Places a tween at a time (its own delay added); false when the tween cannot be nested.
-  bool Insert(double at, const std::shared_ptr<TweenCore>& tween);
+  // Places a tween at a time (its own delay added); one that cannot be nested throws
+  // std::logic_error saying why.
+  void Insert(double at, const std::shared_ptr<TweenCore>& tween);
   void InsertCallback(double at, std::function<void()> callback);
   void AppendInterval(double seconds);
   double length() const { return duration; }
@@ -52,7 +53,7 @@ class SequenceCore : public TweenCore {
 // Build it in the frame it was created: it starts at its next update, and a started sequence
 // takes nothing more. A nested tween belongs to the sequence: it runs on the sequence's clock
 // (its own update mode and pause do not apply), kills by id or target pass it by, and it must not
-// be endless or speed-based.
+// be endless or speed-based. Breaking these is the code's mistake: it throws std::logic_error.
 class Sequence : public Tween {
  public:
   Sequence() = default;

@@ -1,6 +1,9 @@
 #include "platform/tween/tween.h"
 
-#include "platform/runtime/log.h"
+#include <fmt/format.h>
+
+#include <stdexcept>
+
 #include "platform/tween/tween_manager.h"
 
 namespace engine::tween {
@@ -50,8 +53,8 @@ Tween& Tween::SetDelay(float seconds) {
 Tween& Tween::SetSpeedBased(bool speedBased) {
   return Edit([&](detail::TweenCore& c) {
     if (c.started()) {
-      log::Warning("{}: speed-based timing set after the start is ignored", c.Describe());
-      return;
+      throw std::logic_error(
+          fmt::format("{}: speed-based timing cannot be set after the start", c.Describe()));
     }
     c.speedBased = speedBased;
   });
@@ -84,14 +87,18 @@ Tween& Tween::SetTarget(Object& target) {
 
 Tween& Tween::From() {
   return Edit([&](detail::TweenCore& c) {
-    if (!c.Flip()) log::Error("{}: this kind of tween has no From()", c.Describe());
+    if (!c.Flip()) {
+      throw std::logic_error(fmt::format("{}: this kind of tween has no From()", c.Describe()));
+    }
   });
 }
 
 Tween& Tween::SetFrom(const FromValue& value) {
   return Edit([&](detail::TweenCore& c) {
-    if (!c.SetFrom(value))
-      log::Error("{}: From value does not fit this kind of tween", c.Describe());
+    if (!c.SetFrom(value)) {
+      throw std::logic_error(
+          fmt::format("{}: From value does not fit this kind of tween", c.Describe()));
+    }
   });
 }
 

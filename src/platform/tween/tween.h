@@ -39,7 +39,8 @@ class Tween {
   Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
   Tween& SetDelay(float seconds);
   // The duration given at creation becomes a speed (units per second); the duration is then the
-  // distance to cover divided by it, measured when the tween starts.
+  // distance to cover divided by it, measured when the tween starts. Set after the start, it
+  // throws std::logic_error.
   Tween& SetSpeedBased(bool speedBased = true);
   // The end value is an offset from the start value.
   Tween& SetRelative(bool relative = true);
@@ -51,9 +52,11 @@ class Tween {
   Tween& SetTarget(Object& target);
 
   // Plays from the given end value back to the current one; the end value is applied at once.
+  // A tween of no end value (a callback timer) throws std::logic_error.
   Tween& From();
   // Plays from this value to the end value; the value is applied at once. A number fits any
-  // tween and fills every axis of a vector; vectors must match the tween's type.
+  // tween and fills every axis of a vector; vectors must match the tween's type (another one
+  // throws std::logic_error).
   Tween& From(float value);
   Tween& From(const glm::vec2& value);
   Tween& From(const glm::vec3& value);

@@ -3,161 +3,95 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <string>
 #include <utility>
+#include <vector>
 
-#include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
+#include "platform/store/json_reader.h"
 #include "platform/tween/tween_manager.h"
 
 namespace engine::tween {
 
 namespace {
 
-using Json = nlohmann::json;
+template <class E, std::size_t N>
+using Names = std::array<std::pair<const char*, E>, N>;
 
-// Reads optional fields of one object, keeping the first problem met.
-class FieldReader {
- public:
-  FieldReader(const Json& json, std::string_view source) : json_(json), source_(source) {}
-
-  bool ok() const { return error_.empty(); }
-  const std::string& error() const { return error_; }
-  void Fail(std::string_view field, std::string_view problem) {
-    if (ok()) error_ = fmt::format("{}: {}: {}", source_, field, problem);
+// One of names, by its name in field.
+template <class E, std::size_t N>
+E ReadChoice(const JsonReader& reader, std::string_view field, const Names<E, N>& names) {
+  const std::string text = reader.Get<std::string>(field);
+  for (const auto& [name, value] : names) {
+    if (text == name) return value;
   }
+  std::string expected;
+  for (const auto& [name, value] : names)
+    expected += (expected.empty() ? "" : ", ") + std::string(name);
+  reader.Field(field).Fail("expected one of " + expected);
+}
 
-  const Json* Find(const char* field, bool required) {
-    auto it = json_.find(field);
-    if (it != json_.end()) return &*it;
-    if (required) Fail(field, "missing");
-    return nullptr;
-  }
+template <class E, std::size_t N>
+E ReadChoice(const JsonReader& reader, std::string_view field, const Names<E, N>& names,
+             E fallback) {
+  return reader.Has(field) ? ReadChoice(reader, field, names) : fallback;
+}
 
-  void Number(const char* field, float& out, bool required = false) {
-    if (const Json* v = Find(field, required)) {
-      if (v->is_number())
-        out = v->get<float>();
-      else
-        Fail(field, "expected a number");
-    }
-  }
-
-  void Integer(const char* field, int& out) {
-    if (const Json* v = Find(field, false)) {
-      if (v->is_number_integer())
-        out = v->get<int>();
-      else
-        Fail(field, "expected an integer");
-    }
-  }
-
-  void Bool(const char* field, bool& out) {
-    if (const Json* v = Find(field, false)) {
-      if (v->is_boolean())
-        out = v->get<bool>();
-      else
-        Fail(field, "expected true or false");
-    }
-  }
-
-  template <class E, std::size_t N>
-  void Choice(const char* field, E& out, const std::array<std::pair<const char*, E>, N>& names,
-              bool required = false) {
-    const Json* v = Find(field, required);
-    if (!v) return;
-    if (v->is_string()) {
-      for (const auto& [name, value] : names) {
-        if (*v == name) {
-          out = value;
-          return;
-        }
-      }
-    }
-    std::string expected;
-    for (const auto& [name, value] : names)
-      expected += (expected.empty() ? "" : ", ") + std::string(name);
-    Fail(field, "expected one of " + expected);
-  }
-
- private:
-  const Json& json_;
-  std::string_view source_;
-  std::string error_;
-};
-
-constexpr std::array<std::pair<const char*, TweenAnimationSettings::Property>, 3> kProperties = {{
+constexpr Names<TweenAnimationSettings::Property, 3> kProperties = {{
     {"LocalMove", TweenAnimationSettings::Property::LocalMove},
     {"LocalRotate", TweenAnimationSettings::Property::LocalRotate},
     {"Scale", TweenAnimationSettings::Property::Scale},
 }};
-constexpr std::array<std::pair<const char*, LoopType>, 3> kLoopTypes = {{
+constexpr Names<LoopType, 3> kLoopTypes = {{
     {"Restart", LoopType::Restart},
     {"Yoyo", LoopType::Yoyo},
     {"Incremental", LoopType::Incremental},
 }};
-constexpr std::array<std::pair<const char*, RotateMode>, 2> kRotateModes = {{
+constexpr Names<RotateMode, 2> kRotateModes = {{
     {"Fast", RotateMode::Fast},
     {"FastBeyond360", RotateMode::FastBeyond360},
 }};
 
 }  // namespace
 
-std::optional<TweenAnimationSettings> TweenAnimationSettings::FromJson(const Json& json,
-                                                                       std::string& error,
-                                                                       std::string_view source) {
-  if (!json.is_object()) {
-    error = fmt::format("{}: expected an object", source);
-    return std::nullopt;
-  }
+TweenAnimationSettings TweenAnimationSettings::Read(const JsonReader& reader) {
   TweenAnimationSettings s;
-  FieldReader in(json, source);
-  in.Choice("property", s.property, kProperties, true);
-  if (const Json* end = in.Find("end", true)) {
-    if (end->is_array() && end->size() == 3 && (*end)[0].is_number() && (*end)[1].is_number() &&
-        (*end)[2].is_number()) {
-      s.end = {(*end)[0].get<float>(), (*end)[1].get<float>(), (*end)[2].get<float>()};
-    } else {
-      in.Fail("end", "expected three numbers");
-    }
-  }
-  in.Number("duration", s.duration, true);
-  if (in.ok() && s.duration < 0.0f) in.Fail("duration", "must not be negative");
-  in.Number("delay", s.delay);
-  if (const Json* ease = in.Find("ease", false)) {
-    if (ease->is_string()) {
-      if (auto named = EaseFromName(ease->get<std::string>()))
+  s.property = ReadChoice(reader, "property", kProperties);
+  const std::vector<float> end = reader.GetArray<float>("end");
+  if (end.size() != 3) reader.Field("end").Fail("expected three numbers");
+  s.end = {end[0], end[1], end[2]};
+  s.duration = reader.Get<float>("duration");
+  if (s.duration < 0.0f) reader.Field("duration").Fail("must not be negative");
+  s.delay = reader.Get<float>("delay", s.delay);
+  if (reader.Has("ease")) {
+    const JsonReader ease = reader.Field("ease");
+    if (ease.json().is_string()) {
+      const std::string name = ease.As<std::string>();
+      if (auto named = EaseFromName(name))
         s.ease = *named;
       else
-        in.Fail("ease", fmt::format("unknown ease \"{}\"", ease->get<std::string>()));
-    } else if (ease->is_object()) {
-      std::string curveError;
-      s.curve = EaseCurve::FromJson(*ease, curveError, fmt::format("{}: ease", source));
-      if (!s.curve && in.ok()) {
-        error = curveError;
-        return std::nullopt;
-      }
+        ease.Fail(fmt::format("unknown ease \"{}\"", name));
+    } else if (ease.json().is_object()) {
+      s.curve = EaseCurve::Read(ease);
     } else {
-      in.Fail("ease", "expected an ease name or an ease curve");
+      ease.Fail("expected an ease name or an ease curve");
     }
   }
-  in.Integer("loops", s.loops);
-  if (in.ok() && s.loops < -1) in.Fail("loops", "must be -1 (endless) or more");
-  in.Choice("loopType", s.loopType, kLoopTypes);
-  in.Choice("rotateMode", s.rotateMode, kRotateModes);
-  in.Bool("relative", s.relative);
-  in.Bool("ignoreTimeScale", s.ignoreTimeScale);
-  in.Bool("autoPlay", s.autoPlay);
-  if (const Json* id = in.Find("id", false)) {
-    if (id->is_string())
-      s.id = id->get<std::string>();
-    else if (id->is_number_integer())
-      s.id = id->get<int>();
+  s.loops = reader.Get<int>("loops", s.loops);
+  if (s.loops < -1) reader.Field("loops").Fail("must be -1 (endless) or more");
+  s.loopType = ReadChoice(reader, "loopType", kLoopTypes, s.loopType);
+  s.rotateMode = ReadChoice(reader, "rotateMode", kRotateModes, s.rotateMode);
+  s.relative = reader.Get<bool>("relative", s.relative);
+  s.ignoreTimeScale = reader.Get<bool>("ignoreTimeScale", s.ignoreTimeScale);
+  s.autoPlay = reader.Get<bool>("autoPlay", s.autoPlay);
+  if (reader.Has("id")) {
+    const JsonReader id = reader.Field("id");
+    if (id.json().is_string())
+      s.id = id.As<std::string>();
+    else if (id.json().is_number_integer())
+      s.id = id.As<int>();
     else
-      in.Fail("id", "expected a string or an integer");
-  }
-  if (!in.ok()) {
-    error = in.error();
-    return std::nullopt;
+      id.Fail("expected a string or an integer");
   }
   return s;
 }
@@ -168,21 +102,18 @@ void TweenAnimation::Start() {
 
 void TweenAnimation::RecreateAndPlay() {
   tween_.Kill();
-  TweenManager* tweens = TweenManager::Of(runtime());
-  if (!tweens) {
-    log::Error("tween animation on \"{}\": the runtime has no tween manager", name());
-    return;
-  }
+  TweenManager& tweens =
+      runtime().RequireService<TweenManager>(fmt::format("tween animation on \"{}\"", name()));
   const TweenAnimationSettings& s = settings_;
   switch (s.property) {
     case TweenAnimationSettings::Property::LocalMove:
-      tween_ = LocalMove(*tweens, transform(), s.end, s.duration);
+      tween_ = LocalMove(tweens, transform(), s.end, s.duration);
       break;
     case TweenAnimationSettings::Property::LocalRotate:
-      tween_ = LocalRotate(*tweens, transform(), s.end, s.duration, s.rotateMode);
+      tween_ = LocalRotate(tweens, transform(), s.end, s.duration, s.rotateMode);
       break;
     case TweenAnimationSettings::Property::Scale:
-      tween_ = Scale(*tweens, transform(), s.end, s.duration);
+      tween_ = Scale(tweens, transform(), s.end, s.duration);
       break;
   }
   tween_.SetDelay(s.delay)

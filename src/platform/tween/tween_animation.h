@@ -1,16 +1,17 @@
 #pragma once
 
 #include <glm/glm.hpp>
-#include <nlohmann/json.hpp>
 #include <optional>
-#include <string>
-#include <string_view>
 
 #include "platform/runtime/component.h"
 #include "platform/tween/ease.h"
 #include "platform/tween/ease_curve.h"
 #include "platform/tween/shortcuts.h"
 #include "platform/tween/tween.h"
+
+namespace engine {
+class JsonReader;
+}
 
 namespace engine::tween {
 
@@ -35,11 +36,10 @@ struct TweenAnimationSettings {
   // {"property": "LocalRotate", "end": [360, 0, 0], "duration": 1, "ease": "Linear",
   //  "loops": -1, "loopType": "Restart", "rotateMode": "FastBeyond360", "relative": true}
   // "property", "end" and "duration" are required; "ease" is a name or an ease curve object;
-  // also "delay", "ignoreTimeScale", "autoPlay" and "id" (a string or an int). On failure returns
-  // nothing and sets error to a message that starts with source and names the field.
-  static std::optional<TweenAnimationSettings> FromJson(const nlohmann::json& json,
-                                                        std::string& error,
-                                                        std::string_view source);
+  // also "delay", "ignoreTimeScale", "autoPlay" and "id" (a string or an int). A wrong shape
+  // throws DataError naming the file and the field; engine::ReadDocument turns it into a Result
+  // at the file's edge.
+  static TweenAnimationSettings Read(const JsonReader& reader);
 };
 
 // Plays its settings on its own transform through the runtime's TweenManager.

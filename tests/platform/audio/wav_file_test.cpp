@@ -1,7 +1,9 @@
 #include "platform/audio/wav_file.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -52,13 +54,30 @@ TEST_F(WavFileTest, WrittenClipReadsBackTheSame) {
   engine::AudioClip clip;
   clip.sampleRate = 22050;
   clip.samples = {0, 1000, -1000, 32767, -32768, 7};
-  std::string error;
-  ASSERT_TRUE(engine::WriteWav(dir_ / "a.wav", clip, error)) << error;
+  const auto written = engine::WriteWav(dir_ / "a.wav", clip);
+  ASSERT_TRUE(written) << written.error();
+  EXPECT_EQ(written.value(), 44u + 2u * clip.samples.size());
+  EXPECT_EQ(std::filesystem::file_size(dir_ / "a.wav"), written.value());
   const auto back = engine::ReadWav(dir_ / "a.wav");
   ASSERT_TRUE(back) << back.error();
   EXPECT_EQ(back.value().sampleRate, 22050);
   EXPECT_EQ(back.value().samples, clip.samples);
   EXPECT_EQ(back.value().name, "a.wav");
+}
+
+TEST_F(WavFileTest, AClipThatCannotBeWrittenNamesTheFile) {
+  engine::AudioClip clip;
+  clip.sampleRate = 22050;
+  clip.samples.assign(20000, 1000);
+  std::vector<std::filesystem::path> unwritable = {dir_ / "no such folder" / "a.wav"};
+  // A full disk: the bytes are refused when they leave the buffer.
+  if (std::filesystem::exists("/dev/full")) unwritable.push_back("/dev/full");
+  for (const auto& path : unwritable) {
+    SCOPED_TRACE(path.string());
+    const auto written = engine::WriteWav(path, clip);
+    ASSERT_FALSE(written);
+    EXPECT_THAT(written.error(), testing::StartsWith(path.string() + ": cannot write the file: "));
+  }
 }
 
 TEST_F(WavFileTest, StereoIsMixedDownAndUnknownChunksAreSkipped) {

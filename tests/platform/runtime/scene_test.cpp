@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "recorder.h"
 
@@ -91,7 +92,21 @@ TEST(Templates, InstantiateBuildsWholeHierarchyBeforeWaking) {
   EXPECT_NEAR(crate->transform().position().x, 1.0f, 1e-5f);
   EXPECT_NEAR(crate->GetChild(0)->transform().position().y, 3.0f, 1e-5f);
   EXPECT_THAT(log, ElementsAre("root.Awake", "root.OnEnable", "lid.Awake", "lid.OnEnable"));
-  EXPECT_EQ(runtime.templates().Instantiate(runtime.scene(), "Missing", nullptr), nullptr);
+}
+
+// Template names come from the code and from content checked at load: an unknown one stops the
+// game, with nothing built.
+TEST(Templates, AnUnknownNameThrowsNamingIt) {
+  Runtime runtime;
+  runtime.templates().Register(
+      "Crate", [](engine::Scene& s) -> GameObject& { return s.CreateObject("Crate"); });
+  try {
+    runtime.templates().Instantiate(runtime.scene(), "Missing", nullptr);
+    ADD_FAILURE() << "no throw";
+  } catch (const std::logic_error& error) {
+    EXPECT_STREQ(error.what(), "unknown template 'Missing'");
+  }
+  EXPECT_EQ(runtime.scene().Find("Crate"), nullptr);
 }
 
 TEST(SceneLoading, AsyncLoadReportsProgressThenSwapsScenes) {
@@ -104,7 +119,7 @@ TEST(SceneLoading, AsyncLoadReportsProgressThenSwapsScenes) {
       1, "Game",
       {[&](engine::Scene& s) { s.CreateObject("a").AddComponent<Recorder>(log, "a"); },
        [&](engine::Scene& s) { s.CreateObject("b").AddComponent<Recorder>(log, "b"); }});
-  ASSERT_TRUE(runtime.LoadScene(0));
+  runtime.LoadScene(0);
   runtime.Frame(0.016f);
   log.clear();
   auto load = runtime.LoadSceneAsync(1);
@@ -138,7 +153,25 @@ TEST(SceneLoading, LoadFromInsideAFrameWaitsForItsEnd) {
   runtime.LoadScene(0);
   runtime.Frame(0.016f);  // must not destroy the scene under the running Update
   EXPECT_EQ(runtime.scene().name(), "B");
-  EXPECT_FALSE(runtime.LoadScene(7));
+}
+
+// Only the game's code names a scene to load: an index it never registered is a misassembled
+// game, which stops instead of playing on in the scene it was leaving.
+TEST(SceneLoading, AnUnregisteredIndexThrowsAndKeepsTheActiveScene) {
+  Runtime runtime;
+  runtime.RegisterScene(0, "A", {[](engine::Scene& s) { s.CreateObject("a"); }});
+  runtime.LoadScene(0);
+  try {
+    runtime.LoadScene(7);
+    ADD_FAILURE() << "no throw";
+  } catch (const std::logic_error& error) {
+    EXPECT_STREQ(error.what(), "no scene is registered with build index 7");
+  }
+  EXPECT_THROW(runtime.LoadSceneAsync(-1), std::logic_error);
+  EXPECT_EQ(runtime.scene().name(), "A");
+  runtime.Frame(0.016f);  // no load was left pending
+  EXPECT_EQ(runtime.scene().name(), "A");
+  EXPECT_NE(runtime.scene().Find("a"), nullptr);
 }
 
 TEST(Random, SeededSequencesRepeatAndStayInRange) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/epsilon.hpp>
+#include <stdexcept>
 
 #include "platform/runtime/runtime.h"
 
@@ -116,10 +117,30 @@ TEST_F(TransformTest, HasChangedPropagatesToChildren) {
   EXPECT_TRUE(child_.transform().hasChanged());
 }
 
-TEST_F(TransformTest, CannotParentUnderOwnDescendant) {
-  parent_.SetParent(&child_);
+// A loop or a parent in another scene is the code's mistake: it throws and changes nothing.
+TEST_F(TransformTest, CannotParentUnderOwnDescendantOrIntoAnotherScene) {
+  EXPECT_THROW(parent_.SetParent(&child_), std::logic_error);
+  EXPECT_THROW(parent_.SetParent(&parent_), std::logic_error);
   EXPECT_EQ(parent_.parent(), nullptr);
   EXPECT_EQ(child_.parent(), &parent_);
+
+  engine::Scene other(runtime_, "Other", 5);
+  GameObject& stranger = other.CreateObject("stranger");
+  try {
+    child_.SetParent(&stranger);
+    ADD_FAILURE() << "no throw";
+  } catch (const std::logic_error& error) {
+    EXPECT_STREQ(error.what(), "cannot parent 'child' under 'stranger', which is in another scene");
+  }
+  EXPECT_EQ(child_.parent(), &parent_);
+}
+
+TEST_F(TransformTest, ALayerOutsideTheThirtyTwoThrowsAndKeepsTheOldOne) {
+  child_.SetLayer(31);
+  for (int layer : {-1, 32}) {
+    EXPECT_THROW(child_.SetLayer(layer), std::out_of_range) << layer;
+  }
+  EXPECT_EQ(child_.layer(), 31);
 }
 
 TEST_F(TransformTest, SiblingOrder) {

@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <string>
+
+#include "platform/store/json_parse.h"
+#include "platform/store/json_reader.h"
 
 using engine::tween::EaseCurve;
 using engine::tween::Keyframe;
-using nlohmann::json;
 
 namespace {
+
+// A curve file read as the game reads a data file: a bad one is a Result naming the field.
+engine::Result<EaseCurve> ReadCurve(const std::string& text, std::string file) {
+  return engine::ReadDocument<EaseCurve>(engine::ParseJson(text, std::move(file)), EaseCurve::Read);
+}
 
 TEST(EaseCurve, LinearKeysGiveAStraightLine) {
   const EaseCurve line = EaseCurve::Linear();
@@ -40,20 +46,20 @@ TEST(EaseCurve, HoldsTheEndValuesOutsideItsKeys) {
 }
 
 TEST(EaseCurve, LoadsWhatAnEditorStoresAndWritesItBack) {
-  const json stored = json::parse(R"({"keys": [
+  const auto read = ReadCurve(R"({"keys": [
       {"time": 0, "value": 0, "inTangent": 0, "outTangent": 2.5},
       {"time": 0.6, "value": 1.1},
-      {"time": 1, "value": 1, "inTangent": -0.5, "outTangent": 0}]})");
-  std::string error;
-  auto curve = EaseCurve::FromJson(stored, error, "car.json");
-  ASSERT_TRUE(curve) << error;
-  ASSERT_EQ(curve->keys().size(), 3u);
-  EXPECT_EQ(curve->keys()[0], (Keyframe{0, 0, 0, 2.5f}));
-  EXPECT_EQ(curve->keys()[1], (Keyframe{0.6f, 1.1f, 0, 0}));  // tangents default to flat
-  EXPECT_FLOAT_EQ(curve->Evaluate(0.6f), 1.1f);
-  auto again = EaseCurve::FromJson(curve->ToJson(), error);
-  ASSERT_TRUE(again) << error;
-  EXPECT_EQ(*again, *curve);
+      {"time": 1, "value": 1, "inTangent": -0.5, "outTangent": 0}]})",
+                              "car.json");
+  ASSERT_TRUE(read) << read.error();
+  const EaseCurve& curve = read.value();
+  ASSERT_EQ(curve.keys().size(), 3u);
+  EXPECT_EQ(curve.keys()[0], (Keyframe{0, 0, 0, 2.5f}));
+  EXPECT_EQ(curve.keys()[1], (Keyframe{0.6f, 1.1f, 0, 0}));  // tangents default to flat
+  EXPECT_FLOAT_EQ(curve.Evaluate(0.6f), 1.1f);
+  const auto again = ReadCurve(curve.ToJson().dump(), "again.json");
+  ASSERT_TRUE(again) << again.error();
+  EXPECT_EQ(again.value(), curve);
 }
 
 struct BadCurve {
@@ -65,26 +71,27 @@ struct BadCurve {
 class EaseCurveErrors : public testing::TestWithParam<BadCurve> {};
 
 TEST_P(EaseCurveErrors, NameTheFileAndTheField) {
-  std::string error;
-  EXPECT_FALSE(EaseCurve::FromJson(json::parse(GetParam().json), error, "hole.json"));
-  EXPECT_EQ(error, GetParam().message);
+  const auto curve = ReadCurve(GetParam().json, "hole.json");
+  EXPECT_FALSE(curve);
+  EXPECT_EQ(curve.error(), GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EaseCurveErrors,
     testing::Values(
         BadCurve{"NotAnObject", "[1, 2]",
-                 "hole.json: (top level): expected an object with \"keys\""},
-        BadCurve{"NoKeys", "{}", "hole.json: keys: missing"},
+                 "hole.json: (top level): expected an object, got an array"},
+        BadCurve{"NoKeys", "{}", "hole.json: keys: missing required field"},
         BadCurve{"KeysNotArray", R"({"keys": 3})",
-                 "hole.json: keys: expected an array of keyframes"},
+                 "hole.json: keys: expected an array, got a number"},
         BadCurve{"Empty", R"({"keys": []})", "hole.json: keys: needs at least one keyframe"},
         BadCurve{"KeyNotObject", R"({"keys": [{"time": 0, "value": 0}, 5]})",
-                 "hole.json: keys[1]: expected an object"},
-        BadCurve{"MissingValue", R"({"keys": [{"time": 0}]})", "hole.json: keys[0].value: missing"},
+                 "hole.json: keys[1]: expected an object, got a number"},
+        BadCurve{"MissingValue", R"({"keys": [{"time": 0}]})",
+                 "hole.json: keys[0].value: missing required field"},
         BadCurve{"TangentNotNumber",
                  R"({"keys": [{"time": 0, "value": 0, "outTangent": "steep"}]})",
-                 "hole.json: keys[0].outTangent: expected a number"},
+                 "hole.json: keys[0].outTangent: expected a number, got a string"},
         BadCurve{"OutOfOrder",
                  R"({"keys": [{"time": 0.5, "value": 0}, {"time": 0.2, "value": 1}]})",
                  "hole.json: keys[1].time: must not be earlier than the previous key's time"}),

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "platform/runtime/log.h"
 #include "platform/tween/tween_manager.h"
 #include "tween_fixture.h"
 
@@ -164,23 +165,43 @@ TEST_F(SequenceTest, CompletingASequenceRunsEverythingLeft) {
   EXPECT_EQ(calls, 1);
 }
 
+TEST_F(SequenceTest, ASpeedBasedSequenceStopsAtItsStart) {
+  Sequence timed = tweens_.CreateSequence();
+  timed.SetId("timed").SetSpeedBased();
+  try {
+    Frames(1);
+    ADD_FAILURE() << "no throw";
+  } catch (const std::logic_error& error) {
+    EXPECT_STREQ(error.what(), "sequence timed: speed-based timing does not apply to sequences");
+  }
+}
+
+// A sequence built against its rules is the code's mistake: each refusal throws, saying why,
+// and leaves the sequence and the refused tweens as they were.
 TEST_F(SequenceTest, RefusesWhatCannotBeNestedAndChangesAfterItsStart) {
-  std::vector<std::string> errors;
-  engine::log::SetSink([&](engine::log::Level, std::string_view m) { errors.emplace_back(m); });
   Value endless, running, kept, late;
   Tween old = Linear(running, 1.0f, 1.0f);
   Frames(1);
   Tween loop = Linear(endless, 1.0f, 1.0f).SetLoops(-1).SetId("loop");
   Sequence seq = tweens_.CreateSequence();
   seq.SetId("seq");
-  seq.Append(loop).Append(old).Append(Linear(kept, 1.0f, 1.0f));
+  auto refusal = [](const std::function<void()>& build) {
+    try {
+      build();
+    } catch (const std::logic_error& error) {
+      return std::string(error.what());
+    }
+    return std::string("no throw");
+  };
+  EXPECT_EQ(refusal([&] { seq.Append(loop); }),
+            "sequence seq: cannot take tween loop: it loops endlessly");
+  EXPECT_EQ(refusal([&] { seq.Append(old); }),
+            "sequence seq: cannot take tween: it has already started");
+  seq.Append(Linear(kept, 1.0f, 1.0f));
   Frames(1);
-  seq.Append(Linear(late, 1.0f, 1.0f));
-  engine::log::SetSink({});
-  EXPECT_EQ(errors,
-            (std::vector<std::string>{"sequence seq: cannot take tween loop: it loops endlessly",
-                                      "sequence seq: cannot take tween: it has already started",
-                                      "sequence seq: cannot be changed once it has started"}));
+  Tween lateTween = Linear(late, 1.0f, 1.0f);
+  EXPECT_EQ(refusal([&] { seq.Append(lateTween); }),
+            "sequence seq: cannot be changed once it has started");
   Frames(1);
   EXPECT_TRUE(loop.IsActive());  // refused tweens go on by themselves
   EXPECT_TRUE(old.IsActive());

@@ -1,11 +1,13 @@
 #include "platform/tween/tween_animation.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "platform/runtime/runtime.h"
+#include "platform/store/json_parse.h"
+#include "platform/store/json_reader.h"
 #include "tween_fixture.h"
 
 using engine::tween::Ease;
@@ -13,16 +15,20 @@ using engine::tween::LoopType;
 using engine::tween::RotateMode;
 using engine::tween::TweenAnimation;
 using engine::tween::TweenAnimationSettings;
-using nlohmann::json;
 using tween_testing::TweenTest;
 
 namespace {
 
+// Settings read as the game reads a data file: a bad one is a Result naming the field.
+engine::Result<TweenAnimationSettings> Read(const char* text) {
+  return engine::ReadDocument<TweenAnimationSettings>(engine::ParseJson(text, "car.json"),
+                                                      TweenAnimationSettings::Read);
+}
+
 TweenAnimationSettings Parse(const char* text) {
-  std::string error;
-  auto settings = TweenAnimationSettings::FromJson(json::parse(text), error, "car.json");
-  EXPECT_TRUE(settings) << error;
-  return settings.value_or(TweenAnimationSettings{});
+  auto settings = Read(text);
+  EXPECT_TRUE(settings) << settings.error();
+  return settings ? settings.value() : TweenAnimationSettings{};
 }
 
 TEST(TweenAnimationSettings, ReadsEveryField) {
@@ -60,16 +66,18 @@ struct BadSettings {
 class TweenAnimationSettingsErrors : public testing::TestWithParam<BadSettings> {};
 
 TEST_P(TweenAnimationSettingsErrors, NameTheFileAndTheField) {
-  std::string error;
-  EXPECT_FALSE(TweenAnimationSettings::FromJson(json::parse(GetParam().json), error, "car.json"));
-  EXPECT_EQ(error, GetParam().message);
+  const auto settings = Read(GetParam().json);
+  EXPECT_FALSE(settings);
+  EXPECT_EQ(settings.error(), GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TweenAnimationSettingsErrors,
     testing::Values(
+        BadSettings{"NotAnObject", R"("Scale")",
+                    "car.json: (top level): expected an object, got a string"},
         BadSettings{"NoProperty", R"({"end": [0, 0, 0], "duration": 1})",
-                    "car.json: property: missing"},
+                    "car.json: property: missing required field"},
         BadSettings{"UnknownProperty", R"({"property": "Colour", "end": [0, 0, 0], "duration": 1})",
                     "car.json: property: expected one of LocalMove, LocalRotate, Scale"},
         BadSettings{"ShortEnd", R"({"property": "Scale", "end": [1, 1], "duration": 1})",
@@ -83,14 +91,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadSettings{
             "BadCurve",
             R"({"property": "Scale", "end": [1, 1, 1], "duration": 1, "ease": {"keys": []}})",
-            "car.json: ease: keys: needs at least one keyframe"},
+            "car.json: ease.keys: needs at least one keyframe"},
         BadSettings{"FractionalLoops",
                     R"({"property": "Scale", "end": [1, 1, 1], "duration": 1, "loops": 1.5})",
-                    "car.json: loops: expected an integer"},
+                    "car.json: loops: expected an integer, got 1.5"},
         BadSettings{
             "BadLoopType",
             R"({"property": "Scale", "end": [1, 1, 1], "duration": 1, "loopType": "PingPong"})",
             "car.json: loopType: expected one of Restart, Yoyo, Incremental"},
+        BadSettings{"DelayNotNumber",
+                    R"({"property": "Scale", "end": [1, 1, 1], "duration": 1, "delay": "soon"})",
+                    "car.json: delay: expected a number, got a string"},
         BadSettings{"BadId", R"({"property": "Scale", "end": [1, 1, 1], "duration": 1, "id": [1]})",
                     "car.json: id: expected a string or an integer"}),
     [](const testing::TestParamInfo<BadSettings>& param) { return param.param.name; });
@@ -131,6 +142,21 @@ TEST_F(TweenTest, AHintAnimationWaitsToBePlayedAndRunsInRealTime) {
   pulse.Play();
   Frames(1);
   EXPECT_FLOAT_EQ(hand.transform().localScale().x, 2.0f);
+}
+
+// The animation cannot play without the runtime's tween manager: a run without one is
+// misassembled and stops at the animation's start, naming it.
+TEST(TweenAnimation, StartingWithoutATweenManagerStopsNamingTheObject) {
+  engine::Runtime runtime;
+  runtime.scene().CreateObject("tyre").AddComponent<TweenAnimation>(
+      Parse(R"({"property": "Scale", "end": [2, 2, 2], "duration": 1})"));
+  try {
+    runtime.Frame(1.0f / 60.0f);
+    ADD_FAILURE() << "no throw";
+  } catch (const engine::MissingService& error) {
+    EXPECT_THAT(error.what(), testing::StartsWith("tween animation on \"tyre\" needs the "
+                                                  "engine::tween::TweenManager service"));
+  }
 }
 
 TEST_F(TweenTest, DestroyingTheObjectEndsItsAnimation) {

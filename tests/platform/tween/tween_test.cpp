@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/glm.hpp>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -164,15 +165,24 @@ TEST_F(TweenTest, FromValuesAreAppliedAtOnce) {
   EXPECT_EQ(scale, glm::vec3(0.0f));
 }
 
-TEST_F(TweenTest, AFromValueOfTheWrongKindIsReportedAndIgnored) {
-  std::vector<std::string> errors;
-  engine::log::SetSink([&](engine::log::Level, std::string_view m) { errors.emplace_back(m); });
+// Misusing a tween is the code's mistake: it throws, saying what, and the value is untouched.
+TEST_F(TweenTest, AFromValueOfTheWrongKindOrASpeedSetTooLateThrows) {
   Value v{3.0f};
-  tweens_.To(v.getter(), v.setter(), 1.0f, 1.0f).SetId("Needle").From(glm::vec3(1.0f));
-  engine::log::SetSink({});
+  Tween needle = tweens_.To(v.getter(), v.setter(), 1.0f, 1.0f).SetId("Needle");
+  try {
+    needle.From(glm::vec3(1.0f));
+    ADD_FAILURE() << "no throw";
+  } catch (const std::logic_error& error) {
+    EXPECT_STREQ(error.what(), "tween Needle: From value does not fit this kind of tween");
+  }
   EXPECT_FLOAT_EQ(v.value, 3.0f);
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0], "tween Needle: From value does not fit this kind of tween");
+  Frames(1);
+  try {
+    needle.SetSpeedBased();
+    ADD_FAILURE() << "no throw";
+  } catch (const std::logic_error& error) {
+    EXPECT_STREQ(error.what(), "tween Needle: speed-based timing cannot be set after the start");
+  }
 }
 
 TEST_F(TweenTest, RelativeEndIsAnOffsetFromTheStart) {
