@@ -24,13 +24,13 @@ int Car::id() const {
 
 CarModel& Car::SetModel(const std::string& modelPrefab,
                         const std::shared_ptr<engine::Material>& mat) {
-  engine::GameObject* model = runtime().templates().Instantiate(
-      scene(), modelPrefab, modelParent_->position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
-      &modelParent_->gameObject());
-  if (!model) {
+  if (!runtime().templates().Has(modelPrefab)) {
     throw std::logic_error(
         fmt::format("'{}': its model '{}' is no template", gameObject().name(), modelPrefab));
   }
+  engine::GameObject* model = runtime().templates().Instantiate(
+      scene(), modelPrefab, modelParent_->position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
+      &modelParent_->gameObject());
   carModel_ = model->GetComponent<CarModel>();
   if (!carModel_) {
     throw std::logic_error(fmt::format("'{}': its model '{}' has no CarModel on its root",

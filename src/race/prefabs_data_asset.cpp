@@ -36,10 +36,10 @@ engine::GameObject* Spawn(engine::Scene& scene, const std::string& name,
 template <class T>
 T& SpawnWith(engine::Scene& scene, const std::string& name, const glm::vec3& position,
              const char* what) {
-  engine::GameObject* root = Spawn(scene, name, position);
-  if (!root)
+  if (!scene.runtime().templates().Has(name)) {
     throw std::logic_error(fmt::format("the race spawns '{}', which is no template", name));
-  T* component = root->GetComponent<T>();
+  }
+  T* component = Spawn(scene, name, position)->GetComponent<T>();
   if (!component) {
     throw std::logic_error(fmt::format("template '{}' has no {} on its root", name, what));
   }
