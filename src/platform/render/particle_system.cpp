@@ -49,9 +49,14 @@ void ParticleSystem::Clear(bool withChildren) {
   ForEachInTree(withChildren, [](ParticleSystem& ps) { ps.particles_.clear(); });
 }
 
-bool ParticleSystem::Unseen() const {
-  RenderSystem* render = runtime().GetService<RenderSystem>();
-  return render && !render->renderer().drawsPixels();
+bool ParticleSystem::Unseen() {
+  // The renderer is chosen before the scene is built and stays for the run: asked once.
+  if (!unseenKnown_) {
+    RenderSystem* render = runtime().GetService<RenderSystem>();
+    unseen_ = render && !render->renderer().drawsPixels();
+    unseenKnown_ = true;
+  }
+  return unseen_;
 }
 
 void ParticleSystem::Emit(int count) {

@@ -94,7 +94,7 @@ class ParticleSystem : public Component {
   void ForEachInTree(bool withChildren, Fn&& fn);
   // Nothing draws this run (a renderer that makes no pixels): particles then keep only their
   // age and lifetime, so that what is alive stays the same and nothing is placed or moved.
-  bool Unseen() const;
+  bool Unseen();
   void Age(float dt);
   // The emission clock: bursts, the rate, the end of a cycle.
   void Advance(float dt);
@@ -110,6 +110,8 @@ class ParticleSystem : public Component {
   float cycleTime_ = 0.0f;
   float emitDebt_ = 0.0f;
   std::vector<bool> burstsDone_;
+  bool unseenKnown_ = false;
+  bool unseen_ = false;
 };
 
 }  // namespace engine
