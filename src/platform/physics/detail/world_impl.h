@@ -143,7 +143,8 @@ class WorldImpl {
 
   // Scene sync (scene_sync.cpp).
   void PushBodyPose(BodyRecord& b);
-  void RefreshAttached(BodyRecord& b);
+  // Takes in moves of the body's colliders; bodyPose is where the body's transform is now.
+  void RefreshAttached(BodyRecord& b, const btTransform& bodyPose);
   void MoveStatic(ColliderRecord& c);
   void ApplyForces();
   void WriteBack();
