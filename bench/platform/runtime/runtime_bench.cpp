@@ -74,3 +74,35 @@ void RuntimeInstantiateDestroy(benchmark::State& state) {
 BENCHMARK(RuntimeInstantiateDestroy);
 
 }  // namespace
+
+namespace {
+
+class Panel : public engine::Component {};
+class Label : public engine::Component {};
+class Icon : public engine::Component {};
+// Looked for up the tree and nearly never found, as a button asks for fading groups each frame.
+class Fader : public engine::Component {};
+
+// GetComponent up a chain of six objects of three components each, where the sought kind is on
+// the top one only: fifteen misses and a hit per search.
+void GetComponentUpTheTree(benchmark::State& state) {
+  engine::Runtime runtime;
+  engine::GameObject* parent = nullptr;
+  for (int depth = 0; depth < 6; ++depth) {
+    engine::GameObject& go = runtime.scene().CreateObject("node", parent);
+    if (depth == 0) go.AddComponent<Fader>();
+    go.AddComponent<Panel>();
+    go.AddComponent<Label>();
+    go.AddComponent<Icon>();
+    parent = &go;
+  }
+  for (auto _ : state) {
+    int found = 0;
+    for (const engine::GameObject* go = parent; go; go = go->parent())
+      found += go->GetComponent<Fader>() != nullptr;
+    benchmark::DoNotOptimize(found);
+  }
+}
+BENCHMARK(GetComponentUpTheTree);
+
+}  // namespace

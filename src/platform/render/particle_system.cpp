@@ -3,6 +3,7 @@
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 
+#include "platform/render/render_system.h"
 #include "platform/runtime/clamp_to_int.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
@@ -48,31 +49,51 @@ void ParticleSystem::Clear(bool withChildren) {
   ForEachInTree(withChildren, [](ParticleSystem& ps) { ps.particles_.clear(); });
 }
 
+bool ParticleSystem::Unseen() {
+  // The renderer is chosen before the scene is built and stays for the run: asked once.
+  if (!unseenKnown_) {
+    RenderSystem* render = runtime().GetService<RenderSystem>();
+    unseen_ = render && !render->renderer().drawsPixels();
+    unseenKnown_ = true;
+  }
+  return unseen_;
+}
+
 void ParticleSystem::Emit(int count) {
+  const bool placed = !Unseen();
   const Transform& t = transform();
-  const glm::vec3 origin = t.position();
-  const glm::quat rotation = t.rotation();
+  const glm::vec3 origin = placed ? t.position() : glm::vec3(0.0f);
+  const glm::quat rotation = placed ? t.rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
   const float maxAngle = glm::radians(std::clamp(shape_.angle, 0.0f, 180.0f));
   for (int i = 0; i < count && static_cast<int>(particles_.size()) < main_.maxParticles; ++i) {
-    // A direction inside the cone, evenly spread over its cap.
-    const float cosAngle = 1.0f - random_.Value() * (1.0f - std::cos(maxAngle));
-    const float sinAngle = std::sqrt(std::max(0.0f, 1.0f - cosAngle * cosAngle));
+    // The same draws either way, so that a particle lives as long seen or not.
+    const float cap = random_.Value();
     const float around = random_.Value() * glm::two_pi<float>();
-    const glm::vec3 local(sinAngle * std::cos(around), cosAngle, sinAngle * std::sin(around));
-    const glm::vec3 dir = rotation * local;
     Particle p;
-    p.position = origin + rotation * glm::vec3(local.x, 0.0f, local.z) * shape_.radius;
-    p.velocity = dir * main_.startSpeed;
-    p.color = main_.startColor;
     p.size = main_.startSize * random_.Range(0.75f, 1.25f);
     p.lifetime = std::max(0.01f, main_.startLifetime * random_.Range(0.8f, 1.2f));
+    p.color = main_.startColor;
+    if (placed) {
+      // A direction inside the cone, evenly spread over its cap.
+      const float cosAngle = 1.0f - cap * (1.0f - std::cos(maxAngle));
+      const float sinAngle = std::sqrt(std::max(0.0f, 1.0f - cosAngle * cosAngle));
+      const glm::vec3 local(sinAngle * std::cos(around), cosAngle, sinAngle * std::sin(around));
+      p.position = origin + rotation * glm::vec3(local.x, 0.0f, local.z) * shape_.radius;
+      p.velocity = rotation * local * main_.startSpeed;
+    }
     particles_.push_back(p);
   }
   if (!particles_.empty()) playing_ = true;
 }
 
 void ParticleSystem::Update() {
-  Simulate(runtime().time().deltaTime);
+  const float dt = runtime().time().deltaTime;
+  if (Unseen()) {
+    Age(dt);
+    Advance(dt);
+  } else {
+    Simulate(dt);
+  }
 }
 
 void ParticleSystem::Simulate(float dt) {
@@ -81,12 +102,21 @@ void ParticleSystem::Simulate(float dt) {
   const glm::vec3 extra =
       velocityOverLifetime_.enabled ? velocityOverLifetime_.velocity : glm::vec3(0);
   for (auto& p : particles_) {
-    p.age += dt;
     p.velocity += gravity * dt;
     p.position += (p.velocity + extra) * dt;
   }
-  std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+  Age(dt);
+  Advance(dt);
+}
 
+void ParticleSystem::Age(float dt) {
+  if (dt <= 0.0f) return;
+  for (auto& p : particles_) p.age += dt;
+  std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+}
+
+void ParticleSystem::Advance(float dt) {
+  if (dt <= 0.0f) return;
   if (playing_ && emitting_) {
     const float before = cycleTime_;
     cycleTime_ += dt;

@@ -57,7 +57,8 @@ struct Particle {
 };
 
 // Emits, moves and ages world-space particles in game time; the renderer draws them as soft,
-// camera-facing discs that shrink and fade at the end of their life.
+// camera-facing discs that shrink and fade at the end of their life. In a run that draws nothing
+// they are born and die as usual but are neither placed nor moved.
 class ParticleSystem : public Component {
  public:
   ParticleMain& main() { return main_; }
@@ -80,7 +81,8 @@ class ParticleSystem : public Component {
   int particleCount() const { return static_cast<int>(particles_.size()); }
   const std::vector<Particle>& particles() const { return particles_; }
 
-  // Advances the simulation by dt seconds (called from Update with game time).
+  // Advances the simulation by dt seconds (called from Update with game time, when something
+  // draws the particles).
   void Simulate(float dt);
 
  protected:
@@ -90,6 +92,12 @@ class ParticleSystem : public Component {
  private:
   template <class Fn>
   void ForEachInTree(bool withChildren, Fn&& fn);
+  // Nothing draws this run (a renderer that makes no pixels): particles then keep only their
+  // age and lifetime, so that what is alive stays the same and nothing is placed or moved.
+  bool Unseen();
+  void Age(float dt);
+  // The emission clock: bursts, the rate, the end of a cycle.
+  void Advance(float dt);
 
   ParticleMain main_;
   ParticleEmission emission_;
@@ -102,6 +110,8 @@ class ParticleSystem : public Component {
   float cycleTime_ = 0.0f;
   float emitDebt_ = 0.0f;
   std::vector<bool> burstsDone_;
+  bool unseenKnown_ = false;
+  bool unseen_ = false;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/component_kind.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/transform.h"
 
@@ -75,6 +76,9 @@ class GameObject : public Object {
 
   Component& AttachComponent(std::unique_ptr<Component> component);
   void RefreshActiveInHierarchy();
+  // Adds this object's live components that are a T to out.
+  template <class T>
+  void AppendComponents(std::vector<T*>& out) const;
   template <class Fn>
   void VisitPreOrder(Fn&& fn, bool includeInactive) const;
 
@@ -110,17 +114,22 @@ T& GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
   for (const auto& c : components_) {
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroying()) return t;
+    if (!c->isDestroying() && detail::IsA<T>(*c)) return detail::AsKnown<T>(c.get());
   }
   return nullptr;
 }
 
 template <class T>
+void GameObject::AppendComponents(std::vector<T*>& out) const {
+  for (const auto& c : components_) {
+    if (!c->isDestroying() && detail::IsA<T>(*c)) out.push_back(detail::AsKnown<T>(c.get()));
+  }
+}
+
+template <class T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
-  for (const auto& c : components_) {
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroying()) out.push_back(t);
-  }
+  AppendComponents(out);
   return out;
 }
 
@@ -138,11 +147,7 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
   std::vector<T*> out;
-  VisitPreOrder(
-      [&](const GameObject& go) {
-        for (T* t : go.GetComponents<T>()) out.push_back(t);
-      },
-      includeInactive);
+  VisitPreOrder([&](const GameObject& go) { go.AppendComponents(out); }, includeInactive);
   return out;
 }
 

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/runtime/component_kind.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/handle.h"
 
@@ -116,22 +117,6 @@ class Scene {
   mutable std::unordered_map<const std::type_info*, std::vector<TypeIndexEntry*>> entriesByType_;
 };
 
-namespace detail {
-// Whether a component is a T, remembered per dynamic type: a dynamic_cast that misses walks the
-// class tree comparing type names, which adds up when a scene of thousands is searched each
-// frame. Main thread only, like the rest of the scene.
-template <class T>
-bool IsA(const Component& component) {
-  if constexpr (std::is_base_of_v<T, Component>) return true;  // every component is one
-  static std::unordered_map<const std::type_info*, bool> known;
-  const std::type_info* type = &typeid(component);
-  auto it = known.find(type);
-  if (it == known.end())
-    it = known.emplace(type, dynamic_cast<const T*>(&component) != nullptr).first;
-  return it->second;
-}
-}  // namespace detail
-
 template <class T>
 const std::vector<Component*>& Scene::ComponentsOfType() const {
   auto [it, made] = typeIndex_.try_emplace(std::type_index(typeid(T)));
@@ -145,19 +130,6 @@ const std::vector<Component*>& Scene::ComponentsOfType() const {
   }
   return entry.matches;
 }
-
-namespace detail {
-// A component the type index knows to be a T, as a T: a plain cast where the class tree allows
-// one (the common case), a checked one otherwise.
-template <class T>
-T* AsKnown(Component* c) {
-  if constexpr (requires { static_cast<T*>(c); }) {
-    return static_cast<T*>(c);
-  } else {
-    return dynamic_cast<T*>(c);
-  }
-}
-}  // namespace detail
 
 template <class T>
 T* Scene::FindObjectOfType(bool includeInactive) const {

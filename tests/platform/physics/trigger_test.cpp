@@ -95,6 +95,32 @@ TEST_F(TriggerTest, SphereVolumeSwitchedOnAndOffByItsRadius) {
   EXPECT_THAT(log_, ElementsAre("magnet enter near-shape", "magnet exit near-shape"));
 }
 
+// A sphere volume of radius 2 and boxes of 0.4 around its rim: those it holds, those that reach
+// into it (at its side and past the corner of its box) and those that come close but stay out.
+TEST_F(TriggerTest, SphereVolumeEntersWhatItHoldsOrTouchesOnly) {
+  GameObject& pull = Make("pull", {0, 0, 0});
+  pull.AddComponent<engine::SphereCollider>(2.0f).SetTrigger(true);
+  Listen(pull, "pull");
+  engine::Rigidbody& held = Obstacle("held", {0.5f, 0, 0});
+  Obstacle("side", {2.1f, 0, 0});            // reaches 0.1 into it
+  Obstacle("corner in", {1.55f, 0, 1.55f});  // its nearest corner 1.91 from the centre
+  Obstacle("corner out", {1.7f, 0, 1.7f});   // its nearest corner 2.12 from the centre
+  Obstacle("side out", {2.25f, 0, 0});       // 0.05 short of it
+  Steps(2);
+  EXPECT_THAT(log_, ElementsAre("pull enter held-shape", "pull enter side-shape",
+                                "pull enter corner in-shape"));
+  log_.clear();
+  // Carried out through the rim: it stays in while any of it is inside, then leaves once.
+  for (int i = 0; i <= 30; ++i) {
+    held.transform().SetPosition({0.5f + 0.1f * static_cast<float>(i), 0, 0});
+    Steps(1);
+    if (0.5f + 0.1f * static_cast<float>(i) < 2.1f) {
+      ASSERT_THAT(log_, IsEmpty()) << i;
+    }
+  }
+  EXPECT_THAT(log_, ElementsAre("pull exit held-shape"));
+}
+
 // Reacts to a trigger the way game code does: destroys, disables and creates things.
 class Rearranger : public engine::Component {
  public:

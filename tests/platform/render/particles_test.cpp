@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/render/particle_system.h"
+#include "platform/render/render_system.h"
+#include "platform/render/renderer.h"
 #include "platform/runtime/runtime.h"
 
 namespace engine {
@@ -66,6 +70,43 @@ TEST_F(Particles, PlayAndStopReachChildren) {
   EXPECT_FALSE(child.isPlaying());
   parent.Play(false);
   EXPECT_FALSE(child.isPlaying());
+}
+
+// A run whose renderer makes no pixels: the same particles are born and die at the same times
+// as where they are drawn, so what the game asks of a system (alive, playing) does not change.
+TEST(UnseenParticles, LiveAndDieAsDrawnOnes) {
+  struct Run {
+    Runtime runtime;
+    Screen screen;
+    NullRenderer blank;
+    std::optional<RenderSystem> render;
+    ParticleSystem* ps = nullptr;
+    explicit Run(bool unseen) {
+      if (unseen) render.emplace(runtime, screen, blank);
+      GameObject& go = runtime.scene().CreateObject("Fx");
+      go.transform().SetPosition({1.0f, 2.0f, 3.0f});
+      ps = &go.AddComponent<ParticleSystem>();
+      ps->main().loop = false;
+      ps->main().duration = 1.0f;
+      ps->emission().rateOverTime = 30.0f;
+      ps->emission().bursts = {{0.2f, 12}};
+      ps->Play();
+    }
+  };
+  Run drawn(false), unseen(true);
+  for (int frame = 0; frame < 150; ++frame) {
+    drawn.runtime.Frame(1.0f / 60.0f);
+    unseen.runtime.Frame(1.0f / 60.0f);
+    ASSERT_EQ(unseen.ps->particleCount(), drawn.ps->particleCount()) << frame;
+    ASSERT_EQ(unseen.ps->isPlaying(), drawn.ps->isPlaying()) << frame;
+    ASSERT_EQ(unseen.ps->isEmitting(), drawn.ps->isEmitting()) << frame;
+    for (int i = 0; i < drawn.ps->particleCount(); ++i) {
+      ASSERT_EQ(unseen.ps->particles()[i].lifetime, drawn.ps->particles()[i].lifetime);
+    }
+  }
+  EXPECT_FALSE(drawn.ps->isPlaying());  // the run outlived every particle
+  unseen.ps->Emit(3);                   // emitting by hand is counted the same way
+  EXPECT_EQ(unseen.ps->particleCount(), 3);
 }
 
 }  // namespace

@@ -36,8 +36,8 @@ btVector3 FreeAxes(std::uint32_t constraints, std::uint32_t firstBit) {
 BodyRecord* WorldImpl::FindBody(const Collider& collider) const {
   for (const GameObject* go = &collider.gameObject(); go; go = go->parent()) {
     for (const auto& component : go->components()) {
-      if (auto* rb = dynamic_cast<Rigidbody*>(component.get())) {
-        BodyRecord* b = Access::Record(*rb);
+      if (detail::IsA<Rigidbody>(*component)) {
+        BodyRecord* b = Access::Record(*detail::AsKnown<Rigidbody>(component.get()));
         if (b && b->built) return b;
       }
     }

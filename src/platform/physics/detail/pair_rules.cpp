@@ -61,7 +61,7 @@ bool WorldImpl::ObjectsMayTouch(const ObjectTag& a, const ObjectTag& b) const {
 }
 
 bool WorldImpl::IsIgnoring(int idA, int idB) const {
-  return !ignored_.empty() && ignored_.count(PairKey(idA, idB)) > 0;
+  return ignored_.Contains(PairKey(idA, idB));
 }
 
 void WorldImpl::SetLayerCollision(int a, int b, bool collide) {
@@ -92,11 +92,11 @@ void WorldImpl::IgnoreCollision(const Collider& a, const Collider& b, bool ignor
   if (ia == ib) return;
   const std::uint64_t key = PairKey(ia, ib);
   if (ignore) {
-    if (!ignored_.insert(key).second) return;
+    if (!ignored_.Insert(key)) return;
     ignoredPartners_[ia].insert(ib);
     ignoredPartners_[ib].insert(ia);
   } else {
-    if (ignored_.erase(key) == 0) return;
+    if (!ignored_.Erase(key)) return;
     for (auto [x, y] : {std::pair{ia, ib}, std::pair{ib, ia}}) {
       auto it = ignoredPartners_.find(x);
       if (it == ignoredPartners_.end()) continue;
@@ -116,7 +116,7 @@ void WorldImpl::Forget(int colliderInstanceId) {
   auto it = ignoredPartners_.find(colliderInstanceId);
   if (it == ignoredPartners_.end()) return;
   for (int partner : it->second) {
-    ignored_.erase(PairKey(colliderInstanceId, partner));
+    ignored_.Erase(PairKey(colliderInstanceId, partner));
     auto jt = ignoredPartners_.find(partner);
     if (jt == ignoredPartners_.end()) continue;
     jt->second.erase(colliderInstanceId);

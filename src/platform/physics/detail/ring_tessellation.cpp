@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace engine::physics_detail {
 
@@ -96,7 +97,12 @@ Sweep SweepAbout(const std::vector<Point>& points, Point centre) {
 
 class MeshBuilder {
  public:
-  explicit MeshBuilder(double areaEpsilon) : epsilon_(areaEpsilon) {}
+  // Room for the points and triangles expected, so that a re-cut grows no buffer.
+  MeshBuilder(double areaEpsilon, std::size_t points, std::size_t triangles)
+      : epsilon_(areaEpsilon) {
+    points_.reserve(points);
+    indices_.reserve(3 * triangles);
+  }
 
   std::uint32_t Add(Point p) {
     points_.push_back(p);
@@ -113,14 +119,14 @@ class MeshBuilder {
     return true;
   }
 
-  void WriteTo(MeshData& mesh) const {
+  void MoveTo(MeshData& mesh) {
     mesh = MeshData{};
     mesh.positions.reserve(points_.size());
     for (Point p : points_) {
       mesh.positions.emplace_back(static_cast<float>(p.x), 0.0f, static_cast<float>(p.y));
     }
     mesh.normals.assign(points_.size(), glm::vec3(0.0f, 1.0f, 0.0f));
-    mesh.indices = indices_;
+    mesh.indices = std::move(indices_);
   }
 
  private:
@@ -228,7 +234,11 @@ bool TessellateRectangleWithConvexHole(const std::vector<glm::vec2>& rectangle,
   const int perSide = std::max<int>(2, static_cast<int>(hole.size()) / 14);
   const std::vector<Point> windowOutline = WindowOutline(window, perSide);
   const double size = std::max(rect.x1 - rect.x0, rect.y1 - rect.y0);
-  MeshBuilder mesh(1e-12 * size * size);
+  // Four corners, the window's points and the hole's; a fan of perSide + 1 triangles a side
+  // and one ring triangle for each point of the window and of the hole.
+  const std::size_t ringPoints = windowOutline.size() + hole.size();
+  MeshBuilder mesh(1e-12 * size * size, 4 + ringPoints,
+                   4 * static_cast<std::size_t>(perSide + 1) + ringPoints);
 
   const std::uint32_t corners[4] = {mesh.Add({rect.x0, rect.y0}), mesh.Add({rect.x1, rect.y0}),
                                     mesh.Add({rect.x1, rect.y1}), mesh.Add({rect.x0, rect.y1})};
@@ -251,7 +261,7 @@ bool TessellateRectangleWithConvexHole(const std::vector<glm::vec2>& rectangle,
     }
   }
   if (!FillRing(hole, windowOutline, holeBase, windowBase, mesh)) return false;
-  mesh.WriteTo(out);
+  mesh.MoveTo(out);
   return true;
 }
 

@@ -32,7 +32,7 @@ void WorldImpl::SyncFromScene() {
       continue;
     }
     if (c.body) {
-      RefreshAttached(*c.body);
+      RefreshAttached(*c.body, BodyPose(*c.body->rigidbody));
     } else {
       MoveStatic(c);
     }
@@ -49,11 +49,11 @@ void WorldImpl::PushBodyPose(BodyRecord& b) {
   world_->updateSingleAabb(&body);
   WakeBody(b, true);
   b.seenChange = b.rigidbody->transform().changeCount();
-  RefreshAttached(b);
+  RefreshAttached(b, pose);
 }
 
-void WorldImpl::RefreshAttached(BodyRecord& b) {
-  const btTransform bodyInverse = BodyPose(*b.rigidbody).inverse();
+void WorldImpl::RefreshAttached(BodyRecord& b, const btTransform& bodyPose) {
+  const btTransform bodyInverse = bodyPose.inverse();
   bool childMoved = false;
   std::vector<ColliderRecord*> rescaled;
   auto refresh = [&](ColliderRecord& c) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "platform/physics/detail/bullet_math.h"
 #include "platform/physics/detail/triangle_box.h"
@@ -174,7 +175,9 @@ void Mesh(const ColliderShape& s, const glm::vec3& k, ShapeRecord& out) {
   glm::vec3 hi(std::numeric_limits<float>::lowest());
   for (const glm::vec3& p : mesh.positions) {
     const glm::vec3 v = p * k;
-    out.vertices.insert(out.vertices.end(), {v.x, v.y, v.z});
+    out.vertices.push_back(v.x);
+    out.vertices.push_back(v.y);
+    out.vertices.push_back(v.z);
     lo = glm::min(lo, v);
     hi = glm::max(hi, v);
   }
@@ -200,6 +203,28 @@ Aabb LocalBox(const btCollisionShape& shape) {
 }
 
 using Vertex = std::array<btScalar, 3>;
+
+// The box round the vertices of a (sorted) that b (sorted) lacks, if there are any; a walk of
+// both lists that keeps nothing. Each copy of a vertex counts.
+std::optional<Aabb> BoxOfOnlyIn(const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
+  std::optional<Aabb> box;
+  auto other = b.begin();
+  for (const Vertex& v : a) {
+    while (other != b.end() && *other < v) ++other;
+    if (other != b.end() && *other == v) {
+      ++other;  // each copy in b pairs off one in a, as in a set difference
+      continue;
+    }
+    const glm::vec3 p(v[0], v[1], v[2]);
+    if (!box) {
+      box = Aabb{p, p};
+    } else {
+      box->min = glm::min(box->min, p);
+      box->max = glm::max(box->max, p);
+    }
+  }
+  return box;
+}
 
 }  // namespace
 
@@ -236,26 +261,9 @@ std::vector<Aabb> ChangedRegions(const ShapeRecord& before, const ShapeRecord& a
     const Aabb b = LocalBox(*after.shape);
     return {Aabb{glm::min(a.min, b.min), glm::max(a.max, b.max)}};
   }
-  const std::vector<Vertex>& a = before.sortedVertices;
-  const std::vector<Vertex>& b = after.sortedVertices;
   std::vector<Aabb> regions;
-  for (int side = 0; side < 2; ++side) {
-    std::vector<Vertex> only;
-    if (side == 0) {
-      std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(only));
-    } else {
-      std::set_difference(b.begin(), b.end(), a.begin(), a.end(), std::back_inserter(only));
-    }
-    if (only.empty()) continue;
-    Aabb box{glm::vec3(only[0][0], only[0][1], only[0][2]),
-             glm::vec3(only[0][0], only[0][1], only[0][2])};
-    for (const Vertex& v : only) {
-      const glm::vec3 p(v[0], v[1], v[2]);
-      box.min = glm::min(box.min, p);
-      box.max = glm::max(box.max, p);
-    }
-    regions.push_back(box);
-  }
+  if (auto box = BoxOfOnlyIn(before.sortedVertices, after.sortedVertices)) regions.push_back(*box);
+  if (auto box = BoxOfOnlyIn(after.sortedVertices, before.sortedVertices)) regions.push_back(*box);
   return regions;
 }
 

@@ -3,11 +3,31 @@
 #include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
+#include <algorithm>
 #include <new>
 
 namespace engine::physics_detail {
 
 namespace {
+
+// A ball round a convex shape, margin included, in world space. A sphere is its own ball (its
+// core is its centre, its margin its radius); other shapes take the ball round their box.
+void BallRound(const btConvexShape& shape, const btTransform& pose, btVector3& center,
+               btScalar& radius) {
+  if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+    center = pose.getOrigin();
+    radius = shape.getMargin();
+    return;
+  }
+  btVector3 local;
+  shape.getBoundingSphere(local, radius);
+  center = pose * local;
+}
+
+// A slack for the rounding of the balls and of the distance between their centres.
+btScalar Slack(btScalar radius0, btScalar radius1) {
+  return btScalar(1e-3) * (btScalar(1) + radius0 + radius1);
+}
 
 bool IsTrigger(const btCollisionObjectWrapper* w) {
   return (w->getCollisionObject()->getCollisionFlags() &
@@ -39,6 +59,28 @@ class TriggerOverlapAlgorithm : public btActivatingCollisionAlgorithm {
     const auto* shape1 = static_cast<const btConvexShape*>(body1->getCollisionShape());
     const btTransform& pose0 = body0->getWorldTransform();
     const btTransform& pose1 = body1->getWorldTransform();
+    const btScalar reach = manifold_->getContactBreakingThreshold();
+    // Balls round both shapes settle most pairs without the search: those clearly apart (the
+    // search could only find them further still, since its distance is that of two points
+    // inside the shapes' cores) and those where a sphere wholly holds the other shape.
+    btVector3 center0, center1;
+    btScalar radius0 = 0, radius1 = 0;
+    BallRound(*shape0, pose0, center0, radius0);
+    BallRound(*shape1, pose1, center1, radius1);
+    const btScalar centers = center0.distance(center1);
+    if (centers - radius0 - radius1 > reach + Slack(radius0, radius1)) return;
+    const btScalar deepInside = btScalar(10) * Slack(radius0, radius1);
+    const bool sphere0 = shape0->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
+    const bool sphere1 = shape1->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
+    if ((sphere0 && centers + radius1 <= radius0 - deepInside) ||
+        (sphere1 && centers + radius0 <= radius1 - deepInside)) {
+      // Inside, by at least the room left between the held shape's ball and the sphere.
+      const btScalar depth = centers + std::min(radius0, radius1) - std::max(radius0, radius1);
+      const btVector3 normalOnB =
+          centers > SIMD_EPSILON ? (center0 - center1) / centers : btVector3(0, 1, 0);
+      result->addContactPoint(normalOnB, center1, depth);
+      return;
+    }
     // The search runs on the shapes' cores; their margins are the rest of the way.
     const btScalar margins = shape0->getMargin() + shape1->getMargin();
     btGjkEpaSolver2::sResults found;

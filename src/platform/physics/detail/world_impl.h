@@ -15,6 +15,7 @@
 
 #include "platform/physics/aabb.h"
 #include "platform/physics/collision.h"
+#include "platform/physics/detail/pair_key_set.h"
 #include "platform/physics/detail/records.h"
 #include "platform/physics/physics_world.h"
 #include "platform/runtime/handle.h"
@@ -143,7 +144,8 @@ class WorldImpl {
 
   // Scene sync (scene_sync.cpp).
   void PushBodyPose(BodyRecord& b);
-  void RefreshAttached(BodyRecord& b);
+  // Takes in moves of the body's colliders; bodyPose is where the body's transform is now.
+  void RefreshAttached(BodyRecord& b, const btTransform& bodyPose);
   void MoveStatic(ColliderRecord& c);
   void ApplyForces();
   void WriteBack();
@@ -185,7 +187,7 @@ class WorldImpl {
   bool compoundsDirty_ = false;
 
   std::array<std::uint32_t, 32> layerMasks_;
-  std::unordered_set<std::uint64_t> ignored_;                         // pair keys
+  PairKeySet ignored_;                                                // pair keys
   std::unordered_map<int, std::unordered_set<int>> ignoredPartners_;  // for Forget
 
   std::vector<TouchingPair> touching_;  // sorted by (idA, idB)
