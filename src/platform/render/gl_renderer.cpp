@@ -60,6 +60,10 @@ void GlRenderer::WaitForFrame() {
   glFinish();
 }
 
+ShadowRedraw GlRenderer::lastShadowRedraw() const {
+  return state_->shadow.lastRedraw();
+}
+
 void GlRenderer::Render(const Scene& scene, const Screen& screen, const OverlayList& overlay) {
   // The driver compiles shader variants lazily, at the first draws that need them.
   DriverAllocations driver;
@@ -69,7 +73,7 @@ void GlRenderer::Render(const Scene& scene, const Screen& screen, const OverlayL
   GatherFrame(scene, screen.aspect(), frame);
 
   const RenderQuality& quality = kRenderQualities[static_cast<std::size_t>(s.quality)];
-  const ShadowMap shadow = s.shadow.Draw(frame, s.uploads);
+  const ShadowMap shadow = s.shadow.Draw(frame, s.uploads, quality.shadowMapSize);
   const glm::ivec2 picture = s.target.BeginScene(w, h, quality);
   s.background.Clear(frame.backgroundBottom);
   if (frame.hasCamera) {

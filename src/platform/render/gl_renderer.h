@@ -5,6 +5,7 @@
 
 #include "platform/render/render_quality.h"
 #include "platform/render/renderer.h"
+#include "platform/render/shadow_redraw.h"
 
 namespace engine {
 
@@ -28,6 +29,8 @@ class GlRenderer : public Renderer {
   int quality() const;
   // Blocks until the frame's drawing is done, so that its whole cost can be measured.
   void WaitForFrame();
+  // How much of the shadow map the last frame drew again.
+  ShadowRedraw lastShadowRedraw() const;
 
  private:
   struct State;

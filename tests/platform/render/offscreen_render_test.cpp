@@ -240,5 +240,39 @@ TEST_F(OffscreenRender, EveryQualityShowsTheHighestQualitysFrame) {
   }
 }
 
+// Where a caster moves, the shadow map is drawn again only around it: the frame is the one a
+// map drawn whole gives, and a frame where nothing moved draws none of it.
+TEST_F(OffscreenRender, ShadowMapDrawnAgainAroundWhatMovedMatchesOneDrawnWhole) {
+  std::unique_ptr<Systems> systems;
+  ASSERT_TRUE(StartDemo(systems));
+  for (int i = 0; i < 10; ++i) runtime_.Frame(1.0f / 60.0f);
+  const auto frameNow = [&] {
+    runtime_.Frame(0.0f);
+    Bitmap frame;
+    EXPECT_TRUE(renderer_->ReadPixels(frame));
+    return frame;
+  };
+  frameNow();
+  frameNow();
+  EXPECT_EQ(renderer_->lastShadowRedraw(), ShadowRedraw::Nothing);
+
+  GameObject* box = runtime_.scene().Find(vantrel::kDemoMarkerBox);
+  ASSERT_NE(box, nullptr);
+  box->transform().SetPosition(box->transform().position() + glm::vec3(0.6f, 0.0f, 0.4f));
+  const Bitmap moved = frameNow();
+  EXPECT_EQ(renderer_->lastShadowRedraw(), ShadowRedraw::Region);
+  Keep(moved, "shadow-region.png");
+
+  // Another map size draws it whole, and so does going back.
+  renderer_->SetQuality(kLowestQuality);
+  frameNow();
+  renderer_->SetQuality(kHighestQuality);
+  const Bitmap whole = frameNow();
+  EXPECT_EQ(renderer_->lastShadowRedraw(), ShadowRedraw::Whole);
+  const Difference d = Compare(moved, whole);
+  EXPECT_EQ(d.mean, 0.0);
+  EXPECT_EQ(d.share, 0.0);
+}
+
 }  // namespace
 }  // namespace engine
