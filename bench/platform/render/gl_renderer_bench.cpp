@@ -121,12 +121,14 @@ void WithField(benchmark::State& state, Body&& body) {
     Runtime runtime;
     WindowSettings settings;
     settings.offscreen = true;
-    std::string error;
-    std::unique_ptr<GlWindow> window = GlWindow::Create(settings, error);
-    std::unique_ptr<GlRenderer> renderer = window ? GlRenderer::Create(error) : nullptr;
-    if (!renderer) {
-      state.SkipWithError(("no offscreen GL 3.3 core context: " + error).c_str());
+    auto madeWindow = GlWindow::Create(settings);
+    auto madeRenderer = madeWindow ? GlRenderer::Create()
+                                   : Result<std::unique_ptr<GlRenderer>>::Fail(madeWindow.error());
+    if (!madeRenderer) {
+      state.SkipWithError(("no offscreen GL 3.3 core context: " + madeRenderer.error()).c_str());
     } else {
+      const std::unique_ptr<GlWindow>& window = madeWindow.value();
+      std::unique_ptr<GlRenderer>& renderer = madeRenderer.value();
       const FieldMotion motion = BuildField(runtime.scene());
       // A frame of the window's shape range(0) pixels high, at quality level range(1): the small
       // one leaves the software rasteriser's fill out of the time, so that the renderer's own work

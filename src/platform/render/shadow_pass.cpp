@@ -39,19 +39,22 @@ ShadowPass::~ShadowPass() {
   glDeleteTextures(1, &depth_);
 }
 
-bool ShadowPass::Create(std::string& error) {
-  if (!program_.Build("shadow", gl_shaders::kShadowVertex, gl_shaders::kShadowFragment, error))
-    return false;
-  uniforms_.lightViewProjection = program_.Location("uLightViewProjection");
-  uniforms_.model = program_.Location("uModel");
-  glGenTextures(1, &depth_);
-  glGenFramebuffers(1, &fbo_);
-  Allocate(kRenderQualities[kHighestQuality].shadowMapSize);
-  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+Result<std::unique_ptr<ShadowPass>> ShadowPass::Create() {
+  using Made = Result<std::unique_ptr<ShadowPass>>;
+  auto program = GlProgram::Build("shadow", gl_shaders::kShadowVertex, gl_shaders::kShadowFragment);
+  if (!program) return Made::Fail(program.error());
+  std::unique_ptr<ShadowPass> pass(new ShadowPass());
+  pass->program_ = std::move(program.value());
+  pass->uniforms_.lightViewProjection = pass->program_.Location("uLightViewProjection");
+  pass->uniforms_.model = pass->program_.Location("uModel");
+  glGenTextures(1, &pass->depth_);
+  glGenFramebuffers(1, &pass->fbo_);
+  pass->Allocate(kRenderQualities[kHighestQuality].shadowMapSize);
+  glBindFramebuffer(GL_FRAMEBUFFER, pass->fbo_);
   const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  if (!complete) error = "the shadow map framebuffer is incomplete";
-  return complete;
+  if (!complete) return Made::Fail("the shadow map framebuffer is incomplete");
+  return Made::Ok(std::move(pass));
 }
 
 void ShadowPass::Allocate(int size) {

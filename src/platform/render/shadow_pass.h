@@ -1,7 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
-#include <string>
+#include <memory>
 #include <vector>
 
 #include "platform/render/bounds.h"
@@ -30,13 +30,12 @@ struct ShadowMap {
 // the map's size changes.
 class ShadowPass {
  public:
-  ShadowPass() = default;
   ~ShadowPass();
   ShadowPass(const ShadowPass&) = delete;
   ShadowPass& operator=(const ShadowPass&) = delete;
 
-  // On failure returns false and sets error.
-  bool Create(std::string& error);
+  // Fails with the driver's message when its program or its framebuffer cannot be made.
+  static Result<std::unique_ptr<ShadowPass>> Create();
   // Brings the map up to date when the frame has a camera, its light casts shadows and casters
   // are within reach, in a map of mapSize texels a side; leaves the shadow framebuffer bound
   // when it draws.
@@ -44,6 +43,7 @@ class ShadowPass {
   ShadowRedraw lastRedraw() const { return lastRedraw_; }
 
  private:
+  ShadowPass() = default;
   // A caster as the map holds it.
   struct Drawn {
     const Mesh* mesh = nullptr;
