@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/front_end.h"
 #include "platform/input/sdl_input.h"
@@ -34,9 +36,9 @@ bool WriteScreenshot(engine::Renderer& renderer, const std::string& path) {
     engine::log::Error("cannot write the screenshot '{}': no frame was drawn", path);
     return false;
   }
-  std::string error;
-  if (!engine::WritePng(path, frame, error)) {
-    engine::log::Error("{}", error);
+  const auto written = engine::WritePng(path, frame);
+  if (!written) {
+    engine::log::Error("{}", written.error());
     return false;
   }
   engine::log::Info("screenshot {}x{} written to {}", frame.width, frame.height, path);
@@ -92,17 +94,19 @@ int RunWindowLoop(const Options& options, engine::Runtime& runtime) {
   settings.offscreen = options.offscreen;
   settings.width = options.windowWidth;
   settings.height = options.windowHeight;
-  std::string error;
-  auto window = engine::GlWindow::Create(settings, error);
-  if (!window) {
-    engine::log::Error("{}{}", error, options.offscreen ? "" : " (try --offscreen or --headless)");
+  auto madeWindow = engine::GlWindow::Create(settings);
+  if (!madeWindow) {
+    engine::log::Error("{}{}", madeWindow.error(),
+                       options.offscreen ? "" : " (try --offscreen or --headless)");
     return 1;
   }
-  auto renderer = engine::GlRenderer::Create(error);
-  if (!renderer) {
-    engine::log::Error("cannot start the renderer: {}", error);
+  auto madeRenderer = engine::GlRenderer::Create();
+  if (!madeRenderer) {
+    engine::log::Error("cannot start the renderer: {}", madeRenderer.error());
     return 1;
   }
+  std::unique_ptr<engine::GlWindow> window = std::move(madeWindow.value());
+  std::unique_ptr<engine::GlRenderer> renderer = std::move(madeRenderer.value());
   QualityChoice quality(options, *renderer);
   FrontEnd frontEnd(runtime, *renderer, window->QueryScreen());
   engine::SdlInput sdlInput(frontEnd.input());

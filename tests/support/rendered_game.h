@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/render/bitmap.h"
 #include "platform/render/gl_renderer.h"
@@ -40,11 +41,12 @@ class RenderedGameTest : public testing::Test {
     settings.offscreen = true;
     settings.width = windowSize_.x;
     settings.height = windowSize_.y;
-    std::string error;
-    window_ = engine::GlWindow::Create(settings, error);
-    if (!window_) GTEST_SKIP() << "no offscreen GL context here: " << error;
-    renderer_ = engine::GlRenderer::Create(error);
-    ASSERT_TRUE(renderer_) << error;
+    auto window = engine::GlWindow::Create(settings);
+    if (!window) GTEST_SKIP() << "no offscreen GL context here: " << window.error();
+    window_ = std::move(window.value());
+    auto renderer = engine::GlRenderer::Create();
+    ASSERT_TRUE(renderer) << renderer.error();
+    renderer_ = std::move(renderer.value());
     game_ = std::make_unique<BootedGame>(renderer_.get(), window_->QueryScreen());
   }
   void TearDown() override {
@@ -58,8 +60,8 @@ class RenderedGameTest : public testing::Test {
     engine::Bitmap frame;
     EXPECT_TRUE(renderer_->ReadPixels(frame));
     if (const char* dir = std::getenv("VANTREL_TEST_SCREENSHOTS")) {
-      std::string error;
-      EXPECT_TRUE(engine::WritePng(std::string(dir) + "/" + name, frame, error)) << error;
+      const auto written = engine::WritePng(std::string(dir) + "/" + name, frame);
+      EXPECT_TRUE(written) << written.error();
     }
     return frame;
   }

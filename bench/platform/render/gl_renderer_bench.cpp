@@ -2,8 +2,10 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render/camera.h"
 #include "platform/render/gl_renderer.h"
@@ -23,13 +25,36 @@ constexpr int kColumns = 25;
 constexpr int kRows = 20;  // 500 mesh renderers on the field
 constexpr int kParticles = 300;
 
+// What moves on a field between frames, as when the player drags the hole: the camera that
+// follows it and the objects that fall in.
+struct FieldMotion {
+  Transform* camera = nullptr;
+  std::vector<Transform*> swallowed;
+
+  // Frame n of the motion.
+  void Step(int n) const {
+    const float t = static_cast<float>(n) / 60.0f;
+    camera->SetPosition({std::sin(t) * 1.5f, 18.0f, -24.0f + std::cos(t)});
+    camera->LookAt({std::sin(t) * 1.5f, 0.0f, std::cos(t)});
+    for (std::size_t i = 0; i < swallowed.size(); ++i) {
+      const float sink = std::fmod(t + 0.1f * static_cast<float>(i), 1.0f);
+      glm::vec3 p = swallowed[i]->position();
+      p.y = 0.5f - 1.5f * sink;
+      swallowed[i]->SetPosition(p);
+      swallowed[i]->SetEulerAngles({90.0f * sink, 40.0f * static_cast<float>(i), 0.0f});
+    }
+  }
+};
+
 // A field like the game's: a ground, a grid of boxes and spheres (one in ten see-through), a
 // burst of particles over it and a few overlay quads, seen from above and behind.
-void BuildField(Scene& scene) {
+FieldMotion BuildField(Scene& scene) {
+  FieldMotion motion;
   GameObject& cameraObject = scene.CreateObject("Camera");
   cameraObject.transform().SetPosition({0.0f, 18.0f, -24.0f});
   cameraObject.transform().LookAt({0.0f, 0.0f, 0.0f});
   cameraObject.AddComponent<Camera>();
+  motion.camera = &cameraObject.transform();
 
   GameObject& sun = scene.CreateObject("Sun");
   sun.transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
@@ -53,6 +78,10 @@ void BuildField(Scene& scene) {
       GameObject& go = scene.CreateObject("Obstacle");
       go.transform().SetPosition({(column - kColumns / 2) * 1.5f, 0.5f, (row - kRows / 2) * 1.5f});
       go.AddComponent<MeshRenderer>(i % 2 ? ball : box, i % 10 == 0 ? glass : solid);
+      // Eight in the middle of the field, where the hole starts, fall in a moving field.
+      if (row >= kRows / 2 - 1 && row <= kRows / 2 && column >= kColumns / 2 - 2 &&
+          column < kColumns / 2 + 2)
+        motion.swallowed.push_back(&go.transform());
     }
   }
 
@@ -63,6 +92,7 @@ void BuildField(Scene& scene) {
   confetti.main().startLifetime = 3.0f;
   confetti.Emit(kParticles);
   confetti.Simulate(0.4f);
+  return motion;
 }
 
 OverlayList Overlay(const Screen& screen) {
@@ -78,8 +108,8 @@ OverlayList Overlay(const Screen& screen) {
   return quads;
 }
 
-// Runs body(renderer, scene, screen, overlay) with the field set up in an offscreen context,
-// or skips when no context can be made here.
+// Runs body(renderer, scene, screen, overlay, motion) with the field set up in an offscreen
+// context, or skips when no context can be made here.
 template <class Body>
 void WithField(benchmark::State& state, Body&& body) {
   if (SDL_Init(SDL_INIT_EVENTS) != 0) {
@@ -91,13 +121,15 @@ void WithField(benchmark::State& state, Body&& body) {
     Runtime runtime;
     WindowSettings settings;
     settings.offscreen = true;
-    std::string error;
-    std::unique_ptr<GlWindow> window = GlWindow::Create(settings, error);
-    std::unique_ptr<GlRenderer> renderer = window ? GlRenderer::Create(error) : nullptr;
-    if (!renderer) {
-      state.SkipWithError(("no offscreen GL 3.3 core context: " + error).c_str());
+    auto madeWindow = GlWindow::Create(settings);
+    auto madeRenderer = madeWindow ? GlRenderer::Create()
+                                   : Result<std::unique_ptr<GlRenderer>>::Fail(madeWindow.error());
+    if (!madeRenderer) {
+      state.SkipWithError(("no offscreen GL 3.3 core context: " + madeRenderer.error()).c_str());
     } else {
-      BuildField(runtime.scene());
+      const std::unique_ptr<GlWindow>& window = madeWindow.value();
+      std::unique_ptr<GlRenderer>& renderer = madeRenderer.value();
+      const FieldMotion motion = BuildField(runtime.scene());
       // A frame of the window's shape range(0) pixels high, at quality level range(1): the small
       // one leaves the software rasteriser's fill out of the time, so that the renderer's own work
       // shows.
@@ -109,7 +141,7 @@ void WithField(benchmark::State& state, Body&& body) {
       renderer->SetQuality(static_cast<int>(state.range(1)));
       renderer->Render(runtime.scene(), screen, overlay);  // uploads the meshes once
       glFinish();
-      body(*renderer, runtime.scene(), screen, overlay);
+      body(*renderer, runtime.scene(), screen, overlay, motion);
       state.counters["width"] = screen.width;
       state.counters["height"] = screen.height;
       state.counters["samples"] = renderer->multisamples();
@@ -119,22 +151,31 @@ void WithField(benchmark::State& state, Body&& body) {
   SDL_Quit();
 }
 
-// One whole frame: the renderer's calls and the driver's drawing, waited for.
+// One whole frame: the renderer's calls and the driver's drawing, waited for. With range(2) 1
+// the camera and a few objects move before each frame (the work of moving them is left out).
 void RenderFieldFrame(benchmark::State& state) {
   WithField(state, [&](GlRenderer& renderer, const Scene& scene, const Screen& screen,
-                       const OverlayList& overlay) {
+                       const OverlayList& overlay, const FieldMotion& motion) {
+    const bool moving = state.range(2) != 0;
+    int n = 0;
     for (auto _ : state) {
+      if (moving) {
+        state.PauseTiming();
+        motion.Step(++n);
+        state.ResumeTiming();
+      }
       renderer.Render(scene, screen, overlay);
       glFinish();
     }
   });
 }
 // Frame heights 1920 (1080 x 1920), 960 (540 x 960) and 160, at each quality level from the
-// highest (0) to the lowest.
+// highest (0) to the lowest, of a still field (0) and of one where things move (1).
 BENCHMARK(RenderFieldFrame)
     ->ArgsProduct({{1920, 960, 160},
-                   benchmark::CreateDenseRange(kHighestQuality, kLowestQuality, 1)})
-    ->ArgNames({"height", "quality"})
+                   benchmark::CreateDenseRange(kHighestQuality, kLowestQuality, 1),
+                   {0, 1}})
+    ->ArgNames({"height", "quality", "moving"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime();

@@ -10,14 +10,17 @@ BackgroundPass::~BackgroundPass() {
   glDeleteVertexArrays(1, &emptyVao_);
 }
 
-bool BackgroundPass::Create(std::string& error) {
-  if (!program_.Build("background", gl_shaders::kBackgroundVertex, gl_shaders::kBackgroundFragment,
-                      error))
-    return false;
-  uniforms_.top = program_.Location("uTop");
-  uniforms_.bottom = program_.Location("uBottom");
-  glGenVertexArrays(1, &emptyVao_);
-  return true;
+Result<std::unique_ptr<BackgroundPass>> BackgroundPass::Create() {
+  using Made = Result<std::unique_ptr<BackgroundPass>>;
+  auto program = GlProgram::Build("background", gl_shaders::kBackgroundVertex,
+                                  gl_shaders::kBackgroundFragment);
+  if (!program) return Made::Fail(program.error());
+  std::unique_ptr<BackgroundPass> pass(new BackgroundPass());
+  pass->program_ = std::move(program.value());
+  pass->uniforms_.top = pass->program_.Location("uTop");
+  pass->uniforms_.bottom = pass->program_.Location("uBottom");
+  glGenVertexArrays(1, &pass->emptyVao_);
+  return Made::Ok(std::move(pass));
 }
 
 void BackgroundPass::Clear(const glm::vec3& bottom) {

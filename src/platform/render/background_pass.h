@@ -1,7 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
-#include <string>
+#include <memory>
 
 #include "platform/render/gl_program.h"
 
@@ -12,15 +12,18 @@ namespace engine {
 class BackgroundPass {
  public:
   ~BackgroundPass();
+  BackgroundPass(const BackgroundPass&) = delete;
+  BackgroundPass& operator=(const BackgroundPass&) = delete;
 
-  // On failure returns false and sets error.
-  bool Create(std::string& error);
+  // Fails with the driver's message when its program cannot be made.
+  static Result<std::unique_ptr<BackgroundPass>> Create();
   // Clears colour (to bottom) and depth.
   void Clear(const glm::vec3& bottom);
   // Leaves depth testing on and depth writes off.
   void Draw(const glm::vec3& top, const glm::vec3& bottom);
 
  private:
+  BackgroundPass() = default;
   GlProgram program_;
   struct {
     GLint top = -1, bottom = -1;

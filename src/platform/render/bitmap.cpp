@@ -4,37 +4,39 @@
 #include <stb_image_write.h>
 
 #include <cstring>
+#include <system_error>
 
 namespace engine {
 
-bool LoadBitmap(const std::string& path, Bitmap& out, std::string& error) {
+Result<Bitmap> LoadBitmap(const std::filesystem::path& path) {
+  const std::string name = path.string();
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec))
+    return Result<Bitmap>::Fail(name + ": there is no such picture file");
   int w = 0, h = 0, channels = 0;
-  unsigned char* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
+  unsigned char* data = stbi_load(name.c_str(), &w, &h, &channels, 4);
   if (!data) {
     const char* reason = stbi_failure_reason();
-    error = "cannot read the picture '" + path + "': " + (reason ? reason : "unknown error");
-    return false;
+    return Result<Bitmap>::Fail(name + ": not a picture that can be read (" +
+                                (reason ? reason : "unknown error") + ")");
   }
-  out = Bitmap(w, h);
+  Bitmap out(w, h);
   std::memcpy(out.rgba.data(), data, out.rgba.size());
   stbi_image_free(data);
-  return true;
+  return Result<Bitmap>::Ok(std::move(out));
 }
 
-bool WritePng(const std::string& path, const Bitmap& bitmap, std::string& error) {
-  if (bitmap.empty()) {
-    error = "cannot write '" + path + "': the picture is empty";
-    return false;
-  }
+Result<std::filesystem::path> WritePng(const std::filesystem::path& path, const Bitmap& bitmap) {
+  using Written = Result<std::filesystem::path>;
+  const std::string name = path.string();
+  if (bitmap.empty()) return Written::Fail(name + ": cannot write an empty picture");
   std::vector<unsigned char> rgb(static_cast<std::size_t>(bitmap.width) * bitmap.height * 3);
   for (std::size_t i = 0, n = rgb.size() / 3; i < n; ++i) {
     std::memcpy(&rgb[i * 3], &bitmap.rgba[i * 4], 3);
   }
-  if (!stbi_write_png(path.c_str(), bitmap.width, bitmap.height, 3, rgb.data(), bitmap.width * 3)) {
-    error = "cannot write the picture '" + path + "'";
-    return false;
-  }
-  return true;
+  if (!stbi_write_png(name.c_str(), bitmap.width, bitmap.height, 3, rgb.data(), bitmap.width * 3))
+    return Written::Fail(name + ": cannot write the picture there");
+  return Written::Ok(path);
 }
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "platform/store/result.h"
 
 namespace engine {
 
@@ -21,10 +24,11 @@ struct Bitmap {
   }
 };
 
-// Reads a PNG (or any format stb_image knows). On failure returns false and sets error to a
-// message that names the file.
-bool LoadBitmap(const std::string& path, Bitmap& out, std::string& error);
-// Writes the bitmap as an RGB PNG (alpha dropped). On failure returns false and sets error.
-bool WritePng(const std::string& path, const Bitmap& bitmap, std::string& error);
+// Reads a PNG (or any format stb_image knows): a file the game or a player hands us. Fails with
+// a message that names the file and says what is wrong with it.
+Result<Bitmap> LoadBitmap(const std::filesystem::path& path);
+// Writes the bitmap as an RGB PNG (alpha dropped); gives back the path written, or fails with a
+// message that names it.
+Result<std::filesystem::path> WritePng(const std::filesystem::path& path, const Bitmap& bitmap);
 
 }  // namespace engine

@@ -44,20 +44,23 @@ FrameTarget::~FrameTarget() {
   glDeleteVertexArrays(1, &emptyVao_);
 }
 
-bool FrameTarget::Create(std::string& error) {
-  for (std::size_t i = 0; i < filters_.size(); ++i) {
-    Filter& f = filters_[i];
+Result<std::unique_ptr<FrameTarget>> FrameTarget::Create() {
+  using Made = Result<std::unique_ptr<FrameTarget>>;
+  std::unique_ptr<FrameTarget> target(new FrameTarget());
+  for (std::size_t i = 0; i < target->filters_.size(); ++i) {
+    Filter& f = target->filters_[i];
     const std::string defines = i == 0 ? "#define SAME_SIZE 1\n" : "#define SAME_SIZE 0\n";
-    if (!f.program.Build("frame filter", gl_shaders::kFrameFilterVertex,
-                         gl_shaders::kFrameFilterFragment, error, defines))
-      return false;
+    auto built = GlProgram::Build("frame filter", gl_shaders::kFrameFilterVertex,
+                                  gl_shaders::kFrameFilterFragment, defines);
+    if (!built) return Made::Fail(built.error());
+    f.program = std::move(built.value());
     f.scene = f.program.Location("uScene");
     f.texel = f.program.Location("uTexel");
     f.last = f.program.Location("uLast");
   }
-  glGenVertexArrays(1, &emptyVao_);
-  glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
-  return true;
+  glGenVertexArrays(1, &target->emptyVao_);
+  glGetIntegerv(GL_MAX_SAMPLES, &target->maxSamples_);
+  return Made::Ok(std::move(target));
 }
 
 void FrameTarget::Free() {

@@ -4,7 +4,7 @@
 
 #include <array>
 #include <glm/glm.hpp>
-#include <string>
+#include <memory>
 
 #include "platform/render/bitmap.h"
 #include "platform/render/gl_program.h"
@@ -19,14 +19,13 @@ namespace engine {
 // texture, shown in the window and read back for screenshots.
 class FrameTarget {
  public:
-  FrameTarget() = default;
   ~FrameTarget();
   FrameTarget(const FrameTarget&) = delete;
   FrameTarget& operator=(const FrameTarget&) = delete;
 
-  // Builds the filtering program and learns how many samples the driver offers. On failure
-  // returns false and sets error.
-  bool Create(std::string& error);
+  // Builds the filtering programs and learns how many samples the driver offers; fails with the
+  // driver's message when a program cannot be made.
+  static Result<std::unique_ptr<FrameTarget>> Create();
   // 4 when the last scene was multisampled, else 0.
   int samples() const { return layout_.samples; }
 
@@ -41,6 +40,7 @@ class FrameTarget {
   bool Read(Bitmap& out) const;
 
  private:
+  FrameTarget() = default;
   struct Layout {
     int width = 0, height = 0;  // of the frame
     int sceneWidth = 0, sceneHeight = 0;

@@ -1,6 +1,7 @@
 #include "platform/render/gl_program.h"
 
 #include <string_view>
+#include <utility>
 
 namespace engine {
 
@@ -14,7 +15,8 @@ std::string Header() {
   return "#version 330 core\n";
 }
 
-GLuint Compile(GLenum kind, const std::string& source, std::string& error) {
+// The compiled shader, or the driver's log.
+Result<GLuint> Compile(GLenum kind, const std::string& source) {
   GLuint shader = glCreateShader(kind);
   const char* text = source.c_str();
   glShaderSource(shader, 1, &text, nullptr);
@@ -24,11 +26,10 @@ GLuint Compile(GLenum kind, const std::string& source, std::string& error) {
   if (!ok) {
     char log[2048] = {};
     glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    error = log;
     glDeleteShader(shader);
-    return 0;
+    return Result<GLuint>::Fail(log);
   }
-  return shader;
+  return Result<GLuint>::Ok(shader);
 }
 
 }  // namespace
@@ -37,35 +38,44 @@ GlProgram::~GlProgram() {
   if (id_) glDeleteProgram(id_);
 }
 
-bool GlProgram::Build(const char* name, const char* vertexBody, const char* fragmentBody,
-                      std::string& error, const std::string& defines) {
+GlProgram::GlProgram(GlProgram&& other) noexcept : id_(std::exchange(other.id_, 0)) {}
+
+GlProgram& GlProgram::operator=(GlProgram&& other) noexcept {
+  if (this != &other) {
+    if (id_) glDeleteProgram(id_);
+    id_ = std::exchange(other.id_, 0);
+  }
+  return *this;
+}
+
+Result<GlProgram> GlProgram::Build(const char* name, const char* vertexBody,
+                                   const char* fragmentBody, const std::string& defines) {
   const std::string header = Header() + defines;
-  GLuint vs = Compile(GL_VERTEX_SHADER, header + vertexBody, error);
-  if (!vs) {
-    error = std::string(name) + " vertex shader: " + error;
-    return false;
-  }
-  GLuint fs = Compile(GL_FRAGMENT_SHADER, header + fragmentBody, error);
+  const Result<GLuint> vs = Compile(GL_VERTEX_SHADER, header + vertexBody);
+  if (!vs) return Result<GlProgram>::Fail(std::string(name) + " vertex shader: " + vs.error());
+  const Result<GLuint> fs = Compile(GL_FRAGMENT_SHADER, header + fragmentBody);
   if (!fs) {
-    glDeleteShader(vs);
-    error = std::string(name) + " fragment shader: " + error;
-    return false;
+    glDeleteShader(vs.value());
+    return Result<GlProgram>::Fail(std::string(name) + " fragment shader: " + fs.error());
   }
-  id_ = glCreateProgram();
-  glAttachShader(id_, vs);
-  glAttachShader(id_, fs);
-  glLinkProgram(id_);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
+  GlProgram program(glCreateProgram());
+  glAttachShader(program.id_, vs.value());
+  glAttachShader(program.id_, fs.value());
+  glLinkProgram(program.id_);
+  glDeleteShader(vs.value());
+  glDeleteShader(fs.value());
   GLint ok = 0;
-  glGetProgramiv(id_, GL_LINK_STATUS, &ok);
+  glGetProgramiv(program.id_, GL_LINK_STATUS, &ok);
   if (!ok) {
     char log[2048] = {};
-    glGetProgramInfoLog(id_, sizeof log, nullptr, log);
-    error = std::string(name) + " program: " + log;
-    return false;
+    glGetProgramInfoLog(program.id_, sizeof log, nullptr, log);
+    return Result<GlProgram>::Fail(std::string(name) + " program: " + log);
   }
-  return true;
+  return Result<GlProgram>::Ok(std::move(program));
+}
+
+void GlProgram::Use() const {
+  glUseProgram(id_);
 }
 
 GLint GlProgram::Location(const char* uniform) const {

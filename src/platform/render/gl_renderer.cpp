@@ -1,6 +1,8 @@
 #include "platform/render/gl_renderer.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "platform/render/background_pass.h"
 #include "platform/render/frame_list.h"
@@ -18,34 +20,53 @@ namespace engine {
 // are gone, the meshes' and textures' GL copies know that they need not free anything.
 struct GlRenderer::State {
   GlUploads uploads;
-  FrameTarget target;
-  ShadowPass shadow;
-  BackgroundPass background;
-  MeshPass meshes;
-  ParticlePass particles;
-  OverlayPass overlay;
+  std::unique_ptr<FrameTarget> target;
+  std::unique_ptr<ShadowPass> shadow;
+  std::unique_ptr<BackgroundPass> background;
+  std::unique_ptr<MeshPass> meshes;
+  std::unique_ptr<ParticlePass> particles;
+  std::unique_ptr<OverlayPass> overlay;
   FrameList frame;  // kept so that its lists keep their storage from frame to frame
   int quality = kHighestQuality;
 };
 
-GlRenderer::GlRenderer() : state_(std::make_unique<State>()) {}
+namespace {
+
+// Moves what made succeeded with into part; false (and the message in error) when it failed.
+template <class Part>
+bool Take(Result<std::unique_ptr<Part>> made, std::unique_ptr<Part>& part, std::string& error) {
+  if (!made) {
+    error = made.error();
+    return false;
+  }
+  part = std::move(made.value());
+  return true;
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
 GlRenderer::~GlRenderer() = default;
 
-std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
+Result<std::unique_ptr<GlRenderer>> GlRenderer::Create() {
   DriverAllocations driver;
-  std::unique_ptr<GlRenderer> r(new GlRenderer());
-  State& s = *r->state_;
-  if (!s.meshes.Create(error) || !s.shadow.Create(error) || !s.background.Create(error) ||
-      !s.particles.Create(error) || !s.overlay.Create(error)) {
-    return nullptr;
+  auto s = std::make_unique<State>();
+  std::string error;
+  if (!Take(MeshPass::Create(), s->meshes, error) ||
+      !Take(ShadowPass::Create(), s->shadow, error) ||
+      !Take(BackgroundPass::Create(), s->background, error) ||
+      !Take(ParticlePass::Create(), s->particles, error) ||
+      !Take(OverlayPass::Create(), s->overlay, error) ||
+      !Take(FrameTarget::Create(), s->target, error)) {
+    return Result<std::unique_ptr<GlRenderer>>::Fail(error);
   }
-  if (!s.target.Create(error)) return nullptr;
-  return r;
+  return Result<std::unique_ptr<GlRenderer>>::Ok(
+      std::unique_ptr<GlRenderer>(new GlRenderer(std::move(s))));
 }
 
 int GlRenderer::multisamples() const {
-  return state_->target.samples();
+  return state_->target->samples();
 }
 
 void GlRenderer::SetQuality(int level) {
@@ -60,6 +81,10 @@ void GlRenderer::WaitForFrame() {
   glFinish();
 }
 
+ShadowRedraw GlRenderer::lastShadowRedraw() const {
+  return state_->shadow->lastRedraw();
+}
+
 void GlRenderer::Render(const Scene& scene, const Screen& screen, const OverlayList& overlay) {
   // The driver compiles shader variants lazily, at the first draws that need them.
   DriverAllocations driver;
@@ -69,26 +94,26 @@ void GlRenderer::Render(const Scene& scene, const Screen& screen, const OverlayL
   GatherFrame(scene, screen.aspect(), frame);
 
   const RenderQuality& quality = kRenderQualities[static_cast<std::size_t>(s.quality)];
-  const ShadowMap shadow = s.shadow.Draw(frame, s.uploads);
-  const glm::ivec2 picture = s.target.BeginScene(w, h, quality);
-  s.background.Clear(frame.backgroundBottom);
+  const ShadowMap shadow = s.shadow->Draw(frame, s.uploads, quality.shadowMapSize);
+  const glm::ivec2 picture = s.target->BeginScene(w, h, quality);
+  s.background->Clear(frame.backgroundBottom);
   if (frame.hasCamera) {
-    s.meshes.Begin(frame, shadow, quality.shadowTaps, picture.x, picture.y);
-    s.meshes.DrawOpaque(frame.opaque, s.uploads);
+    s.meshes->Begin(frame, shadow, quality.shadowTaps, picture.x, picture.y);
+    s.meshes->DrawOpaque(frame.opaque, s.uploads);
   }
-  s.background.Draw(frame.backgroundTop, frame.backgroundBottom);
+  s.background->Draw(frame.backgroundTop, frame.backgroundBottom);
   if (frame.hasCamera) {
-    s.meshes.DrawTransparent(frame.transparent, s.uploads);
-    s.particles.Draw(frame);
+    s.meshes->DrawTransparent(frame.transparent, s.uploads);
+    s.particles->Draw(frame);
   }
   glDepthMask(GL_TRUE);  // the background, the transparent meshes and the particles leave it off
-  s.target.BeginOverlay();
-  s.overlay.Draw(overlay, w, h, s.uploads);
-  s.target.Present();
+  s.target->BeginOverlay();
+  s.overlay->Draw(overlay, w, h, s.uploads);
+  s.target->Present();
 }
 
 bool GlRenderer::ReadPixels(Bitmap& out) {
-  return state_->target.Read(out);
+  return state_->target->Read(out);
 }
 
 }  // namespace engine

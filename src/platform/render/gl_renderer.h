@@ -1,10 +1,11 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "platform/render/render_quality.h"
 #include "platform/render/renderer.h"
+#include "platform/render/shadow_redraw.h"
+#include "platform/store/result.h"
 
 namespace engine {
 
@@ -15,8 +16,9 @@ namespace engine {
 // kRenderQualities; the highest unless set). Needs a current context.
 class GlRenderer : public Renderer {
  public:
-  // Returns nullptr and sets error when the shaders or buffers cannot be made.
-  static std::unique_ptr<GlRenderer> Create(std::string& error);
+  // Fails with the driver's message when a shader or a buffer cannot be made (a driver may
+  // reject a shader on a player's machine).
+  static Result<std::unique_ptr<GlRenderer>> Create();
   ~GlRenderer() override;
 
   bool drawsPixels() const override { return true; }
@@ -28,10 +30,12 @@ class GlRenderer : public Renderer {
   int quality() const;
   // Blocks until the frame's drawing is done, so that its whole cost can be measured.
   void WaitForFrame();
+  // How much of the shadow map the last frame drew again.
+  ShadowRedraw lastShadowRedraw() const;
 
  private:
   struct State;
-  GlRenderer();
+  explicit GlRenderer(std::unique_ptr<State> state);
   std::unique_ptr<State> state_;
 };
 

@@ -11,12 +11,14 @@ uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
-out vec4 vLightClip;
+out vec3 vShadowCoord;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vNormal = uNormalMatrix * aNormal;
-  vLightClip = uLightViewProjection * world;
+  // The light's projection is orthographic (w stays 1), so its map coordinates are linear
+  // across a triangle and are worked out here once a vertex, not once a pixel.
+  vShadowCoord = (uLightViewProjection * world).xyz * 0.5 + 0.5;
   gl_Position = uViewProjection * world;
 }
 )";
@@ -25,13 +27,13 @@ void main() {
 const char* const kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
-in vec4 vLightClip;
+in vec3 vShadowCoord;
 uniform vec4 uColor;
 uniform int uUnlit;
 uniform float uRim;
 uniform float uGloss;
 uniform vec3 uCameraPosition;
-uniform vec3 uLightDirection;  // the way the light travels
+uniform vec3 uLightDirection;  // the way the light travels, unit
 uniform vec3 uLightColor;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
@@ -51,7 +53,7 @@ float ShadowTap(vec3 p, vec2 offset) {
 
 float ShadowAt(vec3 n, vec3 toLight) {
   if (uShadows == 0) return 1.0;
-  vec3 p = vLightClip.xyz / vLightClip.w * 0.5 + 0.5;
+  vec3 p = vShadowCoord;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   float slope = clamp(1.0 - dot(n, toLight), 0.0, 1.0);
   p.z -= 0.0015 + 0.004 * slope;
@@ -79,7 +81,7 @@ void main() {
   if (uUnlit == 0) {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    vec3 toLight = -normalize(uLightDirection);
+    vec3 toLight = -uLightDirection;  // of unit length already
     vec3 toEye = normalize(uCameraPosition - vWorld);
     float ndl = dot(n, toLight);
     float diffuse = clamp((ndl + 0.25) / 1.25, 0.0, 1.0);
@@ -87,7 +89,8 @@ void main() {
     float direct = diffuse * shadow;
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
     float spec = pow(max(dot(n, normalize(toLight + toEye)), 0.0), mix(8.0, 80.0, uGloss)) * uGloss;
-    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * uRim;
+    float edgeOn = 1.0 - max(dot(n, toEye), 0.0);
+    float rim = edgeOn * edgeOn * edgeOn * uRim;
     color = color * (ambient + uLightColor * direct) + uLightColor * spec * 0.35 * shadow
             + uSkyAmbient * rim * 0.5;
   }
@@ -245,10 +248,10 @@ void main() {
 )";
 
 // SAME_SIZE (0 or 1) is defined by the program's variant: 1 where the picture is as large as the
-// frame. Scales the 3D picture into the frame and smooths its edges: where the corners
-// around a pixel differ enough in brightness, it blends a few samples along the edge's direction
-// (the edge runs across the brightness gradient), and keeps the narrower blend when the wider one
-// would reach past the neighbourhood's range.
+// frame. Scales the 3D picture into the frame and smooths its edges: where the corners around a
+// pixel differ enough in brightness, it blends two samples along the edge's direction (the edge
+// runs across the brightness gradient). A software rasteriser works out every branch of a shader
+// for every pixel, so the blend is worked out everywhere and chosen, and kept to two samples.
 const char* const kFrameFilterFragment = R"(
 in vec2 vUv;
 uniform sampler2D uScene;
@@ -276,19 +279,14 @@ void main() {
   float se = Luma(Near(1, 1));
   float lo = min(lm, min(min(nw, ne), min(sw, se)));
   float hi = max(lm, max(max(nw, ne), max(sw, se)));
-  // Flat areas keep their pixel: only edges of some contrast are smoothed.
-  if (hi - lo < max(0.0312, hi * 0.125)) {
-    fragColor = vec4(m, 1.0);
-    return;
-  }
   vec2 dir = vec2(-((nw + ne) - (sw + se)), (nw + sw) - (ne + se));
   float reduce = max((nw + ne + sw + se) * (0.25 * 0.125), 1.0 / 128.0);
   float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
   dir = clamp(dir * scale, vec2(-8.0), vec2(8.0)) * uTexel;
-  vec3 narrow = 0.5 * (At(vUv + dir * (1.0 / 3.0 - 0.5)) + At(vUv + dir * (2.0 / 3.0 - 0.5)));
-  vec3 wide = narrow * 0.5 + 0.25 * (At(vUv - dir * 0.5) + At(vUv + dir * 0.5));
-  float lw = Luma(wide);
-  fragColor = vec4(lw < lo || lw > hi ? narrow : wide, 1.0);
+  vec3 blend = 0.5 * (At(vUv - dir * (1.0 / 6.0)) + At(vUv + dir * (1.0 / 6.0)));
+  // Flat areas keep their pixel: only edges of some contrast are smoothed.
+  bool edge = hi - lo >= max(0.0312, hi * 0.125);
+  fragColor = vec4(edge ? blend : m, 1.0);
 }
 )";
 

@@ -3,28 +3,28 @@
 #include <SDL.h>
 
 #include <string>
+#include <utility>
 
 #include "platform/render/leak_check.h"
 #include "platform/runtime/log.h"
 
 namespace engine {
 
-std::unique_ptr<GlWindow> GlWindow::Create(const WindowSettings& settings, std::string& error) {
+Result<std::unique_ptr<GlWindow>> GlWindow::Create(const WindowSettings& settings) {
+  using Made = Result<std::unique_ptr<GlWindow>>;
   DriverAllocations driver;
   if (settings.offscreen)
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = std::string("cannot start the video system: ") + SDL_GetError();
-    return nullptr;
+    return Made::Fail(std::string("cannot start the video system: ") + SDL_GetError());
   }
   // With no display SDL falls back to a driver that shows nothing: a window that no one can see
   // is no window, and a game waiting in it would wait for ever.
   const std::string videoDriver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   if (!settings.offscreen && (videoDriver == "offscreen" || videoDriver == "dummy")) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    error = "cannot open a window: there is no display (SDL found only its '" + videoDriver +
-            "' video driver; is DISPLAY or WAYLAND_DISPLAY set?)";
-    return nullptr;
+    return Made::Fail("cannot open a window: there is no display (SDL found only its '" +
+                      videoDriver + "' video driver; is DISPLAY or WAYLAND_DISPLAY set?)");
   }
   std::unique_ptr<GlWindow> w(new GlWindow());
   // These only hold when set after the video system starts and before the window exists;
@@ -39,26 +39,23 @@ std::unique_ptr<GlWindow> GlWindow::Create(const WindowSettings& settings, std::
   w->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                 SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
   if (!w->window_) {
-    error = std::string("cannot open a window: ") + SDL_GetError();
-    return nullptr;
+    return Made::Fail(std::string("cannot open a window: ") + SDL_GetError());
   }
   w->context_ = SDL_GL_CreateContext(w->window_);
   if (!w->context_) {
-    error = std::string("cannot make an OpenGL 3.3 core context: ") + SDL_GetError();
-    return nullptr;
+    return Made::Fail(std::string("cannot make an OpenGL 3.3 core context: ") + SDL_GetError());
   }
   int profile = 0;
   SDL_GL_GetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, &profile);
   if (profile != SDL_GL_CONTEXT_PROFILE_CORE) {
-    error = "the OpenGL context is not a core profile";
-    return nullptr;
+    return Made::Fail("the OpenGL context is not a core profile");
   }
   if (settings.vsync && !settings.offscreen && SDL_GL_SetSwapInterval(1) != 0) {
     log::Warning("vsync is not available: {}", SDL_GetError());
   } else if (!settings.vsync || settings.offscreen) {
     SDL_GL_SetSwapInterval(0);
   }
-  return w;
+  return Made::Ok(std::move(w));
 }
 
 GlWindow::~GlWindow() {

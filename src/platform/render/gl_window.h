@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/render/screen.h"
+#include "platform/store/result.h"
 
 struct SDL_Window;
 
@@ -22,8 +23,9 @@ struct WindowSettings {
 // while alive.
 class GlWindow {
  public:
-  // Returns nullptr and sets error when no window or no core context can be made.
-  static std::unique_ptr<GlWindow> Create(const WindowSettings& settings, std::string& error);
+  // Fails with a message saying what is missing when no window or no core context can be made
+  // (no display, no OpenGL 3.3 on the player's machine).
+  static Result<std::unique_ptr<GlWindow>> Create(const WindowSettings& settings);
   ~GlWindow();
   GlWindow(const GlWindow&) = delete;
   GlWindow& operator=(const GlWindow&) = delete;

@@ -11,14 +11,17 @@
 
 namespace engine {
 
-bool MeshPass::Create(std::string& error) {
+Result<std::unique_ptr<MeshPass>> MeshPass::Create() {
+  using Made = Result<std::unique_ptr<MeshPass>>;
   constexpr std::array<int, 3> kTaps{1, 4, 9};
+  std::unique_ptr<MeshPass> pass(new MeshPass());
   for (std::size_t i = 0; i < kTaps.size(); ++i) {
-    Variant& v = variants_[i];
+    Variant& v = pass->variants_[i];
     v.shadowTaps = kTaps[i];
     const std::string defines = "#define SHADOW_TAPS " + std::to_string(v.shadowTaps) + "\n";
-    if (!v.program.Build("lit", gl_shaders::kLitVertex, gl_shaders::kLitFragment, error, defines))
-      return false;
+    auto built = GlProgram::Build("lit", gl_shaders::kLitVertex, gl_shaders::kLitFragment, defines);
+    if (!built) return Made::Fail(built.error());
+    v.program = std::move(built.value());
     const GlProgram& program = v.program;
     Uniforms& u = v.uniforms;
     u.viewProjection = program.Location("uViewProjection");
@@ -43,8 +46,8 @@ bool MeshPass::Create(std::string& error) {
     u.rim = program.Location("uRim");
     u.gloss = program.Location("uGloss");
   }
-  current_ = &variants_.back();
-  return true;
+  pass->current_ = &pass->variants_.back();
+  return Made::Ok(std::move(pass));
 }
 
 void MeshPass::Begin(const FrameList& frame, const ShadowMap& shadow, int shadowTaps, int width,

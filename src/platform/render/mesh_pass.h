@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <string>
+#include <memory>
 #include <vector>
 
 #include "platform/render/gl_program.h"
@@ -17,8 +17,11 @@ struct ShadowMap;
 // background: the opaque ones first, then the transparent ones blended over them.
 class MeshPass {
  public:
-  // On failure returns false and sets error.
-  bool Create(std::string& error);
+  MeshPass(const MeshPass&) = delete;
+  MeshPass& operator=(const MeshPass&) = delete;
+
+  // Fails with the driver's message when one of its programs cannot be made.
+  static Result<std::unique_ptr<MeshPass>> Create();
   // Sets what every mesh of the frame shares; the frame's target is bound, viewport w x h.
   // shadowTaps (1, 4 or 9) is how many filtered comparisons soften each lit pixel's shadow.
   void Begin(const FrameList& frame, const ShadowMap& shadow, int shadowTaps, int width,
@@ -29,6 +32,8 @@ class MeshPass {
   void DrawTransparent(const std::vector<MeshDraw>& draws, GlUploads& uploads);
 
  private:
+  MeshPass() = default;
+
   struct Uniforms {
     GLint viewProjection = -1, lightViewProjection = -1, cameraPosition = -1;
     GLint lightDirection = -1, lightColor = -1, skyAmbient = -1, groundAmbient = -1;

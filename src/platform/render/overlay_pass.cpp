@@ -14,9 +14,18 @@ OverlayPass::~OverlayPass() {
   glDeleteBuffers(1, &quadVbo_);
 }
 
-bool OverlayPass::Create(std::string& error) {
-  if (!program_.Build("overlay", gl_shaders::kOverlayVertex, gl_shaders::kOverlayFragment, error))
-    return false;
+Result<std::unique_ptr<OverlayPass>> OverlayPass::Create() {
+  using Made = Result<std::unique_ptr<OverlayPass>>;
+  auto program =
+      GlProgram::Build("overlay", gl_shaders::kOverlayVertex, gl_shaders::kOverlayFragment);
+  if (!program) return Made::Fail(program.error());
+  std::unique_ptr<OverlayPass> pass(new OverlayPass());
+  pass->program_ = std::move(program.value());
+  pass->Prepare();
+  return Made::Ok(std::move(pass));
+}
+
+void OverlayPass::Prepare() {
   auto& u = uniforms_;
   u.texture = program_.Location("uTexture");
   u.transform = program_.Location("uTransform");
@@ -40,7 +49,6 @@ bool OverlayPass::Create(std::string& error) {
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
   glBindVertexArray(0);
-  return true;
 }
 
 void OverlayPass::Draw(const OverlayList& overlay, int width, int height, GlUploads& uploads) {

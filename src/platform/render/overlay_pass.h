@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <memory>
 
 #include "platform/render/gl_program.h"
 #include "platform/render/overlay.h"
@@ -13,13 +13,18 @@ class GlUploads;
 class OverlayPass {
  public:
   ~OverlayPass();
+  OverlayPass(const OverlayPass&) = delete;
+  OverlayPass& operator=(const OverlayPass&) = delete;
 
-  // On failure returns false and sets error.
-  bool Create(std::string& error);
+  // Fails with the driver's message when its program cannot be made.
+  static Result<std::unique_ptr<OverlayPass>> Create();
   // On a width x height target; leaves blending off and no vertex array bound.
   void Draw(const OverlayList& overlay, int width, int height, GlUploads& uploads);
 
  private:
+  OverlayPass() = default;
+  // Finds the uniforms and makes the unit square.
+  void Prepare();
   GlProgram program_;
   struct {
     GLint texture = -1, transform = -1, rect = -1, color = -1, uv = -1, textured = -1;

@@ -23,10 +23,18 @@ ParticlePass::~ParticlePass() {
   glDeleteBuffers(1, &vbo_);
 }
 
-bool ParticlePass::Create(std::string& error) {
-  if (!program_.Build("particles", gl_shaders::kParticleVertex, gl_shaders::kParticleFragment,
-                      error))
-    return false;
+Result<std::unique_ptr<ParticlePass>> ParticlePass::Create() {
+  using Made = Result<std::unique_ptr<ParticlePass>>;
+  auto program =
+      GlProgram::Build("particles", gl_shaders::kParticleVertex, gl_shaders::kParticleFragment);
+  if (!program) return Made::Fail(program.error());
+  std::unique_ptr<ParticlePass> pass(new ParticlePass());
+  pass->program_ = std::move(program.value());
+  pass->Prepare();
+  return Made::Ok(std::move(pass));
+}
+
+void ParticlePass::Prepare() {
   uniforms_.viewProjection = program_.Location("uViewProjection");
   uniforms_.cameraRight = program_.Location("uCameraRight");
   uniforms_.cameraUp = program_.Location("uCameraUp");
@@ -44,7 +52,6 @@ bool ParticlePass::Create(std::string& error) {
     offset += static_cast<std::size_t>(kAttributeSizes[i]);
   }
   glBindVertexArray(0);
-  return true;
 }
 
 void ParticlePass::Draw(const FrameList& frame) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
-#include <string>
+#include <memory>
 #include <vector>
 
 #include "platform/render/gl_program.h"
@@ -17,13 +17,18 @@ class ParticleSystem;
 class ParticlePass {
  public:
   ~ParticlePass();
+  ParticlePass(const ParticlePass&) = delete;
+  ParticlePass& operator=(const ParticlePass&) = delete;
 
-  // On failure returns false and sets error.
-  bool Create(std::string& error);
+  // Fails with the driver's message when its program cannot be made.
+  static Result<std::unique_ptr<ParticlePass>> Create();
   // Expects blending on and depth writes off, as the transparent meshes leave them.
   void Draw(const FrameList& frame);
 
  private:
+  ParticlePass() = default;
+  // Finds the uniforms and makes the vertex buffer.
+  void Prepare();
   void FillVertices(const ParticleSystem& system, const glm::vec3& eye);
 
   GlProgram program_;

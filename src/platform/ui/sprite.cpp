@@ -3,9 +3,12 @@
 namespace engine {
 
 std::shared_ptr<Sprite> Sprite::Load(const std::string& path, std::string& error) {
-  Bitmap bitmap;
-  if (!LoadBitmap(path, bitmap, error)) return nullptr;
-  return FromBitmap(std::move(bitmap), path);
+  Result<Bitmap> bitmap = LoadBitmap(path);
+  if (!bitmap) {
+    error = bitmap.error();
+    return nullptr;
+  }
+  return FromBitmap(std::move(bitmap.value()), path);
 }
 
 std::shared_ptr<Sprite> Sprite::FromBitmap(Bitmap bitmap, std::string name) {

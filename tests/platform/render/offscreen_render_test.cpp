@@ -6,11 +6,13 @@
 #include <cstdlib>
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "engine_demo/demo_scene.h"
 #include "platform/camera/camera_brain.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/render/gl_program.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/render/gl_window.h"
 #include "platform/render/mesh_renderer.h"
@@ -62,19 +64,21 @@ class OffscreenRender : public ::testing::Test {
     if (SDL_Init(SDL_INIT_EVENTS) != 0) GTEST_SKIP() << "SDL cannot start: " << SDL_GetError();
     WindowSettings settings;
     settings.offscreen = true;
-    std::string error;
-    window_ = GlWindow::Create(settings, error);
-    if (!window_) GTEST_SKIP() << "no offscreen GL 3.3 core context can be made here: " << error;
-    renderer_ = GlRenderer::Create(error);
-    ASSERT_TRUE(renderer_) << error;
+    auto window = GlWindow::Create(settings);
+    if (!window)
+      GTEST_SKIP() << "no offscreen GL 3.3 core context can be made here: " << window.error();
+    window_ = std::move(window.value());
+    auto renderer = GlRenderer::Create();
+    ASSERT_TRUE(renderer) << renderer.error();
+    renderer_ = std::move(renderer.value());
     screen_ = window_->QueryScreen();
   }
   // Keeps a frame as a PNG when VANTREL_TEST_SCREENSHOTS names a folder (for looking at it).
   void Keep(const Bitmap& frame, const char* name) {
     const char* dir = std::getenv("VANTREL_TEST_SCREENSHOTS");
     if (!dir) return;
-    std::string error;
-    EXPECT_TRUE(WritePng(std::string(dir) + "/" + name, frame, error)) << error;
+    const auto written = WritePng(std::string(dir) + "/" + name, frame);
+    EXPECT_TRUE(written) << written.error();
   }
   void TearDown() override { SDL_Quit(); }
 
@@ -238,6 +242,74 @@ TEST_F(OffscreenRender, EveryQualityShowsTheHighestQualitysFrame) {
     std::printf("%s: mean difference %.3f, %.2f%% of pixels over 8\n", std::string(name).c_str(),
                 d.mean, 100.0 * d.share);
   }
+}
+
+// Where a caster moves, the shadow map is drawn again only around it: the frame is the one a
+// map drawn whole gives, and a frame where nothing moved draws none of it.
+TEST_F(OffscreenRender, ShadowMapDrawnAgainAroundWhatMovedMatchesOneDrawnWhole) {
+  std::unique_ptr<Systems> systems;
+  ASSERT_TRUE(StartDemo(systems));
+  for (int i = 0; i < 10; ++i) runtime_.Frame(1.0f / 60.0f);
+  const auto frameNow = [&] {
+    runtime_.Frame(0.0f);
+    Bitmap frame;
+    EXPECT_TRUE(renderer_->ReadPixels(frame));
+    return frame;
+  };
+  frameNow();
+  frameNow();
+  EXPECT_EQ(renderer_->lastShadowRedraw(), ShadowRedraw::Nothing);
+
+  GameObject* box = runtime_.scene().Find(vantrel::kDemoMarkerBox);
+  ASSERT_NE(box, nullptr);
+  box->transform().SetPosition(box->transform().position() + glm::vec3(0.6f, 0.0f, 0.4f));
+  const Bitmap moved = frameNow();
+  EXPECT_EQ(renderer_->lastShadowRedraw(), ShadowRedraw::Region);
+  Keep(moved, "shadow-region.png");
+
+  // Another map size draws it whole, and so does going back.
+  renderer_->SetQuality(kLowestQuality);
+  frameNow();
+  renderer_->SetQuality(kHighestQuality);
+  const Bitmap whole = frameNow();
+  EXPECT_EQ(renderer_->lastShadowRedraw(), ShadowRedraw::Whole);
+  const Difference d = Compare(moved, whole);
+  EXPECT_EQ(d.mean, 0.0);
+  EXPECT_EQ(d.share, 0.0);
+}
+
+// A shader the driver rejects fails with its log, under the program's and the shader's name.
+TEST_F(OffscreenRender, RejectedShaderFailsNamingTheProgram) {
+  const char* vertex = "void main() { gl_Position = vec4(0.0); }\n";
+  const char* fragment = "out vec4 c;\nvoid main() { c = vec4(1.0); }\n";
+  ASSERT_TRUE(GlProgram::Build("plain", vertex, fragment));
+
+  struct Case {
+    const char* vertex;
+    const char* fragment;
+    const char* part;
+  };
+  const Case cases[] = {
+      {"void main() { gl_Position = nothing; }\n", fragment, "broken vertex shader: "},
+      {vertex, "void main() { this is not a shader }\n", "broken fragment shader: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.part);
+    const auto program = GlProgram::Build("broken", c.vertex, c.fragment);
+    ASSERT_FALSE(program);
+    EXPECT_EQ(program.error().rfind(c.part, 0), 0u) << program.error();
+    EXPECT_GT(program.error().size(), std::string(c.part).size());  // the driver's own words
+  }
+}
+
+// Without a display SDL offers only a video driver that shows nothing: a window there fails
+// with a message that says so, instead of a game no one can see.
+TEST(GlWindowWithoutDisplay, FailsSayingThereIsNoDisplay) {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  const auto window = GlWindow::Create(WindowSettings{});
+  SDL_Quit();  // also forgets the hint
+  ASSERT_FALSE(window);
+  EXPECT_NE(window.error().find("there is no display"), std::string::npos) << window.error();
 }
 
 }  // namespace

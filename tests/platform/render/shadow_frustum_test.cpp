@@ -66,5 +66,34 @@ TEST(ShadowFrustumReach, CastersBeyondReachNeitherCountNorWidenIt) {
   EXPECT_FALSE(InsideClipVolume(*withFar, farBox.bounds.center));
 }
 
+// A map is kept for as long as it holds every caster and is not much wider than a fresh fit.
+TEST(ShadowVolumeKept, ServesWhileItHoldsTheCastersAndStaysAboutAsFine) {
+  const glm::vec3 eye(0.0f, 10.0f, -10.0f);
+  const std::vector<ShadowCaster> field = {Caster({-5, 0.5f, -5}, {1, 1, 1}),
+                                           Caster({5, 0.5f, 5}, {1, 1, 1})};
+  const auto kept = FitShadowVolume(field, eye);
+  ASSERT_TRUE(kept);
+  struct Case {
+    const char* name;
+    glm::vec3 moved;  // the second caster's new centre
+    bool serves;
+  };
+  const Case cases[] = {
+      {"unmoved", {5, 0.5f, 5}, true},
+      {"moved a little inwards", {4, 0.5f, 4.5f}, true},
+      {"sunk into the ground", {5, -0.5f, 5}, true},
+      {"gone past the edge", {9, 0.5f, 9}, false},
+      {"moved to the first, the fit shrinks", {-5, 0.5f, -5}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<ShadowCaster> now = field;
+    now[1] = Caster(c.moved, {1, 1, 1});
+    const auto fitted = FitShadowVolume(now, eye);
+    ASSERT_TRUE(fitted);
+    EXPECT_EQ(ShadowVolumeServes(*kept, *fitted), c.serves);
+  }
+}
+
 }  // namespace
 }  // namespace engine
