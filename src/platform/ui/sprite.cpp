@@ -2,15 +2,6 @@
 
 namespace engine {
 
-std::shared_ptr<Sprite> Sprite::Load(const std::string& path, std::string& error) {
-  Result<Bitmap> bitmap = LoadBitmap(path);
-  if (!bitmap) {
-    error = bitmap.error();
-    return nullptr;
-  }
-  return FromBitmap(std::move(bitmap.value()), path);
-}
-
 std::shared_ptr<Sprite> Sprite::FromBitmap(Bitmap bitmap, std::string name) {
   auto s = std::make_shared<Sprite>();
   s->texture = std::make_shared<Texture>(std::move(bitmap));

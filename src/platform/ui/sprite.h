@@ -14,8 +14,6 @@ struct Sprite {
   glm::vec4 uv{0.0f, 0.0f, 1.0f, 1.0f};  // u0, v0 (bottom), u1, v1 (top)
   std::string name;
 
-  // From a PNG file; nullptr with error set (naming the file) when it cannot be read.
-  static std::shared_ptr<Sprite> Load(const std::string& path, std::string& error);
   static std::shared_ptr<Sprite> FromBitmap(Bitmap bitmap, std::string name = "Sprite");
   glm::vec2 pixelSize() const;
 };
