@@ -26,6 +26,7 @@
 #include "race/acceleration_system.h"
 #include "race/assemble_button.h"
 #include "race/assemble_manager.h"
+#include "race/assembly_payoff.h"
 #include "race/counting_panel.h"
 #include "race/finish_celebration.h"
 #include "race/race_names.h"
@@ -152,6 +153,43 @@ void BuildFinishCelebration(engine::Scene& scene, GameObject& canvas, const Chan
   panel.gameObject().AddComponent<FinishCelebration>(FinishCelebration::Setup{
       scene.runtime().RequireService<engine::tween::TweenManager>("the finish"),
       wiring.Channel<vantrel::channel::ReachEndPoint>(), banner, confetti, origin.transform()});
+}
+
+// The car's payoff once it is complete: "READY!" over the world, in gold on the headlines' dark
+// edge, and the flash and the sparkles that go up from the car.
+void BuildAssemblyPayoff(engine::Scene& scene, GameObject& canvas, const ChannelWiring& wiring) {
+  engine::RectTransform& panel =
+      engine::ui::CreateRect(scene, "AssemblyPayoff", canvas, Place::Fill());
+  engine::Text& label = OutlinedText(scene, "Ready", panel.gameObject(),
+                                     Place::At(glm::vec2(0.5f), {0.0f, 330.0f}, {1000.0f, 300.0f}),
+                                     AssemblyPayoff::kLabelText, 210.0f, Rgb(255, 214, 64));
+  label.outlineColor = kHeadlineEdge;
+  label.outlineWidth = 14.0f;
+  GameObject& effects = scene.CreateObject("AssemblyPayoffEffects");
+  auto& flash = scene.CreateObject("Flash", &effects).AddComponent<engine::ParticleSystem>();
+  flash.main().playOnAwake = false;
+  flash.main().loop = false;
+  flash.main().startColor = glm::vec4(1.0f, 0.98f, 0.86f, 0.75f);
+  flash.main().startSpeed = 0.0f;
+  flash.main().startLifetime = 0.3f;
+  flash.main().startSize = 4.2f;
+  flash.emission().rateOverTime = 0.0f;
+  flash.shape().radius = 0.0f;
+  auto& sparkles = scene.CreateObject("Sparkles", &effects).AddComponent<engine::ParticleSystem>();
+  sparkles.main().playOnAwake = false;
+  sparkles.main().loop = false;
+  sparkles.main().startColor = Rgb(255, 220, 90);
+  sparkles.main().startSpeed = 6.5f;
+  sparkles.main().startLifetime = 0.9f;
+  sparkles.main().startSize = 0.22f;
+  sparkles.main().gravityModifier = 0.7f;
+  sparkles.emission().rateOverTime = 0.0f;
+  sparkles.shape().angle = 70.0f;
+  sparkles.shape().radius = 0.9f;
+  panel.gameObject().AddComponent<AssemblyPayoff>(AssemblyPayoff::Setup{
+      scene.runtime().RequireService<engine::tween::TweenManager>("the car's payoff"),
+      scene.runtime().RequireService<GameHaptics>("the car's payoff"),
+      wiring.Channel<vantrel::channel::BulletsOver>(), label, flash, sparkles});
 }
 
 // A coloured band of the dial from the rest position to a needle value (the dial turns from its
@@ -351,6 +389,7 @@ RaceHandOver& BuildRace(engine::Scene& scene, GameContent& content, GameObject& 
                                          tuning.carSpawnPoints.size());
   tapHint.gameObject().SetAsLastSibling();  // over the gauge; its backdrop stays under it
   BuildFinishCelebration(scene, canvas, content.wiring);
+  BuildAssemblyPayoff(scene, canvas, content.wiring);
   return hole.AddComponent<HoleRace>(HoleRace::RaceParts{
       fieldLayout, *camera, race.prefabs,
       runtime.RequireService<engine::PreferenceStore>("the car choice"),
