@@ -21,6 +21,7 @@
 #include "platform/tween/tween_animation.h"
 #include "platform/tween/tween_manager.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/orientation_layout.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_factory.h"
 #include "race/acceleration_system.h"
@@ -93,6 +94,8 @@ void BuildFirePanel(engine::Scene& scene, GameObject& canvas, const ChannelWirin
 // The solid dark edge of the race's headline labels (the countdown, the finish place): it reads
 // on sky, trees or road alike.
 const glm::vec4 kHeadlineEdge = Rgb(28, 31, 48);
+// How big the headlines are drawn on a screen wider than tall.
+constexpr float kHeadlineLandscapeScale = 0.7f;
 
 engine::Text& OutlinedText(engine::Scene& scene, const char* name, GameObject& parent,
                            const Place& place, const char* text, float size,
@@ -156,13 +159,14 @@ void BuildFinishCelebration(engine::Scene& scene, GameObject& canvas, const Chan
 }
 
 // The car's payoff once it is complete: "READY!" over the world, in gold on the headlines' dark
-// edge, and the flash and the sparkles that go up from the car.
+// edge, under the HUD's top plates and over the road ahead of the car; and the flash and the
+// sparkles that go up from the car.
 void BuildAssemblyPayoff(engine::Scene& scene, GameObject& canvas, const ChannelWiring& wiring) {
   engine::RectTransform& panel =
       engine::ui::CreateRect(scene, "AssemblyPayoff", canvas, Place::Fill());
   engine::Text& label = OutlinedText(scene, "Ready", panel.gameObject(),
-                                     Place::At(glm::vec2(0.5f), {0.0f, 330.0f}, {1000.0f, 300.0f}),
-                                     AssemblyPayoff::kLabelText, 210.0f, Rgb(255, 214, 64));
+                                     Place::At({0.5f, 1.0f}, {0.0f, -160.0f}, {1000.0f, 260.0f}),
+                                     AssemblyPayoff::kLabelText, 180.0f, Rgb(255, 214, 64));
   label.outlineColor = kHeadlineEdge;
   label.outlineWidth = 14.0f;
   GameObject& effects = scene.CreateObject("AssemblyPayoffEffects");
@@ -324,8 +328,9 @@ AccelerationSystem& BuildGauge(engine::Scene& scene, GameObject& canvas,
                                      "0", 84.0f, Rgb(255, 255, 255));
   OutlinedText(scene, "Unit", dial, Place::At(glm::vec2(0.5f), {0.0f, -140.0f}, {300.0f, 56.0f}),
                "KM/H", 36.0f, Rgb(220, 226, 240));
+  // As tall as the verdict's pop takes it: it shows 60 over the holder's middle and rises 60.
   engine::RectTransform& verdictHolder = engine::ui::CreateRect(
-      scene, "Verdict", dial, Place::At({0.5f, 1.0f}, {0.0f, 40.0f}, {900.0f, 10.0f}));
+      scene, "Verdict", dial, Place::At({0.5f, 1.0f}, {0.0f, 40.0f}, {900.0f, 420.0f}));
   engine::Text& verdict = OutlinedText(scene, "Text", verdictHolder.gameObject(),
                                        Place::At(glm::vec2(0.5f), {0.0f, 60.0f}, {900.0f, 150.0f}),
                                        "", 110.0f, Rgb(255, 255, 255));
@@ -390,6 +395,15 @@ RaceHandOver& BuildRace(engine::Scene& scene, GameContent& content, GameObject& 
   tapHint.gameObject().SetAsLastSibling();  // over the gauge; its backdrop stays under it
   BuildFinishCelebration(scene, canvas, content.wiring);
   BuildAssemblyPayoff(scene, canvas, content.wiring);
+  // A short, wide screen has no room for the big headlines between the HUD's top plates and the
+  // gauge: they are drawn smaller there.
+  auto& layout = canvas.AddComponent<engine::OrientationLayout>();
+  for (const char* panel : {"CountingPanel", "TapHint", "FinishBanner"}) {
+    GameObject* go = canvas.FindChild(panel);
+    if (!go) throw std::logic_error(std::string("the race's ") + panel + " was not built");
+    layout.Add(*go->GetComponent<engine::RectTransform>(), Place::Fill(), Place::Fill(),
+               kHeadlineLandscapeScale);
+  }
   return hole.AddComponent<HoleRace>(HoleRace::RaceParts{
       fieldLayout, *camera, race.prefabs,
       runtime.RequireService<engine::PreferenceStore>("the car choice"),
