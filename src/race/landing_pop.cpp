@@ -12,12 +12,24 @@ namespace vantrel {
 
 void LandingPop::Squash(engine::tween::TweenManager& tweens, engine::Transform& piece,
                         const glm::vec3& restScale) {
+  // It flattens onto what it landed on: its lowest point stays where it is, so that a part
+  // standing high on the body (a roof stripe, a spoiler) does not sink into it.
+  float bottom = 0.0f;  // under its origin, in its own units
+  if (const auto* drawn = piece.gameObject().GetComponent<engine::MeshRenderer>()) {
+    bottom = piece.InverseTransformPoint(drawn->bounds().min()).y;
+  }
+  const float restY = piece.localPosition().y;
+  const float squashedY = restY + bottom * restScale.y * (1.0f - kSquash.y);
   engine::tween::Sequence squash = tweens.CreateSequence();
   squash
       .Append(engine::tween::Scale(tweens, piece, restScale * kSquash, kSquashTime)
                   .SetEase(engine::tween::Ease::OutQuad))
+      .Join(engine::tween::LocalMoveY(tweens, piece, squashedY, kSquashTime)
+                .SetEase(engine::tween::Ease::OutQuad))
       .Append(engine::tween::Scale(tweens, piece, restScale, kSpringTime)
-                  .SetEase(engine::tween::Ease::OutBack));
+                  .SetEase(engine::tween::Ease::OutBack))
+      .Join(engine::tween::LocalMoveY(tweens, piece, restY, kSpringTime)
+                .SetEase(engine::tween::Ease::OutBack));
   squash.SetTarget(piece);
 }
 

@@ -12,8 +12,9 @@ class TweenManager;
 
 namespace vantrel {
 
-// How a piece of the player's car shows that it has landed: it squashes flat and springs back
-// to its rest scale, and a puff of dust leaves from where it sits. The cue is the caller's.
+// How a piece of the player's car shows that it has landed: it squashes flat onto what it landed
+// on (its lowest point stays put) and springs back to its rest scale and place, and a puff of
+// dust leaves from where it sits. The cue is the caller's.
 struct LandingPop {
   // The squash: wider and flatter for kSquashTime, then back to rest over kSpringTime.
   static constexpr glm::vec3 kSquash{1.22f, 0.72f, 1.22f};

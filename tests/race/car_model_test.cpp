@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <stdexcept>
@@ -16,6 +17,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/primitives.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scene.h"
@@ -237,6 +239,26 @@ TEST(CarModelTest, EveryPieceLandsWithASquashAndAPuffOfDust) {
             static_cast<int>(landings.size()) * vantrel::LandingPop::kDustCount);
   EXPECT_EQ(model.partsLanded(), 3);
   EXPECT_FALSE(model.isPartFalling());
+}
+
+// A part flattens onto what it lands on: its lowest point stays put through the squash and the
+// spring back, so a part standing high on the body never sinks into it.
+TEST(CarModelTest, ALandingPartSquashesOntoItsSeat) {
+  ModelWorld world;
+  engine::Transform& part = *world.model->carParts()[1];
+  auto& drawn = part.gameObject().AddComponent<engine::MeshRenderer>(
+      engine::PrimitiveMesh(engine::PrimitiveType::Box), nullptr);
+  world.model->AnimatePart(0.7f, 100.0f, {10.0f, 30.0f, 60.0f}, engine::tween::EaseCurve::Linear());
+  world.Frames(47);  // it lands 0.77 s after the call, at local height 0
+  const float seat = world.model->transform().position().y - 0.5f;
+  float flattest = 1.0f;
+  for (int frame = 0; frame < 20; ++frame) {
+    world.Frames(1);
+    EXPECT_NEAR(drawn.bounds().min().y, seat, 2e-3f) << frame;
+    flattest = std::min(flattest, part.localScale().y);
+  }
+  EXPECT_LT(flattest, 0.8f) << "it squashed";
+  EXPECT_NEAR(part.localPosition().y, 0.0f, 1e-4f);
 }
 
 TEST(CarModelTest, TheRevvingShakeEndsAtTheStartWithTheSmokeAtRaceSpeed) {
