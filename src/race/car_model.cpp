@@ -16,6 +16,7 @@
 #include "platform/tween/shortcuts.h"
 #include "platform/tween/tween_animation.h"
 #include "platform/tween/tween_manager.h"
+#include "race/landing_pop.h"
 
 namespace vantrel {
 
@@ -55,8 +56,10 @@ CarModel::CarModel(Setup setup)
       carParts_(RequiredPieces(std::move(setup.carParts), "parts")),
       meshesToChange_(RequiredPieces(std::move(setup.meshesToChange), "painted meshes")),
       engineSound_(setup.engineSound),
+      landingDust_(setup.landingDust),
       partThresholds_(std::move(setup.partThresholds)) {
   if (!engineSound_) throw std::logic_error("CarModel: its engine sound is missing");
+  if (!landingDust_) throw std::logic_error("CarModel: its landing dust is missing");
 }
 
 engine::Transform& CarModel::chassis() const {
@@ -80,6 +83,11 @@ void CarModel::PlayLandingSound() {
   audio_->CarAssemble();
 }
 
+void CarModel::Land(engine::Transform& piece, const glm::vec3& restScale) {
+  LandingPop::Play(*tweens_, piece, restScale, *landingDust_);
+  PlayLandingSound();
+}
+
 void CarModel::AnimatePartsOnSpawn() {
   // Each drop starts kDropHeight above where the piece stands, applied at once.
   const auto drop = [this](engine::Transform& piece, float time, float delay) {
@@ -92,15 +100,14 @@ void CarModel::AnimatePartsOnSpawn() {
   int k = 0;
   for (engine::Transform* tyre : tyres_) {
     ++k;
-    drop(*tyre, 0.5f, static_cast<float>(k) * kDropStagger).OnComplete([this] {
-      PlayLandingSound();
-    });
+    drop(*tyre, 0.5f, static_cast<float>(k) * kDropStagger)
+        .OnComplete([this, tyre, rest = tyre->localScale()] { Land(*tyre, rest); });
   }
   const float delay = static_cast<float>(tyres_.size() + 1) * kDropStagger;
-  drop(chassis(), 0.7f, delay).OnComplete([this] {
+  drop(chassis(), 0.7f, delay).OnComplete([this, rest = chassis().localScale()] {
     // The car stands on its wheels: the fire panel opens.
     if (LevelProgress* levels = LevelProgress::Of(runtime())) levels->OpenAttackingPanel();
-    PlayLandingSound();
+    Land(chassis(), rest);
   });
 }
 
@@ -139,7 +146,10 @@ void CarModel::RevealPart(engine::Transform& part, float time, float delay,
       .SetDelay(delay)
       .SetEase(curve)
       .OnStart([object = &part.gameObject()] { object->SetActive(true); })
-      .OnComplete([this] { PlayLandingSound(); });
+      .OnComplete([this, &part] {
+        ++partsLanded_;
+        Land(part, glm::vec3(1.0f));
+      });
   // It grows into place as it falls: a pop rather than a piece appearing whole in the air.
   engine::tween::Scale(*tweens_, part, 1.0f, time)
       .From(0.35f)

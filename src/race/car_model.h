@@ -48,11 +48,13 @@ class CarModel : public engine::Component {
     std::vector<engine::Transform*> carParts{};           // in reveal order, each at local height 0
     std::vector<engine::MeshRenderer*> meshesToChange{};  // further renderers in the car's colour
     engine::EngineSound* engineSound = nullptr;           // required
+    engine::ParticleSystem* landingDust = nullptr;        // required: the puff of each landing
     // The reveal threshold of each part, in percent, in reveal order (the model's own data).
     std::vector<float> partThresholds{};
   };
 
-  // Throws std::logic_error naming what is missing when the engine sound or a piece is null.
+  // Throws std::logic_error naming what is missing when the engine sound, the landing dust or a
+  // piece is null.
   explicit CarModel(Setup setup);
 
   // The chassis and every renderer of meshesToChange_ take mat (their first material).
@@ -75,6 +77,9 @@ class CarModel : public engine::Component {
   void OnStartRace();
 
   int partNo() const { return partNo_; }
+  // Parts revealed that have landed in their place; the others are still falling.
+  int partsLanded() const { return partsLanded_; }
+  bool isPartFalling() const { return partsLanded_ < partNo_; }
   int partCount() const { return static_cast<int>(carParts_.size()); }
   const std::vector<float>& partThresholds() const { return partThresholds_; }
   engine::EngineSound& engineSound() const { return *engineSound_; }
@@ -90,6 +95,8 @@ class CarModel : public engine::Component {
   void RevealPart(engine::Transform& part, float time, float delay,
                   const engine::tween::EaseCurve& curve);
   void PlayLandingSound();
+  // The landing's pop (squash and dust) and its cue.
+  void Land(engine::Transform& piece, const glm::vec3& restScale);
 
   engine::tween::TweenManager* tweens_;
   GameAudio* audio_;
@@ -100,7 +107,9 @@ class CarModel : public engine::Component {
   std::vector<engine::Transform*> carParts_;
   std::vector<engine::MeshRenderer*> meshesToChange_;
   int partNo_ = 0;
+  int partsLanded_ = 0;
   engine::EngineSound* engineSound_;
+  engine::ParticleSystem* landingDust_;
   std::vector<float> partThresholds_;
 };
 

@@ -49,6 +49,10 @@ std::string FinishCelebration::BannerText(int place) {
   return place == 1 ? std::string("1st!") : fmt::format("{}{}", place, OrdinalSuffix(place));
 }
 
+glm::vec4 FinishCelebration::BannerColour(int place) {
+  return place == 1 ? kWinGold : kPlaceWhite;
+}
+
 bool FinishCelebration::isBannerShowing() const {
   return banner_->gameObject().activeInHierarchy() && banner_->transform().localScale().x > 0.05f;
 }
@@ -63,7 +67,7 @@ void FinishCelebration::Show(int place) {
   shownPlace_ = place;
   const bool won = place == 1;
   banner->SetText(BannerText(place));
-  banner->SetColor(won ? kWinGold : kPlaceWhite);
+  banner->SetColor(BannerColour(place));
   banner->gameObject().SetActive(true);
   engine::Transform& t = banner->transform();
   tweens_->KillTarget(t);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,9 @@ class FinishCelebration : public engine::Component {
   // Throws std::logic_error when the channel has no event or a burst is missing.
   explicit FinishCelebration(Setup setup);
 
-  // What the banner says for a place.
+  // What the banner says for a place, and in what colour.
   static std::string BannerText(int place);
+  static glm::vec4 BannerColour(int place);
   // How long the banner shows: the result panel opens a second after the finish.
   static constexpr float kShowTime = 1.0f;
 

@@ -151,6 +151,23 @@ engine::ParticleSystem& TyreSmoke(GameObject& go) {
   return smoke;
 }
 
+// The puff of dust a tyre, the chassis or a part throws up as it lands.
+engine::ParticleSystem& LandingDust(engine::Scene& scene, GameObject& model) {
+  auto& dust = scene.CreateObject("LandingDust", &model).AddComponent<engine::ParticleSystem>();
+  dust.main().playOnAwake = false;
+  dust.main().loop = false;
+  dust.main().startColor = glm::vec4(1.0f, 0.97f, 0.86f, 0.85f);
+  dust.main().startLifetime = 0.45f;
+  dust.main().startSpeed = 2.6f;
+  dust.main().startSize = 0.2f;
+  dust.main().gravityModifier = 0.35f;
+  dust.main().maxParticles = 80;
+  dust.emission().rateOverTime = 0.0f;
+  dust.shape().angle = 80.0f;
+  dust.shape().radius = 0.3f;
+  return dust;
+}
+
 GameObject& BuildCarModel(engine::Scene& scene, const CarModelSpec& spec,
                           const ChannelWiring& wiring) {
   engine::Runtime& runtime = scene.runtime();
@@ -199,6 +216,7 @@ GameObject& BuildCarModel(engine::Scene& scene, const CarModelSpec& spec,
   auto& engineSound = root.AddComponent<engine::EngineSound>(spec.engine);
   engineSound.SetEnabled(false);
   setup.engineSound = &engineSound;
+  setup.landingDust = &LandingDust(scene, root);
   auto& model = root.AddComponent<vantrel::CarModel>(std::move(setup));
   wiring.BindTemplateResponses("CarModel", root, model);
   return root;

@@ -21,11 +21,13 @@
 #include "platform/tween/tween_animation.h"
 #include "platform/tween/tween_manager.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/orientation_layout.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_factory.h"
 #include "race/acceleration_system.h"
 #include "race/assemble_button.h"
 #include "race/assemble_manager.h"
+#include "race/assembly_payoff.h"
 #include "race/counting_panel.h"
 #include "race/finish_celebration.h"
 #include "race/race_names.h"
@@ -92,6 +94,8 @@ void BuildFirePanel(engine::Scene& scene, GameObject& canvas, const ChannelWirin
 // The solid dark edge of the race's headline labels (the countdown, the finish place): it reads
 // on sky, trees or road alike.
 const glm::vec4 kHeadlineEdge = Rgb(28, 31, 48);
+// How big the headlines are drawn on a screen wider than tall.
+constexpr float kHeadlineLandscapeScale = 0.7f;
 
 engine::Text& OutlinedText(engine::Scene& scene, const char* name, GameObject& parent,
                            const Place& place, const char* text, float size,
@@ -152,6 +156,44 @@ void BuildFinishCelebration(engine::Scene& scene, GameObject& canvas, const Chan
   panel.gameObject().AddComponent<FinishCelebration>(FinishCelebration::Setup{
       scene.runtime().RequireService<engine::tween::TweenManager>("the finish"),
       wiring.Channel<vantrel::channel::ReachEndPoint>(), banner, confetti, origin.transform()});
+}
+
+// The car's payoff once it is complete: "READY!" over the world, in gold on the headlines' dark
+// edge, under the HUD's top plates and over the road ahead of the car; and the flash and the
+// sparkles that go up from the car.
+void BuildAssemblyPayoff(engine::Scene& scene, GameObject& canvas, const ChannelWiring& wiring) {
+  engine::RectTransform& panel =
+      engine::ui::CreateRect(scene, "AssemblyPayoff", canvas, Place::Fill());
+  engine::Text& label = OutlinedText(scene, "Ready", panel.gameObject(),
+                                     Place::At({0.5f, 1.0f}, {0.0f, -160.0f}, {1000.0f, 260.0f}),
+                                     AssemblyPayoff::kLabelText, 180.0f, Rgb(255, 214, 64));
+  label.outlineColor = kHeadlineEdge;
+  label.outlineWidth = 14.0f;
+  GameObject& effects = scene.CreateObject("AssemblyPayoffEffects");
+  auto& flash = scene.CreateObject("Flash", &effects).AddComponent<engine::ParticleSystem>();
+  flash.main().playOnAwake = false;
+  flash.main().loop = false;
+  flash.main().startColor = glm::vec4(1.0f, 0.98f, 0.86f, 0.75f);
+  flash.main().startSpeed = 0.0f;
+  flash.main().startLifetime = 0.3f;
+  flash.main().startSize = 4.2f;
+  flash.emission().rateOverTime = 0.0f;
+  flash.shape().radius = 0.0f;
+  auto& sparkles = scene.CreateObject("Sparkles", &effects).AddComponent<engine::ParticleSystem>();
+  sparkles.main().playOnAwake = false;
+  sparkles.main().loop = false;
+  sparkles.main().startColor = Rgb(255, 220, 90);
+  sparkles.main().startSpeed = 6.5f;
+  sparkles.main().startLifetime = 0.9f;
+  sparkles.main().startSize = 0.22f;
+  sparkles.main().gravityModifier = 0.7f;
+  sparkles.emission().rateOverTime = 0.0f;
+  sparkles.shape().angle = 70.0f;
+  sparkles.shape().radius = 0.9f;
+  panel.gameObject().AddComponent<AssemblyPayoff>(AssemblyPayoff::Setup{
+      scene.runtime().RequireService<engine::tween::TweenManager>("the car's payoff"),
+      scene.runtime().RequireService<GameHaptics>("the car's payoff"),
+      wiring.Channel<vantrel::channel::BulletsOver>(), label, flash, sparkles});
 }
 
 // A coloured band of the dial from the rest position to a needle value (the dial turns from its
@@ -286,8 +328,9 @@ AccelerationSystem& BuildGauge(engine::Scene& scene, GameObject& canvas,
                                      "0", 84.0f, Rgb(255, 255, 255));
   OutlinedText(scene, "Unit", dial, Place::At(glm::vec2(0.5f), {0.0f, -140.0f}, {300.0f, 56.0f}),
                "KM/H", 36.0f, Rgb(220, 226, 240));
+  // As tall as the verdict's pop takes it: it shows 60 over the holder's middle and rises 60.
   engine::RectTransform& verdictHolder = engine::ui::CreateRect(
-      scene, "Verdict", dial, Place::At({0.5f, 1.0f}, {0.0f, 40.0f}, {900.0f, 10.0f}));
+      scene, "Verdict", dial, Place::At({0.5f, 1.0f}, {0.0f, 40.0f}, {900.0f, 420.0f}));
   engine::Text& verdict = OutlinedText(scene, "Text", verdictHolder.gameObject(),
                                        Place::At(glm::vec2(0.5f), {0.0f, 60.0f}, {900.0f, 150.0f}),
                                        "", 110.0f, Rgb(255, 255, 255));
@@ -351,6 +394,16 @@ RaceHandOver& BuildRace(engine::Scene& scene, GameContent& content, GameObject& 
                                          tuning.carSpawnPoints.size());
   tapHint.gameObject().SetAsLastSibling();  // over the gauge; its backdrop stays under it
   BuildFinishCelebration(scene, canvas, content.wiring);
+  BuildAssemblyPayoff(scene, canvas, content.wiring);
+  // A short, wide screen has no room for the big headlines between the HUD's top plates and the
+  // gauge: they are drawn smaller there.
+  auto& layout = canvas.AddComponent<engine::OrientationLayout>();
+  for (const char* panel : {"CountingPanel", "TapHint", "FinishBanner"}) {
+    GameObject* go = canvas.FindChild(panel);
+    if (!go) throw std::logic_error(std::string("the race's ") + panel + " was not built");
+    layout.Add(*go->GetComponent<engine::RectTransform>(), Place::Fill(), Place::Fill(),
+               kHeadlineLandscapeScale);
+  }
   return hole.AddComponent<HoleRace>(HoleRace::RaceParts{
       fieldLayout, *camera, race.prefabs,
       runtime.RequireService<engine::PreferenceStore>("the car choice"),

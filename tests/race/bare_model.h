@@ -6,6 +6,7 @@
 #include "feedback/game_audio.h"
 #include "platform/audio/engine_sound.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scene.h"
@@ -30,6 +31,8 @@ inline void RegisterBareModel(engine::Runtime& runtime, engine::tween::TweenMana
         auto& engineSound = root.AddComponent<engine::EngineSound>();
         engineSound.SetEnabled(false);  // until the player's car switches it on
         setup.engineSound = &engineSound;
+        setup.landingDust =
+            &scene.CreateObject("LandingDust", &root).AddComponent<engine::ParticleSystem>();
         root.AddComponent<vantrel::CarModel>(std::move(setup));
         return root;
       });

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <stdexcept>
@@ -16,11 +17,13 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/primitives.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scene.h"
 #include "platform/tween/tween_animation.h"
 #include "platform/tween/tween_manager.h"
+#include "race/landing_pop.h"
 
 namespace {
 
@@ -39,6 +42,12 @@ class ModelWorld {
     auto& renderer = chassis.AddComponent<engine::MeshRenderer>(nullptr, nullptr);
     CarModel::Setup setup{tweens, silent, renderer};
     setup.engineSound = &root.AddComponent<engine::EngineSound>();
+    // Beside the model, so that what the model holds of its own is its tyre smoke.
+    dust = &scene.CreateObject("Dust").AddComponent<engine::ParticleSystem>();
+    dust->main().playOnAwake = false;
+    dust->main().startLifetime = 10.0f;  // every puff is still there to be counted
+    dust->emission().rateOverTime = 0.0f;
+    setup.landingDust = dust;
     engine::tween::TweenAnimationSettings spin;
     spin.property = engine::tween::TweenAnimationSettings::Property::LocalRotate;
     spin.end = {360.0f, 0.0f, 0.0f};
@@ -89,6 +98,7 @@ class ModelWorld {
   engine::Runtime runtime{1};
   engine::tween::TweenManager tweens{runtime};
   CarModel* model = nullptr;
+  engine::ParticleSystem* dust = nullptr;
   std::map<int, double> shownAt;
 
  private:
@@ -111,7 +121,7 @@ TEST(CarModelTest, PartsShowOneAfterAnotherAsTheShareReachesTheirThresholds) {
   EXPECT_EQ(world.model->partNo(), 2);
 
   world.Reveal(100.0f, thresholds);
-  world.Frames(60);
+  world.Frames(80);  // the last lands 0.84 s after the call, and springs back from its squash
   ASSERT_EQ(world.shownAt.size(), 3u);
   EXPECT_NEAR(world.ShownAfter(2), 0.14, 1.5 * kModelFrame)
       << "the delay follows the threshold's place";
@@ -178,6 +188,79 @@ TEST(CarModelTest, TyresThenTheChassisDropInFromAbove) {
   EXPECT_NEAR(chassisLanded, 1.2, 1.5 * kModelFrame);
 }
 
+// Every piece that lands (each tyre, the chassis, each revealed part) squashes wide and flat
+// the moment it lands and springs back to its rest size, with a puff of dust where it sits.
+TEST(CarModelTest, EveryPieceLandsWithASquashAndAPuffOfDust) {
+  ModelWorld world;
+  CarModel& model = *world.model;
+  struct Landing {
+    const engine::Transform* piece;
+    double at;  // seconds after the spawn
+    double squashedAt = -1.0;
+  };
+  std::vector<Landing> landings;
+  for (std::size_t k = 0; k < model.tyres().size(); ++k) {
+    landings.push_back({model.tyres()[k], 0.1 * static_cast<double>(k + 1) + 0.5});
+  }
+  landings.push_back({&model.chassis(), 1.2});
+  for (std::size_t i = 0; i < model.carParts().size(); ++i) {
+    landings.push_back({model.carParts()[i], 0.7 + 0.07 * static_cast<double>(i)});
+  }
+  model.AnimatePartsOnSpawn();
+  model.AnimatePart(0.7f, 100.0f, {10.0f, 30.0f, 60.0f}, engine::tween::EaseCurve::Linear());
+  EXPECT_TRUE(model.isPartFalling());
+  const double start = world.runtime.time().time;
+  int puffsBeforeLastPart = -1;
+  for (int frame = 0; frame < 120; ++frame) {
+    world.Frames(1);
+    const double t = world.runtime.time().time - start;
+    for (Landing& l : landings) {
+      // A piece growing as it falls keeps its proportions; a squash does not.
+      const glm::vec3 s = l.piece->localScale();
+      if (l.squashedAt < 0.0 && s.x > 1.2f * s.y) l.squashedAt = t;
+    }
+    if (puffsBeforeLastPart < 0 && t > 0.8) {
+      puffsBeforeLastPart = world.dust->particleCount();
+      EXPECT_EQ(model.partsLanded(), 2);
+      EXPECT_TRUE(model.isPartFalling()) << "the last part is still on its way";
+    }
+  }
+  for (std::size_t i = 0; i < landings.size(); ++i) {
+    const Landing& l = landings[i];
+    SCOPED_TRACE(l.piece->gameObject().name() + " " + std::to_string(i));
+    EXPECT_GE(l.squashedAt, l.at - 0.5 * kModelFrame) << "squashed before it landed";
+    EXPECT_LE(l.squashedAt, l.at + 0.1) << "no squash at its landing";
+    EXPECT_NEAR(l.piece->localScale().x, 1.0f, 1e-4f) << "back to its rest size";
+    EXPECT_NEAR(l.piece->localScale().y, 1.0f, 1e-4f) << "back to its rest size";
+  }
+  // Tyres 0 to 2 and parts 0 and 1 had landed by 0.8 s; all eight pieces at the end.
+  EXPECT_EQ(puffsBeforeLastPart, 5 * vantrel::LandingPop::kDustCount);
+  EXPECT_EQ(world.dust->particleCount(),
+            static_cast<int>(landings.size()) * vantrel::LandingPop::kDustCount);
+  EXPECT_EQ(model.partsLanded(), 3);
+  EXPECT_FALSE(model.isPartFalling());
+}
+
+// A part flattens onto what it lands on: its lowest point stays put through the squash and the
+// spring back, so a part standing high on the body never sinks into it.
+TEST(CarModelTest, ALandingPartSquashesOntoItsSeat) {
+  ModelWorld world;
+  engine::Transform& part = *world.model->carParts()[1];
+  auto& drawn = part.gameObject().AddComponent<engine::MeshRenderer>(
+      engine::PrimitiveMesh(engine::PrimitiveType::Box), nullptr);
+  world.model->AnimatePart(0.7f, 100.0f, {10.0f, 30.0f, 60.0f}, engine::tween::EaseCurve::Linear());
+  world.Frames(47);  // it lands 0.77 s after the call, at local height 0
+  const float seat = world.model->transform().position().y - 0.5f;
+  float flattest = 1.0f;
+  for (int frame = 0; frame < 20; ++frame) {
+    world.Frames(1);
+    EXPECT_NEAR(drawn.bounds().min().y, seat, 2e-3f) << frame;
+    flattest = std::min(flattest, part.localScale().y);
+  }
+  EXPECT_LT(flattest, 0.8f) << "it squashed";
+  EXPECT_NEAR(part.localPosition().y, 0.0f, 1e-4f);
+}
+
 TEST(CarModelTest, TheRevvingShakeEndsAtTheStartWithTheSmokeAtRaceSpeed) {
   ModelWorld world;
   world.model->StartTyreRotation();
@@ -212,6 +295,7 @@ TEST(CarModelTest, AModelMissingAPieceIsRefused) {
   };
   const Case cases[] = {
       {"no engine sound", [](CarModel::Setup& s) { s.engineSound = nullptr; }, "engine sound"},
+      {"no landing dust", [](CarModel::Setup& s) { s.landingDust = nullptr; }, "landing dust"},
       {"a tyre left out", [](CarModel::Setup& s) { s.tyres.push_back(nullptr); }, "tyres"},
       {"a part left out", [](CarModel::Setup& s) { s.carParts.push_back(nullptr); }, "parts"},
       {"a smoke left out", [](CarModel::Setup& s) { s.tyreSmoke.push_back(nullptr); }, "smoke"},
@@ -227,6 +311,7 @@ TEST(CarModelTest, AModelMissingAPieceIsRefused) {
                          .AddComponent<engine::MeshRenderer>(nullptr, nullptr);
     CarModel::Setup setup{tweens, silent, renderer};
     setup.engineSound = &root.AddComponent<engine::EngineSound>();
+    setup.landingDust = &root.AddComponent<engine::ParticleSystem>();
     c.misassemble(setup);
     try {
       root.AddComponent<CarModel>(std::move(setup));

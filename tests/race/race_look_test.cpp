@@ -1,5 +1,6 @@
 // The race as a player sees it, rendered with a real GL context on SDL's offscreen driver: each
-// number of the countdown reads at 4.5:1 or better on whatever is behind it.
+// number of the countdown reads at 4.5:1 or better on whatever is behind it, and so does every
+// label the race shows over the world, at every size the phone may be held.
 // VANTREL_TEST_SCREENSHOTS=<folder> keeps the frames as PNGs for looking at them.
 
 #include <fmt/format.h>
@@ -18,6 +19,7 @@
 #include "platform/ui/text.h"
 #include "race/car_model.h"
 #include "race/player_car.h"
+#include "support/race_labels.h"
 #include "support/rendered_game.h"
 
 namespace {
@@ -73,7 +75,10 @@ class RaceLookTest : public test_support::RenderedGameTest {
     engine::GameObject* label = game_->runtime().scene().Find("Game Canvas/CountingPanel/Count");
     EXPECT_NE(label, nullptr);
     if (!label) return 0.0f;
-    const Own own = OwnPixels(*label, name);
+    return LabelContrast(*label, name);
+  }
+  float LabelContrast(engine::GameObject& label, const std::string& name) {
+    const Own own = OwnPixels(label, name);
     EXPECT_GT(own.pixels.size(), 200u) << name << ": the label is hardly there";
     if (own.pixels.size() < 20) return 0.0f;
     std::vector<float> light;
@@ -153,5 +158,51 @@ TEST_F(RaceLookTest, EachCountdownStepReadsOnWhateverIsBehindIt) {
     Fast(0.2f, 2.0f);
   }
 }
+
+// Every label the race shows over the world (the countdown, the gauge's verdicts and tap hint,
+// the finish banner with each place, the complete car's "READY!"), drawn at its fullest over the
+// race lined up at the start, reads at 4.5:1 or better between its fill and its edge.
+class RaceLabelLookTest : public RaceLookTest, public testing::WithParamInterface<glm::ivec2> {
+ protected:
+  void SetUp() override {
+    windowSize_ = GetParam();
+    RaceLookTest::SetUp();
+  }
+};
+
+TEST_P(RaceLabelLookTest, EveryRaceLabelReadsOverTheWorld) {
+  ASSERT_TRUE(game_->StartGame());
+  EndCollecting();
+  for (int i = 0; i < 60 * 3 && game_->trace.Count("sound", "Count3", "cue") == 0; ++i) {
+    Fast(1.0f / 15.0f, 4.0f);
+  }
+  ASSERT_EQ(game_->trace.Count("sound", "Count3", "cue"), 1) << "the cars are at the line";
+  const std::vector<test_support::RaceLabel> rows = test_support::RaceLabels();
+  engine::Scene& scene = game_->runtime().scene();
+  // One label at a time, the game held still: none stands in front of another.
+  for (const test_support::RaceLabel& row : rows) {
+    if (engine::GameObject* go = test_support::FindHidden(scene, row.path)) go->SetActive(false);
+  }
+  game_->runtime().time().timeScale = 0.0f;
+  const glm::ivec2 size = GetParam();
+  for (const test_support::RaceLabel& row : rows) {
+    SCOPED_TRACE(row.path + " \"" + row.text + "\"");
+    engine::Text* text = test_support::ShowAtFullest(scene, row);
+    ASSERT_NE(text, nullptr);
+    std::string file = fmt::format("label-{}x{}-{}.png", size.x, size.y, row.text);
+    std::erase_if(file, [](char c) { return c == '!' || c == ' '; });
+    const float contrast = LabelContrast(text->gameObject(), file);
+    EXPECT_GE(contrast, 4.5f);
+    std::printf("%dx%d \"%s\": %.1f:1\n", size.x, size.y, row.text.c_str(), contrast);
+    text->gameObject().SetActive(false);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySize, RaceLabelLookTest,
+                         testing::Values(glm::ivec2(360, 640), glm::ivec2(540, 960),
+                                         glm::ivec2(1080, 1920), glm::ivec2(960, 540)),
+                         [](const testing::TestParamInfo<glm::ivec2>& p) {
+                           return fmt::format("{}x{}", p.param.x, p.param.y);
+                         });
 
 }  // namespace

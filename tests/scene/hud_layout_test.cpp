@@ -1,4 +1,5 @@
-// The game's screens at the phone sizes they must fit (360x640, 540x960, 1080x1920): every label's
+// The game's screens at the phone sizes they must fit (360x640, 540x960, 1080x1920, and the race's
+// labels and the result screens at 960x540 too): every label's
 // text lies inside its box and every box inside its parent's, the collect HUD's boxes stand
 // beside one another, and every label reads at a contrast of 4.5:1 or better on what is drawn
 // under it (a plate, a card, a button), or, over the scene, on its own outline.
@@ -24,6 +25,7 @@
 #include "race/player_car.h"
 #include "scene/game_content.h"
 #include "support/booted_game.h"
+#include "support/race_labels.h"
 
 namespace scene {
 namespace {
@@ -110,31 +112,43 @@ class HudLayoutTest : public testing::TestWithParam<glm::ivec2> {
     const engine::GameObject* root = under.empty() ? nullptr : game_->runtime().scene().Find(under);
     ASSERT_TRUE(under.empty() || root) << under;
     const auto drawn = Paint();
-    const engine::Screen& s = game_->frontEnd().screen();
-    const Box whole{{0.0f, 0.0f}, {static_cast<float>(s.width), static_cast<float>(s.height)}};
+    const Box whole = WholeScreen();
     int labels = 0;
     for (std::size_t i = 0; i < drawn.size(); ++i) {
       const auto* text = dynamic_cast<const engine::Text*>(drawn[i].graphic);
       if (!text || text->text().empty() || drawn[i].group.alpha < 0.5f) continue;
       if (root && !text->gameObject().IsChildOf(*root)) continue;
       ++labels;
-      const std::string name =
-          text->gameObject().parent()->name() + "/" + text->name() + " \"" + text->text() + "\"";
-      const Box box = BoxOf(*text->rectTransform());
-      const Box glyphs = DrawnBox(*text);
-      EXPECT_TRUE(box.Contains(glyphs, 1.0f))
-          << name << ": its text " << Describe(glyphs) << " leaves its box " << Describe(box);
-      const engine::RectTransform* parent = text->rectTransform()->parentRect();
-      const Box outer = parent ? BoxOf(*parent) : whole;
-      EXPECT_TRUE(outer.Contains(box, 1.0f))
-          << name << ": its box " << Describe(box) << " leaves its parent's " << Describe(outer);
-      EXPECT_TRUE(whole.Contains(glyphs, 1.0f))
-          << name << " is cut by the screen's edge: " << Describe(glyphs);
-      // A dimmed control (an upgrade the balance does not cover) is inactive: it is meant to
-      // read as such, so only what is shown in full must meet the contrast.
-      if (drawn[i].group.alpha >= 0.9f) CheckContrast(drawn, i, *text, glyphs, name);
+      CheckLabel(drawn, i, whole);
     }
     EXPECT_GT(labels, 3);
+  }
+
+  // The label drawn at index fits its box, its box its parent's, its text the screen, and it
+  // reads on what is under it.
+  void CheckLabel(const std::vector<engine::UiSystem::Drawn>& drawn, std::size_t i,
+                  const Box& whole) {
+    const auto& text = dynamic_cast<const engine::Text&>(*drawn[i].graphic);
+    const std::string name =
+        text.gameObject().parent()->name() + "/" + text.name() + " \"" + text.text() + "\"";
+    const Box box = BoxOf(*text.rectTransform());
+    const Box glyphs = DrawnBox(text);
+    EXPECT_TRUE(box.Contains(glyphs, 1.0f))
+        << name << ": its text " << Describe(glyphs) << " leaves its box " << Describe(box);
+    const engine::RectTransform* parent = text.rectTransform()->parentRect();
+    const Box outer = parent ? BoxOf(*parent) : whole;
+    EXPECT_TRUE(outer.Contains(box, 1.0f))
+        << name << ": its box " << Describe(box) << " leaves its parent's " << Describe(outer);
+    EXPECT_TRUE(whole.Contains(glyphs, 1.0f))
+        << name << " is cut by the screen's edge: " << Describe(glyphs);
+    // A dimmed control (an upgrade the balance does not cover) is inactive: it is meant to
+    // read as such, so only what is shown in full must meet the contrast.
+    if (drawn[i].group.alpha >= 0.9f) CheckContrast(drawn, i, text, glyphs, name);
+  }
+
+  Box WholeScreen() const {
+    const engine::Screen& s = game_->frontEnd().screen();
+    return {{0.0f, 0.0f}, {static_cast<float>(s.width), static_cast<float>(s.height)}};
   }
 
   // What a label reads against: its outline when it has one (it carries its own edge wherever
@@ -400,6 +414,45 @@ TEST_P(ResultLayoutTest, AWinsChestKeepsTheRankingInView) {
 TEST_P(ResultLayoutTest, AThirdPlacesChestKeepsTheRankingInView) {
   CheckResultsAt(3, 4);
 }
+
+// The race's labels over the world, each with every text the game gives it and at its fullest
+// (the countdown, the gauge's verdicts and tap hint, the finish banner, "READY!"), at every size
+// the phone may be held: each fits its box and the screen, stays clear of the HUD's top plates,
+// and reads on its own edge.
+class RaceLabelLayoutTest : public HudLayoutTest {};
+
+TEST_P(RaceLabelLayoutTest, EveryRaceLabelFitsAndReadsOverTheWorld) {
+  ASSERT_TRUE(game_->StartGame());
+  game_->TapStart();
+  game_->hole->OnCompleteTime();
+  ASSERT_NE(game_->WaitForPlayerCar(), nullptr) << "the race is laid out";
+  const engine::Scene& scene = game_->runtime().scene();
+  for (const test_support::RaceLabel& row : test_support::RaceLabels()) {
+    SCOPED_TRACE(row.path + " \"" + row.text + "\"");
+    engine::Text* text = test_support::ShowAtFullest(scene, row);
+    ASSERT_NE(text, nullptr);
+    const auto drawn = Paint();
+    const auto at = std::find_if(drawn.begin(), drawn.end(),
+                                 [text](const auto& d) { return d.graphic == text; });
+    ASSERT_NE(at, drawn.end()) << "not drawn";
+    EXPECT_GE(at->group.alpha, 0.9f) << "shown dimmed";
+    EXPECT_TRUE(text->outline) << "over the world a label carries its own edge";
+    CheckLabel(drawn, static_cast<std::size_t>(at - drawn.begin()), WholeScreen());
+    // Nor does it cover the plates the HUD keeps at the top.
+    const Box glyphs = DrawnBox(*text);
+    for (const char* plate : {"Game Canvas/Level Plate", "CoinCanvas/CoinCounter"}) {
+      EXPECT_FALSE(glyphs.Overlaps(Named(plate))) << Describe(glyphs) << " covers " << plate;
+    }
+    text->gameObject().SetActive(false);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySize, RaceLabelLayoutTest,
+                         testing::Values(glm::ivec2(360, 640), glm::ivec2(540, 960),
+                                         glm::ivec2(1080, 1920), glm::ivec2(960, 540)),
+                         [](const testing::TestParamInfo<glm::ivec2>& p) {
+                           return fmt::format("{}x{}", p.param.x, p.param.y);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(EverySize, ResultLayoutTest,
                          testing::Values(glm::ivec2(360, 640), glm::ivec2(540, 960),

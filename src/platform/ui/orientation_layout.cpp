@@ -2,12 +2,19 @@
 
 #include "platform/render/screen.h"
 #include "platform/runtime/runtime.h"
+#include "platform/runtime/transform.h"
 
 namespace engine {
 
 void OrientationLayout::Add(RectTransform& box, const ui::Place& portrait,
                             const ui::Place& landscape) {
-  entries_.push_back({Handle<RectTransform>(&box), portrait, landscape});
+  entries_.push_back({Handle<RectTransform>(&box), portrait, landscape, std::nullopt});
+  landscape_ = -1;
+}
+
+void OrientationLayout::Add(RectTransform& box, const ui::Place& portrait,
+                            const ui::Place& landscape, float landscapeScale) {
+  entries_.push_back({Handle<RectTransform>(&box), portrait, landscape, landscapeScale});
   landscape_ = -1;
 }
 
@@ -18,8 +25,12 @@ void OrientationLayout::LateUpdate() {
   if (wide == landscape_) return;
   landscape_ = wide;
   for (Entry& entry : entries_) {
-    if (RectTransform* box = entry.box.Get())
-      ui::Apply(*box, wide ? entry.landscape : entry.portrait);
+    RectTransform* box = entry.box.Get();
+    if (!box) continue;
+    ui::Apply(*box, wide ? entry.landscape : entry.portrait);
+    if (entry.landscapeScale) {
+      box->transform().SetLocalScale(glm::vec3(wide ? *entry.landscapeScale : 1.0f));
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/runtime/component.h"
@@ -16,6 +17,10 @@ namespace engine {
 class OrientationLayout : public Component {
  public:
   void Add(RectTransform& box, const ui::Place& portrait, const ui::Place& landscape);
+  // The same, and on a wider screen the box is drawn at landscapeScale with what it holds (big
+  // headlines over the world that a short screen has no room for at their full size).
+  void Add(RectTransform& box, const ui::Place& portrait, const ui::Place& landscape,
+           float landscapeScale);
 
   // Whether the last placing was the wide one.
   bool landscape() const { return landscape_ == 1; }
@@ -27,6 +32,7 @@ class OrientationLayout : public Component {
   struct Entry {
     Handle<RectTransform> box;
     ui::Place portrait, landscape;
+    std::optional<float> landscapeScale;  // the box's scale is left alone without one
   };
   std::vector<Entry> entries_;
   int landscape_ = -1;  // not placed yet

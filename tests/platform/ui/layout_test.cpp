@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/ui/orientation_layout.h"
 #include "ui_fixture.h"
 
 namespace engine::testing {
@@ -123,6 +124,35 @@ TEST_F(RectLayout, MovingTheTransformMovesTheAnchoredPositionAlong) {
   box.SetAnchoredPosition({0, 0});
   EXPECT_NEAR(box.transform().position().x, 540.0f, 1e-3f);
   EXPECT_NEAR(box.transform().position().y, 960.0f, 1e-3f);
+}
+
+// A box placed by the screen's shape takes its wide place, and its wide scale when it has one,
+// as the screen turns, and both back when it turns again; a box given no wide scale keeps its own.
+TEST_F(RectLayout, OrientationLayoutPlacesAndScalesByTheScreensShape) {
+  runtime_.SetService<Screen>(&screen_);
+  RectTransform& headline = ui::CreateRect(scene(), "Headline", root(), ui::Place::Fill());
+  RectTransform& card =
+      ui::CreateRect(scene(), "Card", root(), ui::Place::At(glm::vec2(0.5f), {}, {400, 100}));
+  card.transform().SetLocalScale(glm::vec3(0.5f));  // as a pop leaves it
+  auto& layout = root().AddComponent<OrientationLayout>();
+  layout.Add(headline, ui::Place::Fill(), ui::Place::Fill(), 0.7f);
+  layout.Add(card, ui::Place::At(glm::vec2(0.5f), {}, {400, 100}),
+             ui::Place::At(glm::vec2(0.5f), {300, 0}, {400, 100}));
+  const auto frame = [this](int w, int h) {
+    SetScreen(w, h);
+    runtime_.Frame(1.0f / 60.0f);
+  };
+  frame(1080, 1920);
+  EXPECT_FALSE(layout.landscape());
+  EXPECT_EQ(headline.transform().localScale(), glm::vec3(1.0f));
+  frame(1920, 1080);
+  EXPECT_TRUE(layout.landscape());
+  EXPECT_EQ(headline.transform().localScale(), glm::vec3(0.7f));
+  EXPECT_EQ(card.anchoredPosition(), glm::vec2(300, 0));
+  EXPECT_EQ(card.transform().localScale(), glm::vec3(0.5f)) << "no wide scale: its own kept";
+  frame(1080, 1920);
+  EXPECT_EQ(headline.transform().localScale(), glm::vec3(1.0f));
+  EXPECT_EQ(card.anchoredPosition(), glm::vec2(0, 0));
 }
 
 TEST_F(RectLayout, ScaleModesGiveTheExpectedPixelsPerUnit) {
