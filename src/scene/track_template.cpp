@@ -151,15 +151,24 @@ void Arch(TrackMesh& mesh, const TrackSpec& spec, const TrackFrame& f, float z) 
   }
 }
 
-void PlaceProps(TrackMesh& mesh, const TrackSpec& spec, const TrackFrame& f) {
+// Calls place(prop, at, turn) for every prop the rows stand beside the road, outside its kerbs;
+// a prop on the left is turned to face the road like its twin on the right.
+template <class Place>
+void ForEachProp(const TrackSpec& spec, const TrackFrame& f, Place&& place) {
   constexpr float kKerb = 0.55f;
   for (const TrackSpec::Row& row : spec.rows) {
     const std::vector<Piece>& prop = spec.props.at(row.prop);
     for (float z = f.start + row.from; z <= f.start + row.to; z += row.every) {
-      if (row.left) mesh.Prop(prop, {f.left - kKerb - row.offset, 0.0f, z}, 180.0f);
-      if (row.right) mesh.Prop(prop, {f.right + kKerb + row.offset, 0.0f, z}, 0.0f);
+      if (row.left) place(prop, glm::vec3(f.left - kKerb - row.offset, 0.0f, z), 180.0f);
+      if (row.right) place(prop, glm::vec3(f.right + kKerb + row.offset, 0.0f, z), 0.0f);
     }
   }
+}
+
+void PlaceProps(TrackMesh& mesh, const TrackSpec& spec, const TrackFrame& f) {
+  ForEachProp(spec, f, [&mesh](const std::vector<Piece>& prop, const glm::vec3& at, float turn) {
+    mesh.Prop(prop, at, turn);
+  });
 }
 
 struct TrackLook {
@@ -214,6 +223,25 @@ GameObject& BuildTrack(engine::Scene& scene, const RaceContent& content) {
 
 void PrepareTrackLook(engine::Runtime& runtime, const RaceContent& content) {
   TrackLookOf(runtime, content);
+}
+
+TrackSides RoadsideOf(const RaceContent& content) {
+  const TrackFrame frame = FrameOf(content.tuning);
+  TrackSides sides{frame.left, frame.right, frame.start, frame.finish, {}};
+  ForEachProp(content.tuning.track, frame,
+              [&sides](const std::vector<Piece>& prop, const glm::vec3& at, float turn) {
+                const glm::quat turned = engine::Transform::EulerToQuat({0.0f, turn, 0.0f});
+                engine::Bounds box(at, glm::vec3(0.0f));
+                for (const Piece& piece : prop) {
+                  // Whichever way a piece is turned, it stays inside the ball round its box.
+                  const glm::vec3 middle = at + turned * piece.position;
+                  const float reach = 0.5f * glm::length(piece.shape.size);
+                  box.Encapsulate(middle - glm::vec3(reach));
+                  box.Encapsulate(middle + glm::vec3(reach));
+                }
+                sides.props.push_back(box);
+              });
+  return sides;
 }
 
 void RegisterTrackTemplate(engine::TemplateRegistry& registry, const RaceContent& content) {
