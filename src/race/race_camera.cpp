@@ -103,19 +103,18 @@ std::vector<EnemyCar*> RaceCamera::rivals() const {
   return cars;
 }
 
-EnemyCar* RaceCamera::NearestRival(const PlayerCar& car) const {
-  EnemyCar* nearest = nullptr;
-  float best = tuning_.frameReach;
+std::vector<EnemyCar*> RaceCamera::RivalsNearest(const PlayerCar& car) const {
   const float z = car.transform().position().z;
+  const auto gap = [z](const EnemyCar* rival) {
+    return std::abs(rival->transform().position().z - z);
+  };
+  std::vector<EnemyCar*> near;
   for (EnemyCar* rival : rivals()) {
-    if (rival->rank() != 0) continue;  // past the finish: no longer in the race
-    const float gap = std::abs(rival->transform().position().z - z);
-    if (gap <= best) {
-      best = gap;
-      nearest = rival;
-    }
+    // A rival past the finish is no longer in the race.
+    if (rival->rank() == 0 && gap(rival) <= tuning_.frameReach) near.push_back(rival);
   }
-  return nearest;
+  std::ranges::sort(near, [&](const EnemyCar* a, const EnemyCar* b) { return gap(a) < gap(b); });
+  return near;
 }
 
 void RaceCamera::Rest() {
@@ -147,25 +146,31 @@ void RaceCamera::LateUpdate() {
   const glm::vec3 view = director_->viewOffset();
   const glm::vec3 back = glm::length(view) > 1e-4f ? glm::normalize(view) : glm::vec3(0.0f);
 
-  // The nearest rival still racing, and the car, both in the picture.
-  EnemyCar* rival = isRaceOpen() ? NearestRival(*car) : nullptr;
-  framed_.Reset(rival);
+  // The nearest rival still racing that the camera can take into the picture with the car, by
+  // drawing back and moving over towards it; one too far behind for that is left to the markers.
+  const engine::Screen* screen = runtime().GetService<engine::Screen>();
+  RaceView seen;
+  seen.rotation = camera.transform().rotation();
+  seen.fieldOfView = CameraDirector::kRestingFieldOfView + feel.fieldOfView;
+  seen.aspect = screen ? screen->aspect() : kPortraitAspect;
+  const glm::vec3 up(0.0f, kCarMiddleHeight, 0.0f), along(0.0f, 0.0f, kHalfCarLength);
+  framed_.Reset();
   float pullTarget = 0.0f, sideTarget = 0.0f;
-  if (rival) {
+  for (EnemyCar* rival : isRaceOpen() ? RivalsNearest(*car) : std::vector<EnemyCar*>{}) {
     const glm::vec3 rivalAt = rival->transform().position();
-    sideTarget = t.frameSideShare * (rivalAt.x - carAt.x);
-    const engine::Screen* screen = runtime().GetService<engine::Screen>();
-    RaceView seen;
-    seen.position = carAt + view + offset + glm::vec3(sideTarget, 0.0f, 0.0f);
-    seen.rotation = camera.transform().rotation();
-    seen.fieldOfView = CameraDirector::kRestingFieldOfView + feel.fieldOfView;
-    seen.aspect = screen ? screen->aspect() : kPortraitAspect;
-    const glm::vec3 up(0.0f, kCarMiddleHeight, 0.0f), along(0.0f, 0.0f, kHalfCarLength);
+    const float side = t.frameSideShare * (rivalAt.x - carAt.x);
+    seen.position = carAt + view + offset + glm::vec3(side, 0.0f, 0.0f);
     const glm::vec3 points[] = {carAt + up - along, carAt + up + along, rivalAt + up - along,
                                 rivalAt + up + along};
-    pullTarget = FramingPull(seen, back, points, t.frameMargin, t.maxFramePull);
+    const float pull = FramingPull(seen, back, points, t.frameMargin, t.maxFramePull);
+    if (pull >= t.maxFramePull) continue;
+    framed_.Reset(rival);
+    pullTarget = pull;
+    sideTarget = side;
+    break;
   }
-  pull_ += (pullTarget - pull_) * approach;
+  // Drawing back to take a rival in is quicker than coming back in.
+  pull_ += (pullTarget - pull_) * (pullTarget > pull_ ? Approach(dt, 0.5f * t.feelTime) : approach);
   side_ += (sideTarget - side_) * approach;
   offset += back * pull_ + glm::vec3(side_, 0.0f, 0.0f);
 

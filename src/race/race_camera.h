@@ -86,7 +86,8 @@ class RaceCamera : public engine::Component {
  private:
   void OnStartRace();
   void Rest();
-  EnemyCar* NearestRival(const PlayerCar& car) const;
+  // The rivals still racing within the framing's reach along the track, nearest first.
+  std::vector<EnemyCar*> RivalsNearest(const PlayerCar& car) const;
 
   CameraDirector* director_;
   RaceCameraTuning tuning_;
