@@ -233,11 +233,16 @@ TrackSides RoadsideOf(const RaceContent& content) {
                 const glm::quat turned = engine::Transform::EulerToQuat({0.0f, turn, 0.0f});
                 engine::Bounds box(at, glm::vec3(0.0f));
                 for (const Piece& piece : prop) {
-                  // Whichever way a piece is turned, it stays inside the ball round its box.
+                  // The corners of the piece's box, turned as the mesh turns them.
+                  const glm::quat q = turned * engine::Transform::EulerToQuat(piece.rotation);
                   const glm::vec3 middle = at + turned * piece.position;
-                  const float reach = 0.5f * glm::length(piece.shape.size);
-                  box.Encapsulate(middle - glm::vec3(reach));
-                  box.Encapsulate(middle + glm::vec3(reach));
+                  const glm::vec3 half = 0.5f * piece.shape.size;
+                  for (int corner = 0; corner < 8; ++corner) {
+                    const glm::vec3 c((corner & 1) ? half.x : -half.x,
+                                      (corner & 2) ? half.y : -half.y,
+                                      (corner & 4) ? half.z : -half.z);
+                    box.Encapsulate(middle + q * c);
+                  }
                 }
                 sides.props.push_back(box);
               });

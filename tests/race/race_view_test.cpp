@@ -28,6 +28,7 @@
 #include "race/track.h"
 #include "scene/game_content.h"
 #include "scene/race_content.h"
+#include "scene/track_template.h"
 #include "support/booted_game.h"
 
 namespace race_view_test {
@@ -87,6 +88,7 @@ TEST(RaceViewTest, TheViewFeelsTheSpeedKeepsARivalInSightAndStopsBeforeTheArch) 
   ASSERT_NE(markers, nullptr);
   const vantrel::RaceCameraTuning& tuning = game.content().race->tuning.camera;
 
+  const scene::TrackSides roadside = scene::RoadsideOf(*game.content().race);
   float widest = 0.0f;
   int open = 0, framedFrames = 0, framedSeen = 0, marked = 0;
   for (int frame = 0; frame < 60 * 90 && game.trace.Count("phase", "finish") == 0; ++frame) {
@@ -105,6 +107,17 @@ TEST(RaceViewTest, TheViewFeelsTheSpeedKeepsARivalInSightAndStopsBeforeTheArch) 
     EXPECT_LE(view.position.z, track->GetEndZPos() - tuning.archClearance + 1e-3f)
         << "frame " << frame << ": the camera passes the arch";
     widest = std::max(widest, camera->fieldOfView);
+    // Nothing beside the road stands between the camera and the car's middle.
+    const glm::vec3 middle = Middle(*car);
+    const float length = glm::distance(view.position, middle);
+    const engine::Ray ray{view.position, (middle - view.position) / length};
+    for (const engine::Bounds& prop : roadside.props) {
+      const engine::Bounds placed(track->transform().position() + prop.center, prop.size());
+      const auto hit = placed.IntersectRay(ray);
+      ASSERT_FALSE(hit && *hit < length)
+          << "frame " << frame << ": a roadside prop at z " << placed.center.z
+          << " stands between the camera and the car";
+    }
     if (!raceCamera->isRaceOpen()) continue;
     ++open;
     // A rival in the picture, or one marked at the edge: the race's rivals stay in sight.
