@@ -21,8 +21,10 @@ namespace vantrel {
 
 namespace {
 
-// How far inside the screen's edge a marker stands, as a share of the screen's shorter side.
-constexpr float kInsetShare = 0.08f;
+// How far inside the screen's edge a marker's middle stands, as a share of the screen's shorter
+// side: far enough for its tip, which reaches about three quarters of its width out, to show
+// whole on every screen.
+constexpr float kInsetShare = 0.1f;
 
 }  // namespace
 

@@ -415,6 +415,8 @@ void BuildEdgeMarkers(engine::Scene& scene, GameObject& canvas, engine::VirtualC
         scene, "Tip", marker.gameObject(),
         Place::At({1.0f, 0.5f}, {-0.09f * kMarkerSize, 0.0f}, glm::vec2(0.52f * kMarkerSize)),
         kMarkerEdge);
+    // Turned about its own middle, so that a corner points out along the marker.
+    tip.rectTransform()->SetPivot(glm::vec2(0.5f));
     tip.transform().SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
     tip.raycastTarget = false;
     engine::ui::CreateImage(scene, "Inside", tip.gameObject(), Place::Fill(0.09f * kMarkerSize),
