@@ -395,11 +395,11 @@ GameObject& BuildControlTutorial(engine::Scene& scene, GameObject& canvas, engin
   return hint.gameObject();
 }
 
-// The markers at the screen's edge that point to the last objects out of view: a round plate
-// in a dark ring with a tip on its edge, turned towards the object. The ring and the tip's edge
-// are dark enough to stand out 4.5:1 over the lit field, the meadow and the sky; the tip's
-// middle takes the accent. Their anchors are the canvas's bottom left corner, where the markers
-// place them.
+// The markers at the screen's edge that point to the last objects out of view: a white plate in
+// a dark ring with a tip on its edge, turned towards the object. Over the lit field the ring and
+// the tip's dark edge stand out 4.5:1 or better, over the dark trees the plate and the tip's
+// white edge do; the tip's middle takes the accent. Their anchors are the canvas's bottom left
+// corner, where the markers place them.
 void BuildEdgeMarkers(engine::Scene& scene, GameObject& canvas, engine::VirtualCamera& camera,
                       HoleParent& hole, int fewLeft) {
   std::vector<engine::RectTransform*> markers;
@@ -410,16 +410,21 @@ void BuildEdgeMarkers(engine::Scene& scene, GameObject& canvas, engine::VirtualC
     engine::ui::CreateImage(scene, "Ring", marker.gameObject(), Place::Fill(), kMarkerEdge,
                             engine::ImageShape::Circle)
         .raycastTarget = false;
-    // Its far corner stands a quarter of the marker beyond the ring.
+    // Its far corner stands 0.3 of the marker beyond the ring: a dark edge inside a thin white
+    // one (one of the two stands out over light ground, the other over dark trees), the accent
+    // in the middle.
     engine::Image& tip = engine::ui::CreateImage(
         scene, "Tip", marker.gameObject(),
-        Place::At({1.0f, 0.5f}, {-0.09f * kMarkerSize, 0.0f}, glm::vec2(0.52f * kMarkerSize)),
-        kMarkerEdge);
+        Place::At({1.0f, 0.5f}, {-0.11f * kMarkerSize, 0.0f}, glm::vec2(0.58f * kMarkerSize)),
+        Rgb(255, 255, 255));
     // Turned about its own middle, so that a corner points out along the marker.
     tip.rectTransform()->SetPivot(glm::vec2(0.5f));
     tip.transform().SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
     tip.raycastTarget = false;
-    engine::ui::CreateImage(scene, "Inside", tip.gameObject(), Place::Fill(0.09f * kMarkerSize),
+    engine::Image& edge = engine::ui::CreateImage(scene, "Edge", tip.gameObject(),
+                                                  Place::Fill(0.045f * kMarkerSize), kMarkerEdge);
+    edge.raycastTarget = false;
+    engine::ui::CreateImage(scene, "Inside", edge.gameObject(), Place::Fill(0.09f * kMarkerSize),
                             kAccent)
         .raycastTarget = false;
     engine::ui::CreateImage(scene, "Plate", marker.gameObject(), Place::Fill(0.06f * kMarkerSize),

@@ -207,12 +207,13 @@ struct ProgressBars {
   engine::Text* name = nullptr;
 };
 
-// Where the bars run: at the top of a screen held upright; higher on a wider screen, where the
-// road ahead takes less of its height.
+// Where the bars run: at the top of a screen held upright; on a wider screen, where the road
+// ahead with the rivals on it lies just under the top, in the bottom left corner, across from
+// the dial and clear of the car.
 const Place kBarsPortrait = Place::At({0.5f, 1.0f}, {0.0f, -340.0f}, {760.0f, 40.0f});
-const Place kBarsLandscape = Place::At({0.5f, 1.0f}, {0.0f, -190.0f}, {760.0f, 40.0f});
+const Place kBarsLandscape = Place::At({0.0f, 0.0f}, {60.0f, 130.0f}, {760.0f, 40.0f});
 const Place kBarPortrait = Place::At({0.5f, 1.0f}, {0.0f, -340.0f}, {740.0f, 24.0f});
-const Place kBarLandscape = Place::At({0.5f, 1.0f}, {0.0f, -190.0f}, {740.0f, 24.0f});
+const Place kBarLandscape = Place::At({0.0f, 0.0f}, {70.0f, 146.0f}, {740.0f, 24.0f});
 
 ProgressBars BuildProgressBars(engine::Scene& scene, GameObject& canvas, std::size_t cars,
                                engine::OrientationLayout& layout) {

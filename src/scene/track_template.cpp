@@ -131,9 +131,10 @@ void LayRoad(TrackMesh& mesh, const TrackSpec& spec, const TrackFrame& f,
   }
 }
 
-// The finish arch over the road: two posts and a chequered beam.
+// The finish arch over the road: two posts and a chequered beam, high enough to stay over the
+// top of the picture once the race camera has stopped before it (see race/race_camera.h).
 void Arch(TrackMesh& mesh, const TrackSpec& spec, const TrackFrame& f, float z) {
-  constexpr float kHeight = 6.0f;
+  constexpr float kHeight = 7.5f;
   const float width = f.right - f.left + 1.6f;
   const float mid = 0.5f * (f.left + f.right);
   for (float x : {f.left - 0.8f, f.right + 0.8f}) {

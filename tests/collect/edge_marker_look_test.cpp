@@ -1,8 +1,10 @@
 // The edge markers as a player sees them, rendered with a real GL context on SDL's offscreen
 // driver: with the last few objects left, one out of view gets a marker on the screen's edge
-// that points to it, and the marker's dark ring and tip stand out 4.5:1 or better from the
-// field around them. VANTREL_TEST_SCREENSHOTS=<folder> keeps the frame as a PNG.
+// that points to it, and the marker's plate with its ring and its tip stand out 4.5:1 or better
+// from what lies around them, upright and sideways. VANTREL_TEST_SCREENSHOTS=<folder> keeps the
+// frame as a PNG.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,8 +34,10 @@ float MarkerContrast(float a, float b) {
   return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f);
 }
 
-class EdgeMarkerLookTest : public test_support::RenderedGameTest {
+class EdgeMarkerLookTest : public test_support::RenderedGameTest,
+                           public testing::WithParamInterface<glm::ivec2> {
  protected:
+  EdgeMarkerLookTest() { windowSize_ = GetParam(); }
   // The frame's pixel at a screen point (pixels from the bottom left).
   static const std::uint8_t* PixelAt(const engine::Bitmap& frame, const glm::vec2& at) {
     const int x = std::clamp(static_cast<int>(at.x), 0, frame.width - 1);
@@ -42,7 +46,7 @@ class EdgeMarkerLookTest : public test_support::RenderedGameTest {
   }
 };
 
-TEST_F(EdgeMarkerLookTest, AnObjectOutOfViewGetsAMarkerOnTheEdgeThatStandsOut) {
+TEST_P(EdgeMarkerLookTest, AnObjectOutOfViewGetsAMarkerOnTheEdgeThatStandsOut) {
   ASSERT_TRUE(game_->StartGame());
   game_->TapStart();
   game_->Frames(2);
@@ -63,7 +67,8 @@ TEST_F(EdgeMarkerLookTest, AnObjectOutOfViewGetsAMarkerOnTheEdgeThatStandsOut) {
   const auto* markers = game_->Find<vantrel::EdgeMarkers>();
   ASSERT_NE(markers, nullptr);
   ASSERT_GE(markers->shownCount(), 1);
-  const engine::Bitmap frame = Shot("edge-marker.png");
+  const engine::Bitmap frame =
+      Shot(fmt::format("edge-marker-{}x{}.png", GetParam().x, GetParam().y).c_str());
 
   // The marker that points right, at the screen's right edge.
   const engine::Screen& screen = game_->frontEnd().screen();
@@ -86,20 +91,35 @@ TEST_F(EdgeMarkerLookTest, AnObjectOutOfViewGetsAMarkerOnTheEdgeThatStandsOut) {
   EXPECT_GT(middle.x, width - 0.15f * static_cast<float>(screen.width));
   EXPECT_LT(middle.x + 0.8f * size, width) << "the tip stays on the screen";
 
-  // The field just above and below the marker, and the darkest of its ring and of its tip.
+  // Round the marker (just above and below it) lies the field, the meadow or the trees; the
+  // marker's dark or its light parts stand out from each: the ring or the plate inside it, and
+  // the tip's dark or white edge.
   const glm::vec2 across(-towards.y, towards.x);
-  const float field = std::min(MarkerLuminance(PixelAt(frame, middle + across * (1.1f * size))),
-                               MarkerLuminance(PixelAt(frame, middle - across * (1.1f * size))));
-  auto darkest = [&](float from, float to, const glm::vec2& dir) {
-    float dark = 1.0f;
+  auto along = [&](float from, float to, const glm::vec2& dir) {
+    glm::vec2 range(1.0f, 0.0f);  // the darkest and the lightest
     for (float r = from; r <= to; r += 0.5f / size) {
-      dark = std::min(dark, MarkerLuminance(PixelAt(frame, middle + dir * (r * size))));
+      const float l = MarkerLuminance(PixelAt(frame, middle + dir * (r * size)));
+      range = {std::min(range.x, l), std::max(range.y, l)};
     }
-    return dark;
+    return range;
   };
-  EXPECT_GE(MarkerContrast(field, darkest(0.44f, 0.5f, across)), 4.5f) << "the ring";
-  EXPECT_GE(MarkerContrast(field, darkest(0.6f, 0.77f, towards)), 4.5f) << "the tip";
+  const glm::vec2 ring = along(0.3f, 0.5f, across);
+  const glm::vec2 tip = along(0.62f, 0.8f, towards);
+  for (const float side : {1.1f, -1.1f}) {
+    const float around = MarkerLuminance(PixelAt(frame, middle + across * (side * size)));
+    EXPECT_GE(std::max(MarkerContrast(around, ring.x), MarkerContrast(around, ring.y)), 4.5f)
+        << "the ring and the plate";
+    EXPECT_GE(std::max(MarkerContrast(around, tip.x), MarkerContrast(around, tip.y)), 4.5f)
+        << "the tip";
+  }
 }
+
+// A phone held upright and held sideways.
+INSTANTIATE_TEST_SUITE_P(Screens, EdgeMarkerLookTest,
+                         testing::Values(glm::ivec2(540, 960), glm::ivec2(960, 540)),
+                         [](const testing::TestParamInfo<glm::ivec2>& p) {
+                           return fmt::format("{}x{}", p.param.x, p.param.y);
+                         });
 
 }  // namespace
 }  // namespace collect_test
