@@ -86,7 +86,11 @@ void RivalMarkers::LateUpdate() {
   for (std::size_t i = 0; i < rivals.size() && used < markers_.size(); ++i) {
     const glm::vec3 at = rivals[i]->transform().position() + glm::vec3(0.0f, 0.6f, 0.0f);
     const glm::vec3 p = camera->WorldToScreenPoint(at, *screen);
-    const auto place = PlaceEdgeMarker(glm::vec2(p), p.z <= 0.0f, size, inset);
+    // A rival the screen shows needs no marker, even close to its edge; one it does not show
+    // gets its marker far enough in for the plate and the tip.
+    const bool behind = p.z <= 0.0f;
+    if (!behind && p.x >= 0.0f && p.y >= 0.0f && p.x <= size.x && p.y <= size.y) continue;
+    const auto place = PlaceEdgeMarker(glm::vec2(p), behind, size, inset);
     if (!place) continue;
     const Marker& marker = markers_[used++];
     if (!marker.root->gameObject().activeSelf()) marker.root->gameObject().SetActive(true);

@@ -31,7 +31,8 @@ int PlaceNow(std::span<const CarStanding> cars, std::size_t index);
 // in whole metres: "2nd +12 m".
 std::string RivalMarkerText(int place, float metresAhead);
 
-// While the race is open, a marker at the screen's edge for each rival the screen does not show:
+// While the race is open, a marker at the screen's edge for each rival the screen does not show
+// (its middle off the screen):
 // a plate with its place and its distance from the player's car, and a tip turned towards it.
 class RivalMarkers : public engine::Component {
  public:

@@ -126,6 +126,11 @@ TEST(RaceViewTest, TheViewFeelsTheSpeedKeepsARivalInSightAndStopsBeforeTheArch) 
       return vantrel::InFrame(view, Middle(*r), 0.0f);
     });
     marked += !seen;
+    // And a rival the screen shows has no marker.
+    const auto offScreen = std::ranges::count_if(rivals, [&](const vantrel::EnemyCar* r) {
+      return !vantrel::InFrame(view, Middle(*r), 0.0f);
+    });
+    EXPECT_LE(markers->shownCount(), offScreen) << "frame " << frame;
     if (open > 30) {
       EXPECT_TRUE(seen || markers->shownCount() > 0)
           << "frame " << frame << ": no rival in the picture and none marked";
