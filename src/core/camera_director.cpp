@@ -34,8 +34,9 @@ void CameraDirector::ChangeOffset(const glm::vec3& newOffSet, float time, Ease e
   engine::VirtualCamera* camera = virtualCamera_;
   tweens_->Kill(kOffsetTweenId);
   tweens_
-      ->To([camera] { return camera->followOffset(); },
-           [camera](const glm::vec3& o) { camera->SetFollowOffset(o); }, newOffSet, time)
+      ->To([this] { return viewOffset(); },
+           [this, camera](const glm::vec3& o) { camera->SetFollowOffset(o + feel_.offset); },
+           newOffSet, time)
       .SetDelay(delay)
       .SetSpeedBased(isSpeedBased)
       .SetEase(ease)
@@ -44,6 +45,7 @@ void CameraDirector::ChangeOffset(const glm::vec3& newOffSet, float time, Ease e
 }
 
 void CameraDirector::SetInitialRotations() {
+  SetFeel(Feel{});
   virtualCamera_->SetEnabled(true);
   ChangeRotation(views_.initialRotations, 0.0f, Ease::Linear);
 }
@@ -94,7 +96,10 @@ void CameraDirector::TweenDamping(float time, float delay, const glm::vec3& from
 
 void CameraDirector::ChangeAndReturnFOV(float v, float time, float returnBackTime) {
   engine::VirtualCamera* camera = virtualCamera_;
-  auto set = [camera](float f) { camera->SetFieldOfView(f); };
+  auto set = [this](float f) {
+    kickFieldOfView_ = f;
+    ApplyFieldOfView();
+  };
   tweens_->Virtual(kRestingFieldOfView, v, time, set).SetEase(Ease::InSine).SetTarget(*camera);
   tweens_->Virtual(v, kRestingFieldOfView, returnBackTime, set)
       .SetEase(Ease::OutSine)
@@ -104,6 +109,20 @@ void CameraDirector::ChangeAndReturnFOV(float v, float time, float returnBackTim
 
 void CameraDirector::Stop() {
   virtualCamera_->SetEnabled(false);
+}
+
+void CameraDirector::SetFeel(const Feel& feel) {
+  virtualCamera_->SetFollowOffset(viewOffset() + feel.offset);
+  feel_ = feel;
+  ApplyFieldOfView();
+}
+
+glm::vec3 CameraDirector::viewOffset() const {
+  return virtualCamera_->followOffset() - feel_.offset;
+}
+
+void CameraDirector::ApplyFieldOfView() {
+  virtualCamera_->SetFieldOfView(kickFieldOfView_ + feel_.fieldOfView);
 }
 
 }  // namespace vantrel

@@ -38,6 +38,14 @@ class CameraDirector : public engine::Component {
     glm::vec3 rotOnSpawnCars{0.0f};
   };
 
+  // What the race adds on top of the views for a sense of speed and to keep a rival in the
+  // picture: degrees of field of view and a shift of the follow offset. The offset tweens and
+  // the zoom kicks work on the views alone, with this laid over them.
+  struct Feel {
+    float fieldOfView = 0.0f;
+    glm::vec3 offset{0.0f};
+  };
+
   CameraDirector(engine::tween::TweenManager& tweens, engine::VirtualCamera& virtualCamera,
                  SizeDataAsset& sizeData, Views views);
 
@@ -56,11 +64,22 @@ class CameraDirector : public engine::Component {
   void ChangeAndReturnFOV(float v, float time, float returnBackTime);
   void Stop();
 
+  // Lays the race's additions over the views; SetInitialRotations takes them off.
+  void SetFeel(const Feel& feel);
+  const Feel& feel() const { return feel_; }
+  // The follow offset the views give, without the race's additions.
+  glm::vec3 viewOffset() const;
+  engine::VirtualCamera& virtualCamera() const { return *virtualCamera_; }
+
  private:
+  void ApplyFieldOfView();
+
   engine::tween::TweenManager* tweens_;
   engine::VirtualCamera* virtualCamera_;
   SizeDataAsset* sizeDataAsset_;
   Views views_;
+  Feel feel_;
+  float kickFieldOfView_ = kRestingFieldOfView;  // the zoom kicks' field of view
 };
 
 }  // namespace vantrel

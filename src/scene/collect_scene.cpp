@@ -360,7 +360,8 @@ HudParts BuildHud(engine::Scene& scene, GameObject& canvas, CollectContent& coll
 // The steering hint of the first level: over the hole, clear of its rim, what to do; on the
 // start object, a hand that presses and drags towards the hole.
 constexpr float kHandSize = 140.0f;
-constexpr float kMarkerSize = 80.0f;
+constexpr float kMarkerSize = 110.0f;
+const glm::vec4 kMarkerEdge = Rgb(28, 31, 48);
 GameObject& BuildControlTutorial(engine::Scene& scene, GameObject& canvas, engine::Transform& hole,
                                  engine::Transform& startObject) {
   auto& tweens = scene.runtime().RequireService<engine::tween::TweenManager>("the steering hint");
@@ -394,8 +395,10 @@ GameObject& BuildControlTutorial(engine::Scene& scene, GameObject& canvas, engin
   return hint.gameObject();
 }
 
-// The markers at the screen's edge that point to the last objects out of view: a round plate
-// with a tip on its edge, turned towards the object. Their anchors are the canvas's bottom left
+// The markers at the screen's edge that point to the last objects out of view: a white plate in
+// a dark ring with a tip on its edge, turned towards the object. Over the lit field the ring and
+// the tip's dark edge stand out 4.5:1 or better, over the dark trees the plate and the tip's
+// white edge do; the tip's middle takes the accent. Their anchors are the canvas's bottom left
 // corner, where the markers place them.
 void BuildEdgeMarkers(engine::Scene& scene, GameObject& canvas, engine::VirtualCamera& camera,
                       HoleParent& hole, int fewLeft) {
@@ -404,17 +407,31 @@ void BuildEdgeMarkers(engine::Scene& scene, GameObject& canvas, engine::VirtualC
     engine::RectTransform& marker = engine::ui::CreateRect(
         scene, "Edge Marker", canvas, Place::At({0.0f, 0.0f}, {}, glm::vec2(kMarkerSize)));
     marker.SetPivot(glm::vec2(0.5f));
-    engine::Image& tip = engine::ui::CreateImage(
-        scene, "Tip", marker.gameObject(),
-        Place::At({1.0f, 0.5f}, {-0.12f * kMarkerSize, 0.0f}, glm::vec2(0.42f * kMarkerSize)),
-        kAccent);
-    tip.transform().SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
-    tip.raycastTarget = false;
-    engine::ui::CreateImage(scene, "Plate", marker.gameObject(), Place::Fill(), Rgb(255, 255, 255),
+    engine::ui::CreateImage(scene, "Ring", marker.gameObject(), Place::Fill(), kMarkerEdge,
                             engine::ImageShape::Circle)
         .raycastTarget = false;
-    engine::ui::CreateImage(scene, "Dot", marker.gameObject(), Place::Fill(10.0f), kAccent,
-                            engine::ImageShape::Circle)
+    // Its far corner stands 0.3 of the marker beyond the ring: a dark edge inside a thin white
+    // one (one of the two stands out over light ground, the other over dark trees), the accent
+    // in the middle.
+    engine::Image& tip = engine::ui::CreateImage(
+        scene, "Tip", marker.gameObject(),
+        Place::At({1.0f, 0.5f}, {-0.11f * kMarkerSize, 0.0f}, glm::vec2(0.58f * kMarkerSize)),
+        Rgb(255, 255, 255));
+    // Turned about its own middle, so that a corner points out along the marker.
+    tip.rectTransform()->SetPivot(glm::vec2(0.5f));
+    tip.transform().SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
+    tip.raycastTarget = false;
+    engine::Image& edge = engine::ui::CreateImage(scene, "Edge", tip.gameObject(),
+                                                  Place::Fill(0.045f * kMarkerSize), kMarkerEdge);
+    edge.raycastTarget = false;
+    engine::ui::CreateImage(scene, "Inside", edge.gameObject(), Place::Fill(0.09f * kMarkerSize),
+                            kAccent)
+        .raycastTarget = false;
+    engine::ui::CreateImage(scene, "Plate", marker.gameObject(), Place::Fill(0.06f * kMarkerSize),
+                            Rgb(255, 255, 255), engine::ImageShape::Circle)
+        .raycastTarget = false;
+    engine::ui::CreateImage(scene, "Dot", marker.gameObject(), Place::Fill(0.2f * kMarkerSize),
+                            kAccent, engine::ImageShape::Circle)
         .raycastTarget = false;
     marker.gameObject().SetActive(false);
     markers.push_back(&marker);

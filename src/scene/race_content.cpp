@@ -289,10 +289,32 @@ vantrel::PrefabsDataAsset ReadPrefabsData(const JsonReader& document,
   return data;
 }
 
+vantrel::RaceCameraTuning ReadRaceCamera(const JsonReader& camera) {
+  vantrel::RejectUnknownFields(
+      camera, {"fullSpeed", "fieldOfViewGain", "pullBack", "pullDown", "feelTime", "shiftShake",
+               "shakeTime", "topSpeedShake", "frameReach", "frameMargin", "maxFramePull",
+               "frameSideShare", "archClearance"});
+  vantrel::RaceCameraTuning c;
+  c.fullSpeed = camera.Get<float>("fullSpeed");
+  c.fieldOfViewGain = camera.Get<float>("fieldOfViewGain");
+  c.pullBack = camera.Get<float>("pullBack");
+  c.pullDown = camera.Get<float>("pullDown");
+  c.feelTime = camera.Get<float>("feelTime");
+  c.shiftShake = camera.Get<float>("shiftShake");
+  c.shakeTime = camera.Get<float>("shakeTime");
+  c.topSpeedShake = camera.Get<float>("topSpeedShake");
+  c.frameReach = camera.Get<float>("frameReach");
+  c.frameMargin = camera.Get<float>("frameMargin");
+  c.maxFramePull = camera.Get<float>("maxFramePull");
+  c.frameSideShare = camera.Get<float>("frameSideShare");
+  c.archClearance = camera.Get<float>("archClearance");
+  return c;
+}
+
 RaceTuning ReadRaceTuning(const JsonReader& document, std::size_t carTableSize) {
   const JsonReader file = vantrel::ContentReader(document, vantrel::content_file::kRaceTuning);
-  vantrel::RejectUnknownFields(
-      file, {"handOver", "firePanel", "playerCar", "carBody", "countdown", "gauge", "track"});
+  vantrel::RejectUnknownFields(file, {"handOver", "firePanel", "playerCar", "carBody", "countdown",
+                                      "gauge", "track", "camera"});
   RaceTuning t;
   const JsonReader handOver = file.Object("handOver");
   vantrel::RejectUnknownFields(handOver, {"_carSpawnPoints", "_startPosOffset", "_minOfCarSpeed",
@@ -341,6 +363,7 @@ RaceTuning ReadRaceTuning(const JsonReader& document, std::size_t carTableSize) 
   t.incInYPos = countdown.Get<float>("_incInYPos");
   t.gauge = ReadGauge(file.Object("gauge"));
   t.track = ReadTrack(file.Object("track"), t.startPosOffset);
+  t.camera = ReadRaceCamera(file.Object("camera"));
   // The player who collected nothing drives the whole race at the slowest speed.
   const float slowestRace = t.track.length / t.minOfCarSpeed;
   if (slowestRace > RaceTuning::kMaxRaceSeconds) {

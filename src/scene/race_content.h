@@ -15,6 +15,7 @@
 #include "platform/tween/ease_curve.h"
 #include "race/acceleration_system.h"
 #include "race/prefabs_data_asset.h"
+#include "race/race_camera.h"
 #include "race/shift_lead.h"
 
 namespace scene {
@@ -111,6 +112,8 @@ struct RaceTuning {
   // The acceleration gauge.
   vantrel::AccelerationSystem::Tuning gauge;
   TrackSpec track;
+  // The race camera's sense of speed, its framing of a rival and where it stops at the finish.
+  vantrel::RaceCameraTuning camera;
 };
 
 // The race's content: the car models, the car table and the tuning, checked against each other.

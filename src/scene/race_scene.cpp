@@ -35,6 +35,7 @@
 #include "scene/colour.h"
 #include "scene/game_content.h"
 #include "scene/race_content.h"
+#include "scene/race_view.h"
 #include "scene/ui_building.h"
 
 namespace scene {
@@ -247,22 +248,32 @@ struct ProgressBars {
   engine::Text* name = nullptr;
 };
 
-ProgressBars BuildProgressBars(engine::Scene& scene, GameObject& canvas, std::size_t cars) {
+// Where the bars run: at the top of a screen held upright; on a wider screen, where the road
+// ahead with the rivals on it lies just under the top, in the bottom left corner, across from
+// the dial and clear of the car.
+const Place kBarsPortrait = Place::At({0.5f, 1.0f}, {0.0f, -340.0f}, {760.0f, 40.0f});
+const Place kBarsLandscape = Place::At({0.0f, 0.0f}, {60.0f, 130.0f}, {760.0f, 40.0f});
+const Place kBarPortrait = Place::At({0.5f, 1.0f}, {0.0f, -340.0f}, {740.0f, 24.0f});
+const Place kBarLandscape = Place::At({0.0f, 0.0f}, {70.0f, 146.0f}, {740.0f, 24.0f});
+
+ProgressBars BuildProgressBars(engine::Scene& scene, GameObject& canvas, std::size_t cars,
+                               engine::OrientationLayout& layout) {
   ProgressBars bars;
-  engine::Image& backdrop = CreateRoundedImage(
-      scene, "RaceProgress", canvas, Place::At({0.5f, 1.0f}, {0.0f, -340.0f}, {760.0f, 40.0f}),
-      Rgb(255, 255, 255, 0.85f), 20.0f);
+  engine::Image& backdrop = CreateRoundedImage(scene, "RaceProgress", canvas, kBarsPortrait,
+                                               Rgb(255, 255, 255, 0.85f), 20.0f);
   backdrop.raycastTarget = false;
+  layout.Add(*backdrop.rectTransform(), kBarsPortrait, kBarsLandscape);
   bars.backdrop = &backdrop.gameObject();
   bars.sliders.resize(cars);
   // The rivals first, so the player's bar is drawn over them.
   for (std::size_t i = cars; i-- > 0;) {
     const bool player = i == 0;
     engine::Slider& slider = engine::ui::CreateSlider(
-        scene, player ? "Player" : "Rival " + std::to_string(i), canvas,
-        Place::At({0.5f, 1.0f}, {0.0f, -340.0f}, {740.0f, 24.0f}), Rgb(0, 0, 0, 0.0f),
-        player ? Rgb(255, 190, 176) : Rgb(0, 0, 0, 0.0f));
+        scene, player ? "Player" : "Rival " + std::to_string(i), canvas, kBarPortrait,
+        Rgb(0, 0, 0, 0.0f), player ? Rgb(255, 190, 176) : Rgb(0, 0, 0, 0.0f));
     slider.interactable = false;
+    layout.Add(*slider.gameObject().GetComponent<engine::RectTransform>(), kBarPortrait,
+               kBarLandscape);
     if (engine::RectTransform* handle = slider.handleRect.Get()) {
       if (auto* image = handle->gameObject().GetComponent<engine::Image>()) {
         image->SetColor(player ? Rgb(255, 128, 110) : Rgb(120, 128, 150));
@@ -293,9 +304,14 @@ AccelerationSystem& BuildGauge(engine::Scene& scene, GameObject& canvas,
   const NeedleZones& zones = tuning.gauge.zones;
   engine::RectTransform& holder =
       engine::ui::CreateRect(scene, "AccelerationSystem", canvas, Place::Fill());
+  // Held upright the dial sits at the bottom, under the car; on a wider screen, where the car
+  // stands lower, it goes to the bottom right corner, clear of the car.
+  auto& layout = holder.gameObject().AddComponent<engine::OrientationLayout>();
+  const Place meterPortrait = Place::At({0.5f, 0.0f}, {0.0f, 20.0f}, {520.0f, 520.0f});
+  const Place meterLandscape = Place::At({1.0f, 0.0f}, {-100.0f, 20.0f}, {520.0f, 520.0f});
   engine::RectTransform& meter =
-      engine::ui::CreateRect(scene, "AcceleratorMeter", holder.gameObject(),
-                             Place::At({0.5f, 0.0f}, {0.0f, 20.0f}, {520.0f, 520.0f}));
+      engine::ui::CreateRect(scene, "AcceleratorMeter", holder.gameObject(), meterPortrait);
+  layout.Add(meter, meterPortrait, meterLandscape);
   GameObject& dial = meter.gameObject();
   // Late, then each zone over it from the green end down.
   DialBand(scene, dial, "Late", 1.0f, Rgb(226, 74, 74));
@@ -331,10 +347,13 @@ AccelerationSystem& BuildGauge(engine::Scene& scene, GameObject& canvas,
   // As tall as the verdict's pop takes it: it shows 60 over the holder's middle and rises 60.
   engine::RectTransform& verdictHolder = engine::ui::CreateRect(
       scene, "Verdict", dial, Place::At({0.5f, 1.0f}, {0.0f, 40.0f}, {900.0f, 420.0f}));
-  engine::Text& verdict = OutlinedText(scene, "Text", verdictHolder.gameObject(),
-                                       Place::At(glm::vec2(0.5f), {0.0f, 60.0f}, {900.0f, 150.0f}),
+  // Beside the screen's edge in the corner, the verdict keeps to the dial's width and a bit.
+  const Place verdictPortrait = Place::At(glm::vec2(0.5f), {0.0f, 60.0f}, {900.0f, 150.0f});
+  const Place verdictLandscape = Place::At(glm::vec2(0.5f), {0.0f, 60.0f}, {680.0f, 150.0f});
+  engine::Text& verdict = OutlinedText(scene, "Text", verdictHolder.gameObject(), verdictPortrait,
                                        "", 110.0f, Rgb(255, 255, 255));
-  ProgressBars bars = BuildProgressBars(scene, holder.gameObject(), cars);
+  layout.Add(*verdict.rectTransform(), verdictPortrait, verdictLandscape);
+  ProgressBars bars = BuildProgressBars(scene, holder.gameObject(), cars, layout);
   auto& gauge = holder.gameObject().AddComponent<AccelerationSystem>(AccelerationSystem::Setup{
       runtime.RequireService<engine::tween::TweenManager>("the acceleration gauge"),
       runtime.RequireService<engine::Input>("the acceleration gauge"),
@@ -404,6 +423,7 @@ RaceHandOver& BuildRace(engine::Scene& scene, GameContent& content, GameObject& 
     layout.Add(*go->GetComponent<engine::RectTransform>(), Place::Fill(), Place::Fill(),
                kHeadlineLandscapeScale);
   }
+  BuildRaceView(scene, canvas, *camera, content.wiring, tuning);
   return hole.AddComponent<HoleRace>(HoleRace::RaceParts{
       fieldLayout, *camera, race.prefabs,
       runtime.RequireService<engine::PreferenceStore>("the car choice"),

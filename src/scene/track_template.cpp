@@ -131,9 +131,10 @@ void LayRoad(TrackMesh& mesh, const TrackSpec& spec, const TrackFrame& f,
   }
 }
 
-// The finish arch over the road: two posts and a chequered beam.
+// The finish arch over the road: two posts and a chequered beam, high enough to stay over the
+// top of the picture once the race camera has stopped before it (see race/race_camera.h).
 void Arch(TrackMesh& mesh, const TrackSpec& spec, const TrackFrame& f, float z) {
-  constexpr float kHeight = 6.0f;
+  constexpr float kHeight = 7.5f;
   const float width = f.right - f.left + 1.6f;
   const float mid = 0.5f * (f.left + f.right);
   for (float x : {f.left - 0.8f, f.right + 0.8f}) {
@@ -151,15 +152,24 @@ void Arch(TrackMesh& mesh, const TrackSpec& spec, const TrackFrame& f, float z) 
   }
 }
 
-void PlaceProps(TrackMesh& mesh, const TrackSpec& spec, const TrackFrame& f) {
+// Calls place(prop, at, turn) for every prop the rows stand beside the road, outside its kerbs;
+// a prop on the left is turned to face the road like its twin on the right.
+template <class Place>
+void ForEachProp(const TrackSpec& spec, const TrackFrame& f, Place&& place) {
   constexpr float kKerb = 0.55f;
   for (const TrackSpec::Row& row : spec.rows) {
     const std::vector<Piece>& prop = spec.props.at(row.prop);
     for (float z = f.start + row.from; z <= f.start + row.to; z += row.every) {
-      if (row.left) mesh.Prop(prop, {f.left - kKerb - row.offset, 0.0f, z}, 180.0f);
-      if (row.right) mesh.Prop(prop, {f.right + kKerb + row.offset, 0.0f, z}, 0.0f);
+      if (row.left) place(prop, glm::vec3(f.left - kKerb - row.offset, 0.0f, z), 180.0f);
+      if (row.right) place(prop, glm::vec3(f.right + kKerb + row.offset, 0.0f, z), 0.0f);
     }
   }
+}
+
+void PlaceProps(TrackMesh& mesh, const TrackSpec& spec, const TrackFrame& f) {
+  ForEachProp(spec, f, [&mesh](const std::vector<Piece>& prop, const glm::vec3& at, float turn) {
+    mesh.Prop(prop, at, turn);
+  });
 }
 
 struct TrackLook {
@@ -214,6 +224,30 @@ GameObject& BuildTrack(engine::Scene& scene, const RaceContent& content) {
 
 void PrepareTrackLook(engine::Runtime& runtime, const RaceContent& content) {
   TrackLookOf(runtime, content);
+}
+
+TrackSides RoadsideOf(const RaceContent& content) {
+  const TrackFrame frame = FrameOf(content.tuning);
+  TrackSides sides{frame.left, frame.right, frame.start, frame.finish, {}};
+  ForEachProp(content.tuning.track, frame,
+              [&sides](const std::vector<Piece>& prop, const glm::vec3& at, float turn) {
+                const glm::quat turned = engine::Transform::EulerToQuat({0.0f, turn, 0.0f});
+                engine::Bounds box(at, glm::vec3(0.0f));
+                for (const Piece& piece : prop) {
+                  // The corners of the piece's box, turned as the mesh turns them.
+                  const glm::quat q = turned * engine::Transform::EulerToQuat(piece.rotation);
+                  const glm::vec3 middle = at + turned * piece.position;
+                  const glm::vec3 half = 0.5f * piece.shape.size;
+                  for (int corner = 0; corner < 8; ++corner) {
+                    const glm::vec3 c((corner & 1) ? half.x : -half.x,
+                                      (corner & 2) ? half.y : -half.y,
+                                      (corner & 4) ? half.z : -half.z);
+                    box.Encapsulate(middle + q * c);
+                  }
+                }
+                sides.props.push_back(box);
+              });
+  return sides;
 }
 
 void RegisterTrackTemplate(engine::TemplateRegistry& registry, const RaceContent& content) {

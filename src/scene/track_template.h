@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "platform/render/bounds.h"
+
 namespace engine {
 class Runtime;
 class TemplateRegistry;
@@ -17,5 +21,14 @@ void RegisterTrackTemplate(engine::TemplateRegistry& registry, const RaceContent
 // Makes the track's look (its one mesh and materials, the same for every level of the run) now,
 // before any frame runs, so that the first race's set-up only places the track.
 void PrepareTrackLook(engine::Runtime& runtime, const RaceContent& content);
+
+// The road between its edges and what stands beside it, in the track's frame (z 0 the spawn
+// line, x 0 spawn point 2): each roadside prop's box, as its row places it.
+struct TrackSides {
+  float left = 0.0f, right = 0.0f;  // the road's edges, the kerbs outside them
+  float start = 0.0f, finish = 0.0f;
+  std::vector<engine::Bounds> props;
+};
+TrackSides RoadsideOf(const RaceContent& content);
 
 }  // namespace scene

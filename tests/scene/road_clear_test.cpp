@@ -23,6 +23,9 @@
 #include "platform/runtime/scene.h"
 #include "race/acceleration_system.h"
 #include "race/player_car.h"
+#include "scene/game_content.h"
+#include "scene/race_content.h"
+#include "scene/track_template.h"
 #include "support/booted_game.h"
 
 namespace scene {
@@ -121,6 +124,43 @@ TEST_P(RoadClearTest, NothingOfTheBackdropStandsBetweenTheCameraAndTheCar) {
   }
   EXPECT_TRUE(passed) << "the race never took the camera past the scenery";
   EXPECT_GT(checked, 300);
+}
+
+// What stands beside the road streams past the race: along the whole race, on either side,
+// something stands by the kerb at least every few metres, and nothing stands over the road, above
+// which the camera looks at the car (a lamp's head may hang over a kerb, high up).
+TEST(RoadsideTest, PostsAndFlagsStreamPastBesideTheRoadAndNoneStandsOnIt) {
+  test_support::BootedGame game;
+  const scene::TrackSides sides = scene::RoadsideOf(*game.content().race);
+  constexpr float kKerb = 0.55f;      // the kerbs' width outside the road's edges
+  constexpr float kByTheKerb = 2.0f;  // near enough the kerb to stream past the camera
+  constexpr float kLongestGap = 6.0f;
+  ASSERT_FALSE(sides.props.empty());
+  for (int side = 0; side < 2; ++side) {
+    std::vector<float> along;
+    for (const engine::Bounds& prop : sides.props) {
+      const bool left = prop.center.x < 0.5f * (sides.left + sides.right);
+      if (left != (side == 0)) continue;
+      if (left) {
+        ASSERT_LE(prop.max().x, sides.left)
+            << "a prop at z " << prop.center.z << " stands on the road";
+      } else {
+        ASSERT_GE(prop.min().x, sides.right)
+            << "a prop at z " << prop.center.z << " stands on the road";
+      }
+      const float fromKerb =
+          left ? sides.left - kKerb - prop.max().x : prop.min().x - sides.right - kKerb;
+      if (fromKerb <= kByTheKerb) along.push_back(prop.center.z);
+    }
+    std::ranges::sort(along);
+    ASSERT_FALSE(along.empty());
+    EXPECT_LE(along.front(), sides.start + kLongestGap);
+    EXPECT_GE(along.back(), sides.finish - kLongestGap);
+    for (std::size_t i = 1; i < along.size(); ++i) {
+      EXPECT_LE(along[i] - along[i - 1], kLongestGap)
+          << (side == 0 ? "left" : "right") << " side, after z " << along[i - 1];
+    }
+  }
 }
 
 // Every template with a race under the "long" label (VANTREL_ROAD_EVERY_LEVEL=1); by default the
