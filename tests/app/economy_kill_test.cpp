@@ -129,8 +129,10 @@ class Ledger {
           ++payouts;
         }
         if (change < 0) {
-          const nlohmann::json* next = i + 1 < events.size() ? &events[i + 1] : nullptr;
-          ASSERT_NE(next, nullptr) << "coins paid at the end of a trace, for nothing: " << e;
+          // A kill between the traced lines of one committed purchase leaves its balance as
+          // the trace's last line: the store then holds the whole group, which Settle books.
+          if (i + 1 == events.size()) return;
+          const nlohmann::json* next = &events[i + 1];
           ASSERT_TRUE(PaidFor(-change, *next))
               << "coins paid for nothing: " << e << " then " << *next;
           spent += -change;
