@@ -215,10 +215,15 @@ void HoleRace::OnCompleteCounting() {
   const float total = levels->TotalBaseScoreInLvl();
   const RaceSpeeds speeds =
       ComputeRaceSpeeds(rules, collected, total, static_cast<int>(enemyCars_.size()));
-  // The start speed a full collection would have given, lost to what was left of the level.
-  const float missedShare = total > 0.0f ? std::clamp(1.0f - collected / total, 0.0f, 1.0f) : 0.0f;
-  collectFellShort_ = (maxCarSpeed_ - minOfCarSpeed_) * missedShare >
-                      accelerationSystem_->tuning().boosts.greenZoneBoost;
+  // What was left of the level costs the player's start against the fastest rival: its own speed,
+  // and the rivals held back less. More than a "Good!" shift gives back is the collect phase's.
+  const RaceSpeeds full =
+      ComputeRaceSpeeds(rules, total, total, static_cast<int>(enemyCars_.size()));
+  const auto lead = [](const RaceSpeeds& s) {
+    return s.player - (s.rivals.empty() ? 0.0f : *std::ranges::max_element(s.rivals));
+  };
+  collectFellShort_ = collected < total && lead(full) - lead(speeds) >
+                                               accelerationSystem_->tuning().boosts.orangeZoneBoost;
   Track* track = track_.Get();
   const float endZ = track ? track->GetEndZPos() : transform().position().z;
   // Every car's progress shows on the gauge's bars, the player's first.

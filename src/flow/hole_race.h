@@ -66,9 +66,10 @@ class HoleRace final : public RaceHandOver {
   float totalValueOfFired() const { return totalValueOfFired_; }
   // Whether this race's player car starts with the head start claimed on the too-difficult panel.
   bool hasHeadStart() const { return headStartNow_; }
-  // What a loss of this race fails at: the collect phase when it left more of the level's value
-  // than the car's start speed can spare, by more than a "Perfect!" shift adds; otherwise the
-  // race. Known from "GO!" on (the race before it counts as lost in the race).
+  // What a loss of this race fails at: the collect phase when what it left of the level cost the
+  // player's start speed, against the fastest rival's, more than a "Good!" shift adds (the race
+  // holds the rivals back most at a full collection); otherwise the race. Known from "GO!" on
+  // (before it, a loss counts as the race's).
   FailureKind failedAt() const {
     return collectFellShort_ ? FailureKind::Collect : FailureKind::Race;
   }
