@@ -11,15 +11,16 @@ struct PlayerPrefsKeys {
   static constexpr const char* kTempLvl = "TempLvl";              // int, default 1
   static constexpr const char* kBonusLvlCount = "BonusLvlCount";  // never read or written
   static constexpr const char* kAttemptCount = "AttemptCount";    // int, default 1
+  static constexpr const char* kSizeUpgrade = "SizeUpgrade";      // int, default 0
+  static constexpr const char* kPowerUpgrade = "PowerUpgrade";    // int, default 0
+  static constexpr const char* kTimeUpgrade = "TimeUpgrade";      // int, default 0
+  static constexpr const char* kPlayerName = "PlayerName";        // string, default "Player"
+  static constexpr const char* kTutorial = "Tutorial";            // never read or written
+  static constexpr const char* kCarSelector = "CarSelector";      // string "a-b-c", default "0-0-0"
+  static constexpr const char* kCoin = "Coin";                    // int, default 0
+
   // string, the kinds of the level's last failed attempts ("race,collect"), default none
   static constexpr const char* kAttemptFailures = "AttemptFailures";
-  static constexpr const char* kSizeUpgrade = "SizeUpgrade";    // int, default 0
-  static constexpr const char* kPowerUpgrade = "PowerUpgrade";  // int, default 0
-  static constexpr const char* kTimeUpgrade = "TimeUpgrade";    // int, default 0
-  static constexpr const char* kPlayerName = "PlayerName";      // string, default "Player"
-  static constexpr const char* kTutorial = "Tutorial";          // never read or written
-  static constexpr const char* kCarSelector = "CarSelector";    // string "a-b-c", default "0-0-0"
-  static constexpr const char* kCoin = "Coin";                  // int, default 0
 };
 
 // How far each stored counter may go: far beyond what a player reaches, and far enough below the
