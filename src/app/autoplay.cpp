@@ -239,7 +239,7 @@ bool AutoplayBot::TapClaimOffer() {
   vantrel::TooDifficultPanel* offer =
       runtime_->scene().FindObjectOfType<vantrel::TooDifficultPanel>();
   if (!input || !offer || !offer->isOpen()) return false;
-  // The offer also has a way to refuse it: the bot takes the boosters.
+  // The offer also has a way to refuse it: the bot takes the help, whichever it is.
   for (engine::Button* button : offer->gameObject().GetComponentsInChildren<engine::Button>()) {
     if (button->name() != "Claim") continue;
     input->InjectTap(ScreenPointOf(*button));

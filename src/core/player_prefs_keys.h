@@ -18,6 +18,9 @@ struct PlayerPrefsKeys {
   static constexpr const char* kTutorial = "Tutorial";            // never read or written
   static constexpr const char* kCarSelector = "CarSelector";      // string "a-b-c", default "0-0-0"
   static constexpr const char* kCoin = "Coin";                    // int, default 0
+
+  // string, the kinds of the level's last failed attempts ("race,collect"), default none
+  static constexpr const char* kAttemptFailures = "AttemptFailures";
 };
 
 // How far each stored counter may go: far beyond what a player reaches, and far enough below the

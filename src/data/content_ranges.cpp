@@ -160,6 +160,7 @@ std::map<std::string_view, NumberRanges, std::less<>> MakeTable() {
         // Around the hole, in its unit scale.
         {"handOver._carSpawnPoints[][]", -100.0, 100.0},
         {"handOver._startPosOffset", 0.0, 500.0},
+        {"handOver.headStart", 0.0, 500.0},
         // Metres a second: a race of the longest track lasts minutes at the slowest.
         {"handOver._minOfCarSpeed", 1.0, 500.0},
         {"handOver._maxCarSpeed", 1.0, 500.0},

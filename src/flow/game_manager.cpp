@@ -75,8 +75,12 @@ void GameManager::Result(bool state) {
   runtime().CollectMemory();
 }
 
+const HoleRace* GameManager::Race() const {
+  return hole_ ? hole_->GetComponent<HoleRace>() : nullptr;
+}
+
 int GameManager::PlayerPlace() const {
-  const HoleRace* race = hole_ ? hole_->GetComponent<HoleRace>() : nullptr;
+  const HoleRace* race = Race();
   const PlayerCar* car = race ? race->GetPlayerCar() : nullptr;
   return car ? car->rank() : 0;
 }
@@ -92,7 +96,9 @@ engine::Routine GameManager::ResultRoutine(bool won, float wait) {
   }
   // The progress and everything the level pays, decided now and saved together; the panels
   // that follow only show it.
-  payout_ = SettleLevel(rt, *prefs_, won, PlayerPlace());
+  const HoleRace* race = hole_ ? hole_->GetComponent<HoleRace>() : nullptr;
+  payout_ =
+      SettleLevel(rt, *prefs_, won, PlayerPlace(), race ? race->failedAt() : FailureKind::Race);
   if (won) {
     audio_->GameWin();
     haptics_->SuccessButton();

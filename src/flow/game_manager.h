@@ -19,6 +19,7 @@ namespace vantrel {
 class GameAudio;
 class GameHaptics;
 class HoleParent;
+class HoleRace;
 
 // The frame of one level: prepares the screen, tells the publisher SDK when play starts, and
 // settles the level exactly once (announce, count and pay in one save, feedback, and the result
@@ -55,6 +56,8 @@ class GameManager final : public LevelResult {
  private:
   engine::Routine ResultRoutine(bool won, float wait);
   void TracePhase(const char* name, const std::string& detail);
+  // The hole's race half; null in a game assembled without a hole.
+  const HoleRace* Race() const;
   // The player car's finishing place; 0 when the level had no race.
   int PlayerPlace() const;
 

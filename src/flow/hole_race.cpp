@@ -10,6 +10,7 @@
 #include "core/helper.h"
 #include "core/list_helpers.h"
 #include "core/player_prefs_keys.h"
+#include "core/too_difficult_panel.h"
 #include "data/obstacle_asset.h"
 #include "flow/level_manager.h"
 #include "flow/managers.h"
@@ -18,6 +19,7 @@
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scene.h"
+#include "platform/runtime/scene_instance.h"
 #include "platform/runtime/templates.h"
 #include "platform/store/preference_store.h"
 #include "platform/tween/tween_manager.h"
@@ -73,6 +75,7 @@ HoleRace::HoleRace(RaceParts parts)
       minOfCarSpeed_(parts.minOfCarSpeed),
       maxCarSpeed_(parts.maxCarSpeed),
       startPosOffset_(parts.startPosOffset),
+      headStart_(parts.headStart),
       easeType_(std::move(parts.easeType)),
       accelerationSystem_(&parts.accelerationSystem),
       countingPanel_(&parts.countingPanel) {
@@ -87,6 +90,8 @@ HoleRace::HoleRace(RaceParts parts)
 
 void HoleRace::InitRace() {
   totalValueOfFired_ = 0.0f;
+  headStartNow_ = false;
+  collectFellShort_ = false;
   playerCar_.Reset();
   track_.Reset();
   enemyCars_.clear();
@@ -100,6 +105,9 @@ glm::vec3 HoleRace::SpawnPoint(std::size_t index) const {
 
 void HoleRace::StartRaceModule(std::function<void()> vanishHole) {
   vanishHole_ = std::move(vanishHole);
+  // A head start claimed on the too-difficult panel is this race's, and no later one's.
+  TooDifficultPanel* offer = engine::SceneInstance<TooDifficultPanel>(runtime());
+  headStartNow_ = offer && offer->TakeHeadStart();
   engine::Scene& scene = this->scene();
   track_.Reset(&prefabData_->GetTrack(scene, SpawnPoint(2)));
   if (const Track* track = track_.Get()) ClearBackdropFor(*track);
@@ -183,13 +191,15 @@ engine::Routine HoleRace::CompleteBullets() {
   co_await engine::WaitForSeconds(0.55f);
   car = playerCar_.Get();
   if (!car) co_return;
-  const float startLine = SpawnPoint(carSpawnPoints_.size() - 1).z + startPosOffset_;
+  const float startLine = SpawnPoint(carSpawnPoints_.size() - 1).z + startPosOffset_ +
+                          (headStartNow_ ? headStart_ : 0.0f);
   car->MoveToStartPoint(startLine, 1.5f, [this] { OnArrivalAtStartLine(); });
 }
 
 void HoleRace::OnArrivalAtStartLine() {
   // The first level's race teaches every gear.
   accelerationSystem_->Open(LevelManager::lvlCount(runtime()) == 0);
+  if (headStartNow_) accelerationSystem_->TweenPerfectText("HEAD START!");
   countingPanel_->StartCounting([this] { OnCompleteCounting(); });
 }
 
@@ -201,9 +211,19 @@ void HoleRace::OnCompleteCounting() {
   const RaceSpeedRules rules{.minSpeed = minOfCarSpeed_,
                              .maxSpeed = maxCarSpeed_,
                              .rivalPace = level ? level->rivalPace : 1.0f};
+  const float collected = levels->GetTotalValueOfGrabbed();
+  const float total = levels->TotalBaseScoreInLvl();
   const RaceSpeeds speeds =
-      ComputeRaceSpeeds(rules, levels->GetTotalValueOfGrabbed(), levels->TotalBaseScoreInLvl(),
-                        static_cast<int>(enemyCars_.size()));
+      ComputeRaceSpeeds(rules, collected, total, static_cast<int>(enemyCars_.size()));
+  // What was left of the level costs the player's start against the fastest rival: its own speed,
+  // and the rivals held back less. More than a "Good!" shift gives back is the collect phase's.
+  const RaceSpeeds full =
+      ComputeRaceSpeeds(rules, total, total, static_cast<int>(enemyCars_.size()));
+  const auto lead = [](const RaceSpeeds& s) {
+    return s.player - (s.rivals.empty() ? 0.0f : *std::ranges::max_element(s.rivals));
+  };
+  collectFellShort_ = collected < total && lead(full) - lead(speeds) >
+                                               accelerationSystem_->tuning().boosts.orangeZoneBoost;
   Track* track = track_.Get();
   const float endZ = track ? track->GetEndZPos() : transform().position().z;
   // Every car's progress shows on the gauge's bars, the player's first.

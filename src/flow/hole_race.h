@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/race_hand_over.h"
+#include "flow/attempt_failures.h"
 #include "platform/runtime/handle.h"
 #include "platform/runtime/routine.h"
 #include "platform/tween/ease_curve.h"
@@ -44,7 +45,8 @@ class HoleRace final : public RaceHandOver {
     std::vector<engine::Transform*> carSpawnPoints;
     float minOfCarSpeed = 0.0f;
     float maxCarSpeed = 0.0f;
-    float startPosOffset = 0.0f;        // from the spawn points to the start line, along z
+    float startPosOffset = 0.0f;  // from the spawn points to the start line, along z
+    float headStart = 0.0f;  // how much further along z the player's car starts with a head start
     engine::tween::EaseCurve easeType;  // the cars' race curve
     AccelerationSystem& accelerationSystem;
     CountingPanel& countingPanel;
@@ -62,6 +64,15 @@ class HoleRace final : public RaceHandOver {
   Track* track() const { return track_.Get(); }
   const std::vector<engine::Handle<EnemyCar>>& enemyCars() const { return enemyCars_; }
   float totalValueOfFired() const { return totalValueOfFired_; }
+  // Whether this race's player car starts with the head start claimed on the too-difficult panel.
+  bool hasHeadStart() const { return headStartNow_; }
+  // What a loss of this race fails at: the collect phase when what it left of the level cost the
+  // player's start speed, against the fastest rival's, more than a "Good!" shift adds (the race
+  // holds the rivals back most at a full collection); otherwise the race. Known from "GO!" on
+  // (before it, a loss counts as the race's).
+  FailureKind failedAt() const {
+    return collectFellShort_ ? FailureKind::Collect : FailureKind::Race;
+  }
 
  private:
   // Chooses, records and spawns the player's car; returns its entry of the car table.
@@ -85,11 +96,14 @@ class HoleRace final : public RaceHandOver {
   float minOfCarSpeed_;
   float maxCarSpeed_;
   float startPosOffset_;
+  float headStart_;
   engine::tween::EaseCurve easeType_;
   AccelerationSystem* accelerationSystem_;
   CountingPanel* countingPanel_;
   std::function<void()> vanishHole_;
   float totalValueOfFired_ = 0.0f;
+  bool headStartNow_ = false;
+  bool collectFellShort_ = false;
   // Spawned for each race, and destroyed with the spawned objects at the next level's set-up,
   // which can come while a routine of this race still waits.
   engine::Handle<PlayerCar> playerCar_;

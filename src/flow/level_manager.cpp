@@ -17,6 +17,15 @@
 
 namespace vantrel {
 
+namespace {
+
+// A stored record of failed attempts that cannot be read is said once per run.
+struct BadAttemptFailuresReported {
+  bool reported = false;
+};
+
+}  // namespace
+
 std::string LevelManager::TemplatePath(int index, bool bonus) {
   return fmt::format("{0}/Level_{1} Variant", bonus ? "Bonus" : "Levels", index);
 }
@@ -73,9 +82,11 @@ void LevelManager::Init() {
   lvlCountTxt_->SetText("Level " + std::to_string(session.lvlCount + 1));
   session.attemptCount =
       prefs_->GetIntInRange(PlayerPrefsKeys::kAttemptCount, 1, StoredCounterRanges::kAttemptCount);
-  // The too-difficult offer comes after three failed attempts.
+  // The too-difficult offer comes after three failed attempts, with the help that fits them.
   if (session.attemptCount > 3) {
-    tooDiffPanel_->OpenPanel();
+    tooDiffPanel_->OpenPanel(
+        ReadAttemptFailures(*prefs_, runtime().State<BadAttemptFailuresReported>().reported)
+            .FittingHelp());
   } else {
     tooDiffPanel_->ClosePanel();
   }
@@ -115,13 +126,15 @@ void LevelManager::IncrementLevelCount() {
   prefs_->SetInt(PlayerPrefsKeys::kLevelCount, session.lvlCount);
   prefs_->SetInt(PlayerPrefsKeys::kTempLvl, session.lvlIndex);
   prefs_->SetInt(PlayerPrefsKeys::kAttemptCount, session.attemptCount);
+  ClearAttemptFailures(*prefs_);
 }
 
-void LevelManager::IncAttemptCounts() {
+void LevelManager::IncAttemptCounts(FailureKind failedAt) {
   GameSession& session = GameSession::Of(runtime());
   session.attemptCount =
       engine::SaturatingAdd(session.attemptCount, 1, StoredCounterRanges::kAttemptCount);
   prefs_->SetInt(PlayerPrefsKeys::kAttemptCount, session.attemptCount);
+  RecordAttemptFailure(*prefs_, failedAt, runtime().State<BadAttemptFailuresReported>().reported);
 }
 
 void LevelManager::DecreaseCount() {

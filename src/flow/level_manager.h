@@ -9,6 +9,7 @@
 #include "core/level_progress.h"
 #include "core/too_difficult_panel.h"
 #include "data/grabbed_item.h"
+#include "flow/attempt_failures.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/handle.h"
 
@@ -67,15 +68,16 @@ class LevelManager final : public LevelProgress {
 
   explicit LevelManager(Setup setup);
 
-  // Reads the counters, opens or closes the too-difficult panel, resets the tally, replaces the
-  // level instance with the current template's. A missing template is reported and the nearest
+  // Reads the counters, opens the too-difficult panel with the help that fits the recent failed
+  // attempts or closes it, resets the tally, replaces the level instance with the current
+  // template's. A missing template is reported and the nearest
   // index that has one is played; with no template at all no level is started.
   void Init();
   // After a won level: attempt 1, next level, next template index (repeating after
-  // totalLevels); persisted in that order.
+  // totalLevels); persisted in that order, and the level's failed attempts forgotten.
   void IncrementLevelCount();
-  // After a lost level: one more attempt, persisted.
-  void IncAttemptCounts();
+  // After a lost level: one more attempt and what it failed at, persisted.
+  void IncAttemptCounts(FailureKind failedAt);
   // One level back (to totalLevels below 0); the template index is left alone.
   void DecreaseCount();
   // Counts one swallowed object of its kind; the level's last one ends the collect phase.

@@ -78,7 +78,7 @@ class RunSnapshot {
 }  // namespace
 
 LevelPayout SettleLevel(engine::Runtime& runtime, engine::PreferenceStore& prefs, bool won,
-                        int place) {
+                        int place, FailureKind failedAt) {
   LevelManager* levels = Managers::levelManager(runtime);
   UpgradeManager* upgrades = Managers::upgradeManager(runtime);
   CoinManager* coins = Managers::coinManager(runtime);
@@ -102,7 +102,7 @@ LevelPayout SettleLevel(engine::Runtime& runtime, engine::PreferenceStore& prefs
     if (won) {
       levels->IncrementLevelCount();
     } else {
-      levels->IncAttemptCounts();
+      levels->IncAttemptCounts(failedAt);
     }
   }
   // A win has counted the level already, as the chest's choice expects.
@@ -116,6 +116,9 @@ LevelPayout SettleLevel(engine::Runtime& runtime, engine::PreferenceStore& prefs
     runtime.Trace({{"ev", "payout"},
                    {"won", won},
                    {"place", place},
+                   {"failed_at", won                             ? ""
+                                 : failedAt == FailureKind::Race ? "race"
+                                                                 : "collect"},
                    {"level_money", payout.levelMoney},
                    {"reward", payout.placeReward},
                    {"booster", payout.chestBooster ? payout.chestBooster->name() : ""}});

@@ -57,6 +57,9 @@ void Car::DoMoveTween(const engine::tween::EaseCurve& easeType, float newSpeed) 
       .SetEase(easeType)
       .SetId(id())
       .SetTarget(transform())
+      // The curve's last step may land a hair short of the end: the path ends at the end, so a
+      // stalled car behind it drives on to the finish instead of waiting for it.
+      .OnComplete([this] { pathZ_ = endZPos_; })
       .OnUpdate([this] {
         PlaceOnTrack();
         if (!setRaceSliderValue) return;

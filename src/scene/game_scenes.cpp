@@ -171,18 +171,23 @@ void BuildHud(engine::Scene& scene, GameObject& canvas, GameSceneParts& parts) {
       info.gameObject());
 }
 
-void BuildTooDifficultPanel(engine::Scene& scene, const ChannelWiring& wiring,
+void BuildTooDifficultPanel(engine::Scene& scene, const GameContent& content,
                             GameSceneParts& parts) {
+  const ChannelWiring& wiring = content.wiring;
   GameObject& canvas =
       engine::ui::CreateCanvas(scene, "OfferCanvas", canvas_layer::kOffer).gameObject();
   engine::RectTransform& holder =
       engine::ui::CreateRect(scene, "TooDifficultPanel", canvas, Place::Fill());
   GameObject& card = CardOverlay(scene, "Panel", holder.gameObject(), {900.0f, 760.0f});
   Title(scene, card, {0.0f, -90.0f}, "Too difficult?");
-  engine::ui::CreateText(scene, "Offer", card,
-                         Place::At(glm::vec2(0.5f), {0.0f, 100.0f}, {780.0f, 160.0f}),
-                         "Take the timer, magnet and speed boosts for free", 42.0f, kSoftInk)
-      .wrap = true;
+  // The offer's heading, line and claim label are the help's, set as the offer opens.
+  engine::Text& heading = CreateBoldText(
+      scene, "Help", card, Place::At(glm::vec2(0.5f), {0.0f, 140.0f}, {780.0f, 80.0f}), "", 52.0f,
+      kButton);
+  engine::Text& line = engine::ui::CreateText(
+      scene, "Offer", card, Place::At(glm::vec2(0.5f), {0.0f, 20.0f}, {780.0f, 140.0f}), "", 42.0f,
+      kSoftInk);
+  line.wrap = true;
   engine::Button& claim = CreateGameButton(
       scene, "Claim", card, Place::At({0.5f, 0.0f}, {0.0f, 200.0f}, {460.0f, 130.0f}), "CLAIM ALL",
       kButton);
@@ -190,11 +195,20 @@ void BuildTooDifficultPanel(engine::Scene& scene, const ChannelWiring& wiring,
   engine::Button& close = CreateGameButton(scene, "Close", card,
                                            Place::At({0.5f, 0.0f}, {0.0f, 60.0f}, {460.0f, 100.0f}),
                                            "NO THANKS", Rgb(255, 255, 255, 0.0f), kSoftInk);
-  auto& panel = holder.gameObject().AddComponent<TooDifficultPanel>(
-      scene.runtime().RequireService<engine::Analytics>("the too-difficult panel"), *card.parent(),
+  auto& panel = holder.gameObject().AddComponent<TooDifficultPanel>(TooDifficultPanel::Setup{
+      scene.runtime().RequireService<engine::Analytics>("the too-difficult panel"),
+      *card.parent(),
       TooDifficultPanel::ClaimChannels{&wiring.Channel<vantrel::channel::ClaimTimeBooster>(),
                                        &wiring.Channel<vantrel::channel::ClaimMagnetBooster>(),
-                                       &wiring.Channel<vantrel::channel::ClaimSpeedBooster>()});
+                                       &wiring.Channel<vantrel::channel::ClaimSpeedBooster>()},
+      heading,
+      line,
+      *claim.gameObject().GetComponentInChildren<engine::Text>(),
+      {"FREE BOOSTERS", "Take the timer, magnet and speed boosts for free", "CLAIM ALL"},
+      {"HEAD START",
+       fmt::format("Your car starts the next race {:g} m closer to the finish",
+                   content.race->tuning.headStart),
+       "CLAIM"}});
   claim.onClick.AddPersistent([target = engine::Handle<TooDifficultPanel>(&panel)] {
     if (target) target->OnClickClaimButton();
   });
@@ -231,7 +245,7 @@ void BuildScreen(engine::Scene& scene, GameContent& content, GameSceneParts& par
                     [&](GameObject& hole, FieldLayout& fieldLayout) -> vantrel::RaceHandOver& {
                       return BuildRace(scene, content, root, hole, fieldLayout);
                     });
-  BuildTooDifficultPanel(scene, wiring, parts);
+  BuildTooDifficultPanel(scene, content, parts);
   parts.panels = BuildResults(scene, content, root);
   BuildBlackScreen(scene);
   parts.meta = BuildMeta(scene, content);

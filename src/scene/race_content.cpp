@@ -317,8 +317,8 @@ RaceTuning ReadRaceTuning(const JsonReader& document, std::size_t carTableSize) 
                                       "gauge", "track", "camera"});
   RaceTuning t;
   const JsonReader handOver = file.Object("handOver");
-  vantrel::RejectUnknownFields(handOver, {"_carSpawnPoints", "_startPosOffset", "_minOfCarSpeed",
-                                          "_maxCarSpeed", "_easeType"});
+  vantrel::RejectUnknownFields(handOver, {"_carSpawnPoints", "_startPosOffset", "headStart",
+                                          "_minOfCarSpeed", "_maxCarSpeed", "_easeType"});
   t.carSpawnPoints = ReadPoints(handOver, "_carSpawnPoints", RaceContent::kMaxCars);
   if (t.carSpawnPoints.size() < 3) {
     handOver.Field("_carSpawnPoints")
@@ -333,6 +333,7 @@ RaceTuning ReadRaceTuning(const JsonReader& document, std::size_t carTableSize) 
                           t.carSpawnPoints.size(), t.carSpawnPoints.size(), carTableSize));
   }
   t.startPosOffset = handOver.Get<float>("_startPosOffset");
+  t.headStart = handOver.Get<float>("headStart");
   t.minOfCarSpeed = handOver.Get<float>("_minOfCarSpeed");
   t.maxCarSpeed = handOver.Get<float>("_maxCarSpeed");
   if (t.maxCarSpeed < t.minOfCarSpeed) {
@@ -364,6 +365,15 @@ RaceTuning ReadRaceTuning(const JsonReader& document, std::size_t carTableSize) 
   t.gauge = ReadGauge(file.Object("gauge"));
   t.track = ReadTrack(file.Object("track"), t.startPosOffset);
   t.camera = ReadRaceCamera(file.Object("camera"));
+  // The finish lies the track's length past the start line of the track's spawn point.
+  const float headStartLine = t.carSpawnPoints.back().z + t.headStart;
+  const float finishLine = t.carSpawnPoints[2].z + t.track.length;
+  if (!(headStartLine < finishLine)) {
+    handOver.Field("headStart")
+        .Fail(fmt::format("puts the player's car at or past the finish ({} m from its spawn "
+                          "point's start line)",
+                          finishLine - t.carSpawnPoints.back().z));
+  }
   // The player who collected nothing drives the whole race at the slowest speed.
   const float slowestRace = t.track.length / t.minOfCarSpeed;
   if (slowestRace > RaceTuning::kMaxRaceSeconds) {

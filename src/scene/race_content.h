@@ -91,9 +91,11 @@ struct RaceTuning {
   static constexpr float kMaxRaceSeconds = 120.0f;
 
   // The hand-over: spawn points around the hole (its unit scale), the last the player's;
-  // the start line's distance from them; the race speeds and curve.
+  // the start line's distance from them; how much further the player's car starts with a head
+  // start; the race speeds and curve.
   std::vector<glm::vec3> carSpawnPoints;
   float startPosOffset = 0.0f;
+  float headStart = 0.0f;
   float minOfCarSpeed = 0.0f;
   float maxCarSpeed = 0.0f;
   engine::tween::EaseCurve easeType;

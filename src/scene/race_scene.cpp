@@ -428,7 +428,7 @@ RaceHandOver& BuildRace(engine::Scene& scene, GameContent& content, GameObject& 
       fieldLayout, *camera, race.prefabs,
       runtime.RequireService<engine::PreferenceStore>("the car choice"),
       BuildSpawnPoints(scene, hole, tuning), tuning.minOfCarSpeed, tuning.maxCarSpeed,
-      tuning.startPosOffset, tuning.easeType, gauge, countdown});
+      tuning.startPosOffset, tuning.headStart, tuning.easeType, gauge, countdown});
 }
 
 }  // namespace scene

@@ -676,6 +676,7 @@ enum class KeyRoute {
                              // start
   UpgradeHintPassed,         // the upgrade hint is an offer: a press starts play, buying nothing
   OfferClaimed,              // CLAIM ALL
+  HeadStartClaimed,          // CLAIM, on the offer after lost races
   SettingsClosed,
   NameTyped,  // a name with a space in it typed, the edit ended
   MagnetHintAnswered,
@@ -693,6 +694,7 @@ constexpr KeyRouteCase kKeyRoutes[] = {
     {"FirstLevelToTheNextStart", KeyRoute::FirstLevelToTheNextStart, {0, 1, 0}},
     {"UpgradeHintPassed", KeyRoute::UpgradeHintPassed, {1, 1, 400}},
     {"OfferClaimed", KeyRoute::OfferClaimed, {1, 4, 0}},
+    {"HeadStartClaimed", KeyRoute::HeadStartClaimed, {1, 4, 0}},
     {"SettingsClosed", KeyRoute::SettingsClosed, {1, 1, 0}},
     {"NameTyped", KeyRoute::NameTyped, {1, 1, 0}},
     {"MagnetHintAnswered", KeyRoute::MagnetHintAnswered, {2, 2, 0}},
@@ -738,6 +740,9 @@ class KeyFlowTest : public testing::TestWithParam<KeyCase> {
  protected:
   void SetUp() override {
     const KeyRouteCase& c = GetParam().route;
+    if (c.route == KeyRoute::HeadStartClaimed) {
+      game_.prefs().SetString("AttemptFailures", "race,race,race");
+    }
     StartAt(game_, player_, c.progress, c.route == KeyRoute::BonusToContinue);
     Park();
   }
@@ -797,13 +802,20 @@ TEST_P(KeyFlowTest, EachScreenIsLeftByTheKeyAlone) {
       EXPECT_EQ(vantrel::CoinManager::coin(rt), balance) << "the key bought the hinted upgrade";
       return;
     }
-    case KeyRoute::OfferClaimed: {
+    case KeyRoute::OfferClaimed:
+    case KeyRoute::HeadStartClaimed: {
       auto* offer = game_.Find<vantrel::TooDifficultPanel>();
       ASSERT_TRUE(offer->isOpen());
       PressAndWait([&] { return !offer->isOpen(); }, 0.5f);
       EXPECT_FALSE(offer->isOpen()) << "the offer was not answered by " << by;
       EXPECT_FALSE(player_.Started());
-      EXPECT_EQ(game_.trace.Count("analytics", "Claim All Boosters"), 1) << "CLAIM ALL was not it";
+      if (c.route == KeyRoute::HeadStartClaimed) {
+        EXPECT_TRUE(offer->headStartClaimed()) << "CLAIM was not it";
+        EXPECT_EQ(game_.trace.Count("analytics", "Claim Head Start"), 1);
+      } else {
+        EXPECT_EQ(game_.trace.Count("analytics", "Claim All Boosters"), 1)
+            << "CLAIM ALL was not it";
+      }
       break;
     }
     case KeyRoute::SettingsClosed: {

@@ -67,8 +67,21 @@ class FlowFixture : public testing_core::CoreFixture {
     hole_ = &scene.CreateObject("Hole");
     engine::GameObject& holder = scene.CreateObject("TooDifficultPanel");
     tooDifficultOffer_ = &scene.CreateObject("Panel", &holder);
+    auto label = [&](const char* name) -> engine::Text& {
+      return scene.CreateObject(name, tooDifficultOffer_).AddComponent<engine::Text>();
+    };
+    offerHeading_ = &label("Help");
+    engine::Text& line = label("Offer");
+    engine::Text& claim = label("Claim");
     tooDifficultPanel_ = &holder.AddComponent<TooDifficultPanel>(
-        analytics_, *tooDifficultOffer_, TooDifficultPanel::ClaimChannels{});
+        TooDifficultPanel::Setup{analytics_,
+                                 *tooDifficultOffer_,
+                                 TooDifficultPanel::ClaimChannels{},
+                                 *offerHeading_,
+                                 line,
+                                 claim,
+                                 {"FREE BOOSTERS", "boosts", "CLAIM ALL"},
+                                 {"HEAD START", "ahead", "CLAIM"}});
     levelLabel_ = &scene.CreateObject("Level Label").AddComponent<engine::Text>();
     return LevelManager::Setup{prefs_,
                                std::move(sequence),
@@ -131,6 +144,7 @@ class FlowFixture : public testing_core::CoreFixture {
   engine::GameObject* hole_ = nullptr;
   engine::GameObject* tooDifficultOffer_ = nullptr;
   TooDifficultPanel* tooDifficultPanel_ = nullptr;
+  engine::Text* offerHeading_ = nullptr;  // the offer's heading names the help
   engine::Text* levelLabel_ = nullptr;
   int collectPhaseEnds_ = 0;
 

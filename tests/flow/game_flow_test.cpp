@@ -143,6 +143,34 @@ TEST_F(GameFlowTest, ResultTwiceKeepsTheFirstAndOpensOnePanelASecondLater) {
                           "LevelCount", "TempLvl", "AttemptCount", "GameWin", "haptic success"));
 }
 
+// What a loss failed at goes with its attempt: a loss whose save does not go through (another
+// program holds the store's write lock) keeps neither.
+TEST_F(GameFlowTest, ALossThatCannotBeSavedKeepsNeitherItsAttemptNorWhatItFailedAt) {
+  prefs_.SetString("AttemptFailures", "collect");
+  RegisterLevels(1, 1);
+  Build(LevelSequence{1, 1, {}, 0, false});
+  Frames(1);
+  startObject_->GetComponent<StartButton>()->OnTap();
+  store_test::LogCapture log;
+  {
+    store_test::RawDatabase other(dir_.path() / engine::PreferenceStore::kFileName);
+    other.Exec("BEGIN IMMEDIATE");
+    Managers::gameManager(runtime_)->Result(false);
+    other.Exec("ROLLBACK");
+  }
+  EXPECT_NE(log.Text().find("could not be saved"), std::string::npos) << log.Text();
+  EXPECT_EQ(store_test::SavedValue(dir_.path(), "AttemptCount"), std::nullopt);
+  EXPECT_EQ(store_test::SavedValue(dir_.path(), "AttemptFailures"), "collect");
+  EXPECT_EQ(LevelManager::attemptCount(runtime_), 1);
+  Frames(61);
+  runtime_.scene().FindObjectOfType<Managers>()->Initialize();  // the retry button
+  Frames(1);
+  startObject_->GetComponent<StartButton>()->OnTap();
+  Managers::gameManager(runtime_)->Result(false);
+  EXPECT_EQ(store_test::SavedValue(dir_.path(), "AttemptCount"), "2");
+  EXPECT_EQ(store_test::SavedValue(dir_.path(), "AttemptFailures"), "collect,race");
+}
+
 TEST_F(GameFlowTest, LossCountsTheAttemptAndTheRetryStartsReadyAgain) {
   RegisterLevels(1, 1);
   Build(LevelSequence{1, 1, {}, 0, false});
@@ -151,7 +179,8 @@ TEST_F(GameFlowTest, LossCountsTheAttemptAndTheRetryStartsReadyAgain) {
   Managers::gameManager(runtime_)->Result(false);
   Frames(61);
   EXPECT_THAT(Sdk(), ElementsAre("level_started 1", "level_failed 1"));
-  EXPECT_THAT(Outputs(), ElementsAre("level_failed", "AttemptCount", "haptic failure", "GameLose"));
+  EXPECT_THAT(Outputs(), ElementsAre("level_failed", "AttemptCount", "AttemptFailures",
+                                     "haptic failure", "GameLose"));
   EXPECT_EQ(log_.back().rfind("lose ", 0), 0u);
   log_.clear();
   runtime_.scene().FindObjectOfType<Managers>()->Initialize();  // the retry button
@@ -189,7 +218,8 @@ INSTANTIATE_TEST_SUITE_P(WonOrLost, BonusResultTest,
                          testing::Values(BonusCase{true,
                                                    "TimeUpgrade=0 SizeUpgrade=0 PowerUpgrade=0 "
                                                    "LevelCount=1 TempLvl=2 AttemptCount=1 "},
-                                         BonusCase{false, "AttemptCount=2 "}));
+                                         BonusCase{false,
+                                                   "AttemptCount=2 AttemptFailures=\"race\" "}));
 
 TEST_F(GameFlowTest, StartObjectStartsTheLevelOnce) {
   RegisterLevels(1, 1);

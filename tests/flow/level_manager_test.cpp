@@ -93,9 +93,9 @@ TEST_F(LevelManagerTest, WinWritesLevelTemplateAndAttemptInOrderAndTheyReadBack)
   trace_.events.clear();
   levels.IncrementLevelCount();
   EXPECT_THAT(PrefWrites(), ElementsAre("LevelCount=1", "TempLvl=2", "AttemptCount=1"));
-  levels.IncAttemptCounts();
-  EXPECT_THAT(PrefWrites(),
-              ElementsAre("LevelCount=1", "TempLvl=2", "AttemptCount=1", "AttemptCount=2"));
+  levels.IncAttemptCounts(FailureKind::Race);
+  EXPECT_THAT(PrefWrites(), ElementsAre("LevelCount=1", "TempLvl=2", "AttemptCount=1",
+                                        "AttemptCount=2", "AttemptFailures=\"race\""));
   EXPECT_EQ(store_test::SavedInt(dir_.path(), "LevelCount", -1), 1);
   EXPECT_EQ(store_test::SavedInt(dir_.path(), "TempLvl", -1), 2);
   EXPECT_EQ(store_test::SavedInt(dir_.path(), "AttemptCount", -1), 2);
@@ -128,11 +128,11 @@ TEST_F(LevelManagerTest, ThreeFailuresOpenThePanelUntilAWin) {
   levels.Init();
   for (int failure = 1; failure <= 3; ++failure) {
     EXPECT_FALSE(panel_->isOpen()) << "attempt " << failure;
-    levels.IncAttemptCounts();
+    levels.IncAttemptCounts(FailureKind::Race);
     levels.Init();
   }
   EXPECT_TRUE(panel_->isOpen());  // fourth attempt
-  levels.IncAttemptCounts();
+  levels.IncAttemptCounts(FailureKind::Race);
   levels.Init();
   EXPECT_TRUE(panel_->isOpen());
   levels.IncrementLevelCount();
@@ -238,7 +238,7 @@ TEST_F(LevelManagerTest, CountersAtTheTopOfTheirRangeStayThere) {
   store_test::LogCapture log;
   levels.Init();
   EXPECT_EQ(label_->text(), "Level 1000001");
-  levels.IncAttemptCounts();
+  levels.IncAttemptCounts(FailureKind::Race);
   EXPECT_EQ(LevelManager::attemptCount(runtime_), 1'000'000);
   levels.IncrementLevelCount();
   EXPECT_EQ(LevelManager::lvlCount(runtime_), 1'000'000);

@@ -99,6 +99,22 @@ TEST(CarTest, ABadShiftStallsTheCarForAMomentAndCostsTheSameWheneverItComes) {
   EXPECT_NEAR(world.car->groundSpeed(), 5.0f, 0.05f);
 }
 
+// A race curve whose last step lands a hair short of the end, with the car stalled behind its
+// path: the path still ends at the end and the car drives on past it, at the path's last speed.
+TEST(CarTest, AStalledCarDrivesOnPastTheEndOfAPathThatStopsJustShort) {
+  CarWorld world;
+  const engine::tween::EaseCurve shortOfTheEnd(
+      {{0.0f, 0.0f, 1.0f, 1.0f}, {1.0f, 0.99999f, 1.0f, 1.0f}});
+  world.car->StartRace(shortOfTheEnd, 10.0f, 200.0f, 0);
+  world.Seconds(19.0f);
+  for (int i = 0; i < 5; ++i) world.car->Boost(-3.0f);
+  world.Seconds(1.2f);
+  ASSERT_LT(world.z(), 200.0f);
+  world.Seconds(3.0f);
+  EXPECT_GT(world.z(), 200.0f) << "the car waits behind the end of its path";
+  EXPECT_GT(world.car->groundSpeed(), 5.0f);
+}
+
 TEST(CarTest, AShiftAfterThePlaceChangesNothing) {
   CarWorld world;
   world.car->StartRace(engine::tween::EaseCurve::Linear(), 10.0f, 100.0f, 0);
