@@ -83,6 +83,14 @@ glm::mat4 Transform::localToWorldMatrix() const {
   return worldMatrix_.value;
 }
 
+glm::mat4 Transform::worldToLocalMatrix() const {
+  if (worldInverse_.at != changeCount_) {
+    worldInverse_.value = glm::inverse(localToWorldMatrix());
+    worldInverse_.at = changeCount_;
+  }
+  return worldInverse_.value;
+}
+
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
   return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));
 }

@@ -79,6 +79,7 @@ TEST_F(TransformTest, WorldPoseFollowsEveryChangeAboveBetweenReads) {
 // The world values worked out afresh from the local ones, walking up to the root the same way.
 struct FreshWorld {
   glm::mat4 matrix;
+  glm::mat4 inverse;
   glm::vec3 position;
   glm::quat rotation;
   glm::vec3 scale;
@@ -89,9 +90,12 @@ FreshWorld WalkToRoot(const Transform& t) {
                           glm::mat4_cast(t.localRotation()) *
                           glm::scale(glm::mat4(1.0f), t.localScale());
   const Transform* p = t.parent();
-  if (!p) return {local, t.localPosition(), t.localRotation(), t.localScale()};
+  if (!p) {
+    return {local, glm::inverse(local), t.localPosition(), t.localRotation(), t.localScale()};
+  }
   const FreshWorld above = WalkToRoot(*p);
-  return {above.matrix * local, glm::vec3(above.matrix * glm::vec4(t.localPosition(), 1.0f)),
+  return {above.matrix * local, glm::inverse(above.matrix * local),
+          glm::vec3(above.matrix * glm::vec4(t.localPosition(), 1.0f)),
           above.rotation * t.localRotation(), above.scale * t.localScale()};
 }
 
@@ -163,12 +167,14 @@ TEST_F(TransformTest, RememberedWorldValuesEqualAFreshWalkAfterEveryChange) {
     (void)deep.rotation();
     (void)deep.lossyScale();
     (void)deep.localToWorldMatrix();
+    (void)deep.worldToLocalMatrix();
     change();
     const FreshWorld fresh = WalkToRoot(deep);
     EXPECT_EQ(deep.position(), fresh.position);
     EXPECT_EQ(deep.rotation(), fresh.rotation);
     EXPECT_EQ(deep.lossyScale(), fresh.scale);
     EXPECT_EQ(deep.localToWorldMatrix(), fresh.matrix);
+    EXPECT_EQ(deep.worldToLocalMatrix(), fresh.inverse);
   }
 }
 
