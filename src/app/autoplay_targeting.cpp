@@ -158,13 +158,20 @@ std::optional<SteerTarget> ChooseTarget(const SeenHole& hole,
         std::max(0.0, static_cast<double>(glm::distance(hole.position, reachable)) - radius);
     return worth / (1.0 + nearest / kDistanceHalving) * (1.0 + kBoundMargin) + kBoundMargin;
   };
-  // A score to beat from the start: the group round the seed nearest the hole.
+  // A score to beat from the start: the better of the groups round the seed nearest the hole and
+  // round the last target's seed, which is usually still about the best.
   double toBeat = -std::numeric_limits<double>::infinity();
   if (boundsHold) {
-    const SeenObstacle* nearest = *std::ranges::min_element(
-        fitting, {},
-        [&](const SeenObstacle* o) { return glm::distance(hole.position, o->position); });
-    toBeat = groupAround(*nearest, blockAround(*nearest)).score;
+    auto raiseTo = [&](const SeenObstacle& seed) {
+      toBeat = std::max<double>(toBeat, groupAround(seed, blockAround(seed)).score);
+    };
+    raiseTo(**std::ranges::min_element(fitting, {}, [&](const SeenObstacle* o) {
+      return glm::distance(hole.position, o->position);
+    }));
+    if (previous) {
+      const auto last = std::ranges::find(fitting, previous->seedId, &SeenObstacle::id);
+      if (last != fitting.end()) raiseTo(**last);
+    }
   }
 
   // The groups, worked out cell by cell (the seeds of a cell share its block), kept by the
