@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 namespace app {
@@ -80,6 +83,71 @@ TEST(AutoplayTargeting, KeepsItsTargetUntilAnotherIsClearlyBetter) {
   const std::vector<SeenObstacle> more = Pile(20, {-3, 0.5f}, 9);
   field.insert(field.end(), more.begin(), more.end());
   EXPECT_NE(ChooseTarget(hole, field, previous)->seedId, 1) << "fifteen is";
+}
+
+// Every group worked out the slow way, each fitting object against every other one: the bot's
+// cells must find the same neighbours wherever the groups lie (across cell borders, on them, at
+// negative coordinates), so it picks the same seed at the same score.
+std::optional<SteerTarget> ChooseByEveryPair(const SeenHole& hole,
+                                             const std::vector<SeenObstacle>& obstacles) {
+  const float radius = std::max(1.5f, 1.2f * hole.scale);
+  std::optional<SteerTarget> best;
+  for (const SeenObstacle& seed : obstacles) {
+    if (!Fits(hole, seed)) continue;
+    float value = 0.0f;
+    glm::vec2 weighted{0.0f};
+    for (const SeenObstacle& o : obstacles) {
+      if (!Fits(hole, o) || glm::distance(o.position, seed.position) > radius) continue;
+      value += o.value;
+      weighted += o.value * o.position;
+    }
+    const glm::vec2 centre = value > 0.0f ? weighted / value : seed.position;
+    const glm::vec2 point = glm::clamp(centre, hole.reachMin, hole.reachMax);
+    const float score = value / (1.0f + glm::distance(hole.position, point) / 4.0f);
+    if (!best || score > best->score || (score == best->score && seed.id < best->seedId)) {
+      best = SteerTarget{point, seed.id, score};
+    }
+  }
+  return best;
+}
+
+TEST(AutoplayTargeting, FindsTheSameGroupsAsComparingEveryPair) {
+  struct Case {
+    const char* name;
+    glm::vec2 holeAt;
+    float holeScale;
+    glm::vec2 origin;  // where the scatter starts
+    float step;        // spacing of the scatter
+  };
+  const Case cases[] = {
+      {"a scatter round the origin", {0, 0}, 1.0f, {-6, -6}, 0.37f},
+      {"objects on the cell borders", {1, -2}, 1.0f, {-4.5f, -4.5f}, 0.75f},
+      {"far from the origin at negative coordinates", {-40, -60}, 1.0f, {-45, -65}, 0.41f},
+      {"a grown hole with wide cells", {2, 3}, 3.0f, {-8, -8}, 0.53f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SeenHole hole = HoleAt(c.holeAt, c.holeScale);
+    hole.reachMin = glm::vec2(-1e9f);
+    hole.reachMax = glm::vec2(1e9f);
+    std::vector<SeenObstacle> field;
+    std::uint32_t mix = 12345u;  // a fixed pseudo-random pattern of values and sizes
+    for (int row = 0; row < 24; ++row) {
+      for (int col = 0; col < 24; ++col) {
+        mix = mix * 1664525u + 1013904223u;
+        if (mix % 5 == 0) continue;  // gaps, so that the groups differ
+        const float needs = (mix >> 8) % 4 == 0 ? 2.0f * c.holeScale : 0.3f;
+        const float value = 0.5f + static_cast<float>((mix >> 12) % 7);
+        field.push_back({row * 100 + col, c.origin + c.step * glm::vec2(col, row), needs, value});
+      }
+    }
+    const auto fast = ChooseTarget(hole, field, std::nullopt);
+    const auto slow = ChooseByEveryPair(hole, field);
+    ASSERT_TRUE(fast && slow);
+    EXPECT_EQ(fast->seedId, slow->seedId);
+    EXPECT_NEAR(fast->score, slow->score, 1e-4f * slow->score);
+    EXPECT_LT(glm::distance(fast->point, slow->point), 1e-4f);
+  }
 }
 
 TEST(AutoplayTargeting, TheStickPointsAtTheTargetAndEasesOffNearIt) {

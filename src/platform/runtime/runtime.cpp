@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -12,6 +13,11 @@
 #include "platform/runtime/log.h"
 
 namespace engine {
+
+std::size_t runtime_detail::NextTypeSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
 
 Runtime::Runtime(std::uint64_t seed) : random_(seed) {
   scene_ = std::make_unique<Scene>(*this, "Empty", -1);

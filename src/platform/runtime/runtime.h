@@ -7,7 +7,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -38,6 +37,17 @@ class MissingService : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+namespace runtime_detail {
+// Numbers the types that services and run states are kept under, from 0 in the order they are
+// first asked for: a look-up is then an index into a short list instead of hashing the type.
+std::size_t NextTypeSlot();
+template <class T>
+std::size_t TypeSlot() {
+  static const std::size_t slot = NextTypeSlot();
+  return slot;
+}
+}  // namespace runtime_detail
 
 // The engine: the frame loop and clock, the active scene, scenes by build index, routines,
 // templates, the random generator, the trace, the services game code looks up and the state
@@ -94,12 +104,14 @@ class Runtime {
   // Services that game code looks up by type (preference store, SDK, audio...). Not owned.
   template <class T>
   void SetService(T* service) {
-    services_[std::type_index(typeid(T))] = service;
+    const std::size_t slot = runtime_detail::TypeSlot<T>();
+    if (slot >= services_.size()) services_.resize(slot + 1, nullptr);
+    services_[slot] = service;
   }
   template <class T>
   T* GetService() const {
-    auto it = services_.find(std::type_index(typeid(T)));
-    return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+    const std::size_t slot = runtime_detail::TypeSlot<T>();
+    return slot < services_.size() ? static_cast<T*>(services_[slot]) : nullptr;
   }
   // A service the caller cannot work without: throws MissingService naming it and the caller
   // when it was not registered, so a misassembled game stops at boot with that message.
@@ -113,7 +125,9 @@ class Runtime {
   // singletons): made on first use, destroyed with the runtime, after its scene.
   template <class T>
   T& State() {
-    auto& slot = states_[std::type_index(typeid(T))];
+    const std::size_t index = runtime_detail::TypeSlot<T>();
+    if (index >= states_.size()) states_.resize(index + 1);
+    std::shared_ptr<void>& slot = states_[index];
     if (!slot) slot = std::shared_ptr<void>(std::make_shared<T>());
     return *static_cast<T*>(slot.get());
   }
@@ -155,13 +169,13 @@ class Runtime {
   std::shared_ptr<hook_detail::HookTable> hooks_ = std::make_shared<hook_detail::HookTable>();
   std::unordered_map<int, Recipe> recipes_;
   std::unique_ptr<PendingLoad> pending_;
-  std::unordered_map<std::type_index, void*> services_;
+  std::vector<void*> services_;  // by type slot
   TraceSink* trace_ = nullptr;
   double fixedAccumulator_ = 0.0;
   bool quitRequested_ = false;
   bool inFrame_ = false;
   int nextInstanceId_ = 1;
-  std::unordered_map<std::type_index, std::shared_ptr<void>> states_;
+  std::vector<std::shared_ptr<void>> states_;  // by type slot
   std::unique_ptr<Scene> scene_;  // last member: destroyed first, while the rest still exists
 };
 

@@ -72,15 +72,23 @@ void Transform::SetLocalScale(const glm::vec3& s) {
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
-  if (worldMatrixAt_ != changeCount_) {
+  if (worldMatrix_.at != changeCount_) {
     const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
                             glm::mat4_cast(localRotation_) *
                             glm::scale(glm::mat4(1.0f), localScale_);
     const Transform* p = parent();
-    worldMatrix_ = p ? p->localToWorldMatrix() * local : local;
-    worldMatrixAt_ = changeCount_;
+    worldMatrix_.value = p ? p->localToWorldMatrix() * local : local;
+    worldMatrix_.at = changeCount_;
   }
-  return worldMatrix_;
+  return worldMatrix_.value;
+}
+
+glm::mat4 Transform::worldToLocalMatrix() const {
+  if (worldInverse_.at != changeCount_) {
+    worldInverse_.value = glm::inverse(localToWorldMatrix());
+    worldInverse_.at = changeCount_;
+  }
+  return worldInverse_.value;
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
@@ -92,13 +100,21 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
 }
 
 glm::vec3 Transform::position() const {
-  const Transform* p = parent();
-  return p ? p->TransformPoint(localPosition_) : localPosition_;
+  if (worldPosition_.at != changeCount_) {
+    const Transform* p = parent();
+    worldPosition_.value = p ? p->TransformPoint(localPosition_) : localPosition_;
+    worldPosition_.at = changeCount_;
+  }
+  return worldPosition_.value;
 }
 
 glm::quat Transform::rotation() const {
-  const Transform* p = parent();
-  return p ? p->rotation() * localRotation_ : localRotation_;
+  if (worldRotation_.at != changeCount_) {
+    const Transform* p = parent();
+    worldRotation_.value = p ? p->rotation() * localRotation_ : localRotation_;
+    worldRotation_.at = changeCount_;
+  }
+  return worldRotation_.value;
 }
 
 glm::vec3 Transform::eulerAngles() const {
@@ -106,8 +122,12 @@ glm::vec3 Transform::eulerAngles() const {
 }
 
 glm::vec3 Transform::lossyScale() const {
-  const Transform* p = parent();
-  return p ? p->lossyScale() * localScale_ : localScale_;
+  if (worldScale_.at != changeCount_) {
+    const Transform* p = parent();
+    worldScale_.value = p ? p->lossyScale() * localScale_ : localScale_;
+    worldScale_.at = changeCount_;
+  }
+  return worldScale_.value;
 }
 
 void Transform::SetPosition(const glm::vec3& p) {

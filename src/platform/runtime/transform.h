@@ -48,7 +48,7 @@ class Transform : public Object {
   void LookAt(const glm::vec3& target, const glm::vec3& worldUp = glm::vec3(0, 1, 0));
 
   glm::mat4 localToWorldMatrix() const;
-  glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+  glm::mat4 worldToLocalMatrix() const;
   glm::vec3 TransformPoint(const glm::vec3& local) const;
   glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
   glm::vec3 TransformDirection(const glm::vec3& local) const { return rotation() * local; }
@@ -72,10 +72,19 @@ class Transform : public Object {
   glm::vec3 localScale_{1.0f};
   bool hasChanged_ = true;
   std::uint64_t changeCount_ = 0;
-  // The world matrix as of change number worldMatrixAt_: every change here or above bumps the
-  // count, so a matching count means nothing on the way to the root has moved since.
-  mutable glm::mat4 worldMatrix_{1.0f};
-  mutable std::uint64_t worldMatrixAt_ = UINT64_MAX;
+  // A world value as of change number `at`: every change here or above bumps the count, so a
+  // matching count means nothing on the way to the root has moved since. Each is worked out the
+  // same way as without the cache, so a cached value is the very value a fresh walk would give.
+  template <class T>
+  struct WorldCache {
+    T value;
+    std::uint64_t at = UINT64_MAX;
+  };
+  mutable WorldCache<glm::mat4> worldMatrix_{glm::mat4(1.0f)};
+  mutable WorldCache<glm::mat4> worldInverse_{glm::mat4(1.0f)};
+  mutable WorldCache<glm::vec3> worldPosition_{glm::vec3(0.0f)};
+  mutable WorldCache<glm::quat> worldRotation_{glm::quat(1.0f, 0.0f, 0.0f, 0.0f)};
+  mutable WorldCache<glm::vec3> worldScale_{glm::vec3(1.0f)};
 };
 
 }  // namespace engine

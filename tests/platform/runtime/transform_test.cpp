@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <glm/gtc/epsilon.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "platform/runtime/runtime.h"
 
@@ -70,6 +74,108 @@ TEST_F(TransformTest, WorldPoseFollowsEveryChangeAboveBetweenReads) {
   child_.SetParent(&other, false);
   ExpectNear(grandchild.transform().position(), {0, 7, 3});
   ExpectNear(child_.transform().InverseTransformPoint({0, 7, 3}), {0, 0, 1});
+}
+
+// The world values worked out afresh from the local ones, walking up to the root the same way.
+struct FreshWorld {
+  glm::mat4 matrix;
+  glm::mat4 inverse;
+  glm::vec3 position;
+  glm::quat rotation;
+  glm::vec3 scale;
+};
+
+FreshWorld WalkToRoot(const Transform& t) {
+  const glm::mat4 local = glm::translate(glm::mat4(1.0f), t.localPosition()) *
+                          glm::mat4_cast(t.localRotation()) *
+                          glm::scale(glm::mat4(1.0f), t.localScale());
+  const Transform* p = t.parent();
+  if (!p) {
+    return {local, glm::inverse(local), t.localPosition(), t.localRotation(), t.localScale()};
+  }
+  const FreshWorld above = WalkToRoot(*p);
+  return {above.matrix * local, glm::inverse(above.matrix * local),
+          glm::vec3(above.matrix * glm::vec4(t.localPosition(), 1.0f)),
+          above.rotation * t.localRotation(), above.scale * t.localScale()};
+}
+
+// Remembered world values must be the very bits a fresh walk gives, after any change on the way
+// to the root; each step reads the deep child first so that a stale value would be kept.
+TEST_F(TransformTest, RememberedWorldValuesEqualAFreshWalkAfterEveryChange) {
+  GameObject& grandchild = runtime_.scene().CreateObject("grandchild", &child_);
+  GameObject& other = runtime_.scene().CreateObject("other");
+  GameObject& doomed = runtime_.scene().CreateObject("doomed");
+  Transform& deep = grandchild.transform();
+  const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+      {"its own local move",
+       [&] {
+         deep.SetLocalPosition({0.3f, 0.1f, 1.7f});
+       }},
+      {"its own local turn",
+       [&] {
+         deep.SetLocalEulerAngles({10, 20, 30});
+       }},
+      {"its own local scale",
+       [&] {
+         deep.SetLocalScale({1.5f, 0.5f, 2});
+       }},
+      {"the root moved",
+       [&] {
+         parent_.transform().SetPosition({5, -1, 2});
+       }},
+      {"the root turned",
+       [&] {
+         parent_.transform().SetEulerAngles({0, 33, 7});
+       }},
+      {"the root scaled",
+       [&] {
+         parent_.transform().SetLocalScale({2, 3, 0.5f});
+       }},
+      {"the middle moved in the world",
+       [&] {
+         child_.transform().SetPosition({1, 2, 3});
+       }},
+      {"the middle turned in the world",
+       [&] {
+         child_.transform().SetRotation({0.6f, 0, 0.8f, 0});
+       }},
+      {"the middle looked at a point",
+       [&] {
+         child_.transform().LookAt({9, 9, 9});
+       }},
+      {"the middle re-parented, pose kept", [&] { child_.SetParent(&other, true); }},
+      {"the new root moved",
+       [&] {
+         other.transform().Translate({0, 4, 0});
+       }},
+      {"the middle re-parented, local kept", [&] { child_.SetParent(&doomed, false); }},
+      {"the middle taken to the top", [&] { child_.SetParent(nullptr, true); }},
+      {"its old parent destroyed",
+       [&] {
+         runtime_.scene().Destroy(doomed);
+         runtime_.scene().FlushDestroyed();
+       }},
+      {"it re-parented itself", [&] { grandchild.SetParent(&parent_, true); }},
+      {"the root moved again",
+       [&] {
+         parent_.transform().SetLocalPosition({-3, 0, 0});
+       }},
+  };
+  for (const auto& [what, change] : steps) {
+    SCOPED_TRACE(what);
+    (void)deep.position();
+    (void)deep.rotation();
+    (void)deep.lossyScale();
+    (void)deep.localToWorldMatrix();
+    (void)deep.worldToLocalMatrix();
+    change();
+    const FreshWorld fresh = WalkToRoot(deep);
+    EXPECT_EQ(deep.position(), fresh.position);
+    EXPECT_EQ(deep.rotation(), fresh.rotation);
+    EXPECT_EQ(deep.lossyScale(), fresh.scale);
+    EXPECT_EQ(deep.localToWorldMatrix(), fresh.matrix);
+    EXPECT_EQ(deep.worldToLocalMatrix(), fresh.inverse);
+  }
 }
 
 struct EulerCase {
