@@ -1,6 +1,6 @@
 // The race as a player sees it, rendered with a real GL context on SDL's offscreen driver: each
 // number of the countdown reads at 4.5:1 or better on whatever is behind it, and so does every
-// label the race shows over the world, at every size the phone may be held.
+// label the race shows over the world, at a tall and a wide screen (every size under "long").
 // VANTREL_TEST_SCREENSHOTS=<folder> keeps the frames as PNGs for looking at them.
 
 #include <fmt/format.h>
@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -198,9 +199,18 @@ TEST_P(RaceLabelLookTest, EveryRaceLabelReadsOverTheWorld) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySize, RaceLabelLookTest,
-                         testing::Values(glm::ivec2(360, 640), glm::ivec2(540, 960),
-                                         glm::ivec2(1080, 1920), glm::ivec2(960, 540)),
+// A tall and a wide screen by default; the smallest and the largest phone too under the "long"
+// label, which sets VANTREL_RACE_LABELS_EVERY_SIZE (each large frame costs seconds under the
+// sanitizers, and the labels' layout at every size is checked without rendering).
+std::vector<glm::ivec2> RaceLabelSizes() {
+  std::vector<glm::ivec2> sizes{{540, 960}, {960, 540}};
+  if (std::getenv("VANTREL_RACE_LABELS_EVERY_SIZE")) {
+    sizes.insert(sizes.end(), {{360, 640}, {1080, 1920}});
+  }
+  return sizes;
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySize, RaceLabelLookTest, testing::ValuesIn(RaceLabelSizes()),
                          [](const testing::TestParamInfo<glm::ivec2>& p) {
                            return fmt::format("{}x{}", p.param.x, p.param.y);
                          });
