@@ -7,6 +7,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/view_frustum.h"
 #include "platform/runtime/scene.h"
 #include "platform/runtime/transform.h"
 
@@ -29,12 +30,15 @@ FrameLight LightOf(const Light* light) {
 }
 
 void GatherMeshes(const Scene& scene, FrameList& frame) {
+  const ViewFrustum seen(frame.viewProjection);
   for (const MeshRenderer* r : scene.FindObjectsOfType<MeshRenderer>()) {
     const Mesh* mesh = r->mesh().get();
     if (!mesh || mesh->data().empty()) continue;
     const glm::mat4 model = r->transform().localToWorldMatrix();
     const Bounds bounds = r->bounds();
+    // What the camera does not see may still cast a shadow into what it does.
     if (r->castShadows) frame.shadowCasters.push_back({mesh, model, bounds});
+    if (!seen.MayContain(bounds)) continue;
 
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
     const float distance = glm::distance(frame.eye, bounds.center);
