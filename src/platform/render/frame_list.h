@@ -20,6 +20,7 @@ struct MeshDraw {
   glm::mat4 model{1.0f};
   glm::mat3 normalMatrix{1.0f};
   float distance = 0.0f;  // from the eye to the centre of the renderer's world box
+  float farReach = 0.0f;  // from the eye to the far side of the ball around that box
 };
 
 // A whole mesh drawn into the shadow map, whatever its materials.
@@ -55,7 +56,7 @@ struct FrameList {
   FrameLight light;
 
   // Only the meshes whose world box reaches into the camera's view are drawn.
-  std::vector<MeshDraw> opaque;             // near to far; equally far ones in scene order
+  std::vector<MeshDraw> opaque;             // by farReach, near to far; ties in scene order
   std::vector<MeshDraw> transparent;        // far to near; equally far ones in scene order
   std::vector<ShadowCaster> shadowCasters;  // seen or not
   std::vector<const ParticleSystem*> particleSystems;  // those with particles, far to near
