@@ -182,6 +182,19 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderCase{"OpaqueEquallyFarInSceneOrder", false, {10, 10, 10}, {0, 1, 2}}),
     [](const ::testing::TestParamInfo<OrderCase>& p) { return std::string(p.param.name); });
 
+TEST_F(Gather, AWideGroundIsDrawnAfterWhatStandsOnItsNearPart) {
+  AddCamera();
+  MeshRenderer& ground = AddRenderer(8.0f, Opaque("ground"));  // 10 x 10, its far side at 15
+  ground.SetMesh(PrimitiveMesh(PrimitiveType::Plane));
+  ground.transform().SetPosition({0.0f, -1.0f, 8.0f});
+  AddRenderer(12.0f, Opaque("near"));
+  AddRenderer(20.0f, Opaque("far"));
+  const FrameList f = GatherNow();
+  std::vector<std::string> drawn;
+  for (const MeshDraw& d : f.opaque) drawn.push_back(d.material->name);
+  EXPECT_EQ(drawn, (std::vector<std::string>{"near", "ground", "far"}));
+}
+
 struct SeenCase {
   const char* name;
   glm::vec3 position;  // of a unit box; the camera sees 30 degrees either side of +z
