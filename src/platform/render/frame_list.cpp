@@ -7,6 +7,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/view_frustum.h"
 #include "platform/runtime/scene.h"
 #include "platform/runtime/transform.h"
 
@@ -29,26 +30,33 @@ FrameLight LightOf(const Light* light) {
 }
 
 void GatherMeshes(const Scene& scene, FrameList& frame) {
+  const ViewFrustum seen(frame.viewProjection);
   for (const MeshRenderer* r : scene.FindObjectsOfType<MeshRenderer>()) {
     const Mesh* mesh = r->mesh().get();
     if (!mesh || mesh->data().empty()) continue;
     const glm::mat4 model = r->transform().localToWorldMatrix();
     const Bounds bounds = r->bounds();
+    // What the camera does not see may still cast a shadow into what it does.
     if (r->castShadows) frame.shadowCasters.push_back({mesh, model, bounds});
+    if (!seen.MayContain(bounds)) continue;
 
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
     const float distance = glm::distance(frame.eye, bounds.center);
+    const float farReach = distance + glm::length(bounds.extents);
     const auto& materials = r->sharedMaterials();
     const auto& ranges = mesh->submeshes();
     for (std::size_t i = 0; i < materials.size() && i < ranges.size(); ++i) {
       if (!materials[i]) continue;
-      const MeshDraw draw{mesh, materials[i].get(), ranges[i], model, normalMatrix, distance};
+      const MeshDraw draw{mesh,         materials[i].get(), ranges[i], model,
+                          normalMatrix, distance,           farReach};
       (materials[i]->transparent() ? frame.transparent : frame.opaque).push_back(draw);
     }
   }
-  // Near to far, so that the depth test turns away hidden pixels before they are shaded.
+  // Near to far, so that the depth test turns away hidden pixels before they are shaded. By
+  // the far side rather than the centre: a wide ground, which the things on it hide but which
+  // hides none of them, then comes after them instead of among them.
   std::stable_sort(frame.opaque.begin(), frame.opaque.end(),
-                   [](const MeshDraw& a, const MeshDraw& b) { return a.distance < b.distance; });
+                   [](const MeshDraw& a, const MeshDraw& b) { return a.farReach < b.farReach; });
   // Blending needs what lies behind drawn first.
   std::stable_sort(frame.transparent.begin(), frame.transparent.end(),
                    [](const MeshDraw& a, const MeshDraw& b) { return a.distance > b.distance; });

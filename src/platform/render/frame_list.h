@@ -20,6 +20,7 @@ struct MeshDraw {
   glm::mat4 model{1.0f};
   glm::mat3 normalMatrix{1.0f};
   float distance = 0.0f;  // from the eye to the centre of the renderer's world box
+  float farReach = 0.0f;  // from the eye to the far side of the ball around that box
 };
 
 // A whole mesh drawn into the shadow map, whatever its materials.
@@ -54,16 +55,18 @@ struct FrameList {
   glm::vec2 fog{0.0f};  // start, end
   FrameLight light;
 
-  std::vector<MeshDraw> opaque;       // near to far; equally far ones in scene order
-  std::vector<MeshDraw> transparent;  // far to near; equally far ones in scene order
-  std::vector<ShadowCaster> shadowCasters;
+  // Only the meshes whose world box reaches into the camera's view are drawn.
+  std::vector<MeshDraw> opaque;             // by farReach, near to far; ties in scene order
+  std::vector<MeshDraw> transparent;        // far to near; equally far ones in scene order
+  std::vector<ShadowCaster> shadowCasters;  // seen or not
   std::vector<const ParticleSystem*> particleSystems;  // those with particles, far to near
 };
 
 // Refills frame from the scene's active camera, light, mesh renderers and particle systems,
 // seen at the screen's aspect ratio. Renderers with no mesh, an empty mesh or inactive are left
-// out; a material slot with no material, or past the mesh's ranges, draws nothing. The lists
-// keep their storage from frame to frame.
+// out, and those outside the camera's view draw nothing but their shadow; a material slot with no
+// material, or past the mesh's ranges, draws nothing. The lists keep their storage from frame to
+// frame.
 void GatherFrame(const Scene& scene, float aspect, FrameList& frame);
 
 }  // namespace engine

@@ -76,26 +76,35 @@ float ShadowAt(vec3 n, vec3 toLight) {
 }
 
 void main() {
-  vec3 background = mix(uBackgroundBottom, uBackgroundTop, clamp(gl_FragCoord.y / uViewport.y, 0.0, 1.0));
   vec3 color = uColor.rgb;
+  vec3 eyeOffset = uCameraPosition - vWorld;
+  float eyeDistance = length(eyeOffset);
   if (uUnlit == 0) {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     vec3 toLight = -uLightDirection;  // of unit length already
-    vec3 toEye = normalize(uCameraPosition - vWorld);
+    vec3 toEye = eyeOffset / max(eyeDistance, 1e-6);
     float ndl = dot(n, toLight);
     float diffuse = clamp((ndl + 0.25) / 1.25, 0.0, 1.0);
     float shadow = mix(1.0, ShadowAt(n, toLight), uShadowStrength);
     float direct = diffuse * shadow;
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-    float spec = pow(max(dot(n, normalize(toLight + toEye)), 0.0), mix(8.0, 80.0, uGloss)) * uGloss;
-    float edgeOn = 1.0 - max(dot(n, toEye), 0.0);
-    float rim = edgeOn * edgeOn * edgeOn * uRim;
-    color = color * (ambient + uLightColor * direct) + uLightColor * spec * 0.35 * shadow
-            + uSkyAmbient * rim * 0.5;
+    color = color * (ambient + uLightColor * direct);
+    // A matte material (the ground, most often, the largest thing on screen) skips the
+    // highlight's power, and one without a rim skips the rim: both would add nothing.
+    if (uGloss > 0.0) {
+      float spec = pow(max(dot(n, normalize(toLight + toEye)), 0.0), mix(8.0, 80.0, uGloss)) * uGloss;
+      color += uLightColor * spec * 0.35 * shadow;
+    }
+    if (uRim > 0.0) {
+      float edgeOn = 1.0 - max(dot(n, toEye), 0.0);
+      color += uSkyAmbient * (edgeOn * edgeOn * edgeOn * uRim * 0.5);
+    }
   }
   if (uFog.y > uFog.x) {
-    float f = clamp((distance(vWorld, uCameraPosition) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
+    float f = clamp((eyeDistance - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
+    // The background behind the pixel, which the fog fades it towards.
+    vec3 background = mix(uBackgroundBottom, uBackgroundTop, clamp(gl_FragCoord.y / uViewport.y, 0.0, 1.0));
     color = mix(color, background, f * f);
   }
   fragColor = vec4(color, uColor.a);

@@ -91,6 +91,7 @@ void MeshPass::UseState() const {
 
 void MeshPass::DrawOpaque(const std::vector<MeshDraw>& draws, GlUploads& uploads) {
   glDepthMask(GL_TRUE);
+  ForgetBound();
   for (const MeshDraw& draw : draws) Draw(draw, uploads);
 }
 
@@ -101,19 +102,33 @@ void MeshPass::DrawTransparent(const std::vector<MeshDraw>& draws, GlUploads& up
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
+  ForgetBound();
   for (const MeshDraw& draw : draws) Draw(draw, uploads);
 }
 
+void MeshPass::ForgetBound() {
+  boundVertexArray_ = 0;
+  boundMaterial_ = nullptr;
+}
+
 void MeshPass::Draw(const MeshDraw& draw, GlUploads& uploads) {
-  const GLuint vao = uploads.MeshVertexArray(*draw.mesh);
   const Uniforms& u = current_->uniforms;
   glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(draw.model));
   glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(draw.normalMatrix));
-  glUniform4fv(u.color, 1, glm::value_ptr(draw.material->color()));
-  glUniform1i(u.unlit, draw.material->shading == Shading::Unlit ? 1 : 0);
-  glUniform1f(u.rim, draw.material->rim);
-  glUniform1f(u.gloss, draw.material->glossiness);
-  glBindVertexArray(vao);
+  // Neighbouring draws often share a material and a mesh; the driver checks every change of
+  // state it is sent, so what is already set is not sent again.
+  if (draw.material != boundMaterial_) {
+    boundMaterial_ = draw.material;
+    glUniform4fv(u.color, 1, glm::value_ptr(draw.material->color()));
+    glUniform1i(u.unlit, draw.material->shading == Shading::Unlit ? 1 : 0);
+    glUniform1f(u.rim, draw.material->rim);
+    glUniform1f(u.gloss, draw.material->glossiness);
+  }
+  const GLuint vao = uploads.MeshVertexArray(*draw.mesh);
+  if (vao != boundVertexArray_) {
+    boundVertexArray_ = vao;
+    glBindVertexArray(vao);
+  }
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.range.indexCount), GL_UNSIGNED_INT,
                  reinterpret_cast<const void*>(draw.range.firstIndex * sizeof(std::uint32_t)));
 }

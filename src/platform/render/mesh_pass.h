@@ -10,6 +10,7 @@ namespace engine {
 
 class GlUploads;
 struct FrameList;
+class Material;
 struct MeshDraw;
 struct ShadowMap;
 
@@ -50,10 +51,14 @@ class MeshPass {
   // The depth, culling and program that the meshes draw with.
   void UseState() const;
   void Draw(const MeshDraw& draw, GlUploads& uploads);
+  // At the start of a list of draws, where other passes may have changed what is bound.
+  void ForgetBound();
 
   std::array<Variant, 3> variants_;  // 1, 4 and 9 taps
   const Variant* current_ = nullptr;
   GLuint shadowTexture_ = 0;
+  GLuint boundVertexArray_ = 0;
+  const Material* boundMaterial_ = nullptr;
 };
 
 }  // namespace engine

@@ -182,6 +182,53 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderCase{"OpaqueEquallyFarInSceneOrder", false, {10, 10, 10}, {0, 1, 2}}),
     [](const ::testing::TestParamInfo<OrderCase>& p) { return std::string(p.param.name); });
 
+TEST_F(Gather, AWideGroundIsDrawnAfterWhatStandsOnItsNearPart) {
+  AddCamera();
+  MeshRenderer& ground = AddRenderer(8.0f, Opaque("ground"));  // 10 x 10, its far side at 15
+  ground.SetMesh(PrimitiveMesh(PrimitiveType::Plane));
+  ground.transform().SetPosition({0.0f, -1.0f, 8.0f});
+  AddRenderer(12.0f, Opaque("near"));
+  AddRenderer(20.0f, Opaque("far"));
+  const FrameList f = GatherNow();
+  std::vector<std::string> drawn;
+  for (const MeshDraw& d : f.opaque) drawn.push_back(d.material->name);
+  EXPECT_EQ(drawn, (std::vector<std::string>{"near", "ground", "far"}));
+}
+
+struct SeenCase {
+  const char* name;
+  glm::vec3 position;  // of a unit box; the camera sees 30 degrees either side of +z
+  bool drawn;
+};
+
+class GatherSeen : public Gather, public ::testing::WithParamInterface<SeenCase> {};
+
+TEST_P(GatherSeen, DrawsOnlyWhatReachesIntoTheViewButShadowsAll) {
+  AddCamera();
+  MeshRenderer& solid = AddRenderer(0.0f, Opaque());
+  solid.transform().SetPosition(GetParam().position);
+  MeshRenderer& glass = AddRenderer(0.0f, Transparent());
+  glass.transform().SetPosition(GetParam().position);
+  const FrameList f = GatherNow();
+  const std::size_t drawn = GetParam().drawn ? 1u : 0u;
+  EXPECT_EQ(f.opaque.size(), drawn);
+  EXPECT_EQ(f.transparent.size(), drawn);
+  EXPECT_EQ(f.shadowCasters.size(), 2u);
+}
+
+// At z = 5.5, the box's far face, the view reaches 3.175 to the side.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GatherSeen,
+    ::testing::Values(SeenCase{"Ahead", {0.0f, 0.0f, 10.0f}, true},
+                      SeenCase{"CornerJustInsideTheSide", {3.6f, 0.0f, 5.0f}, true},
+                      SeenCase{"JustOutsideTheSide", {3.8f, 0.0f, 5.0f}, false},
+                      SeenCase{"JustOutsideTheTop", {0.0f, 3.8f, 5.0f}, false},
+                      SeenCase{"Behind", {0.0f, 0.0f, -10.0f}, false},
+                      SeenCase{"AroundTheEye", {0.0f, 0.0f, 0.0f}, true},
+                      SeenCase{"CrossingTheFarPlane", {0.0f, 0.0f, 500.2f}, true},
+                      SeenCase{"BeyondTheFarPlane", {0.0f, 0.0f, 501.0f}, false}),
+    [](const ::testing::TestParamInfo<SeenCase>& p) { return std::string(p.param.name); });
+
 TEST_F(Gather, ParticleSystemsWithParticlesFarToNear) {
   AddCamera();
   auto add = [&](float z, int particles) -> ParticleSystem& {
