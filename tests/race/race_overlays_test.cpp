@@ -1,7 +1,8 @@
-// The rival markers on a crowded edge, in the whole game headless with a screen: with rivals set
-// out of the picture behind the car, beside it and ahead, the markers cover neither each other
-// nor the gauge or the HUD's top plates, one shows for every rival out of the picture, and each
-// tip still points at its own rival.
+// What the race lays over the world, in the whole game headless with a screen. The rival markers
+// on a crowded edge: with rivals set out of the picture behind the car, beside it and ahead, the
+// markers cover neither each other nor the gauge or the HUD's top plates, one shows for every
+// rival out of the picture, and each tip still points at its own rival. The tap hint's hand
+// covers neither its "TAP!" nor the dial's gear digit.
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include "platform/runtime/scene.h"
 #include "platform/runtime/time.h"
 #include "platform/tween/tween_manager.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "race/acceleration_system.h"
@@ -31,7 +33,7 @@
 #include "race/rival_markers.h"
 #include "support/booted_game.h"
 
-namespace rival_markers_layout_test {
+namespace race_overlays_test {
 namespace {
 
 using test_support::BootedGame;
@@ -58,8 +60,9 @@ const engine::RectTransform& RectAt(const BootedGame& game, const char* path) {
   return *go->GetComponent<engine::RectTransform>();
 }
 
-// Into the race, with everything collected, until it has been open a while and no hint stops it.
-void DriveIntoTheRace(BootedGame& game) {
+// Into the race, with everything collected, until it has been open a while and no hint stops it
+// (or, with toTheHint, until the tap hint shows).
+void DriveIntoTheRace(BootedGame& game, bool toTheHint = false) {
   game.TapStart();
   game.Frames(2);
   vantrel::LevelManager* levels = vantrel::Managers::levelManager(game.runtime());
@@ -68,11 +71,14 @@ void DriveIntoTheRace(BootedGame& game) {
   int openFrames = 0;
   for (int frame = 0; frame < 60 * 90 && openFrames < 90; ++frame) {
     const vantrel::AccelerationSystem* gauge = game.Find<vantrel::AccelerationSystem>();
+    if (toTheHint && gauge->isTapHintShowing()) return;
     const engine::GameObject* panel = game.runtime().scene().Find("Game Canvas/FirePanel");
     if (panel && panel->activeInHierarchy()) {
       game.TapUi("Game Canvas/FirePanel/FireButton");
     } else {
-      if (gauge->readsTaps() && (gauge->isTapHintShowing() || gauge->value() > 0.8f)) {
+      const bool tap =
+          toTheHint ? gauge->value() > 0.8f : gauge->isTapHintShowing() || gauge->value() > 0.8f;
+      if (gauge->readsTaps() && tap) {
         const engine::Screen& screen = game.frontEnd().screen();
         game.input().InjectTap({0.5f * screen.width, 0.5f * screen.height});
       }
@@ -214,12 +220,46 @@ TEST_P(RivalMarkersLayoutTest, MarkersKeepClearOfEachOtherTheGaugeAndTheTopPlate
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, RivalMarkersLayoutTest,
-                         testing::Values(ScreenCase{360, 640}, ScreenCase{540, 960},
-                                         ScreenCase{1080, 1920}, ScreenCase{960, 540}),
-                         [](const testing::TestParamInfo<ScreenCase>& p) {
-                           return fmt::format("{}x{}", p.param.width, p.param.height);
-                         });
+class TapHintTest : public testing::TestWithParam<ScreenCase> {};
+
+TEST_P(TapHintTest, TheHandCoversNeitherTheLabelNorTheGearDigit) {
+  const ScreenCase c = GetParam();
+  BootedGame game(nullptr, engine::Screen{c.width, c.height, 1.0f});
+  ASSERT_TRUE(game.StartGame());
+  DriveIntoTheRace(game, true);
+  ASSERT_TRUE(game.Find<vantrel::AccelerationSystem>()->isTapHintShowing());
+  game.frontEnd().ui().Layout();
+  const engine::GameObject* hand = game.runtime().scene().Find("Game Canvas/TapHint/Finger");
+  ASSERT_NE(hand, nullptr);
+  ASSERT_TRUE(hand->activeInHierarchy());
+  EXPECT_GT(hand->GetComponentsInChildren<engine::Text>().size() +
+                hand->GetComponentsInChildren<engine::Image>().size(),
+            0u)
+      << "the hand draws nothing";
+  // Over the pulse's frames: it shrinks the hand towards its fingertip and back.
+  for (int frame = 0; frame < 40; ++frame) {
+    Box box;
+    box.Add(*hand->GetComponent<engine::RectTransform>());
+    for (const char* part : {"Game Canvas/TapHint/TapTap/Text",
+                             "Game Canvas/AccelerationSystem/AcceleratorMeter/Gear"}) {
+      Box other;
+      other.Add(RectAt(game, part));
+      EXPECT_FALSE(box.Overlaps(other)) << "frame " << frame << ": the hand " << box.Describe()
+                                        << " covers " << part << " " << other.Describe();
+    }
+    EXPECT_GE(box.lo.x, 0.0f) << box.Describe();
+    EXPECT_LE(box.hi.x, static_cast<float>(c.width)) << box.Describe();
+    game.Frames(1);
+  }
+}
+
+const auto kScreens = testing::Values(ScreenCase{360, 640}, ScreenCase{540, 960},
+                                      ScreenCase{1080, 1920}, ScreenCase{960, 540});
+std::string ScreenName(const testing::TestParamInfo<ScreenCase>& p) {
+  return fmt::format("{}x{}", p.param.width, p.param.height);
+}
+INSTANTIATE_TEST_SUITE_P(Screens, RivalMarkersLayoutTest, kScreens, ScreenName);
+INSTANTIATE_TEST_SUITE_P(Screens, TapHintTest, kScreens, ScreenName);
 
 }  // namespace
-}  // namespace rival_markers_layout_test
+}  // namespace race_overlays_test
