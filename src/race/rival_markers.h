@@ -34,6 +34,9 @@ std::string RivalMarkerText(int place, float metresAhead);
 // While the race is open, a marker at the screen's edge for each rival the screen does not show
 // (its middle off the screen):
 // a plate with its place and its distance from the player's car, and a tip turned towards it.
+// No two markers cover each other and none covers the parts kept clear (the gauge, the HUD's
+// top plates): a marker whose own spot is taken slides along the edge, then into a row further
+// in, with its tip still turned towards its rival; one that finds no room is hidden.
 class RivalMarkers : public engine::Component {
  public:
   struct Marker {
@@ -45,9 +48,12 @@ class RivalMarkers : public engine::Component {
   struct Setup {
     const RaceCamera& raceCamera;
     std::vector<Marker> markers;  // one per rival at most; none with a null part
-    // Canvas units from the plate's middle to where the tip stands, across and up: the tip goes
-    // round an ellipse this big.
-    glm::vec2 plateReach;
+    glm::vec2 plateSize;          // canvas units
+    float tipSize;                // canvas units, the side of the (turned) square tip
+    // Parts built with the scene that no marker may cover while they show.
+    std::vector<const engine::RectTransform*> keepClear;
+    // Canvas units at the screen's top kept for the HUD's plates (they sit on other canvases).
+    float topBand = 0.0f;
   };
   explicit RivalMarkers(Setup setup);
 
@@ -62,7 +68,10 @@ class RivalMarkers : public engine::Component {
 
   const RaceCamera* raceCamera_;
   std::vector<Marker> markers_;
-  glm::vec2 plateReach_;
+  glm::vec2 plateSize_;
+  float tipSize_;
+  std::vector<const engine::RectTransform*> keepClear_;
+  float topBand_;
 };
 
 }  // namespace vantrel

@@ -34,6 +34,7 @@
 #include "race/tutorial_manager.h"
 #include "scene/colour.h"
 #include "scene/game_content.h"
+#include "scene/icon_art.h"
 #include "scene/race_content.h"
 #include "scene/race_view.h"
 #include "scene/ui_building.h"
@@ -211,7 +212,8 @@ void DialBand(engine::Scene& scene, GameObject& dial, const char* name, float up
   band.raycastTarget = false;
 }
 
-// The tap-tap hint: the screen dims under the gauge, and over it "TAP!" and a finger pulse.
+// The tap-tap hint: the screen dims under the gauge, and over it "TAP!" and a pressing hand.
+constexpr float kTapHandSize = 150.0f;
 TutorialManager& BuildTapHint(engine::Scene& scene, GameObject& canvas) {
   auto& tweens = scene.runtime().RequireService<engine::tween::TweenManager>("the tap hint");
   engine::Image& bg = engine::ui::CreateImage(scene, "TapHintBackground", canvas, Place::Fill(),
@@ -222,10 +224,12 @@ TutorialManager& BuildTapHint(engine::Scene& scene, GameObject& canvas) {
       scene, "TapTap", root, Place::At({0.5f, 0.0f}, {0.0f, 820.0f}, {700.0f, 200.0f}));
   OutlinedText(scene, "Text", visual.gameObject(), Place::Fill(), "TAP!", 130.0f,
                Rgb(255, 236, 140));
-  engine::Image& finger = engine::ui::CreateImage(
-      scene, "Finger", root, Place::At({0.5f, 0.0f}, {170.0f, 520.0f}, {130.0f, 130.0f}),
-      Rgb(255, 255, 255, 0.95f), engine::ImageShape::Circle);
-  finger.raycastTarget = false;
+  // The hints' hand, its fingertip under the label's right end: clear of the label and of the
+  // dial's gear digit, it presses (its pulse shrinks it towards the fingertip).
+  engine::RectTransform& finger = engine::ui::CreateRect(
+      scene, "Finger", root, Place::At({0.5f, 0.0f}, {250.0f, 700.0f}, glm::vec2(kTapHandSize)));
+  finger.SetPivot({0.65f, 1.0f});
+  DrawIcon(scene, finger.gameObject(), "hand", kFireInk);
   // It runs in real time: the game itself is almost stopped while the hint shows.
   engine::tween::TweenAnimationSettings pulse;
   pulse.property = engine::tween::TweenAnimationSettings::Property::Scale;

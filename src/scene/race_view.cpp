@@ -1,5 +1,9 @@
 #include "scene/race_view.h"
 
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/camera_director.h"
@@ -28,6 +32,25 @@ using engine::ui::Place;
 constexpr glm::vec2 kRivalPlate{230.0f, 72.0f};
 constexpr float kRivalTip = 44.0f;
 const glm::vec4 kRivalPlateColour = Rgb(40, 44, 66, 0.94f);
+// The HUD's top plates that sit on other canvases (the coin counter) end this far below the
+// screen's top.
+constexpr float kHudTopBand = 150.0f;
+
+// A part of the canvas by its path from it; the race is misassembled without it.
+const engine::RectTransform& PartAt(const GameObject& canvas,
+                                    std::initializer_list<std::string_view> path) {
+  const GameObject* at = &canvas;
+  std::string walked;
+  for (const std::string_view name : path) {
+    walked += "/";
+    walked += name;
+    at = at->FindChild(name);
+    if (!at) throw std::logic_error("the rival markers keep clear of " + walked + ", not built");
+  }
+  const auto* rect = at->GetComponent<engine::RectTransform>();
+  if (!rect) throw std::logic_error("the rival markers keep clear of " + walked + ", no rect");
+  return *rect;
+}
 
 vantrel::RivalMarkers::Marker BuildRivalMarker(engine::Scene& scene, GameObject& canvas) {
   engine::RectTransform& root = engine::ui::CreateRect(scene, "Rival Marker", canvas,
@@ -62,10 +85,17 @@ void BuildRaceView(engine::Scene& scene, GameObject& canvas, vantrel::CameraDire
   for (std::size_t i = 1; i < tuning.carSpawnPoints.size(); ++i) {
     markers.push_back(BuildRivalMarker(scene, canvas));
   }
+  // Clear of the dial with its labels, the race's progress bars with the player's name under
+  // them, and the HUD's plates at the top.
+  std::vector<const engine::RectTransform*> keepClear{
+      &PartAt(canvas, {"AccelerationSystem", "AcceleratorMeter"}),
+      &PartAt(canvas, {"AccelerationSystem", "RaceProgress"}),
+      &PartAt(canvas, {"AccelerationSystem", "Player", "Fill Area", "Handle", "Name Plate"}),
+      &PartAt(canvas, {"Level Plate"}), &PartAt(canvas, {"Growth"})};
   GameObject& holder =
       engine::ui::CreateRect(scene, "RivalMarkers", canvas, Place::Fill()).gameObject();
   holder.AddComponent<vantrel::RivalMarkers>(vantrel::RivalMarkers::Setup{
-      raceCamera, std::move(markers), 0.5f * kRivalPlate + glm::vec2(0.25f * kRivalTip)});
+      raceCamera, std::move(markers), kRivalPlate, kRivalTip, std::move(keepClear), kHudTopBand});
 }
 
 }  // namespace scene
