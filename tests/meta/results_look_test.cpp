@@ -22,9 +22,7 @@ class ResultsLookTest : public test_support::RenderedGameTest {
     game_->prefs().SetInt("LevelCount", levelCount);
     game_->prefs().SetInt("TempLvl", levelCount + 1);
     ASSERT_TRUE(game_->StartGame());
-    game_->TapStart();
-    game_->hole->OnCompleteTime();
-    vantrel::PlayerCar* car = game_->WaitForPlayerCar();
+    vantrel::PlayerCar* car = game_->SkipToRace();
     ASSERT_NE(car, nullptr);
     car->SetRank(place);
   }

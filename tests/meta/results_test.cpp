@@ -41,9 +41,7 @@ class ResultsTest : public MetaGameTest {
   // The level starts, its collect phase ends at once (nothing swallowed), the cars line up and
   // the player's car takes `place` at the finish.
   void FinishRaceAt(int place) {
-    game_.TapStart();
-    game_.hole->OnCompleteTime();
-    vantrel::PlayerCar* car = game_.WaitForPlayerCar();
+    vantrel::PlayerCar* car = game_.SkipToRace();
     ASSERT_NE(car, nullptr);
     balanceAtFinish_ = balance();
     car->SetRank(place);

@@ -292,9 +292,7 @@ TEST_P(HudLayoutTest, TheRanksTheChestAndTheSettings) {
   CheckLabels("the settings");
   game_->TapUi("SettingsCanvas/Settings Panel/Card/Close");
   CheckLabels("the start screen with the name field");
-  game_->TapStart();
-  game_->hole->OnCompleteTime();
-  vantrel::PlayerCar* car = game_->WaitForPlayerCar();
+  vantrel::PlayerCar* car = game_->SkipToRace();
   ASSERT_NE(car, nullptr);
   car->SetRank(3);
   game_->Frames(70);
@@ -343,9 +341,7 @@ class ResultLayoutTest : public HudLayoutTest {
     game_->prefs().SetInt("LevelCount", levelCount);
     game_->prefs().SetInt("TempLvl", levelCount + 1);
     ASSERT_TRUE(game_->StartGame());
-    game_->TapStart();
-    game_->hole->OnCompleteTime();
-    vantrel::PlayerCar* car = game_->WaitForPlayerCar();
+    vantrel::PlayerCar* car = game_->SkipToRace();
     ASSERT_NE(car, nullptr);
     car->SetRank(place);
     const std::string panel =
@@ -423,9 +419,7 @@ class RaceLabelLayoutTest : public HudLayoutTest {};
 
 TEST_P(RaceLabelLayoutTest, EveryRaceLabelFitsAndReadsOverTheWorld) {
   ASSERT_TRUE(game_->StartGame());
-  game_->TapStart();
-  game_->hole->OnCompleteTime();
-  ASSERT_NE(game_->WaitForPlayerCar(), nullptr) << "the race is laid out";
+  ASSERT_NE(game_->SkipToRace(), nullptr) << "the race is laid out";
   const engine::Scene& scene = game_->runtime().scene();
   for (const test_support::RaceLabel& row : test_support::RaceLabels()) {
     SCOPED_TRACE(row.path + " \"" + row.text + "\"");

@@ -75,6 +75,12 @@ vantrel::PlayerCar* BootedGame::WaitForPlayerCar() {
   return handOver->GetPlayerCar();
 }
 
+vantrel::PlayerCar* BootedGame::SkipToRace() {
+  TapStart();
+  hole->OnCompleteTime();
+  return WaitForPlayerCar();
+}
+
 void BootedGame::TapStart() {
   engine::GameObject* start = runtime().scene().Find("StartButton");
   if (!start) return;

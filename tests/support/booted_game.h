@@ -71,6 +71,9 @@ class BootedGame {
   // Runs frames (at most 300) until the race's cars are spawned after the collect phase ended,
   // and returns the player's car; null if it never comes.
   vantrel::PlayerCar* WaitForPlayerCar();
+  // Taps the start object, ends the collect phase at once (nothing swallowed) and waits for the
+  // race's cars: the player's car, or null if it never comes.
+  vantrel::PlayerCar* SkipToRace();
 
   vantrel::Level* level() const;
   // One more obstacle of a kind in the current level, resting at a point of the ground.
