@@ -1,5 +1,6 @@
 #include "scene/race_scene.h"
 
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -130,7 +131,8 @@ CountingPanel& BuildCountdown(engine::Scene& scene, GameObject& canvas, const Ch
 
 // The place at the finish, big over the race, and the win's confetti (three colours) that the
 // celebration throws up just past the finish arch.
-void BuildFinishCelebration(engine::Scene& scene, GameObject& canvas, const ChannelWiring& wiring) {
+FinishCelebration& BuildFinishCelebration(engine::Scene& scene, GameObject& canvas,
+                                          const ChannelWiring& wiring) {
   engine::RectTransform& panel =
       engine::ui::CreateRect(scene, "FinishBanner", canvas, Place::Fill());
   engine::Text& banner = OutlinedText(scene, "Place", panel.gameObject(),
@@ -155,7 +157,7 @@ void BuildFinishCelebration(engine::Scene& scene, GameObject& canvas, const Chan
     burst.shape().radius = 3.0f;
     confetti.push_back(&burst);
   }
-  panel.gameObject().AddComponent<FinishCelebration>(FinishCelebration::Setup{
+  return panel.gameObject().AddComponent<FinishCelebration>(FinishCelebration::Setup{
       scene.runtime().RequireService<engine::tween::TweenManager>("the finish"),
       wiring.Channel<vantrel::channel::ReachEndPoint>(), banner, confetti, origin.transform()});
 }
@@ -416,16 +418,15 @@ RaceHandOver& BuildRace(engine::Scene& scene, GameContent& content, GameObject& 
   AccelerationSystem& gauge = BuildGauge(scene, canvas, content.wiring, tuning, *camera, tapHint,
                                          tuning.carSpawnPoints.size());
   tapHint.gameObject().SetAsLastSibling();  // over the gauge; its backdrop stays under it
-  BuildFinishCelebration(scene, canvas, content.wiring);
+  FinishCelebration& finish = BuildFinishCelebration(scene, canvas, content.wiring);
   BuildAssemblyPayoff(scene, canvas, content.wiring);
   // A short, wide screen has no room for the big headlines between the HUD's top plates and the
   // gauge: they are drawn smaller there.
   auto& layout = canvas.AddComponent<engine::OrientationLayout>();
-  for (const char* panel : {"CountingPanel", "TapHint", "FinishBanner"}) {
-    GameObject* go = canvas.FindChild(panel);
-    if (!go) throw std::logic_error(std::string("the race's ") + panel + " was not built");
-    layout.Add(*go->GetComponent<engine::RectTransform>(), Place::Fill(), Place::Fill(),
-               kHeadlineLandscapeScale);
+  for (engine::Component* panel :
+       std::initializer_list<engine::Component*>{&countdown, &tapHint, &finish}) {
+    layout.Add(*panel->gameObject().GetComponent<engine::RectTransform>(), Place::Fill(),
+               Place::Fill(), kHeadlineLandscapeScale);
   }
   BuildRaceView(scene, canvas, *camera, content.wiring, tuning);
   return hole.AddComponent<HoleRace>(HoleRace::RaceParts{
